@@ -490,6 +490,135 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         EXPECT_NE(shapes[i], nullptr) << i;
 }
 
+// A library of several relocation chunks: a field that names a record in a
+// chunk ahead of its own, or behind it, is judged as in a small library,
+// and fixup lists out of file order still load.
+TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
+{
+    const std::vector<uint8_t> valid = writeLibrary(3000);
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(valid, layout));
+    ASSERT_GT(layout.dataSize, 3u * 64 * 1024); // more than three chunks
+    ASSERT_TRUE(load(valid));
+    auto offsetOf = [this](const void* p)
+    { return uint32_t(static_cast<const char*>(p) - reinterpret_cast<const char*>(current())); };
+    const auto& slots = current()->items.getArray();
+    auto* first = static_cast<zdTestWeapon*>(slots[1]);
+    auto* last = static_cast<zdTestWeapon*>(slots[2998]);
+    ASSERT_TRUE(first->isKindOf(zdTestWeapon::getStaticMetadata()));
+    ASSERT_TRUE(last->isKindOf(zdTestWeapon::getStaticMetadata()));
+    const uint32_t firstWeapon = offsetOf(first), lastWeapon = offsetOf(last);
+    const uint32_t firstSphere = offsetOf(first->settings->shapes[0]);
+    const uint32_t lastSphere = offsetOf(last->settings->shapes[0]);
+    const uint32_t firstShapeSlot = offsetOf(first->settings->shapes.get() + 1);
+    ASSERT_GT(lastSphere - firstWeapon, 2u * 64 * 1024);
+    const size_t data = layout.data();
+    const size_t typeList = layout.fixups() + 4 * size_t(layout.pointerFixups);
+    // The last 16-byte place near the end that no fixup or swap run touches.
+    uint32_t loosePlace = (layout.dataSize - zdTestWeapon::getStaticMetadata()->getSize()) & ~15u;
+    {
+        std::vector<bool> touched(layout.dataSize / 4 + 1, false);
+        for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
+            touched[readBE32(valid, layout.fixups() + 4 * i) / 4] = true;
+        uint32_t word = 0;
+        for (uint32_t i = 0; i < layout.runs32; ++i)
+        {
+            word += readBE32(valid, layout.runs() + 8 * i);
+            for (uint32_t n = readBE32(valid, layout.runs() + 8 * i + 4); n > 0; --n)
+                touched[word++] = true;
+        }
+        while (touched[loosePlace / 4])
+            loosePlace -= 16;
+    }
+    auto swapEntries = [](std::vector<uint8_t>& f, size_t a, size_t b)
+    {
+        const uint32_t wordA = readBE32(f, a);
+        writeBE32(f, a, readBE32(f, b));
+        writeBE32(f, b, wordA);
+    };
+    auto unsortTypes = [&](std::vector<uint8_t>& f)
+    { swapEntries(f, typeList, typeList + 4 * size_t(layout.typeFixups - 1)); };
+    auto unsortPointers = [&](std::vector<uint8_t>& f)
+    { swapEntries(f, layout.fixups(), layout.fixups() + 4 * size_t(layout.pointerFixups - 1)); };
+    auto word = [data](uint32_t offset, uint32_t value)
+    { return [=](std::vector<uint8_t>& f) { writeBE32(f, data + offset, value); }; };
+
+    using R = zdLibERefusal;
+    using Mutation = std::function<void(std::vector<uint8_t>&)>;
+    const struct
+    {
+        const char* name;
+        Mutation mutate;
+        R reason; // None: loads
+        uint32_t offset;
+    } cases[] = {
+        {"a record ahead of the wrong kind", word(firstWeapon + 80, lastSphere), R::WrongRecordType, lastSphere},
+        {"a record behind of the wrong kind", word(lastWeapon + 80, firstSphere), R::WrongRecordType, firstSphere},
+        {"a slot naming a record ahead of the wrong kind", word(firstShapeSlot, lastWeapon), R::WrongRecordType,
+         lastWeapon},
+        {"a misaligned record ahead", word(firstWeapon + 80, lastWeapon + 2), R::RecordMisaligned, lastWeapon + 2},
+        {"a record ahead that the type fixups do not list",
+         [&](std::vector<uint8_t>& f)
+         {
+             uint32_t id = zdTestWeapon::getStaticMetadata()->getTypeId();
+             std::memcpy(f.data() + data + loosePlace, &id, 4);
+             writeBE32(f, data + firstWeapon + 80, loosePlace);
+         },
+         R::RecordNotListed, loosePlace},
+        {"a text ahead without terminator",
+         [&](std::vector<uint8_t>& f)
+         {
+             writeBE32(f, data + firstWeapon + 24, layout.dataSize - 1);
+             f[data + layout.dataSize - 1] = 'x';
+         },
+         R::TextUnterminated, firstWeapon + 24},
+        {"type fixups out of file order", unsortTypes, R::None, 0},
+        {"pointer fixups out of file order", unsortPointers, R::None, 0},
+        {"type fixups out of file order and a record of the wrong kind",
+         [&](std::vector<uint8_t>& f)
+         {
+             unsortTypes(f);
+             writeBE32(f, data + firstWeapon + 80, lastSphere);
+         },
+         R::WrongRecordType, lastSphere},
+        {"pointer fixups out of file order and a record behind of the wrong kind",
+         [&](std::vector<uint8_t>& f)
+         {
+             unsortPointers(f);
+             writeBE32(f, data + lastWeapon + 80, firstSphere);
+         },
+         R::WrongRecordType, firstSphere},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> file = valid;
+        c.mutate(file);
+        const bool loaded = load(file);
+        const zdLibRefusal& refusal = m_manager->getLastRefusal();
+        EXPECT_EQ(refusal.code, c.reason) << c.name << ": " << zdLibRefusalText(refusal.code);
+        EXPECT_EQ(loaded, c.reason == R::None) << c.name;
+        if (!loaded)
+            EXPECT_EQ(refusal.offset, uint32_t(data + c.offset)) << c.name;
+        else
+            EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType())) << c.name;
+    }
+
+    // A record ahead is judged by what the file puts there, never by what
+    // the buffer held before: a refused load leaves an item's type where
+    // the next file (likely given the same block) has a sphere.
+    const uint32_t middleSphere = offsetOf(static_cast<zdTestWeapon*>(slots[1501])->settings->shapes[0]);
+    ASSERT_GT(middleSphere - firstWeapon, 64u * 1024);
+    std::vector<uint8_t> itemThere = valid;
+    writeBE32(itemThere, data + middleSphere, zdTestItem::getStaticMetadata()->getHash());
+    EXPECT_FALSE(load(itemThere));
+    std::vector<uint8_t> sphereThere = valid;
+    writeBE32(sphereThere, data + firstWeapon + 80, middleSphere);
+    EXPECT_FALSE(load(sphereThere));
+    EXPECT_EQ(m_manager->getLastRefusal().code, R::WrongRecordType);
+    EXPECT_EQ(m_manager->getLastRefusal().offset, uint32_t(data + middleSphere));
+    EXPECT_EQ(host.errors().size(), 0u);
+}
+
 TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)
 {
     const std::vector<uint8_t> valid = writeLibrary(12);

@@ -315,8 +315,12 @@ void zdLibImageValidator::prefetchTargets(uint32_t record, bool slots)
             if (toOffset(readWord(static_cast<uint32_t>(field)), target))
                 __builtin_prefetch(m_buffer + target);
         }
-        else if (op.step == Step::Array && toOffset(readWord(static_cast<uint32_t>(field) + 4), target))
+        else if (op.step == Step::Array && (op.ofPointers || op.hasReferences) &&
+                 toOffset(readWord(static_cast<uint32_t>(field) + 4), target))
         {
+            // An array of numbers is checked by its bounds alone: its items
+            // are never read, so asking for them would only crowd the
+            // requests that matter.
             if (!slots)
             {
                 __builtin_prefetch(m_buffer + target);

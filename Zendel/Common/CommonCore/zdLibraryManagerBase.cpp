@@ -301,19 +301,34 @@ private:
 
     bool pointersUpTo(uint64_t end)
     {
+        // The loop keeps its state in locals: the stores into the buffer
+        // could otherwise be taken to change the table and the cursor, which
+        // would then be read again for every entry.
         const uint32_t count = m_layout.pointerFixups;
-        for (; m_pointer < count; ++m_pointer)
+        const uint8_t* const table = m_layout.fixups;
+        char* const buffer = m_buffer;
+        const uint64_t dataSize = m_layout.dataSize;
+        const uint32_t base = m_base;
+        uint32_t i = m_pointer;
+        for (; i < count; ++i)
         {
-            uint32_t offset = readBE32(m_layout.fixups + 4 * uint64_t(m_pointer));
-            if (end != kAll && offset >= end)
-                return true;
-            if (!fixupFits(offset, m_pointer, m_refusal))
-                return false;
-            uint32_t target = loadWord(m_buffer + offset); // bit 0 may carry a tree colour
-            if (target >= m_layout.dataSize)
+            const uint32_t offset = readBE32(table + 4 * uint64_t(i));
+            if (offset >= end) // kAll lies past every offset
+                break;
+            if ((offset & 3) != 0 || uint64_t(offset) + 4 > dataSize)
+            {
+                m_pointer = i;
+                return fixupFits(offset, i, m_refusal);
+            }
+            const uint32_t target = loadWord(buffer + offset); // bit 0 may carry a tree colour
+            if (target >= dataSize)
+            {
+                m_pointer = i;
                 return refuse(m_refusal, zdLibERefusal::PointerPastData, m_dataAt + offset);
-            storeWord(m_buffer + offset, target + m_base);
+            }
+            storeWord(buffer + offset, target + base);
         }
+        m_pointer = i;
         return true;
     }
 

@@ -8,7 +8,9 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmEffectFilter.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/Effects/pliEffect.h"
@@ -85,6 +87,23 @@ protected:
         for (int32_t i = 0; i < container->getEntryCount(); ++i)
             container->getEntry(i).effect->stop();
         step(0.0f);
+    }
+    // Whether the effect still runs on the actor (set children included).
+    // An ended effect leaves its actor's controller and its block goes back
+    // to the factory, so the test asks the controller instead of reading it.
+    static bool runsOn(ZendelGame::gcoGameActor* actor, const ZendelGame::pgmEffect* effect)
+    {
+        struct Same final : ZendelGame::pgmEffectFilter
+        {
+            const ZendelGame::pgmEffect* effect = nullptr;
+            bool accept(const ZendelGame::pgmEffect* candidate) const override
+            {
+                return candidate == effect && candidate->getState() != ZendelGame::pgmEffect::kEnded;
+            }
+        } same;
+        same.effect = effect;
+        ZendelGame::pgmGCoEffectController* controller = ZendelGame::pgmGetEffectController(actor);
+        return controller && controller->countEffects(same) > 0;
     }
     static ZendelGame::pgmCharacterState& state(ZendelGame::pgmGAcCharacter* actor)
     {

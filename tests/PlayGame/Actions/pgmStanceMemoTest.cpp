@@ -48,7 +48,9 @@ TEST_F(StanceMemoTest, TheLastStanceEffectCountsAndAChangedRecordIsWalkedAgainOn
 
     // A record changed where it lies, as a library reloaded at the same
     // address would leave it: the memo answers afresh once told the
-    // libraries changed, and not before.
+    // libraries changed, and not before. The entry is asked once more first:
+    // the records asked since may have taken its slot (slots follow addresses).
+    EXPECT_EQ(memo.entryStance(sequence[0]), pliLibEActionStance_OFFENSIVE);
     last->value = pliLibEActionStance_STEALTH;
     EXPECT_EQ(memo.entryStance(sequence[0]), pliLibEActionStance_OFFENSIVE);
     pgmStanceMemo::forgetAll();

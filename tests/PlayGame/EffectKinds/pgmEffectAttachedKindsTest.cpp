@@ -350,7 +350,7 @@ TEST_F(EffectAttachedKindsTest, ParticlesStoppedBeforeTheyRunStopAtOnce)
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->requestStop(pgmEffect::kStopContainerEndNow));
     frameStep();
-    EXPECT_EQ(effect->getState(), pgmEffect::kEnded);
+    EXPECT_FALSE(runsOn(hero, effect));
     EXPECT_TRUE(live(EffectObject::Kind::Particles).empty());
 }
 
@@ -380,7 +380,7 @@ TEST_F(EffectAttachedKindsTest, AOneShotVibrationEndsItsEffectAndRunsOutWhileAHe
         {
             // Ended with its start; the pad still shakes for its envelope.
             frameStep();
-            EXPECT_EQ(effect->getState(), pgmEffect::kEnded);
+            EXPECT_FALSE(runsOn(hero, effect));
             EXPECT_LT(host.vibrations().find(handle)->stoppedAt, 0.0);
             EXPECT_TRUE(host.vibrations().isFelt(handle));
         }
@@ -450,7 +450,7 @@ TEST_F(EffectAttachedKindsTest, LightningFadesOrGrowsInOverItsStartupAndStopsWit
         {
             // No arc: the effect ended on its first update, points and all.
             EXPECT_TRUE(arcs.empty());
-            EXPECT_EQ(effect->getState(), pgmEffect::kEnded);
+            EXPECT_FALSE(runsOn(hero, effect));
             EXPECT_TRUE(live(EffectObject::Kind::Point).empty());
             continue;
         }
@@ -506,8 +506,10 @@ TEST_F(EffectAttachedKindsTest, FootstepsPlayTheEntryOfTheGroundAndKindOrNothing
             EXPECT_EQ(sound.emitter, hero->getHandle());
         }
         frameStep();
-        EXPECT_EQ(effect->getState() == pgmEffect::kStarted, c.keepsRunning);
-        end(container);
+        EXPECT_EQ(runsOn(hero, effect), c.keepsRunning);
+        // An ended effect's container went with it.
+        if (c.keepsRunning)
+            end(container);
         // Only a step the effect holds is cut at its end.
         if (c.heard)
         {

@@ -170,7 +170,7 @@ TEST_F(ProjectileEffectTest, ImpactsOnTheCharacterHitOrAfterAMissOnTheAimedActor
         // The projectile ends on its next update and its actor goes.
         step();
         step();
-        EXPECT_TRUE(effect->isFinished());
+        EXPECT_FALSE(runsOn(orc, effect));
         EXPECT_EQ(scene().findObjectByName(level, projectileName.c_str()), nullptr);
         end(const_cast<pgmEffectContainer*>(impact));
         step();

@@ -98,7 +98,7 @@ TEST_F(EffectVisualTest, WeaponAttachmentShowsTheWeaponOfItsHandAndHoldsItWhileI
         step();
         if (c.duration < 0.0f)
         {
-            EXPECT_EQ(effect->getState(), pgmEffect::kEnded);
+            EXPECT_FALSE(runsOn(orc, effect));
             EXPECT_EQ(weapon->getMode(), pliLibEEquipmentMode_IN_WORLD) << "an endless one applies once";
         }
         else
@@ -106,9 +106,9 @@ TEST_F(EffectVisualTest, WeaponAttachmentShowsTheWeaponOfItsHandAndHoldsItWhileI
             EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
             EXPECT_EQ(weapon->getMode(), c.mode) << "re-applied every update while it runs";
         }
-        for (int i = 0; i < 40 && effect->getState() != pgmEffect::kEnded; ++i)
+        for (int i = 0; i < 40 && runsOn(orc, effect); ++i)
             step();
-        EXPECT_EQ(effect->getState(), pgmEffect::kEnded) << "a duration still ends it";
+        EXPECT_FALSE(runsOn(orc, effect)) << "a duration still ends it";
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(EffectVisualTest, WeaponAttachmentOnAnEmptyHandChangesNothing)
     ASSERT_NE(empty, nullptr);
     step();
     step();
-    EXPECT_EQ(empty->getState(), pgmEffect::kEnded);
+    EXPECT_FALSE(runsOn(orc, empty));
     EXPECT_EQ(weapon->getMode(), pliLibEEquipmentMode_IN_BODY);
 }
 } // namespace

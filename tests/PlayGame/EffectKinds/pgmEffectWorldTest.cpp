@@ -250,7 +250,7 @@ TEST_F(WorldEffectTest, APaymentSpreadsOverItsDurationOrIsWholeAtOnce)
     step(0.1f);
     EXPECT_FLOAT_EQ(pay->getPaid(), 1.0f) << "the last step pays only what is left";
     step(0.0f);
-    EXPECT_EQ(pay->getState(), pgmEffect::kEnded);
+    EXPECT_FALSE(runsOn(hero, pay));
 
     auto* once = make<pliEffectPay>(0.0f);
     auto* whole = static_cast<pgmEffectPay*>(effectOf(launch(once, hero, hero)));

@@ -301,7 +301,9 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     if (life && container->addLifeController(life, this, "effectCtrlEvent"))
     {
         life->eventKind = eventKind;
-        if (!m_eventControllers.pushBack(life))
+        // Listed only once it holds this controller as its user: refused
+        // that place, it would never tell its end and stay listed, freed.
+        if (life->hasUser(this) && !m_eventControllers.pushBack(life))
             m_eventControllersLost = true;
     }
     else if (life)

@@ -2,8 +2,7 @@
 // host's animation: a launched skill is queued, starts, gets ready, plays
 // its steps as actions and ends with its reason; the stop family with its
 // end reasons, refunds and fallbacks; a queued skill cutting the current one
-// short; a step cut short by the character's reaction; the skill manager;
-// a patient attacker waiting at a crowded place.
+// short; a step cut short by the character's reaction; the skill manager.
 #include "PlayGame/GameStateFixture.h"
 #include "support/FightOffer.h"
 
@@ -39,7 +38,6 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Positioning.h"
-#include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 
@@ -233,8 +231,6 @@ protected:
         m_frame.durations[0] = float(dt);
         actions().applyPendingBlend();
         skills().updateDisplacement(&m_frame);
-        if (m_afterDisplacement)
-            m_afterDisplacement(float(dt));
         pgmSkillManager::getInstanceDirect()->updateSkillControllers(&m_frame, level);
         actions().update(&m_frame);
         pgmEffectManager::getInstanceDirect()->updateEffects(&m_frame, level);
@@ -269,9 +265,6 @@ protected:
 
     pgmGAcCharacter* m_hero = nullptr;
     const char* m_heroClass = "PlayCharacter";
-    // Run by frame() between the skills' displacement orders and their state
-    // machines, where the fight's controller pass hands out the slots.
-    std::function<void(float)> m_afterDisplacement;
     gcoFrameData m_frame;
 };
 
@@ -1361,92 +1354,4 @@ TEST_F(SkillControllerTest, TheManagerPublishesItsReplaySwitch)
     EXPECT_TRUE(properties.getBool(manager, "SKILL\\ReplaySkillIfInterrupt"));
     EXPECT_TRUE(properties.setBool(manager, "SKILL\\ReplaySkillIfInterrupt", false));
     EXPECT_FALSE(manager->getReplaySkillIfInterrupt());
-}
-
-TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatienceRunsOut)
-{
-    pgmFightManager::setInstance(pgmFightManager::create());
-    loadSkills({{"strike", {{"slash"}}}});
-    pliSkill* strike = pliSkillLibrary::findSkill("strike");
-    strike->target = pliLibESkillTarget_UNIQUE;
-    auto* range = m_builder.create<pliSkillCondition_Range>();
-    range->minDist = 0.0f;
-    range->maxDist = 100.0f;
-    range->useSlot = true;
-    auto* conditions = m_builder.createSlots<CommonCore::zdLibPtr<pliSkillCondition>>(1);
-    conditions[0] = range;
-    strike->conditions.set(conditions, 1);
-    // Launched by the AI, the strike keeps the hero's patience: one second.
-    hero()->getCharacterElement()->fight.get()->patience = 1.0f;
-    hero()->setPosition({600.0f, 0.0f, 0.0f});
-    ZendelTest::offerFight(hero(), 0);
-
-    // The orc, and an ally of the hero already at its side, between them.
-    auto place = [&](const char* name, CommonCore::zdVec3 at, int32_t faction)
-    {
-        auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
-        EXPECT_NE(character, nullptr);
-        character->initComponents();
-        character->setEnabled(true);
-        character->setPosition(at);
-        ZendelTest::offerFight(character, faction);
-        return character;
-    };
-    pgmGAcCharacter* orc = place("orc", {0.0f, 0.0f, 0.0f}, 1);
-    pgmGAcCharacter* ally = place("ally", {60.0f, 10.0f, 0.0f}, 0);
-    pgmSurroundingSlotBehaviour& slots = orc->getActionController()->getSurroundingSlots();
-    gcoGameActor* const combatants[] = {hero(), ally};
-    m_afterDisplacement = [&](float dt) { slots.update(dt, false, combatants, 2, false); };
-    // A frame with the character's displacement step, as the action
-    // manager computes it.
-    auto step = [&]()
-    {
-        frame();
-        actions().updateSliced(&m_frame, true);
-    };
-
-    const pliConditionContext context(level, hero(), orc);
-    ASSERT_TRUE(skills().launchSkillByName("strike", context, pgmSkillLaunchFlag_FROM_AI));
-    pgmSkill* skill = nullptr;
-    for (int32_t i = 0; i < 5 && !skill; ++i)
-    {
-        step();
-        skill = skills().getCurrentSkill();
-    }
-    ASSERT_NE(skill, nullptr);
-    ASSERT_TRUE(skill->isPatient());
-
-    // Patient, it holds its place on the ally's side but is given no point:
-    // it stands and waits, its skill running on, also once its ready delay
-    // is over and it would be free to walk.
-    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
-    int32_t waitedFreeToWalk = 0;
-    for (int32_t i = 0; i < 40 && skill->isPatient(); ++i)
-    {
-        step();
-        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
-        EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
-        EXPECT_TRUE(slots.holdsSlot(hero()));
-        EXPECT_EQ(displacement.status, 0);
-        EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
-        if (displacement.mode == pgmSkillDisplacementController::kModeMove)
-            ++waitedFreeToWalk;
-    }
-    EXPECT_GE(waitedFreeToWalk, 3);
-    ASSERT_FALSE(skill->isPatient());
-
-    // Its patience spent, its place is given whatever the crowd: it walks in.
-    for (int32_t i = 0; i < 10 && actions().getDisplacementAction().getStep().mode != pgmDisplacementMode_TRAVEL; ++i)
-    {
-        step();
-        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
-        EXPECT_EQ(displacement.status, 0);
-    }
-    EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_TRAVEL);
-    EXPECT_NE(skills().getLastClearReason(), pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND);
-
-    m_afterDisplacement = nullptr;
-    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
-    for (pgmGAcCharacter* character : {orc, ally, hero()})
-        ZendelTest::offerFight(character, -1);
 }

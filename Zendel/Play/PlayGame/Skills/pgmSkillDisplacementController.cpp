@@ -7,7 +7,6 @@
 #include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Movement/pgmPathFollowingBehaviour.h"
-#include "Play/PlayGame/Fights/pgmSurroundingSlotBehaviour.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 
 namespace ZendelGame
@@ -23,23 +22,6 @@ const char* pgmSkillDisplacementController::getRegisteredName() { return "SkillD
 namespace
 {
 constexpr float kTopSpeed = 400.0f;
-
-// Whether the order's requester waits for its place around the target: it
-// asked for a surrounding slot patiently and holds one, but another fighter
-// stands nearer the target on that side, so the slot gives it no point.
-bool waitsForCrowdedSlot(const pgmDisplacementOrder& order, const gcoGameActor& owner)
-{
-    if (order.request.slotMode != 2)
-        return false;
-    pgmGCoCharacterActionController* target = pgmGetCharacterActionController(order.request.target.actor);
-    if (!target)
-        return false;
-    // A holder whose slot answers no point holds a crowded slot.
-    const pgmSurroundingSlotBehaviour& slots = target->getSurroundingSlots();
-    CommonCore::zdVec3 point;
-    bool laterAssigned = false;
-    return slots.holdsSlot(&owner) && !slots.getSlotPoint(&owner, point, laterAssigned);
-}
 } // namespace
 
 void pgmSkillDisplacementController::resetStatus()
@@ -135,15 +117,6 @@ void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
     CommonCore::zdVec3 next, destination;
     if (!path.getNextPathPoint(next) || !path.getDestination(destination))
     {
-        // No destination because its place is crowded is no missing path:
-        // a patient attacker stands and waits for its turn (its patience
-        // runs out, and an impatient request is placed however crowded the
-        // side), instead of giving its skill up.
-        if (waitsForCrowdedSlot(order, *owner))
-        {
-            stand();
-            return;
-        }
         if (!path.isPathRequestPending())
             fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
         return;

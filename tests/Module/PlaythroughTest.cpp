@@ -86,10 +86,10 @@ TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
     // Every milestone listed was reached in order (the runner fails the run
     // otherwise); the report shows the way.
     EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
-    for (const char* step : {"screen gui_outgame_main.gui", "quest Q_Prologue_Intro state 3",
-                             "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_pause_menu.gui",
-                             "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui",
-                             "load slot 0"})
+    for (const char* step :
+         {"screen gui_outgame_main.gui", "quest Q_Prologue_Intro state 3",
+          "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_pause_menu.gui",
+          "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
     // The loaded game plays on: the hero walks on from where it was saved.
     const std::vector<std::string> lines = milestoneLines(first.output);

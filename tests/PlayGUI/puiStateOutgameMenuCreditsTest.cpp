@@ -252,6 +252,8 @@ TEST_F(CreditsTest, TheGamesCreditsCommandRollsTheCreditsThenEndsTheGameOnTheMai
     for (int i = 0; i < 30 && current() != 12; ++i)
         roll(1);
     EXPECT_EQ(current(), 12) << "the main menu";
+    roll(10);
     EXPECT_FALSE(loading->isOpen());
+    EXPECT_TRUE(top->findDirectChildById(12)->isMain());
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The sample game played as a player plays it, by the playthrough input
-// script: through the menus into a new game, a walk, a save from the pause
+// script: through the menus into a new game, whose opening level plays the
+// narrator's intro and goes on to the valley, a walk, a save from the pause
 // menu, back to the main menu, the save loaded from the load menu and the
 // game going on where it was saved. The runner checks every milestone of the
 // way; a save taken right after the load must give back the bytes of the
@@ -85,8 +86,10 @@ TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
     // Every milestone listed was reached in order (the runner fails the run
     // otherwise); the report shows the way.
     EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
-    for (const char* step : {"screen gui_outgame_main.gui", "screen gui_pause_menu.gui", "screen gui_outgame_save.gui",
-                             "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
+    for (const char* step :
+         {"screen gui_outgame_main.gui", "quest Q_Prologue_Intro state 3",
+          "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_pause_menu.gui",
+          "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
     // The loaded game plays on: the hero walks on from where it was saved.
     const std::vector<std::string> lines = milestoneLines(first.output);
@@ -96,6 +99,10 @@ TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
     EXPECT_TRUE(std::regex_search(first.output,
                                   std::regex("reload: +slot 0 loaded at frame [0-9]+ \\([0-9]+ bytes\\), saved again "
                                              "right after: identical")))
+        << first.output;
+    // The difficulty menu starts the game; the intro's line takes it on to
+    // the valley, where the menus' way ends.
+    EXPECT_NE(first.output.find("session:     new game in sample.zle: started through the menus"), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("host memory: 0 blocks outstanding, 0 allocator faults"), std::string::npos)
         << first.output;

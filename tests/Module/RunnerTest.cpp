@@ -102,8 +102,10 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_NE(run.output.find("interface:   first screen gui_outgame_start.gui"), std::string::npos) << run.output;
     // The sample level: its game actors made through the game interface (the
     // warlord's spawn, the peddler's with its trigger and the camp's hatch
-    // with its gate among them).
-    EXPECT_NE(run.output.find("level:       sample.zle: 20 actors created"), std::string::npos) << run.output;
+    // with its gate among them, and the end of the valley, placed from its
+    // definition with the definition's trigger).
+    EXPECT_NE(run.output.find("level:       sample.zle: 21 actors created"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ValleyEnd01  GameActorInstanciable: TriggerDynamic"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CampFire     PlayDummy: GameGraphicModel, GameLight, GameParticleSystem, GameSound"),
               std::string::npos)
         << run.output;

@@ -2,7 +2,9 @@
 // credits library: the lines made from the pages (headers, text lines, list
 // lines, line breaks of the texts), the roll on the ring of 34 labels with
 // its delays, the player slowing it down, and the return to the options
-// menu once the last label has finished (or on back).
+// menu once the last label has finished (or on back); opened by the game's
+// credits command during play, the end of the roll ends the game and leads
+// to the main menu.
 #include "PlayGUI/GuiFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
@@ -10,8 +12,11 @@
 #include "Game/GameGUI/guiChildStateQueue.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGUI/puiGuiManager.h"
+#include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCredits.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "hostLibraryService.h"
 #include "hostLibrarySource.h"
 
@@ -198,5 +203,42 @@ TEST_F(CreditsTest, WithoutACreditsLibraryTheScreenLeavesAtOnce)
     guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, puiStateOutgameMenuCredits::kId, 0, 0);
     roll(12);
     EXPECT_EQ(current(), 15);
+}
+
+// The game's credits command opens the credits over the game; their end ends
+// the game: the loading screen waits for the session's end, then the main
+// menu opens.
+TEST_F(CreditsTest, TheGamesCreditsCommandRollsTheCreditsThenEndsTheGameOnTheMainMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(loadSampleCredits());
+    ASSERT_NO_FATAL_FAILURE(showOptionsMenu());
+    ZendelHost::World& world = host.scene().createWorld("valley");
+    host.scene().setCurrentWorld(&world);
+    ASSERT_TRUE(pliComAction_LaunchCredits::execute(nullptr, pliCommandContext(nullptr, nullptr, nullptr)));
+    for (int i = 0; i < 20 && !credits->isMain(); ++i)
+        roll(1);
+    ASSERT_TRUE(credits->isMain());
+    EXPECT_EQ(current(), puiStateOutgameMenuCredits::kId);
+    EXPECT_EQ(credits->getLines().getCount(), 9);
+
+    auto* loading = static_cast<puiStateLoadingScreen*>(top->findDirectChildById(puiStateLoadingScreen::kId));
+    ASSERT_NE(loading, nullptr);
+    for (int i = 0; i < 400 && !loading->isOpen(); ++i)
+        roll(1);
+    EXPECT_EQ(credits->getNextLine(), 9) << "the roll ran to its end";
+    ASSERT_TRUE(loading->isOpen()) << "the end of the roll ends the game";
+    roll(20);
+    EXPECT_TRUE(loading->isMain()) << "waits for the end of the game";
+    EXPECT_FALSE(credits->isOpen());
+    // The session manager's end of the game: the flag set, the world gone.
+    *loading->getEndDoneFlag() = true;
+    host.scene().setCurrentWorld(nullptr);
+    host.scene().destroyWorld(world);
+    for (int i = 0; i < 30 && current() != 12; ++i)
+        roll(1);
+    EXPECT_EQ(current(), 12) << "the main menu";
+    roll(10);
+    EXPECT_FALSE(loading->isOpen());
+    EXPECT_TRUE(top->findDirectChildById(12)->isMain());
 }
 } // namespace

@@ -67,6 +67,7 @@ void gcoGameActorInstanciable::onGameEvent(const gcoGameEvent* event)
 void gcoGameActorInstanciable::initComponents()
 {
     gcoGameActor::initComponents();
+    bool placed = false;
     if (m_definition.getState() == gliLibraryItem::EMPTY)
     {
         // A placed actor: its engine object names the definition.
@@ -76,7 +77,10 @@ void gcoGameActorInstanciable::initComponents()
         if (parameters && getEngineObject() &&
             parameters->getString(getEngineId(), kDefinitionParameter, name, sizeof(name)) && name[0] &&
             m_definition.setName(name))
+        {
             m_definition.resolve();
+            placed = m_definition.isElement();
+        }
     }
     const gliGameActor* definition = m_definition.getElement();
     if (!definition)
@@ -84,6 +88,7 @@ void gcoGameActorInstanciable::initComponents()
     gliGameComponentClassNameHelper* names = gliGameComponentClassNameHelper::getInstance();
     if (!names)
         return;
+    const int32_t first = m_components.getCount();
     const uint32_t count = definition->gameComponents.getCount();
     for (uint32_t i = 0; i < count; ++i)
     {
@@ -98,8 +103,20 @@ void gcoGameActorInstanciable::initComponents()
             continue;
         component->setLibraryElement(componentDefinition);
         component->rebuild();
+        // setEnabled reaches only the components an actor has at the time:
+        // one made for an actor already enabled (a placed actor reads its
+        // design, which enables it, before it makes its components; a
+        // spawned copy is enabled as its model was) would stay disabled,
+        // and a disabled component is never updated.
+        if (isEnabled())
+            component->setEnabled(true);
         m_components.pushBack(component);
     }
+    // A spawned actor is configured by its spawner and a reloaded one by the
+    // reload; a placed one has only itself to do it.
+    if (placed)
+        for (int32_t i = first; i < m_components.getCount(); ++i)
+            m_components[i]->applyLibraryElement();
 }
 
 void gcoGameActorInstanciable::registerStreamingResources()

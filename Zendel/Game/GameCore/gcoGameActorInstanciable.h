@@ -37,8 +37,9 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // The actor part; then, with a definition, one component per component
     // definition whose class the class-name service names (forceNew), each
-    // given its definition and rebuilt. Without a definition, a placed actor
-    // takes the one its engine object names.
+    // given its definition and rebuilt, and enabled when the actor is.
+    // Without a definition, a placed actor takes the one its engine object
+    // names and applies it to the components it made.
     void initComponents() override;
     // The actor part; then each dynamic trigger it made requests what its
     // reactions need, so that it streams with the actor.

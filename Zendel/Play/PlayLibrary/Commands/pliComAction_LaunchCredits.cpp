@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
+#include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 
@@ -40,10 +42,11 @@ bool pliComAction_LaunchCredits::execute(const pliCommandActionLibItem* command,
 {
     (void)command;
     (void)context;
-    // Kind 9 to the top state (1) opens the state named by the second
-    // parameter: the credits menu (22).
+    // The top state's navigation (kind 9) opens the screen named by the
+    // first parameter; a navigation to no screen would close the game's
+    // screens and leave nothing taking input.
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(1, 9, 0, 22, 0);
+        pool->postMessage(puiStateTop::kId, 9, puiStateOutgameMenuCredits::kId, 0, 0);
     return true;
 }
 } // namespace ZendelGame

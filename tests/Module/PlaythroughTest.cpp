@@ -1,13 +1,14 @@
 // The sample game played as a player plays it, by the playthrough input
 // script: through the menus into a new game, whose opening level plays the
 // narrator's intro and goes on to the valley, a walk, a save from the pause
-// menu, back to the main menu, the save loaded from the load menu and the
-// game going on where it was saved. The runner checks every milestone of the
-// way; a save taken right after the load must give back the bytes of the
-// save loaded, and the same seed must give the same milestones at the same
-// frames.
+// menu, back to the main menu, the save loaded from the load menu, the game
+// going on where it was saved into the end of the valley, the credits and
+// the main menu. The runner checks every milestone of the way; a save taken
+// right after the load must give back the bytes of the save loaded, and the
+// same seed must give the same milestones at the same frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,7 @@ PlaythroughRun playThrough(unsigned seed)
 {
     const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 1000 --stage interface --seed " + std::to_string(seed) +
+                                " --frames 30 --play-frames 1500 --stage interface --seed " + std::to_string(seed) +
                                 " --input " + input + "playthrough.json --expect-milestones " + input +
                                 "playthrough_milestones.json 2>&1";
     PlaythroughRun run;
@@ -78,7 +79,7 @@ std::vector<std::string> milestoneLines(const std::string& report)
     return lines;
 }
 
-TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
+TEST(PlaythroughTest, TheSampleGameIsSavedLeftLoadedBackAndPlayedToTheCredits)
 {
     const PlaythroughRun first = playThrough(4242);
     ASSERT_EQ(first.status, 0) << first.output;
@@ -91,10 +92,23 @@ TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
           "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_pause_menu.gui",
           "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
-    // The loaded game plays on: the hero walks on from where it was saved.
+    // The loaded game plays on: the hero walks from where it was saved into
+    // the end of the valley, the credits roll and the game ends on the main
+    // menu.
     const std::vector<std::string> lines = milestoneLines(first.output);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("screen gui_ingame_quick_infos.gui"), std::string::npos) << first.output;
+    ASSERT_GE(lines.size(), 3u);
+    const auto loaded =
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.find("load slot 0") != std::string::npos; });
+    const auto credits = std::find_if(loaded, lines.end(),
+                                      [](const std::string& line)
+                                      { return line.find("screen gui_outgame_credits.gui") != std::string::npos; });
+    ASSERT_NE(credits, lines.end()) << first.output;
+    EXPECT_NE(std::find_if(credits, lines.end(),
+                           [](const std::string& line) { return line.find("credits rolled") != std::string::npos; }),
+              lines.end())
+        << first.output;
+    EXPECT_NE(lines.back().find("screen gui_outgame_main.gui"), std::string::npos) << first.output;
     // The game the player loaded is the game they saved, whole.
     EXPECT_TRUE(std::regex_search(first.output,
                                   std::regex("reload: +slot 0 loaded at frame [0-9]+ \\([0-9]+ bytes\\), saved again "

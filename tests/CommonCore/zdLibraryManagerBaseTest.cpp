@@ -53,6 +53,23 @@ protected:
     zdTestLibrary* m_original = nullptr;
 };
 
+// The data words a fixup or a swap run of the file touches, by word index:
+// a record placed where none is touched is read exactly as written.
+std::vector<bool> touchedWords(const std::vector<uint8_t>& file, const LibraryFileLayout& layout)
+{
+    std::vector<bool> touched(layout.dataSize / 4 + 1, false);
+    for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
+        touched[readBE32(file, layout.fixups() + 4 * i) / 4] = true;
+    uint32_t word = 0;
+    for (uint32_t i = 0; i < layout.runs32; ++i)
+    {
+        word += readBE32(file, layout.runs() + 8 * i);
+        for (uint32_t n = readBE32(file, layout.runs() + 8 * i + 4); n > 0; --n)
+            touched[word++] = true;
+    }
+    return touched;
+}
+
 TEST_F(LibraryLoadTest, WrittenLibraryLoadsWithRecordsEqualToTheOriginals)
 {
     std::vector<uint8_t> file = writeLibrary(40);
@@ -282,16 +299,7 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
     uint32_t lastPlace = (layout.dataSize - 16) & ~15u;
     uint32_t loosePlace = 0;
     {
-        std::vector<bool> touched(layout.dataSize / 4 + 1, false);
-        for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
-            touched[readBE32(valid, layout.fixups() + 4 * i) / 4] = true;
-        uint32_t word = 0;
-        for (uint32_t i = 0; i < layout.runs32; ++i)
-        {
-            word += readBE32(valid, layout.runs() + 8 * i);
-            for (uint32_t n = readBE32(valid, layout.runs() + 8 * i + 4); n > 0; --n)
-                touched[word++] = true;
-        }
+        const std::vector<bool> touched = touchedWords(valid, layout);
         while (touched[lastPlace / 4])
             lastPlace -= 16;
         ASSERT_GT(lastPlace + zdTestWeapon::getStaticMetadata()->getSize(), layout.dataSize);
@@ -517,16 +525,7 @@ TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
     // The last 16-byte place near the end that no fixup or swap run touches.
     uint32_t loosePlace = (layout.dataSize - zdTestWeapon::getStaticMetadata()->getSize()) & ~15u;
     {
-        std::vector<bool> touched(layout.dataSize / 4 + 1, false);
-        for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
-            touched[readBE32(valid, layout.fixups() + 4 * i) / 4] = true;
-        uint32_t word = 0;
-        for (uint32_t i = 0; i < layout.runs32; ++i)
-        {
-            word += readBE32(valid, layout.runs() + 8 * i);
-            for (uint32_t n = readBE32(valid, layout.runs() + 8 * i + 4); n > 0; --n)
-                touched[word++] = true;
-        }
+        const std::vector<bool> touched = touchedWords(valid, layout);
         while (touched[loosePlace / 4])
             loosePlace -= 16;
     }

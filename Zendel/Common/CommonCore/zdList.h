@@ -112,15 +112,7 @@ public:
     {
         if (!node || !m_head)
             return nullptr;
-        Node* following = node->next;
-        if (node->prev)
-            node->prev->next = following;
-        else
-            m_head = following;
-        if (following)
-            following->prev = node->prev;
-        else
-            m_tail = node->prev;
+        Node* following = unlink(node);
         freeNode(node, kLineRemove);
         return following;
     }

@@ -484,16 +484,34 @@ bool InputScript::parse(const std::string& text, std::string& why)
         return false;
     }
     std::vector<Step> steps;
+    std::vector<Section> sections;
     for (size_t index = 0; index < root.size(); ++index)
     {
         const Json& entry = root[index];
         Step step;
+        step.section = static_cast<int32_t>(sections.size()) - 1;
+        // Within a section a step's frame counts from the milestone's own
+        // frame, which has already run: the first step can come the frame after.
+        const int64_t earliest = step.section < 0 ? 0 : 1;
         std::string problem;
         int64_t number = 0;
-        if (!entry.is_object())
+        if (entry.is_object() && entry.contains("section"))
+        {
+            Section section;
+            if (entry.size() != 1)
+                problem = "a section entry holds only \"section\"";
+            else if (readName(entry, "section", section.milestone, problem))
+            {
+                sections.push_back(std::move(section));
+                continue;
+            }
+        }
+        else if (!entry.is_object())
             problem = "a step must be an object";
-        else if (!readInt(entry, "frame", step.frame, problem) || step.frame < 0)
-            problem = problem.empty() ? "\"frame\" must not be negative" : problem;
+        else if (!readInt(entry, "frame", step.frame, problem) || step.frame < earliest)
+            problem = problem.empty()
+                          ? (earliest == 0 ? "\"frame\" must not be negative" : "a section's \"frame\" counts from 1")
+                          : problem;
         else if (entry.contains("connect"))
         {
             step.kind = Step::Connect;
@@ -612,9 +630,31 @@ bool InputScript::parse(const std::string& text, std::string& why)
         }
         steps.push_back(std::move(step));
     }
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const Step& a, const Step& b)
+                     { return a.section != b.section ? a.section < b.section : a.frame < b.frame; });
     m_steps = std::move(steps);
+    m_sections = std::move(sections);
+    m_started = 0;
     return true;
+}
+
+bool InputScript::reached(const std::string& text, int64_t frame)
+{
+    if (m_started >= m_sections.size() || m_sections[m_started].milestone != text ||
+        (m_started > 0 && frame < m_sections[m_started - 1].start))
+        return false;
+    m_sections[m_started++].start = frame;
+    return true;
+}
+
+int64_t InputScript::lastFrame() const
+{
+    int64_t last = -1;
+    for (const Step& step : m_steps)
+        if (step.section < 0 || m_sections[size_t(step.section)].start >= 0)
+            last = std::max(last, frameOf(step));
+    return last;
 }
 
 std::string InputService::boundControl(const std::string& commandName, const std::string& deviceKind) const
@@ -741,7 +781,7 @@ bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, 
     bool good = true;
     for (const Step& step : m_steps)
     {
-        if (step.frame != frame)
+        if ((step.section >= 0 && m_sections[size_t(step.section)].start < 0) || frameOf(step) != frame)
             continue;
         switch (step.kind)
         {

@@ -371,6 +371,16 @@ struct DebugMenuWrite
 //   {"menu": "ITEMS\\AddLoot", "object": "GameState", "component": "Inventory", "text": "loot_orc_cache"}
 //                                            the debug menu writes a game property (see DebugMenuWrite)
 // Steps of one frame apply in file order before that frame runs.
+//
+// A player waits for what the screen shows before going on: an entry
+// {"section": TEXT} (no frame) starts a section whose steps count their
+// "frame" (1 or more) from the frame at which the runner saw the milestone
+// TEXT (the runner's milestone lines, e.g. "screen gui_pause_menu.gui" or
+// "load slot 0"). Sections are waited for in file order: a section's
+// milestone counts only once the section before it has started, and at or
+// after that frame. The steps before the first section count from frame 0.
+// Until its milestone is seen a section's steps do not apply, so a script
+// keeps its timing when what comes before takes longer or shorter.
 class InputScript
 {
 public:
@@ -384,13 +394,22 @@ public:
     // The debug menu's steps are queued on menu (dropped without one).
     bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr, PlatformService* platform = nullptr,
                std::vector<DebugMenuWrite>* menu = nullptr) const;
+    // The milestone TEXT was seen at frame: starts the next section waiting
+    // for it (see above). Answers whether a section started.
+    bool reached(const std::string& text, int64_t frame);
     size_t stepCount() const { return m_steps.size(); }
-    int64_t lastFrame() const { return m_steps.empty() ? -1 : m_steps.back().frame; }
+    size_t sectionCount() const { return m_sections.size(); }
+    // The sections started so far.
+    size_t sectionsStarted() const { return m_started; }
+    // The last frame of a step known so far (a section not yet started has
+    // no frames yet).
+    int64_t lastFrame() const;
 
 private:
     struct Step
     {
         int64_t frame = 0;
+        int32_t section = -1; // -1: counted from frame 0
         enum Kind
         {
             Connect,
@@ -418,6 +437,17 @@ private:
         int32_t y = 0;
         DebugMenuWrite menu;
     };
-    std::vector<Step> m_steps; // sorted by frame, file order within one
+    struct Section
+    {
+        std::string milestone;
+        int64_t start = -1; // the frame its milestone was seen, -1 until then
+    };
+    int64_t frameOf(const Step& step) const
+    {
+        return step.section < 0 ? step.frame : m_sections[size_t(step.section)].start + step.frame;
+    }
+    std::vector<Step> m_steps; // sorted by section, then frame, file order within one
+    std::vector<Section> m_sections;
+    size_t m_started = 0;
 };
 } // namespace ZendelHost

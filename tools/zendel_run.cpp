@@ -1530,6 +1530,7 @@ int main(int argc, char** argv)
     {
         ZendelRun::Milestones& milestones = milestoneLog.emplace(host, *game);
         milestones.setExpected(options.milestones);
+        milestones.setScript(&options.input);
         // The host's animation starts and ends go to the actor bound to the
         // engine object, as an engine hands them to its game objects: the
         // action blender learns from them when an animation may give way.

@@ -105,6 +105,8 @@ void Milestones::add(long frame, const std::string& text)
 {
     m_reached.push_back({frame, text});
     m_dumps[frame] = m_host.gui().dump();
+    if (m_script && m_script->reached(text, frame))
+        std::printf("input:       frame %ld: the script's section after \"%s\" starts\n", frame, text.c_str());
 }
 
 void Milestones::watchAnswers(long frame, const std::string& dump)

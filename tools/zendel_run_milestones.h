@@ -61,6 +61,8 @@ public:
     // Reads an expected list; false with the reason.
     static bool readExpected(const std::string& path, std::vector<Expected>& expected, std::string& why);
     void setExpected(std::vector<Expected> expected) { m_expected = std::move(expected); }
+    // The input script whose sections wait for the milestones (none: null).
+    void setScript(ZendelHost::InputScript* script) { m_script = script; }
     bool hasExpected() const { return !m_expected.empty(); }
 
     // An event as the game posts it (from the host's event relay).
@@ -92,6 +94,7 @@ private:
 
     ZendelHost::Host& m_host;
     ZendelGame::ginGameInterface& m_game;
+    ZendelHost::InputScript* m_script = nullptr;
     std::vector<Expected> m_expected;
     std::vector<Reached> m_reached;
     // The host's dump at the frame of each milestone and each "by" frame.

@@ -68,6 +68,9 @@ TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
         R"([{"frame": 0, "device": "pad", "axis": "left_x"}])",
         R"([{"frame": 0, "pick": "yes"}])",
         R"([{"frame": 0, "jump": true}])",
+        R"([{"section": "load slot 0"}, {"frame": 0, "connect": "pad"}])",
+        R"([{"section": "load slot 0", "frame": 3}])",
+        R"([{"section": ""}])",
         "[",
     };
     for (const char* text : bad)
@@ -134,6 +137,45 @@ TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
     EXPECT_NE(host.input().findConfig("player_config0"), nullptr) << "a refused text changes nothing";
 }
 } // namespace
+
+// A section's steps wait for its milestone and count their frames from it;
+// sections start in file order, each at or after the one before.
+TEST_F(HostTest, TheScriptsSectionsWaitForTheirMilestonesInOrder)
+{
+    ZendelHost::InputScript script;
+    std::string why;
+    ASSERT_TRUE(script.parse(R"([{"frame": 0, "connect": "pad"},
+                                 {"section": "screen menu"},
+                                 {"frame": 2, "device": "pad", "press": "a"},
+                                 {"section": "screen menu"},
+                                 {"frame": 1, "device": "pad", "release": "a"}])",
+                             why))
+        << why;
+    EXPECT_EQ(script.sectionCount(), 2u);
+    EXPECT_EQ(script.lastFrame(), 0) << "no section has started";
+    ZendelHost::DeviceService& devices = host.devices();
+    const auto pressed = [&] { return devices.find("pad")->control("a"); };
+    ASSERT_TRUE(script.apply(0, devices));
+    for (int64_t frame = 1; frame < 10; ++frame)
+        script.apply(frame, devices);
+    EXPECT_EQ(pressed(), 0.0f) << "the section waits";
+
+    EXPECT_FALSE(script.reached("screen other", 10));
+    EXPECT_TRUE(script.reached("screen menu", 10));
+    EXPECT_FALSE(script.reached("screen menu", 9)) << "a later section starts no earlier than the one before";
+    EXPECT_EQ(script.sectionsStarted(), 1u);
+    script.apply(11, devices);
+    EXPECT_EQ(pressed(), 0.0f);
+    script.apply(12, devices);
+    EXPECT_EQ(pressed(), 1.0f);
+    EXPECT_EQ(script.lastFrame(), 12);
+
+    EXPECT_TRUE(script.reached("screen menu", 20)) << "the second section waits for the milestone's next sighting";
+    EXPECT_FALSE(script.reached("screen menu", 30)) << "every section has started";
+    script.apply(21, devices);
+    EXPECT_EQ(pressed(), 0.0f);
+    EXPECT_EQ(script.lastFrame(), 21);
+}
 
 // The input script places the pointer; its main button is the keyboard's
 // "mouse_left", pressed only on the frame it goes down.

@@ -1,7 +1,8 @@
 #pragma once
-// puiEventNamesFile: how the screens that keep screens of their own per
-// library record (the maps, the picture sequences, the tutorial messages)
-// tell that a host event is about their library.
+// gcoEventNamesFile: how the managers that keep something per library (the
+// effect manager's event effects, the companion spawns, the screens of the
+// maps, picture sequences and tutorial messages) tell that a host event is
+// about their library.
 
 namespace ZendelGame
 {
@@ -9,5 +10,5 @@ struct gcoGameEvent;
 
 // Whether the event's file (a library or file event) is the file of that
 // name, whatever folder it came from; letter case does not count.
-bool puiEventNamesFile(const gcoGameEvent& event, const char* fileName);
+bool gcoEventNamesFile(const gcoGameEvent& event, const char* fileName);
 } // namespace ZendelGame

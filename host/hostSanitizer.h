@@ -4,11 +4,10 @@
 // from the host's own arena, where the sanitizer sees no allocation of its
 // own. gcc says so with __SANITIZE_ADDRESS__, clang only through
 // __has_feature(address_sanitizer).
-
 //
 // A build may leave the host's blocks unpoisoned (ZENDEL_HOST_NO_POISON, set
-// by the build while ZENDEL_HOST_POISON is off): some module and test
-// teardowns still read blocks they freed.
+// by the build when ZENDEL_HOST_POISON is switched off), to tell a read of a
+// freed block from another fault.
 
 #if defined(ZENDEL_HOST_NO_POISON)
 #define ZENDEL_HOST_ASAN 0

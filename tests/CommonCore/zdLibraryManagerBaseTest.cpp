@@ -519,6 +519,8 @@ TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
     const uint32_t firstSphere = offsetOf(first->settings->shapes[0]);
     const uint32_t lastSphere = offsetOf(last->settings->shapes[0]);
     const uint32_t firstShapeSlot = offsetOf(first->settings->shapes.get() + 1);
+    // Read while this load's records stand: the loads below free them.
+    const uint32_t middleSphere = offsetOf(static_cast<zdTestWeapon*>(slots[1501])->settings->shapes[0]);
     ASSERT_GT(lastSphere - firstWeapon, 2u * 64 * 1024);
     const size_t data = layout.data();
     const size_t typeList = layout.fixups() + 4 * size_t(layout.pointerFixups);
@@ -605,7 +607,6 @@ TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
     // A record ahead is judged by what the file puts there, never by what
     // the buffer held before: a refused load leaves an item's type where
     // the next file (likely given the same block) has a sphere.
-    const uint32_t middleSphere = offsetOf(static_cast<zdTestWeapon*>(slots[1501])->settings->shapes[0]);
     ASSERT_GT(middleSphere - firstWeapon, 64u * 1024);
     std::vector<uint8_t> itemThere = valid;
     writeBE32(itemThere, data + middleSphere, zdTestItem::getStaticMetadata()->getHash());

@@ -1,4 +1,5 @@
 #include "GameCinematic/CutscenePlayerFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActorManager.h"
@@ -13,15 +14,7 @@ void CutscenePlayerTest::SetUp()
     // The player makes its cameras and masters by class name.
     ASSERT_TRUE(registration.registerClasses());
     gcoGameActorManager::setInstance(CommonCore::create<gcoGameActorManager>("tests", 1));
-    host.scene().setDestroyHook(
-        [](ZendelHost::EngineObject& object)
-        {
-            if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject()))
-            {
-                actor->release(true);
-                actor->destroy(gcoGameObject::kDestroyFree);
-            }
-        });
+    host.scene().setDestroyHook(destroyBoundGameObject);
     world = &host.scene().createWorld(worldName());
     ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Player");
     player = gcoInstanceAs<gciGAcCutscenePlayer>(gciGAcCutscenePlayer::createWithArg(engine.getHandle()));

@@ -1,6 +1,6 @@
 // The cutscene player: the intervals its clock runs the keys over, its
-// states, the jump to the end, key contexts, handle binding and the editor's
-// hold on a cutscene.
+// states, the jump to the end, key contexts, handle binding, the editor's
+// hold on a cutscene and a cutscene destroyed before its players.
 #include "GameCinematic/CutsceneTestKeys.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
@@ -59,19 +59,29 @@ protected:
             heroActor->release(true);
             heroActor->destroy(gcoGameObject::kDestroyFree);
         }
-        cutscene->destroy(gcoGameObject::kDestroyFree);
+        if (cutscene)
+            cutscene->destroy(gcoGameObject::kDestroyFree);
         host.scene().destroyWorld(*world);
         ZendelTest::HostTest::TearDown();
     }
 
-    // A fresh player around a new engine object (the old one goes).
-    void renewPlayer()
+    // A player around a new engine object.
+    gciGAcCutscenePlayer* newPlayer()
     {
-        player->release(true);
-        player->destroy(gcoGameObject::kDestroyFree);
         ZendelHost::EngineObject& engine =
             host.scene().createObject(*world, "Player" + std::to_string(host.scene().objectCount()));
-        player = gcoInstanceAs<gciGAcCutscenePlayer>(gciGAcCutscenePlayer::createWithArg(engine.getHandle()));
+        return gcoInstanceAs<gciGAcCutscenePlayer>(gciGAcCutscenePlayer::createWithArg(engine.getHandle()));
+    }
+    static void destroyPlayer(gciGAcCutscenePlayer* doomed)
+    {
+        doomed->release(true);
+        doomed->destroy(gcoGameObject::kDestroyFree);
+    }
+    // A fresh player (the old one goes).
+    void renewPlayer()
+    {
+        destroyPlayer(player);
+        player = newPlayer();
         cutsceneTestLog().clear();
     }
 
@@ -362,5 +372,64 @@ TEST_F(gciCutscenePlayerTest, TheActorIteratorWalksBoundObjectsAndEndsWithThePla
     EXPECT_FALSE(held.isValid());
     EXPECT_EQ(held.getIndex(), -1);
     EXPECT_EQ(held.current(), nullptr);
+}
+
+TEST_F(gciCutscenePlayerTest, ACutsceneDestroyedBeforeItsPlayersLetsThemGo)
+{
+    CutsceneTestKey* key = addKey(1.0f, 5.0f);
+    key->makesContext = true;
+    load();
+    player->play();
+    step(1.5f);
+    ASSERT_EQ(player->getKeyContextCount(), 1);
+    // Three players show the cutscene; the one in the middle of the list
+    // goes first, the editor's is the last bound.
+    gciGAcCutscenePlayer* gone = newPlayer();
+    gone->loadCutscene(cutscene, gciCutscenePlaySettings());
+    gciGAcCutscenePlayer* editor = newPlayer();
+    editor->loadCutscene(cutscene, gciCutscenePlaySettings());
+    editor->setEditionMode(gciGAcCutscenePlayer::EDITION_CUTSCENE);
+    ASSERT_TRUE(cutscene->isEditedByEditor());
+    destroyPlayer(gone);
+
+    takeLog();
+    cutscene->destroy(gcoGameObject::kDestroyFree);
+    cutscene = nullptr;
+    // The running playback ended with its context stopped; the game's player
+    // is finished, the editor's idle, neither keeps a binding.
+    EXPECT_EQ(takeLog(), (Log{"context stop 1"}));
+    for (gciGAcCutscenePlayer* each : {player, editor})
+    {
+        EXPECT_EQ(each->getCutscene(), nullptr);
+        EXPECT_EQ(each->getKeyContextCount(), 0);
+        EXPECT_EQ(each->getBoundCount(), 0);
+        EXPECT_EQ(each->getNextBoundPlayer(), nullptr);
+    }
+    EXPECT_TRUE(player->isFinished());
+    EXPECT_EQ(editor->getState(), gciGAcCutscenePlayer::IDLE);
+    // Without a cutscene a frame and the editor's teardown touch nothing.
+    step(1.0f);
+    editor->update(nullptr, -1);
+    EXPECT_TRUE(takeLog().empty());
+    destroyPlayer(editor);
+}
+
+TEST_F(gciCutscenePlayerTest, TheEditorsMarkFollowsItsPlayerToTheCutsceneItLoads)
+{
+    auto* other = static_cast<gciCutscene*>(gciCutscene::create());
+    load();
+    player->setEditionMode(gciGAcCutscenePlayer::EDITION_CUTSCENE);
+    ASSERT_TRUE(cutscene->isEditedByEditor());
+    player->loadCutscene(other, gciCutscenePlaySettings());
+    EXPECT_FALSE(cutscene->isEditedByEditor());
+    EXPECT_EQ(cutscene->getFirstBoundPlayer(), nullptr);
+    EXPECT_TRUE(other->isEditedByEditor());
+    EXPECT_EQ(other->getEditingPlayer(), player->getHandle());
+    EXPECT_EQ(other->getFirstBoundPlayer(), player);
+    // The player going takes the mark with it.
+    renewPlayer();
+    EXPECT_FALSE(other->isEditedByEditor());
+    EXPECT_EQ(other->getFirstBoundPlayer(), nullptr);
+    other->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -17,13 +17,7 @@ void ActorWorldTest::SetUp()
     otherWorld = &scene().createWorld("Other");
     otherWorld->setInstanceListTable(otherTable);
     scene().setCurrentWorld(world);
-    scene().setDestroyHook(
-        [](ZendelHost::EngineObject& object)
-        {
-            if (ZendelHost::EngineComponent* record = object.componentRecord())
-                destroyActor(record->getGameObject());
-            destroyActor(object.getGameObject());
-        });
+    scene().setDestroyHook(destroyHeldGameObjects);
 }
 
 void ActorWorldTest::TearDown()
@@ -55,11 +49,4 @@ ZendelHost::EngineObject& ActorWorldTest::addComponentObject(gcoGameActor* actor
 
 ZendelHost::EngineObject* ActorWorldTest::engineOf(gcoGameActor* actor) { return scene().object(actor->getEngineId()); }
 
-void ActorWorldTest::destroyActor(gcoGameObject* object)
-{
-    if (!object)
-        return;
-    object->release(true);
-    object->destroy(gcoGameObject::kDestroyFree);
-}
 } // namespace ZendelTest

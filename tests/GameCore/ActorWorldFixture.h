@@ -4,6 +4,7 @@
 // that the host destroys take their bound game objects with them (released,
 // then destroyed), as a host engine does through the game interface.
 
+#include "support/BoundObjectTeardown.h"
 #include "support/HostFixture.h"
 
 #include "Game/GameCore/gcoGameActor.h"
@@ -28,7 +29,6 @@ protected:
     ZendelHost::EngineObject& addComponentObject(ZendelGame::gcoGameActor* actor, const char* className);
     ZendelHost::EngineObject* engineOf(ZendelGame::gcoGameActor* actor);
     // Releases and destroys an actor that is still alive.
-    static void destroyActor(ZendelGame::gcoGameObject* object);
 
     ZendelHost::Scene& scene() { return host.scene(); }
 

@@ -76,7 +76,7 @@ TEST_F(CameraTest, FacingIsTheCosineToTheViewDirectionAndNeverNaN)
     EXPECT_EQ(gcoCameraHelpers::cameraToActor(actor), zdVec3(2, 3, 4));
     EXPECT_EQ(gcoCameraHelpers::cameraFacing(nullptr), 0.0f);
     EXPECT_EQ(gcoCameraHelpers::cameraToActor(nullptr), zdVec3());
-    destroyActor(actor);
+    ZendelTest::releaseAndFree(actor);
 }
 
 TEST_F(CameraTest, ParametersRoundTripWithOrientationInDegreesOnTheEngineSide)

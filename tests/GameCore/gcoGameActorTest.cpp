@@ -162,7 +162,7 @@ TEST_F(ActorTest, CreationLabelsBindsAndLinksTheActorAndRebindingMovesIt)
     EXPECT_EQ(hero->getWorld(), nullptr);
     EXPECT_EQ(hero->getEngineComponent(3), 0u);
     EXPECT_EQ(*hero->getEngineHandle(&handle), 0u);
-    destroyActor(hero);
+    ZendelTest::releaseAndFree(hero);
 
     // An unknown handle or a refused block gives no actor and leaves nothing behind.
     EXPECT_EQ(gcoGameObjectDefinition::createByNameWithArg("ActorTestActor", 12345), nullptr);
@@ -183,7 +183,7 @@ TEST_F(ActorTest, DestroyingAndDespawningUnlinkTheActor)
     TestActor* c = spawnActor("C");
     EXPECT_EQ(listed(world), (std::vector<gcoGameLevelObject*>{c, b, a}));
     Zendel::zdiEngineId bId = b->getEngineId();
-    destroyActor(b);
+    ZendelTest::releaseAndFree(b);
     EXPECT_EQ(scene().object(bId)->getGameObject(), nullptr) << "the engine object forgets the actor";
     EXPECT_EQ(listed(world), (std::vector<gcoGameLevelObject*>{c, a}));
 
@@ -202,7 +202,7 @@ TEST_F(ActorTest, DestroyingAndDespawningUnlinkTheActor)
     EXPECT_EQ(component->getOwner(), c);
     c->release(true);
     EXPECT_EQ(component->getOwner(), nullptr);
-    destroyActor(c);
+    ZendelTest::releaseAndFree(c);
     component->release(true);
     component->destroy(gcoGameObject::kDestroyFree);
 }
@@ -217,8 +217,8 @@ TEST_F(ActorTest, ReleasingAnActorLeavesItsComponentsWithoutOwner)
     ASSERT_EQ(component->getOwner(), hero);
     hero->release(true);
     EXPECT_EQ(component->getOwner(), nullptr);
-    destroyActor(hero);
-    destroyActor(component);
+    ZendelTest::releaseAndFree(hero);
+    ZendelTest::releaseAndFree(component);
 }
 
 TEST_F(ActorTest, ReleaseTellsEveryObserverOnceWhateverTheyDoMeanwhile)
@@ -253,7 +253,7 @@ TEST_F(ActorTest, ReleaseTellsEveryObserverOnceWhateverTheyDoMeanwhile)
     hero->release(true);
     memory().clearRefusals();
     EXPECT_EQ(g_log, (std::vector<std::string>{"first", "late"}));
-    destroyActor(hero);
+    ZendelTest::releaseAndFree(hero);
 }
 
 // Observers come and go many times a second (movers observe their
@@ -275,7 +275,7 @@ TEST_F(ActorTest, AnObserverThatLeavesLeavesItsNodeForTheNext)
     hero->release(false);
     EXPECT_EQ(g_log, (std::vector<std::string>{"second", "first"}));
     g_log.clear();
-    destroyActor(hero);
+    ZendelTest::releaseAndFree(hero);
 }
 
 TEST_F(ActorTest, ObserverDestroyFreesTheWholeObjectWhenMixedIn)
@@ -453,7 +453,7 @@ TEST_F(ActorTest, AngleConversionsWrapAsTheEngineAndTheGameExpect)
     EXPECT_NEAR(back.x, 270.0f, 1e-3f);
     EXPECT_NEAR(back.y, 270.0f, 1e-3f);
     EXPECT_NEAR(back.z, 45.0f, 1e-3f);
-    destroyActor(hero);
+    ZendelTest::releaseAndFree(hero);
 }
 
 TEST_F(ActorTest, TransformAccessorsAxesBoundsAndContainment)
@@ -507,7 +507,7 @@ TEST_F(ActorTest, TransformAccessorsAxesBoundsAndContainment)
     EXPECT_EQ(transform, zdMatrix44::identity());
     EXPECT_EQ(hero->getPosition(), zdVec3());
     EXPECT_FALSE(hero->containsPoint({0, 0, 0}));
-    destroyActor(hero);
+    ZendelTest::releaseAndFree(hero);
 }
 
 TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
@@ -550,8 +550,8 @@ TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
     ASSERT_TRUE(properties.getText(buffer, sizeof buffer, hero, "GENERAL\\Name"));
     EXPECT_STREQ(buffer, "Knight");
     EXPECT_TRUE(properties.isWritableByName(hero, "GENERAL\\Name"));
-    destroyActor(hero);
-    destroyActor(taken);
+    ZendelTest::releaseAndFree(hero);
+    ZendelTest::releaseAndFree(taken);
 }
 
 TEST_F(ActorTest, SerializeWritesVersionTwoAndOlderDataKeepsTheAssociatedObject)
@@ -592,8 +592,8 @@ TEST_F(ActorTest, SerializeWritesVersionTwoAndOlderDataKeepsTheAssociatedObject)
     ASSERT_TRUE(copy->setAssociatedObject(nullptr));
     EXPECT_TRUE(hero->copyInto(copy));
     EXPECT_STREQ(copy->getAssociatedObject().c_str(), "Door");
-    destroyActor(hero);
-    destroyActor(copy);
+    ZendelTest::releaseAndFree(hero);
+    ZendelTest::releaseAndFree(copy);
 }
 
 TEST_F(ActorTest, DebugDrawingShowsTheGizmoAndTheLinkToTheAssociatedObject)
@@ -626,7 +626,7 @@ TEST_F(ActorTest, DebugDrawingShowsTheGizmoAndTheLinkToTheAssociatedObject)
     EXPECT_EQ(line.blue, 0);
     EXPECT_EQ(line.alpha, 255);
     EXPECT_EQ(line.layer, 0);
-    destroyActor(hero);
-    destroyActor(door);
+    ZendelTest::releaseAndFree(hero);
+    ZendelTest::releaseAndFree(door);
 }
 } // namespace

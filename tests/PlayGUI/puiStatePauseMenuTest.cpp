@@ -5,6 +5,7 @@
 // save entry following whether the game may be saved, and the confirmed
 // return to the main menu and exit.
 #include "PlayGUI/GuiFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -25,14 +26,6 @@ using namespace ZendelGame;
 
 namespace
 {
-void destroyPauseObject(gcoGameObject* object)
-{
-    if (!object)
-        return;
-    object->release(true);
-    object->destroy(gcoGameObject::kDestroyFree);
-}
-
 class PauseMenuTest : public ZendelTest::GuiTest
 {
 protected:
@@ -50,7 +43,7 @@ protected:
         world->setInstanceListTable(table);
         host.scene().setCurrentWorld(world);
         host.scene().setDestroyHook([](ZendelHost::EngineObject& object)
-                                    { destroyPauseObject(object.getGameObject()); });
+                                    { ZendelTest::releaseAndFree(object.getGameObject()); });
         ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
         gameState = static_cast<pgmGAcGameState*>(
             gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));

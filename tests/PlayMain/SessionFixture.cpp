@@ -1,7 +1,6 @@
 #include "PlayMain/SessionFixture.h"
+#include "support/BoundObjectTeardown.h"
 
-#include "Game/GameCore/gcoGameActor.h"
-#include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
@@ -23,26 +22,7 @@ void SessionTest::SetUp()
                                     });
     // Only through the engine object a game object is bound to: a kept
     // session object may still point at a state lent to the level.
-    host.scene().setDestroyHook(
-        [](ZendelHost::EngineObject& object)
-        {
-            if (ZendelHost::EngineComponent* record = object.componentRecord())
-            {
-                auto* component = ZendelGame::gcoInstanceAs<ZendelGame::gcoGameComponent>(record->getGameObject());
-                if (component && component->getEngineComponent() == object.getId())
-                {
-                    component->release(true);
-                    component->destroy(ZendelGame::gcoGameObject::kDestroyFree);
-                }
-                return;
-            }
-            auto* actor = ZendelGame::gcoInstanceAs<ZendelGame::gcoGameActor>(object.getGameObject());
-            if (actor && actor->getEngineObject() == &object)
-            {
-                actor->release(true);
-                actor->destroy(ZendelGame::gcoGameObject::kDestroyFree);
-            }
-        });
+    host.scene().setDestroyHook(destroyBoundGameObject);
 }
 
 void SessionTest::TearDown()

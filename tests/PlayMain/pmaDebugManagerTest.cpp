@@ -5,6 +5,7 @@
 // debug time scale, achievements), the GUI message queue and the
 // inventory of the current world's game state.
 #include "PlayMain/GameDataFixture.h"
+#include "support/BoundObjectTeardown.h"
 #include "support/GuiRecorder.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -68,17 +69,7 @@ protected:
         ASSERT_NE(table, nullptr);
         world->setInstanceListTable(table);
         host.scene().setComponentsOnDemand(true);
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                gcoGameObject* bound =
-                    object.componentRecord() ? object.componentRecord()->getGameObject() : object.getGameObject();
-                if (bound)
-                {
-                    bound->release(true);
-                    bound->destroy(gcoGameObject::kDestroyFree);
-                }
-            });
+        host.scene().setDestroyHook(ZendelTest::destroyHeldGameObjects);
         ZendelHost::EngineObject& object = host.scene().createObject(*world, "GameState");
         host.scene().addSceneNode(object, {0, 0, 0}, {1, 1, 1});
         state = gcoInstanceAs<pgmGAcGameState>(

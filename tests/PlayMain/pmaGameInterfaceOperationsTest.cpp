@@ -2,6 +2,7 @@
 // over a game data object and a world: what each answers for a real object
 // and for the edge cases of its row (null object, unknown name, wrong kind).
 #include "PlayMain/GameDataFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -49,13 +50,7 @@ protected:
         ASSERT_NE(table, nullptr);
         world->setInstanceListTable(table);
         game_interface.setFlags(&flags);
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                if (ZendelHost::EngineComponent* record = object.componentRecord())
-                    release(record->getGameObject());
-                release(object.getGameObject());
-            });
+        host.scene().setDestroyHook(ZendelTest::destroyHeldGameObjects);
     }
     void TearDown() override
     {
@@ -63,13 +58,6 @@ protected:
         host.scene().setDestroyHook(nullptr);
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         GameDataTest::TearDown();
-    }
-    static void release(gcoGameObject* object)
-    {
-        if (!object)
-            return;
-        object->release(true);
-        object->destroy(gcoGameObject::kDestroyFree);
     }
     // An actor of the game state's class around a new engine object.
     gcoGameActor* actor(const char* name)

@@ -3,6 +3,7 @@
 // tactical pause; the game interface operations that reach it; the actor
 // manager's frame and event routing to the game state.
 #include "PlayMain/GameDataFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -55,17 +56,7 @@ protected:
         ASSERT_NE(table, nullptr);
         world->setInstanceListTable(table);
         host.scene().setComponentsOnDemand(true);
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                gcoGameObject* bound =
-                    object.componentRecord() ? object.componentRecord()->getGameObject() : object.getGameObject();
-                if (bound)
-                {
-                    bound->release(true);
-                    bound->destroy(gcoGameObject::kDestroyFree);
-                }
-            });
+        host.scene().setDestroyHook(ZendelTest::destroyHeldGameObjects);
         state = spawn<pgmGAcGameState>("GameState", "GameState");
         ASSERT_NE(state, nullptr);
         state->initComponents();

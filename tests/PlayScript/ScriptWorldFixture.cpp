@@ -1,4 +1,5 @@
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
@@ -7,17 +8,6 @@
 namespace ZendelTest
 {
 using namespace ZendelGame;
-
-namespace
-{
-void destroyObject(gcoGameObject* object)
-{
-    if (!object)
-        return;
-    object->release(true);
-    object->destroy(gcoGameObject::kDestroyFree);
-}
-} // namespace
 
 void ScriptWorldTest::SetUp()
 {
@@ -34,13 +24,7 @@ void ScriptWorldTest::SetUp()
     emptyWorld = &scene().createWorld("void");
     emptyWorld->setInstanceListTable(emptyTable);
     scene().setCurrentWorld(world);
-    scene().setDestroyHook(
-        [](ZendelHost::EngineObject& object)
-        {
-            if (ZendelHost::EngineComponent* record = object.componentRecord())
-                destroyObject(record->getGameObject());
-            destroyObject(object.getGameObject());
-        });
+    scene().setDestroyHook(destroyHeldGameObjects);
     gameState = spawnGameState(*world, {"ReputationController", "ObjectsStateController", "QuestController",
                                         "Inventory", "DiaryController", "CodexController"});
     ASSERT_NE(gameState, nullptr);

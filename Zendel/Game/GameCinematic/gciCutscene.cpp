@@ -6,6 +6,7 @@
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutSceneDescription.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -58,6 +59,10 @@ bool serializePlainHandleList(Zendel::zdiArchive& archive, CommonCore::zdVector<
 
 gciCutscene::~gciCutscene()
 {
+    // The players let go first: their key contexts and cameras still refer
+    // to the keys and objects destroyed below.
+    while (m_firstPlayer)
+        m_firstPlayer->loseCutscene();
     gciArchiveHelper::destroyAll(m_animatedObjects);
     gciArchiveHelper::destroyAll(m_handleInfos);
 }

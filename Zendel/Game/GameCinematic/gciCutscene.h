@@ -3,7 +3,9 @@
 // (seconds, GlobalStartTime to GlobalEndTime), its type, the handles naming
 // what it animates (the position in handleInfos is the handle index used
 // everywhere) and its animated objects. The host owns cutscene objects;
-// players only point to them. Section "Cutscene" version 6.
+// players only point to them, and a cutscene keeps the list of the players
+// bound to it so that a cutscene destroyed first lets them go (an editor may
+// close a cutscene its player still shows). Section "Cutscene" version 6.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
@@ -22,6 +24,7 @@ class zdiCutsceneRecord;
 namespace ZendelGame
 {
 class gciAnimatedObj;
+class gciGAcCutscenePlayer;
 class gciHandleInfo;
 
 class gciCutscene : public gcoGameObject
@@ -87,6 +90,8 @@ public:
     void swapAnimatedObjects(int32_t a, int32_t b);
 
     void setEditedBy(bool edited, uintptr_t playerHandle);
+    // The players bound to this cutscene (each links and unlinks itself).
+    gciGAcCutscenePlayer* getFirstBoundPlayer() const { return m_firstPlayer; }
     bool isEditedByEditor() const { return editedByEditor; }
     uintptr_t getEditingPlayer() const { return editingPlayer; }
 
@@ -102,7 +107,11 @@ public:
     uintptr_t editingPlayer = 0;
 
 private:
+    friend class gciGAcCutscenePlayer;
+
     Zendel::zdiCutsceneRecord* m_hostRecord = nullptr;
+    // The head of the players' list, chained through the players.
+    gciGAcCutscenePlayer* m_firstPlayer = nullptr;
     CommonCore::zdVector<gciAnimatedObj*> m_animatedObjects;
     CommonCore::zdVector<gciHandleInfo*> m_handleInfos;
 };

@@ -93,6 +93,53 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
         disableAndDestroy(handle);
     m_createdObjects.clear();
     releaseHostHandle();
+    unlinkCutscene();
+}
+
+void gciGAcCutscenePlayer::linkCutscene(gciCutscene* cutscene)
+{
+    ZD_ASSERT(!m_cutscene);
+    m_cutscene = cutscene;
+    if (!cutscene)
+        return;
+    m_nextBoundPlayer = cutscene->m_firstPlayer;
+    cutscene->m_firstPlayer = this;
+}
+
+void gciGAcCutscenePlayer::unlinkCutscene()
+{
+    if (!m_cutscene)
+        return;
+    for (gciGAcCutscenePlayer** at = &m_cutscene->m_firstPlayer; *at; at = &(*at)->m_nextBoundPlayer)
+        if (*at == this)
+        {
+            *at = m_nextBoundPlayer;
+            break;
+        }
+    m_nextBoundPlayer = nullptr;
+    m_cutscene = nullptr;
+}
+
+void gciGAcCutscenePlayer::loseCutscene()
+{
+    if (!m_cutscene)
+        return;
+    const bool running = m_state == PLAYING || m_state == PAUSED || m_state == END_REACHED || m_state == STOP_REQUESTED;
+    if (running)
+        endPlayback();
+    // A context's stop may have made new ones; none outlives its key.
+    destroyKeyContexts();
+    disableCamerasAndMaster();
+    if (m_editionMode == EDITION_CUTSCENE)
+        m_cutscene->setEditedBy(false, 0);
+    m_cameras.clear();
+    m_activeCamera = -1;
+    m_viewCamera = -1;
+    m_requestedCamera = -1;
+    m_boundObjects.clear();
+    m_suspended = 0;
+    m_state = isInEditionMode() ? IDLE : FINISHED;
+    unlinkCutscene();
 }
 
 void gciGAcCutscenePlayer::setEnabled(bool enabled)
@@ -166,7 +213,17 @@ gcoGameObject* gciGAcCutscenePlayer::getGameObjectOfHandle(int32_t index) const
 
 void gciGAcCutscenePlayer::loadCutscene(gciCutscene* cutscene, const gciCutscenePlaySettings& settings)
 {
-    m_cutscene = cutscene;
+    if (cutscene != m_cutscene)
+    {
+        // The editor's mark goes with the player to the cutscene it edits now.
+        const bool editing = m_editionMode == EDITION_CUTSCENE;
+        if (editing && m_cutscene)
+            m_cutscene->setEditedBy(false, 0);
+        unlinkCutscene();
+        linkCutscene(cutscene);
+        if (editing && cutscene)
+            cutscene->setEditedBy(true, getHandle());
+    }
     m_settings = settings;
     if (!cutscene)
         return;

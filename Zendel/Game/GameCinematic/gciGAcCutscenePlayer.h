@@ -82,7 +82,15 @@ public:
     virtual void endPlayback();
 
     // Binds the cutscene and takes the launch settings; the state stays.
+    // The player joins the cutscene's list of bound players (and leaves the
+    // list of the one it showed before, handing the editor's mark over).
     void loadCutscene(gciCutscene* cutscene, const gciCutscenePlaySettings& settings);
+    // The cutscene is being destroyed: a playback that runs ends, the key
+    // contexts, cameras and bindings go, and the player is left without a
+    // cutscene (finished in the game, idle in an editor).
+    void loseCutscene();
+    // The next player bound to the same cutscene.
+    gciGAcCutscenePlayer* getNextBoundPlayer() const { return m_nextBoundPlayer; }
     bool play();
     bool pause();
     void setEditorPreview(bool on);
@@ -255,6 +263,10 @@ protected:
     void evaluate(float from, float to, int32_t filter);
     void jump(float from, float to);
     void unbindHandles();
+    // Joins or leaves the cutscene's list of bound players (m_cutscene is
+    // set and cleared only here).
+    void linkCutscene(gciCutscene* cutscene);
+    void unlinkCutscene();
     // The context list emptied with or without a stop of each.
     void clearKeyContexts(bool stopFirst);
     // What a handle resolves to in the player's world (0 when nothing).
@@ -279,6 +291,7 @@ protected:
     uint8_t m_camerasEnabled = 0;
     uint8_t m_cameraPostProcessing = 1;
     gciCutscene* m_cutscene = nullptr;
+    gciGAcCutscenePlayer* m_nextBoundPlayer = nullptr;
     uint32_t m_hostHandle = 0;
     CommonCore::zdVector<gciBoundObject> m_boundObjects;
     CommonCore::zdVector<InstanceName> m_instanceNames;

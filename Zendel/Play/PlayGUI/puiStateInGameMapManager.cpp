@@ -5,6 +5,7 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
@@ -16,7 +17,6 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
-#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameMap.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -269,7 +269,7 @@ void puiStateInGameMapManager::handleMessage(const guiMessage& message)
 void puiStateInGameMapManager::onLibraryEvent(const gcoGameEvent& event)
 {
     if (event.kind != gcoGameEventKind::LIBRARY || event.param1 != 0 ||
-        !puiEventNamesFile(event, pliMapsLibrary::kFileName))
+        !gcoEventNamesFile(event, pliMapsLibrary::kFileName))
         return;
     if (event.code == 0)
         destroyLevelMaps();

@@ -3,8 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiStateSequence2d.h"
 #include "Play/PlayLibrary/Dialogs/pliSequence2dLibrary.h"
 
@@ -112,7 +112,7 @@ void puiStateSequence2dManager::onGameEvent(const gcoGameEvent& event, bool open
 {
     if (event.kind == gcoGameEventKind::LIBRARY)
     {
-        if (!puiEventNamesFile(event, pliSequence2dLibrary::kFileName))
+        if (!gcoEventNamesFile(event, pliSequence2dLibrary::kFileName))
             return;
         if (event.code == 0 && event.param1 == 0)
             unregisterAll();

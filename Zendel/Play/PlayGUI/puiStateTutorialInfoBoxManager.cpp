@@ -3,13 +3,13 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayGame/GameState/pgmQuickInfo.h"
-#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGUI/puiTutoStackable_InfoBox.h"
@@ -284,7 +284,7 @@ void puiStateTutorialInfoBoxManager::onGameEvent(const gcoGameEvent& event)
 {
     if (event.kind == gcoGameEventKind::LIBRARY)
     {
-        if (!puiEventNamesFile(event, kLibraryFile))
+        if (!gcoEventNamesFile(event, kLibraryFile))
             return;
         if (event.code == 0)
             dropAll();

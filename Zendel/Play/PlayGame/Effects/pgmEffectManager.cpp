@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
@@ -16,8 +17,6 @@
 #include "Play/PlayGame/Effects/pgmEffectLifeController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/Effects/pliEffectLibrary.h"
-
-#include <strings.h>
 
 namespace ZendelGame
 {
@@ -39,19 +38,6 @@ constexpr int32_t kEnvironmentEventLast = 13;
 // a session starts or the effects library is reloaded.
 constexpr int32_t kEventPassive = 0;
 constexpr int32_t kEventStance = 1;
-
-// A library event about the effects library, whatever folder it came from.
-bool namesEffectsLibrary(const gcoGameEvent& event)
-{
-    CommonCore::zdFileName file;
-    if (!event.getFileName(file) || !static_cast<const char*>(file))
-        return false;
-    const char* name = file;
-    for (const char* at = name; *at; ++at)
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    return strcasecmp(name, pliEffectLibrary::kFileName) == 0;
-}
 
 template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
 {
@@ -333,7 +319,8 @@ void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
     }
     // A reloaded effects library: the event effects are made again from the
     // new entries, whose resources are needed at once.
-    if (event->kind == gcoGameEventKind::LIBRARY && event->code != 0 && namesEffectsLibrary(*event))
+    if (event->kind == gcoGameEventKind::LIBRARY && event->code != 0 &&
+        gcoEventNamesFile(*event, pliEffectLibrary::kFileName))
     {
         m_restartEventEffects = true;
         m_factory.forgetReports();

@@ -3,11 +3,11 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 #include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
-#include "Common/CommonCore/zdFileName.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -25,7 +25,6 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 
 #include <cstring>
-#include <strings.h>
 
 namespace ZendelGame
 {
@@ -60,18 +59,6 @@ pgmGAcSpawnCompanion* findOtherCompanionSpawn(Zendel::zdiWorld* world, const pgm
     return nullptr;
 }
 
-// The event's file is the companion library, whatever folder it came from.
-bool isCompanionLibraryEvent(const gcoGameEvent& event)
-{
-    CommonCore::zdFileName file;
-    if (event.kind != gcoGameEventKind::LIBRARY || !event.getFileName(file) || !static_cast<const char*>(file))
-        return false;
-    const char* name = file;
-    for (const char* at = name; *at; ++at)
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    return strcasecmp(name, pgmGAcSpawnCompanion::kLibraryFileName) == 0;
-}
 } // namespace
 
 pgmGAcSpawnCompanion::pgmGAcSpawnCompanion(const char* label)
@@ -123,7 +110,8 @@ bool pgmGAcSpawnCompanion::serializeState(Zendel::zdiArchive& archive)
 void pgmGAcSpawnCompanion::onGameEvent(const gcoGameEvent* event)
 {
     pgmGAcSpawn::onGameEvent(event);
-    if (!event || !isCompanionLibraryEvent(*event))
+    if (!event || event->kind != gcoGameEventKind::LIBRARY ||
+        !gcoEventNamesFile(*event, pgmGAcSpawnCompanion::kLibraryFileName))
         return;
     if (event->code == 0)
         m_companionDefinition = nullptr;

@@ -1,4 +1,4 @@
-#include "Play/PlayGUI/puiLibraryEvent.h"
+#include "Game/GameCore/gcoLibraryEvent.h"
 
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -7,7 +7,7 @@
 
 namespace ZendelGame
 {
-bool puiEventNamesFile(const gcoGameEvent& event, const char* fileName)
+bool gcoEventNamesFile(const gcoGameEvent& event, const char* fileName)
 {
     CommonCore::zdFileName file;
     if (!fileName || !event.getFileName(file) || !static_cast<const char*>(file))

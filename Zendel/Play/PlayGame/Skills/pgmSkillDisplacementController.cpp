@@ -114,13 +114,21 @@ void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
         fail(pgmSkillEndReason_SKILL_DISPLACEMENT_TARGET_INVALID, controller);
         return;
     }
-    CommonCore::zdVec3 next, destination;
-    if (!path.getNextPathPoint(next) || !path.getDestination(destination))
+    // Only a route that cannot be found ends the skill.
+    if (!path.lastPathRequestSucceeded() && !path.isPathRequestPending())
     {
-        if (!path.isPathRequestPending())
-            fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
+        fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
         return;
     }
+    // A route that exists, or is still being asked for, without a point to
+    // go to is a place refused for now: the attacker's surrounding slot is
+    // crowded, or none is free. No step is written, so the character stands
+    // where it is while its skill's waiting time grows; once its patience is
+    // spent the skill asks for a place however crowded the side
+    // (pgmSkill::computeDisplacement).
+    CommonCore::zdVec3 next, destination;
+    if (!path.getNextPathPoint(next) || !path.getDestination(destination))
+        return;
     action.setApproach(-1.0f, -1.0f);
     if (inRange && inOrientation)
     {

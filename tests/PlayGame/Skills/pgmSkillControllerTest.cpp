@@ -17,6 +17,7 @@
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Actions/pgmActionSet.h"
 #include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/Movement/pgmPathFollowingBehaviour.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -1293,6 +1294,54 @@ TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
             EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
         }
     }
+}
+
+// Near both the next point of its route and its goal, a skill's move eases
+// from the animation's own motion into the scripted approach over 300 units;
+// farther it keeps to the animation's motion. Seen through a step that
+// blends by distance, 150 from its end: eased in, 0.55 of it is scripted
+// ((1 - 150/300) x 0.9 + 0.1) and the root motion weighs the rest.
+TEST_F(SkillControllerTest, ASkillsMoveEasesInWithin300OfItsNextPointAndGoal)
+{
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    pgmActionDisplacement& action = actions().getDisplacementAction();
+    // An action set without animations: the step alone moves the character.
+    const pgmActionSet* own = action.getActionSet();
+    pgmActionSet noAnimations;
+    action.setActionSet(&noAnimations, pliLibEActionStance_NORMAL);
+    pgmGCoMovementController* movement = hero()->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    struct Row
+    {
+        const char* name;
+        float goal;
+        float rootMotion;
+    };
+    const Row rows[] = {
+        {"near", 250.0f, 0.45f},
+        {"far", 400.0f, 1.0f},
+        {"near again", 290.0f, 0.45f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        pgmDisplacementOrder order =
+            pgmMakeDisplacementOrderToPosition({row.goal, 0.0f, 0.0f}, 100.0f, 50.0f, &displacement);
+        order.request.pathMode = 0; // the straight line, its end the next point
+        displacement.mode = pgmSkillDisplacementController::kModeMove;
+        displacement.computeStep(order, actions(), action, &m_frame);
+        ASSERT_EQ(action.getStep().mode, pgmDisplacementMode_TRAVEL);
+
+        action.getStep().set({150.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 200.0f, 400.0f}, -1.0f,
+                             pgmDisplacementMode_BLEND_BY_DISTANCE, -1.0f);
+        pgmActionUpdateContext context;
+        context.frame = &m_frame;
+        context.owner = hero();
+        action.update(context);
+        EXPECT_NEAR(movement->getRootMotionWeight(), row.rootMotion, 1e-4f);
+    }
+    action.setActionSet(own, pliLibEActionStance_NORMAL);
 }
 
 // A goal behind a wall, in a world without ground to walk round it: the

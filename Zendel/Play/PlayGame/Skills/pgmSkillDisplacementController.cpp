@@ -22,6 +22,9 @@ const char* pgmSkillDisplacementController::getRegisteredName() { return "SkillD
 namespace
 {
 constexpr float kTopSpeed = 400.0f;
+// Near both the route's next point and its end, a skill's move eases from
+// the animation's own motion into the scripted approach over this distance.
+constexpr float kSlowDownDistance = 300.0f;
 } // namespace
 
 void pgmSkillDisplacementController::resetStatus()
@@ -129,7 +132,9 @@ void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
     CommonCore::zdVec3 next, destination;
     if (!path.getNextPathPoint(next) || !path.getDestination(destination))
         return;
-    action.setApproach(-1.0f, -1.0f);
+    const bool near =
+        pgmDistance2D(next, position) <= kSlowDownDistance && pgmDistance2D(destination, position) <= kSlowDownDistance;
+    action.setSlowDownDistance(near ? kSlowDownDistance : -1.0f);
     if (inRange && inOrientation)
     {
         mode = kModeReached;

@@ -2,7 +2,8 @@
 // host's animation: a launched skill is queued, starts, gets ready, plays
 // its steps as actions and ends with its reason; the stop family with its
 // end reasons, refunds and fallbacks; a queued skill cutting the current one
-// short; a step cut short by the character's reaction; the skill manager.
+// short; a step cut short by the character's reaction; the skill manager;
+// a patient attacker waiting at a crowded place around its target.
 #include "PlayGame/GameStateFixture.h"
 #include "support/FightOffer.h"
 
@@ -14,8 +15,11 @@
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Actions/pgmActionSet.h"
 #include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
+#include "Play/PlayGame/Movement/pgmPathFollowingBehaviour.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
@@ -38,6 +42,7 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Positioning.h"
+#include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 
@@ -72,6 +77,16 @@ struct SkillRow
     int32_t rayCast = -1;
     int32_t repulsion = pliLibEMovementRepulsionPowerType_NORMAL;
 };
+
+// One step that pushes the others hard aside while it runs.
+const SkillRow kShoveSkill{"shove",
+                           {{"slash"}},
+                           "",
+                           0.0f,
+                           pliLibESkillPurpose_NONE,
+                           pliLibESkillType_ACTIVE,
+                           -1,
+                           pliLibEMovementRepulsionPowerType_STRONG};
 
 class SkillControllerTest : public ZendelTest::GameStateTest
 {
@@ -231,6 +246,8 @@ protected:
         m_frame.durations[0] = float(dt);
         actions().applyPendingBlend();
         skills().updateDisplacement(&m_frame);
+        if (m_afterDisplacement)
+            m_afterDisplacement(float(dt));
         pgmSkillManager::getInstanceDirect()->updateSkillControllers(&m_frame, level);
         actions().update(&m_frame);
         pgmEffectManager::getInstanceDirect()->updateEffects(&m_frame, level);
@@ -265,6 +282,9 @@ protected:
 
     pgmGAcCharacter* m_hero = nullptr;
     const char* m_heroClass = "PlayCharacter";
+    // Run by frame() between the skills' displacement orders and their state
+    // machines, where the fight's controller pass hands out the slots.
+    std::function<void(float)> m_afterDisplacement;
     gcoFrameData m_frame;
 };
 
@@ -869,14 +889,7 @@ TEST_F(SkillControllerTest, AnInPlaceSkillMustProveItsLineOfSightWhileStarting)
 
 TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
 {
-    loadSkills({{"shove",
-                 {{"slash"}},
-                 "",
-                 0.0f,
-                 pliLibESkillPurpose_NONE,
-                 pliLibESkillType_ACTIVE,
-                 -1,
-                 pliLibEMovementRepulsionPowerType_STRONG}});
+    loadSkills({kShoveSkill});
     pgmGCoMovementController* movement = hero()->getMovementController();
     ASSERT_NE(movement, nullptr);
     ASSERT_NE(playing("shove"), nullptr);
@@ -890,14 +903,7 @@ TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
 // nothing reads the freed actor afterwards (its freed block is poisoned).
 TEST_F(SkillControllerTest, AHeroDestroyedWithItsObjectWhileASkillRunsEndsItsSkillsFirst)
 {
-    loadSkills({{"shove",
-                 {{"slash"}},
-                 "",
-                 0.0f,
-                 pliLibESkillPurpose_NONE,
-                 pliLibESkillType_ACTIVE,
-                 -1,
-                 pliLibEMovementRepulsionPowerType_STRONG}});
+    loadSkills({kShoveSkill});
     ASSERT_NE(playing("shove"), nullptr);
     ASSERT_TRUE(launch("shove"));
     EXPECT_EQ(skills().getQueuedCount(), 1);
@@ -1288,6 +1294,180 @@ TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
             EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
         }
     }
+}
+
+// Near both the next point of its route and its goal, a skill's move eases
+// from the animation's own motion into the scripted approach over 300 units;
+// farther it keeps to the animation's motion. Seen through a step that
+// blends by distance, 150 from its end: eased in, 0.55 of it is scripted
+// ((1 - 150/300) x 0.9 + 0.1) and the root motion weighs the rest.
+TEST_F(SkillControllerTest, ASkillsMoveEasesInWithin300OfItsNextPointAndGoal)
+{
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    pgmActionDisplacement& action = actions().getDisplacementAction();
+    // An action set without animations: the step alone moves the character.
+    const pgmActionSet* own = action.getActionSet();
+    pgmActionSet noAnimations;
+    action.setActionSet(&noAnimations, pliLibEActionStance_NORMAL);
+    pgmGCoMovementController* movement = hero()->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    struct Row
+    {
+        const char* name;
+        float goal;
+        float rootMotion;
+    };
+    const Row rows[] = {
+        {"near", 250.0f, 0.45f},
+        {"far", 400.0f, 1.0f},
+        {"near again", 290.0f, 0.45f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        pgmDisplacementOrder order =
+            pgmMakeDisplacementOrderToPosition({row.goal, 0.0f, 0.0f}, 100.0f, 50.0f, &displacement);
+        order.request.pathMode = 0; // the straight line, its end the next point
+        displacement.mode = pgmSkillDisplacementController::kModeMove;
+        displacement.computeStep(order, actions(), action, &m_frame);
+        ASSERT_EQ(action.getStep().mode, pgmDisplacementMode_TRAVEL);
+
+        action.getStep().set({150.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 200.0f, 400.0f}, -1.0f,
+                             pgmDisplacementMode_BLEND_BY_DISTANCE, -1.0f);
+        pgmActionUpdateContext context;
+        context.frame = &m_frame;
+        context.owner = hero();
+        action.update(context);
+        EXPECT_NEAR(movement->getRootMotionWeight(), row.rootMotion, 1e-4f);
+    }
+    action.setActionSet(own, pliLibEActionStance_NORMAL);
+}
+
+// A goal behind a wall, in a world without ground to walk round it: the
+// line is blocked, the host finds no route, and only then does the skill's
+// displacement fail, with "path not found".
+TEST_F(SkillControllerTest, TheSkillDisplacementFailsOnceNoRouteCanBeFound)
+{
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(host.physics().addBox({level, {200.0f, -1000.0f, 0.0f}, {240.0f, 1000.0f, 300.0f}, 0x1, 0}));
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    pgmDisplacementOrder order = pgmMakeDisplacementOrderToPosition({500.0f, 0.0f, 0.0f}, 100.0f, 50.0f, &displacement);
+    displacement.mode = pgmSkillDisplacementController::kModeMove;
+    for (int32_t i = 0; i < 12 && displacement.status == pgmSkillDisplacementController::kStatusWorking; ++i)
+    {
+        displacement.computeStep(order, actions(), actions().getDisplacementAction(), &m_frame);
+        host.endFrame();
+    }
+    EXPECT_FALSE(actions().getPathFollowing().lastPathRequestSucceeded());
+    EXPECT_EQ(displacement.status, pgmSkillDisplacementController::kStatusFailed);
+    EXPECT_EQ(displacement.failureReason, pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND);
+}
+
+// An attacker launched by the AI asks patiently for its place around the
+// target (slot mode 2). An ally stands nearer the target on the side of the
+// place it holds: the place is crowded and gives it no point, so it waits
+// where it stands, its skill running on, rather than ending it for want of
+// a path. Once its patience is spent it asks for any place and walks in;
+// once its long patience is spent the fight utilities give the skill up.
+TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatienceRunsOut)
+{
+    pgmFightManager::setInstance(pgmFightManager::create());
+    loadSkills({{"strike", {{"slash"}}}});
+    pliSkill* strike = pliSkillLibrary::findSkill("strike");
+    strike->target = pliLibESkillTarget_UNIQUE;
+    auto* range = m_builder.create<pliSkillCondition_Range>();
+    range->minDist = 0.0f;
+    range->maxDist = 100.0f;
+    range->useSlot = true;
+    auto* conditions = m_builder.createSlots<CommonCore::zdLibPtr<pliSkillCondition>>(1);
+    conditions[0] = range;
+    strike->conditions.set(conditions, 1);
+    // Launched by the AI, the strike takes the hero's patience: one second,
+    // and ten more before it gives up.
+    hero()->getCharacterElement()->fight.get()->patience = 1.0f;
+    const CommonCore::zdVec3 start(600.0f, 0.0f, 0.0f);
+    hero()->setPosition(start);
+    ZendelTest::offerFight(hero(), 0);
+
+    auto place = [&](const char* name, CommonCore::zdVec3 at, int32_t faction)
+    {
+        auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(character, nullptr);
+        character->initComponents();
+        character->setEnabled(true);
+        character->setPosition(at);
+        ZendelTest::offerFight(character, faction);
+        return character;
+    };
+    pgmGAcCharacter* orc = place("orc", {0.0f, 0.0f, 0.0f}, 1);
+    pgmGAcCharacter* ally = place("ally", {60.0f, 10.0f, 0.0f}, 0);
+    pgmSurroundingSlotBehaviour& slots = orc->getActionController()->getSurroundingSlots();
+    gcoGameActor* const combatants[] = {hero(), ally};
+    m_afterDisplacement = [&](float dt) { slots.update(dt, false, combatants, 2, false); };
+    // A frame with the character's displacement step, as the action manager
+    // computes it on a heavy turn.
+    auto step = [&]()
+    {
+        frame();
+        actions().updateSliced(&m_frame, true);
+    };
+
+    const pliConditionContext context(level, hero(), orc);
+    ASSERT_TRUE(skills().launchSkillByName("strike", context, pgmSkillLaunchFlag_FROM_AI));
+    pgmSkill* skill = nullptr;
+    for (int32_t i = 0; i < 5 && !skill; ++i)
+    {
+        step();
+        skill = skills().getCurrentSkill();
+    }
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(skill->isPatient());
+
+    // Patient, it holds its place on the ally's side but is given no point:
+    // it stands where it is, also once its ready delay is over and it would
+    // be free to walk.
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    int32_t waitedFreeToWalk = 0;
+    for (int32_t i = 0; i < 40 && skill->isPatient(); ++i)
+    {
+        step();
+        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
+        EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
+        EXPECT_TRUE(slots.holdsSlot(hero()));
+        EXPECT_EQ(displacement.status, pgmSkillDisplacementController::kStatusWorking);
+        EXPECT_NE(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_TRAVEL);
+        EXPECT_LT(pgmDistance2D(hero()->getPosition(), start), 1.0f);
+        if (displacement.mode == pgmSkillDisplacementController::kModeMove)
+            ++waitedFreeToWalk;
+    }
+    EXPECT_GE(waitedFreeToWalk, 3);
+    ASSERT_FALSE(skill->isPatient());
+    EXPECT_FALSE(pgmGiveUpCurrentSkill(hero()));
+
+    // Its patience spent, its place is given whatever the crowd: it walks in.
+    for (int32_t i = 0; i < 10 && actions().getDisplacementAction().getStep().mode != pgmDisplacementMode_TRAVEL; ++i)
+    {
+        step();
+        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
+        EXPECT_EQ(displacement.status, pgmSkillDisplacementController::kStatusWorking);
+    }
+    EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_TRAVEL);
+
+    // Still not there when its long patience is spent, it gives up.
+    for (int32_t i = 0; i < 120 && !skill->hasGivenUp(); ++i)
+    {
+        step();
+        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
+    }
+    ASSERT_TRUE(skill->hasGivenUp());
+    EXPECT_TRUE(pgmGiveUpCurrentSkill(hero()));
+    EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_GIVE_UP);
+
+    m_afterDisplacement = nullptr;
+    for (pgmGAcCharacter* character : {orc, ally, hero()})
+        ZendelTest::offerFight(character, -1);
 }
 
 TEST_F(SkillControllerTest, ALauncherWhoseActionIsMissingIsPassedOver)

@@ -22,6 +22,9 @@ const char* pgmSkillDisplacementController::getRegisteredName() { return "SkillD
 namespace
 {
 constexpr float kTopSpeed = 400.0f;
+// Near both the route's next point and its end, a skill's move eases from
+// the animation's own motion into the scripted approach over this distance.
+constexpr float kSlowDownDistance = 300.0f;
 } // namespace
 
 void pgmSkillDisplacementController::resetStatus()
@@ -114,14 +117,24 @@ void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
         fail(pgmSkillEndReason_SKILL_DISPLACEMENT_TARGET_INVALID, controller);
         return;
     }
-    CommonCore::zdVec3 next, destination;
-    if (!path.getNextPathPoint(next) || !path.getDestination(destination))
+    // Only a route that cannot be found ends the skill.
+    if (!path.lastPathRequestSucceeded() && !path.isPathRequestPending())
     {
-        if (!path.isPathRequestPending())
-            fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
+        fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
         return;
     }
-    action.setApproach(-1.0f, -1.0f);
+    // A route that exists, or is still being asked for, without a point to
+    // go to is a place refused for now: the attacker's surrounding slot is
+    // crowded, or none is free. No step is written, so the character stands
+    // where it is while its skill's waiting time grows; once its patience is
+    // spent the skill asks for a place however crowded the side
+    // (pgmSkill::computeDisplacement).
+    CommonCore::zdVec3 next, destination;
+    if (!path.getNextPathPoint(next) || !path.getDestination(destination))
+        return;
+    const bool near =
+        pgmDistance2D(next, position) <= kSlowDownDistance && pgmDistance2D(destination, position) <= kSlowDownDistance;
+    action.setSlowDownDistance(near ? kSlowDownDistance : -1.0f);
     if (inRange && inOrientation)
     {
         mode = kModeReached;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the module, the runner and the benchmarks (optimised) and runs the
-# runner. Without arguments the runner loads the data libraries that the
-# build compiled from data/src (its default data folder)
-# and runs 60 frames; otherwise the arguments go to the runner:
-#   bash scripts/run.sh --data FOLDER --frames N --seed N --input SCRIPT
+# runner. Without arguments the runner plays the sample game from the start
+# screen to the credits by the playthrough input script and checks its
+# milestones; otherwise the arguments go to the runner, e.g. the sample
+# session (the camp fight, the book and Mira's talk from the level choice):
+#   bash scripts/run.sh --frames 30 --play-frames 2330 --stage interface \
+#     --input build/release/data/input/sample_input.json
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -17,10 +19,11 @@ if ! cmake --build "$build" >"$log" 2>&1; then
   cat "$log"
   exit 1
 fi
-# Without arguments the runner plays the sample input script, so that the
-# report shows the hero walking, running and turning in the sample level, and
-# start-up must reach the interface (the start screen, shown in the report).
+# Without arguments the runner plays the playthrough: start-up must reach the
+# interface, and the run fails with the first milestone it does not reach.
 if [ $# -eq 0 ]; then
-  set -- --frames 30 --play-frames 2330 --stage interface --input "$build/data/input/sample_input.json"
+  set -- --frames 30 --play-frames 3700 --seed 4242 --stage interface \
+    --input "$build/data/input/playthrough.json" \
+    --expect-milestones "$build/data/input/playthrough_milestones.json"
 fi
 "$build/zendel-run" "$@"

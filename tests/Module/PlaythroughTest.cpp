@@ -1,8 +1,10 @@
 // The sample game played as a player plays it, by the playthrough input
 // script: through the menus into a new game, whose opening level plays the
-// narrator's intro and goes on to the valley, a walk, a save from the pause
-// menu, back to the main menu, the save loaded from the load menu, the game
-// going on where it was saved into the end of the valley, the credits and
+// narrator's intro and goes on to the valley; there the hero walks into the
+// orc camp and wins the fight beside Mira, with the book's pages between
+// two blows, talks with Mira and answers her, saves from the pause menu,
+// goes back to the main menu, loads the save from the load menu and walks
+// on from where it was saved into the end of the valley, the credits and
 // the main menu. The runner checks every milestone of the way; a save taken
 // right after the load must give back the bytes of the save loaded, and the
 // same seed must give the same milestones at the same frames.
@@ -32,7 +34,7 @@ PlaythroughRun playThrough(unsigned seed)
 {
     const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 1500 --stage interface --seed " + std::to_string(seed) +
+                                " --frames 30 --play-frames 3700 --stage interface --seed " + std::to_string(seed) +
                                 " --input " + input + "playthrough.json --expect-milestones " + input +
                                 "playthrough_milestones.json 2>&1";
     PlaythroughRun run;
@@ -79,35 +81,48 @@ std::vector<std::string> milestoneLines(const std::string& report)
     return lines;
 }
 
-TEST(PlaythroughTest, TheSampleGameIsSavedLeftLoadedBackAndPlayedToTheCredits)
+// The first milestone line of that text, from the line given on (the end
+// when none).
+std::vector<std::string>::const_iterator milestoneAfter(const std::vector<std::string>& lines,
+                                                        std::vector<std::string>::const_iterator from,
+                                                        const std::string& text)
+{
+    return std::find_if(from, lines.end(),
+                        [&text](const std::string& line) {
+                            return line.size() > text.size() &&
+                                   line.compare(line.size() - text.size(), text.size(), text) == 0;
+                        });
+}
+
+TEST(PlaythroughTest, TheSampleGameIsFoughtTalkedSavedLoadedBackAndPlayedToTheCredits)
 {
     const PlaythroughRun first = playThrough(4242);
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("result:      ok"), std::string::npos) << first.output;
     // Every milestone listed was reached in order (the runner fails the run
-    // otherwise); the report shows the way.
+    // otherwise); the report shows the way, each step after the one before.
     EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
+    const std::vector<std::string> lines = milestoneLines(first.output);
+    auto at = lines.begin();
     for (const char* step :
          {"screen gui_outgame_main.gui", "quest Q_Prologue_Intro state 3",
-          "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_pause_menu.gui",
-          "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
-        EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
-    // The loaded game plays on: the hero walks from where it was saved into
-    // the end of the valley, the credits roll and the game ends on the main
-    // menu.
-    const std::vector<std::string> lines = milestoneLines(first.output);
-    ASSERT_GE(lines.size(), 3u);
-    const auto loaded =
-        std::find_if(lines.begin(), lines.end(),
-                     [](const std::string& line) { return line.find("load slot 0") != std::string::npos; });
-    const auto credits = std::find_if(loaded, lines.end(),
-                                      [](const std::string& line)
-                                      { return line.find("screen gui_outgame_credits.gui") != std::string::npos; });
-    ASSERT_NE(credits, lines.end()) << first.output;
-    EXPECT_NE(std::find_if(credits, lines.end(),
-                           [](const std::string& line) { return line.find("credits rolled") != std::string::npos; }),
-              lines.end())
-        << first.output;
+          "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_ingame_active_pause.gui",
+          "item gained mace_iron###", "level 2 for Hero", "screen gui_ingame_book_skilltree.gui",
+          "item gained sword_r#hilt_gold##", "fight won", "quest Q_Intro_TalkMira state 3",
+          "dialogue answer \"To the castle. Come with me.\"", "screen gui_pause_menu.gui",
+          "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0",
+          "screen gui_outgame_credits.gui", "credits rolled"})
+    {
+        at = milestoneAfter(lines, at, step);
+        ASSERT_NE(at, lines.end()) << step << "\n" << first.output;
+        ++at;
+    }
+    // Every fighter of the camp falls before the fight is won.
+    for (const char* orc : {"Orc01", "Orc02", "OrcWarlord01"})
+        EXPECT_TRUE(
+            std::regex_search(first.output, std::regex(std::string("\n  death: +") + orc + " at frame [0-9]+\n")))
+            << orc << "\n"
+            << first.output;
     EXPECT_NE(lines.back().find("screen gui_outgame_main.gui"), std::string::npos) << first.output;
     // The game the player loaded is the game they saved, whole.
     EXPECT_TRUE(std::regex_search(first.output,

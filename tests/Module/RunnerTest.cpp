@@ -848,7 +848,7 @@ TEST_F(RunnerTest, TheSampleSessionSearchesTheChestTradesWithThePeddlerAndEquips
     EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << run.output;
     EXPECT_NE(run.output.find("lab_message_box_text [text] \"Sell this item?\"\n"
                               "        scn_labels_lines [group]\n"
-                              "          lab_message_box_line0 [label] \"Life potion (2)\"\n"
+                              "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
                               "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n",
                               tradeAt),
               std::string::npos)

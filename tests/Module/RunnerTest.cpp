@@ -785,6 +785,100 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
         EXPECT_NE(run.output.find(shown, page), std::string::npos) << shown << "\n" << run.output;
 }
 
+// The sample session played on past Mira's answer, by its script alone: the
+// hero runs to the orcs' chest, tries its key at each stop until its prompt
+// is offered and the key searches it (the spoils are reported in the
+// received-items box), runs back to the peddler and tries his key likewise:
+// his line plays and his trade comes up once it is over; an iron ingot is
+// bought and a life potion sold, each at the price its box shows, the
+// party's and the peddler's goods changing once a trade. Then the book's
+// weapons page puts the iron mace from the orcs' pack in the hero's hand.
+TEST_F(RunnerTest, TheSampleSessionSearchesTheChestTradesWithThePeddlerAndEquipsTheMace)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 4200 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    { return momentFrame(run.output, pattern, after); };
+    ASSERT_NE(run.output.find("the script's section after \"dialogue answer \"To the castle. Come with me.\"\" starts"),
+              std::string::npos)
+        << run.output;
+    const long answered = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n");
+    ASSERT_GT(answered, 0) << run.output;
+
+    // The chest: its prompt, then its spoils in the received-items box.
+    const long chestPrompt = frameOf("the interaction prompts offer \"Search the chest\"\n", answered);
+    ASSERT_GT(chestPrompt, answered) << run.output;
+    const long box =
+        frameOf("screen gui_message_box.gui scn_box comes up[^\n]*\n[^\n]*\n[^\n]*\n +lab_message_box_title "
+                "\\[label\\] \"Added to the bag\"\n +scn_labels_lines \\[group\\]\n +lab_message_box_line0 "
+                "\\[label\\] \"@ICONE\\(img_icon_fluid_small\\)Gold \\(15\\)\"\n +lab_message_box_line1 "
+                "\\[label\\] \"@ICONE\\(img_ico_items_small\\)Life potion \\(2\\)\"\n",
+                chestPrompt - 1);
+    ASSERT_GE(box, chestPrompt) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory now holds potion_life### - 2, item_gold### - 15\n", answered), box)
+        << run.output;
+
+    // The peddler: his prompt, his line, then his goods.
+    const long tradePrompt = frameOf("the interaction prompts offer \"Trade\"\n", box);
+    const long launched = frameOf("a trade with Peddler01 is launched; he holds potion_life### - \\+oo, "
+                                  "iron_ingot### - 4, leather_strip### - 3, mace_iron### - 1\n",
+                                  box);
+    const long wares = frameOf("subtitle Peddler: \"Potions, iron, leather. Have a look.\"\n", launched - 1);
+    const long over = frameOf("the dialogue is finished\n", wares);
+    const long trade = frameOf("screen gui_ingame_trade.gui scn_trade_body comes up\n", box);
+    ASSERT_GT(tradePrompt, box) << run.output;
+    ASSERT_GE(launched, tradePrompt) << run.output;
+    EXPECT_GE(wares, launched) << run.output;
+    EXPECT_GT(over, wares) << run.output;
+    ASSERT_GT(trade, over) << run.output;
+    const size_t tradeAt = run.output.find("\n  frame " + std::to_string(trade) + ": screen gui_ingame_trade.gui");
+    ASSERT_NE(tradeAt, std::string::npos);
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Buy this item?\"\n"
+                              "        scn_labels_lines [group]\n"
+                              "          lab_message_box_line0 [label] \"Iron ingot\"\n"
+                              "            lab_secondary_text [label] \"2@ICONE(img_icon_fluid)\"\n",
+                              tradeAt),
+              std::string::npos)
+        << run.output;
+    const long bought = frameOf("the party's inventory now holds item_gold### - 13, iron_ingot### - 1\n", trade);
+    ASSERT_GT(bought, trade) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds item_gold### - 15\n", trade), bought) << run.output;
+    EXPECT_EQ(frameOf("Peddler01's inventory now holds iron_ingot### - 3\n", trade), bought) << run.output;
+    EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Sell this item?\"\n"
+                              "        scn_labels_lines [group]\n"
+                              "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
+                              "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n",
+                              tradeAt),
+              std::string::npos)
+        << run.output;
+    const long sold = frameOf("the party's inventory now holds potion_life### - 1, item_gold### - 16\n", bought);
+    ASSERT_GT(sold, bought) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds potion_life### - 2, item_gold### - 13\n", bought), sold)
+        << run.output;
+    // Once each: while the trade screen was up, the two trades and nothing
+    // else changed either inventory.
+    const long left = frameOf("the game type is now EXPLORE\n", sold);
+    ASSERT_GT(left, sold) << run.output;
+    const std::regex change("\n  frame ([0-9]+): (the party's|Peddler01's) inventory (now|no longer) holds");
+    size_t changes = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), change); it != std::sregex_iterator();
+         ++it)
+        changes += std::stol((*it)[1]) > trade && std::stol((*it)[1]) <= left;
+    EXPECT_EQ(changes, 6u) << run.output;
+
+    // The mace: the book's weapons page marks it worn, and the hero wears
+    // it to the end (the save and its load keep it).
+    const long worn =
+        frameOf("screen gui_ingame_inventory.gui scn_inventory changes\n(    [^\n]*\n)*? +lab_object_name "
+                "\\[label\\] \"@ICONE\\(img_inv_selected_arrow\\)Iron mace\"\n",
+                left);
+    EXPECT_GT(worn, left) << run.output;
+    EXPECT_NE(run.output.find("\nitems:       Hero wears mace_iron (WEA_MAIN)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n  loaded:    Hero wears mace_iron (WEA_MAIN)"), std::string::npos) << run.output;
+}
+
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
 {
     std::ofstream(m_folder / "animations" / "zz_broken.json") << R"({"file": "broken.anims", "clips": {"idle": {}}})";

@@ -651,9 +651,15 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     level.replace(chest, chestAt.size(), "\"gameClass\": \"Chest\", \"position\": [120, 0, 0]");
     std::ofstream(levelFile) << level;
     Json script = Json::array();
+    // The sample's first steps, counted from the start (a section's steps
+    // count from its milestone and end the part taken).
     for (const Json& step : Json::parse(std::ifstream(m_folder / "input" / "sample_input.json"), nullptr, true, true))
+    {
+        if (step.contains("section"))
+            break;
         if (step["frame"].get<int>() <= 130)
             script.push_back(step);
+    }
     const auto key = [&](int frame, const char* name)
     {
         script.push_back({{"frame", frame}, {"device", "keyboard"}, {"press", name}});

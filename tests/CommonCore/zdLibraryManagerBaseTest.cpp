@@ -599,7 +599,9 @@ TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
         EXPECT_EQ(refusal.code, c.reason) << c.name << ": " << zdLibRefusalText(refusal.code);
         EXPECT_EQ(loaded, c.reason == R::None) << c.name;
         if (!loaded)
+        {
             EXPECT_EQ(refusal.offset, uint32_t(data + c.offset)) << c.name;
+        }
         else
             EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType())) << c.name;
     }

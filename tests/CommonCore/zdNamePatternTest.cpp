@@ -128,7 +128,9 @@ TEST(zdNamePattern, WildcardAgreesWithTheBacktrackingWalkOnEverySmallCase)
                 referenceMatch(pattern.c_str(), text.c_str()))
             {
                 if (++disagreements < 10)
+                {
                     ADD_FAILURE() << "pattern '" << pattern << "' text '" << text << "'";
+                }
             }
     EXPECT_EQ(disagreements, 0u);
 }

@@ -476,7 +476,9 @@ TEST_F(gciCameraKeysTest, TheViewProjectionFramesWhatTheCameraLooksAt)
         EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
         EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
         if (c.screen.z != 0.0f)
+        {
             EXPECT_NEAR(screen.z, c.screen.z, 1e-3f);
+        }
         else
             EXPECT_TRUE(screen.z > -1.0f && screen.z < 1.0f);
     }

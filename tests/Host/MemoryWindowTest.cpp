@@ -232,7 +232,9 @@ using HostDeathTest = HostTest;
 TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)
 {
     if (!ZendelHost::hostPoisonsBlocks())
+    {
         GTEST_SKIP() << "the host was built without poisoning (no sanitizer, or ZENDEL_HOST_POISON off)";
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -245,7 +247,9 @@ TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)
 TEST_F(HostDeathTest, SanitizerCatchesReadOfAFreedHostBlock)
 {
     if (!ZendelHost::hostPoisonsBlocks())
+    {
         GTEST_SKIP() << "the host was built without poisoning (no sanitizer, or ZENDEL_HOST_POISON off)";
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {

@@ -93,7 +93,9 @@ TEST_F(JournalCodexTest, UndiscoveredEntriesKeepTheirPlaceOnlyAmongCreatures)
         EXPECT_EQ(shownText("but_codex1"), c.row1) << c.tab;
         EXPECT_EQ(shownText("but_codex2"), c.row2) << c.tab;
         if (c.row3)
+        {
             EXPECT_EQ(shownText("but_codex3"), c.row3) << c.tab;
+        }
         else
             EXPECT_EQ(shown("but_codex3"), 0u) << c.tab;
         const char* empty = c.row1[0] == '(' ? "but_codex1" : "but_codex2";

@@ -89,8 +89,10 @@ TEST_F(PlacedGameActorTest, APlacedActorsDefinitionComponentsRunAsASpawnedCopysD
         EXPECT_EQ(placedTrigger->getInsideCount(), step.placedInside) << step.where;
         EXPECT_EQ(spawnedTrigger->getInsideCount(), step.spawnedInside) << step.where;
         if (step.placedInside + step.spawnedInside)
+        {
             EXPECT_EQ(placedTrigger->getInside(0) ? placedTrigger->getInside(0) : spawnedTrigger->getInside(0), hero)
                 << step.where;
+        }
     }
 }
 

@@ -327,7 +327,9 @@ TEST_F(ScriptListTest, OldActionListsBecomeCommands)
 {
     if (!CommonCore::zdLibElementMetadata::findByName("pliComAction_LaunchDialog") ||
         !CommonCore::zdLibElementMetadata::findByName("pliComAction_Assassinate"))
+    {
         GTEST_SKIP() << "the dialogue and assassination commands are not built";
+    }
     for (int32_t actionType : {1, 0})
     {
         ZendelHost::Archive archive;

@@ -155,7 +155,9 @@ TEST_F(DialogSpeakerTest, SpeakerDefinitionsComeFromSpawnsThenNames)
         SCOPED_TRACE(std::string(c.tag) + "/" + (c.instance ? c.instance : "(null)"));
         pliGameActor* found = pliDialogLibrary::findSpeakerDefinition(world, c.tag, c.instance);
         if (!c.expected)
+        {
             EXPECT_EQ(found, nullptr);
+        }
         else
             EXPECT_EQ(found, pliGameActor::findByName(c.expected));
     }

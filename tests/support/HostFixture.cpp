@@ -29,7 +29,9 @@ void HostTest::TearDown()
         ADD_FAILURE() << "allocator fault: " << fault;
     memory().clearFaults();
     if (size_t contexts = host.resources().contexts().liveCount())
+    {
         ADD_FAILURE() << contexts << " resource context(s) not released";
+    }
     for (const std::string& fault : host.resources().contexts().faults())
         ADD_FAILURE() << "resource context fault: " << fault;
     Zendel::zdiSetZendelInterface(nullptr);

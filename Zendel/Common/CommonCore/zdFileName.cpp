@@ -63,15 +63,18 @@ bool zdFileName::set(const char* text)
             return false;
         m_name = std::move(fresh);
     }
-    // Lower-case up to and including the first separator.
-    char* p = m_name.getBuffer();
-    for (; *p; ++p)
+    lowerFirstComponent(m_name.getBuffer());
+    return true;
+}
+
+void zdFileName::lowerFirstComponent(char* text)
+{
+    for (char* p = text; p && *p; ++p)
     {
         *p = zdStringUtil::toLower(*p);
         if (*p == '/' || *p == '\\' || *p == ':')
             break;
     }
-    return true;
 }
 
 bool zdFileName::changeExtension(const char* extension) { return zdStringUtil::changeExtension(m_name, extension); }

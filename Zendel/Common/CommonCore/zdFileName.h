@@ -38,6 +38,10 @@ public:
     // Replaces the extension (given with its dot) or appends it.
     bool changeExtension(const char* extension);
 
+    // Lower-cases text in place up to and including its first separator,
+    // as set() does to the names it stores.
+    static void lowerFirstComponent(char* text);
+
     // An empty name for every user.
     static const zdFileName emptyFileName;
 

@@ -178,7 +178,9 @@ TEST_F(WaypointCameraTest, LinksLevelDataAndCopy)
         pgmWaypointCamera read;
         read.serialize(older);
         if (version == 2)
+        {
             EXPECT_EQ(read.getLookAtActorName(), "B");
+        }
         else
             EXPECT_TRUE(read.getLookAtActorName().isEmpty());
         EXPECT_FLOAT_EQ(read.getLookAtDistance(), version == 2 ? 100.0f : 500.0f) << version;

@@ -90,6 +90,39 @@ TEST_F(ValueStackTest, SetAndActivationMakeHandlesStale)
     }
 }
 
+// Pushes withdrawn newest first need no removal record, so a stack that
+// only sees those asks the host for nothing; the first withdrawal out of
+// order makes room for records, and they still unwind.
+TEST_F(ValueStackTest, NewestFirstWithdrawalsNeedNoHostMemory)
+{
+    pgmValueStack<int32_t> stack;
+    stack.set(5);
+    const uint64_t allocations = memory().allocationCount();
+    for (int round = 0; round < 3; ++round)
+    {
+        auto a = stack.push(1);
+        auto b = stack.push(2);
+        stack.remove(b);
+        EXPECT_EQ(stack.getValue(), 1);
+        stack.remove(a);
+        EXPECT_EQ(stack.getValue(), 5);
+        stack.setActive(round % 2 == 0);
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+
+    auto a = stack.push(1);
+    auto b = stack.push(2);
+    auto c = stack.push(3);
+    stack.remove(a);
+    EXPECT_EQ(stack.getRemovalCount(), 1);
+    EXPECT_GT(memory().allocationCount(), allocations);
+    stack.remove(c);
+    EXPECT_EQ(stack.getValue(), 2);
+    stack.remove(b);
+    EXPECT_EQ(stack.getValue(), 5);
+    EXPECT_EQ(stack.getRemovalCount(), 0);
+}
+
 // A character that records the game events it receives.
 class RecordingCharacter : public pgmGAcCharacter
 {

@@ -530,4 +530,50 @@ TEST_F(EffectAttachedKindsTest, ATrailNeedsACharacterWithADefinition)
     frameStep();
     EXPECT_TRUE(live(EffectObject::Kind::Model).empty());
 }
+// The model file of a description: the definition's name in the engine's
+// ".pgz" form (or as given, for a trail), its first path component
+// lower-cased; held in place, a name too long for that goes to a host
+// string and reads the same.
+TEST_F(EffectAttachedKindsTest, TheModelFileIsTheDefinitionsNameInTheEnginesForm)
+{
+    const std::string longFolder = "FX/" + std::string(70, 'a') + "/Burst.MDL";
+    struct Case
+    {
+        std::string file;
+        bool pgz;
+        const char* expected; // null: empty
+    } cases[] = {
+        {"FX/Burst.MDL", true, "fx/Burst.pgz"},
+        {"BURST", true, "burst.pgz"},
+        {"Fx.Old/Burst", true, "fx.old/Burst.pgz"}, // a dot in a folder is no extension
+        {"fx\\Sub/Burst.pgz", true, "fx\\Sub/Burst.pgz"},
+        {"", true, nullptr},
+        {"FX/Trail.MDL", false, "fx/Trail.MDL"},
+        {longFolder, true, nullptr},
+        {longFolder, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file + (c.pgz ? " as pgz" : " as given"));
+        pgmEffectModelDescription description;
+        description.setPgzFile("stale/name.mdl"); // what a description held before is replaced
+        if (c.pgz)
+            description.setPgzFile(c.file.c_str());
+        else
+            description.setModelFile(c.file.c_str());
+        std::string expected = c.expected ? c.expected : "";
+        if (c.file == longFolder)
+            expected = "fx/" + std::string(70, 'a') + (c.pgz ? "/Burst.pgz" : "/Burst.MDL");
+        if (expected.empty())
+        {
+            EXPECT_FALSE(description.hasModelFile());
+            EXPECT_EQ(description.getModelFile(), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(description.hasModelFile());
+        EXPECT_EQ(std::string(description.getModelFile()), expected);
+        description.clear();
+        EXPECT_FALSE(description.hasModelFile());
+    }
+}
 } // namespace

@@ -482,6 +482,67 @@ TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatches
     EXPECT_EQ(launched(), 0);
 }
 
+// A controller lists its users in the order they came, whether they fit
+// inside it or spill into its list, tells them in that order when it goes,
+// and its block serves the next controller of any kind.
+TEST_F(EffectTest, ALifeControllerTellsItsUsersInOrderAndItsBlockServesTheNext)
+{
+    struct NamedUser final : pgmEffectLifeControllerObserver
+    {
+        NamedUser(const char* name, std::vector<std::string>& told) : name(name), told(told) {}
+        void onLifeControllerDestroyed(pgmEffectLifeController*) override { told.push_back(name); }
+        const char* name;
+        std::vector<std::string>& told;
+    };
+    std::vector<std::string> told;
+    NamedUser a("a", told), b("b", told), c("c", told), d("d", told), e("e", told);
+    auto names = [](const pgmEffectLifeController* life)
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < life->getUserCount(); ++i)
+            out.push_back(life->getUserName(i));
+        return out;
+    };
+
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContainer* container = manager->createContainer(pgmEffectContext(hero));
+    ASSERT_NE(container, nullptr);
+    auto* life = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    ASSERT_TRUE(container->addLifeController(life, &a, "a"));
+    life->addUser(&b, "b");
+    life->removeUser(&a);
+    EXPECT_EQ(names(life), (std::vector<std::string>{"b"}));
+    life->addUser(&c, "c");
+    life->addUser(&d, "d");
+    life->addUser(&e, "e");
+    EXPECT_EQ(names(life), (std::vector<std::string>{"b", "c", "d", "e"}));
+    life->removeUser(&d);
+    EXPECT_EQ(names(life), (std::vector<std::string>{"b", "c", "e"}));
+    EXPECT_FALSE(life->hasUser(&a));
+    EXPECT_FALSE(life->hasUser(&d));
+    EXPECT_TRUE(life->hasUser(&e));
+    EXPECT_EQ(life->getUserName(3), nullptr);
+
+    manager->launchIntoContainer(nullptr, container, true);
+    step(0.0f);
+    const uint32_t keptBefore = manager->getSpareLifeControllerCount();
+    life->requestEnd();
+    step(0.0f);
+    EXPECT_EQ(told, (std::vector<std::string>{"b", "c", "e"}));
+    ASSERT_EQ(manager->getSpareLifeControllerCount(), keptBefore + 1);
+
+    const uint64_t allocations = memory().allocationCount();
+    auto* next = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmActionEffectLifeController::s_classDefinition));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(manager->getSpareLifeControllerCount(), keptBefore);
+    EXPECT_EQ(next->getUserCount(), 0);
+    next->destroy(gcoGameObject::kDestroyFree);
+    EXPECT_EQ(manager->getSpareLifeControllerCount(), keptBefore + 1);
+}
+
 TEST_F(EffectTest, AFinishedLifeControllerLivesOnWhileAnEffectStillRefersToIt)
 {
     pgmGAcCharacter* hero = character("hero");

@@ -82,7 +82,9 @@ protected:
     {
         auto* result = m_builder.create<pliDescriptionLine>();
         if (text)
+        {
             EXPECT_TRUE(result->text.assign(text));
+        }
         else
             result->text.release();
         return result;

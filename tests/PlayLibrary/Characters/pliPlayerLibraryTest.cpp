@@ -84,7 +84,9 @@ TEST_F(PlayerLibraryTest, PlayersKeepTheirStoredOrderAndMatchTheirTagExactly)
     for (uint32_t i = 0; i < 5; ++i)
     {
         if (expected[i])
+        {
             EXPECT_STREQ(pliPlayerLibrary::getPlayerTag(i), expected[i]) << i;
+        }
         else
             EXPECT_EQ(pliPlayerLibrary::getPlayerTag(i), nullptr) << i;
     }

@@ -364,7 +364,9 @@ TEST_F(DialogLibraryTest, DialoguesLaunchingEachOtherInACircleEndTheCollection)
 {
     if (!zdLibElementMetadata::findByName("pliComAction_LaunchDialog") ||
         !zdLibElementMetadata::findByName("pliComAction_LaunchTrade"))
+    {
         GTEST_SKIP() << "the dialogue-launching commands are not built";
+    }
     ASSERT_TRUE(loadSource(R"({
       "library": "library_dialog.zli",
       "pliDialogLibrary": { "characters": { "Ann": { "dialogs": {

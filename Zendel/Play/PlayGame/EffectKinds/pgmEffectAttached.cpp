@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -12,6 +13,8 @@
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectAttached.h"
+
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -60,18 +63,62 @@ bool pgmEffectAttached::registerResource(const char* file, int32_t context)
 void pgmEffectAttached::activateDefault(int32_t word)
 {
     // An effect whose model is not there yet is not shown in the editor.
-    if (!registerResource(m_description.modelFile.getString().c_str(), word))
+    if (!registerResource(m_description.getModelFile(), word))
         return;
     pgmEffect::activateDefault(word);
 }
 
+void pgmEffectModelDescription::clear()
+{
+    attachNode = nullptr;
+    referenceNode = nullptr;
+    m_modelFile[0] = '\0';
+    m_longModelFile.set(nullptr);
+}
+
+void pgmEffectModelDescription::storeModelFile(const char* file, uint32_t n, const char* suffix)
+{
+    const uint32_t suffixLength = uint32_t(std::strlen(suffix));
+    m_longModelFile.set(nullptr);
+    if (n + suffixLength < kModelFileRoom)
+    {
+        std::memcpy(m_modelFile, file, n);
+        std::memcpy(m_modelFile + n, suffix, suffixLength + 1);
+        CommonCore::zdFileName::lowerFirstComponent(m_modelFile);
+        return;
+    }
+    m_modelFile[0] = '\0';
+    // Refused, the file stays empty (or keeps its extension), as a name
+    // stored in a host string does.
+    if (m_longModelFile.set(file) && suffixLength)
+        m_longModelFile.changeExtension(suffix);
+}
+
 void pgmEffectModelDescription::setPgzFile(const char* file)
 {
-    modelFile = CommonCore::zdFileName();
+    m_modelFile[0] = '\0';
+    m_longModelFile.set(nullptr);
     if (!file || !file[0])
         return;
-    modelFile.set(file);
-    modelFile.changeExtension(".pgz");
+    const uint32_t length = uint32_t(std::strlen(file));
+    const char* extension = CommonCore::zdStringUtil::getExtension(file);
+    storeModelFile(file, extension ? uint32_t(extension - 1 - file) : length, ".pgz");
+}
+
+void pgmEffectModelDescription::setModelFile(const char* file)
+{
+    m_modelFile[0] = '\0';
+    m_longModelFile.set(nullptr);
+    if (file && file[0])
+        storeModelFile(file, uint32_t(std::strlen(file)), "");
+}
+
+const char* pgmEffectModelDescription::getModelFile() const
+{
+    if (m_modelFile[0])
+        return m_modelFile;
+    const char* file = m_longModelFile.getString().c_str();
+    return file && file[0] ? file : nullptr;
 }
 
 void pgmEffectAttached::getModelDescription(pgmEffectModelDescription& out) const
@@ -81,7 +128,7 @@ void pgmEffectAttached::getModelDescription(pgmEffectModelDescription& out) cons
     if (!definition)
         return;
     out.setPgzFile(definition->filename.c_str());
-    out.attachNode = definition->attachNode.c_str();
+    out.setAttachNode(definition->attachNode.c_str());
 }
 
 void pgmEffectAttached::getAttachNode(Zendel::zdiHandle* out) { *out = 0; }
@@ -141,7 +188,7 @@ void pgmEffectAttached::onStart()
     pgmEffect::onStart();
     m_object = 0;
     getAttachNode(&m_object);
-    if (m_object == 0 || m_description.attachNode.isEmpty())
+    if (m_object == 0 || !m_description.attachNode)
         return;
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     const auto* definition = static_cast<const pliEffectAttached*>(m_definition);
@@ -159,7 +206,7 @@ void pgmEffectAttached::onStart()
         return;
     }
     scene->setModelTransform(node, &local.m[0][0]);
-    scene->attachModelToObject(node, carrier, m_description.attachNode.c_str());
+    scene->attachModelToObject(node, carrier, m_description.attachNode);
 }
 
 void pgmEffectAttached::onStop()

@@ -27,21 +27,37 @@ namespace ZendelGame
 {
 struct pliEffectAttachNode;
 
+// What an attached effect hangs and where. An effect is made for every
+// launch, so the description asks the host for nothing: the node names are
+// the definition's own texts (or constants), which outlive the effect, and
+// the model file, built from the definition's, is held in place (a name
+// too long for that room goes to a host string).
 struct pgmEffectModelDescription
 {
-    CommonCore::zdFileName modelFile;
-    CommonCore::zdString attachNode;
-    CommonCore::zdString referenceNode;
+    // Null when empty, as are the other texts here.
+    const char* attachNode = nullptr;
+    const char* referenceNode = nullptr;
 
-    void clear()
-    {
-        modelFile = CommonCore::zdFileName();
-        attachNode.clear();
-        referenceNode.clear();
-    }
+    void clear();
     // A definition's model file in the engine's ".pgz" form; an empty name
     // leaves the file empty.
     void setPgzFile(const char* file);
+    // The file as given, its first path component lower-cased (see
+    // zdFileName::set).
+    void setModelFile(const char* file);
+    const char* getModelFile() const;
+    bool hasModelFile() const { return getModelFile() != nullptr; }
+    void setAttachNode(const char* node) { attachNode = node && node[0] ? node : nullptr; }
+    void setReferenceNode(const char* node) { referenceNode = node && node[0] ? node : nullptr; }
+
+private:
+    // Copies the first n characters of file and then suffix into the room,
+    // or into the host string when they do not fit there.
+    void storeModelFile(const char* file, uint32_t n, const char* suffix);
+
+    static constexpr uint32_t kModelFileRoom = 64;
+    char m_modelFile[kModelFileRoom] = {};
+    CommonCore::zdFileName m_longModelFile;
 };
 
 // The code of an attack result that missed: attached objects then hang

@@ -50,7 +50,7 @@ bool pgmEffectGraphicModel::bindContainer(pgmEffectSet* parent, pgmEffectInstanc
 {
     const bool bound = pgmEffect::bindContainer(parent, context);
     getModelDescription(m_description);
-    return bound && !m_description.modelFile.getString().isEmpty();
+    return bound && m_description.hasModelFile();
 }
 
 void pgmEffectGraphicModel::getModelDescription(pgmEffectModelDescription& out) const
@@ -60,14 +60,13 @@ void pgmEffectGraphicModel::getModelDescription(pgmEffectModelDescription& out) 
     if (!definition)
         return;
     out.setPgzFile(definition->filename.c_str());
-    out.attachNode = definition->attachNode.c_str();
-    out.referenceNode = definition->referenceNode.c_str();
+    out.setAttachNode(definition->attachNode.c_str());
+    out.setReferenceNode(definition->referenceNode.c_str());
 }
 
 void pgmEffectGraphicModel::activateDefault(int32_t word)
 {
-    if (m_description.modelFile.getString().isEmpty() ||
-        !pgmEffectAttached::registerResource(m_description.modelFile.getString().c_str(), word))
+    if (!m_description.hasModelFile() || !pgmEffectAttached::registerResource(m_description.getModelFile(), word))
         return;
     pgmEffect::activateDefault(word);
 }
@@ -80,10 +79,9 @@ void pgmEffectGraphicModel::onStart()
     gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
     const auto* definition = static_cast<const pliEffectGraphicModel*>(m_definition);
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    if (!subject || !definition || !scene || m_description.modelFile.getString().isEmpty() ||
-        m_description.attachNode.isEmpty())
+    if (!subject || !definition || !scene || !m_description.hasModelFile() || !m_description.attachNode)
         return;
-    m_model = scene->attachEffectModel(subject->getHandle(), m_description.modelFile.getString().c_str());
+    m_model = scene->attachEffectModel(subject->getHandle(), m_description.getModelFile());
     Zendel::zdiEngineObject* model = m_model ? scene->getObjectLink(m_model) : nullptr;
     if (!model)
     {
@@ -101,13 +99,13 @@ void pgmEffectGraphicModel::onStart()
         CommonCore::zdMatrix44 local;
         pliEffectAttached::getLocalMatrix(*definition, local);
         scene->setModelTransform(node, &local.m[0][0]);
-        scene->attachModelToObject(node, subject->getSceneNode(), m_description.attachNode.c_str());
+        scene->attachModelToObject(node, subject->getSceneNode(), m_description.attachNode);
     }
     Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
     if (!animations)
         return;
-    if (!m_description.referenceNode.isEmpty())
-        animations->bindModelToNode(model, subject->getHandle(), m_description.referenceNode.c_str());
+    if (m_description.referenceNode)
+        animations->bindModelToNode(model, subject->getHandle(), m_description.referenceNode);
     // The model's own animation (no clip named), from where the effect's
     // start already lies behind.
     pgmAnimationRequest request;
@@ -157,6 +155,6 @@ void pgmEffectGraphicModel::onActorEvent(const gcoGameEvent* event)
 
 void pgmEffectGraphicModel::getDebugText(CommonCore::zdString& out) const
 {
-    out.format("GRAPHIC MODEL : %s", m_description.modelFile.getString().c_str());
+    out.format("GRAPHIC MODEL : %s", m_description.getModelFile());
 }
 } // namespace ZendelGame

@@ -102,6 +102,6 @@ bool pgmEffectLight::isFinished() const { return m_stopping || pgmEffectAttached
 
 void pgmEffectLight::getDebugText(CommonCore::zdString& out) const
 {
-    out.format("LIGHT : %s  ON  %s", m_description.modelFile.getString().c_str(), m_description.attachNode.c_str());
+    out.format("LIGHT : %s  ON  %s", m_description.getModelFile(), m_description.attachNode);
 }
 } // namespace ZendelGame

@@ -40,7 +40,7 @@ void pgmEffectParticleSystem::getAttachNode(Zendel::zdiHandle* out)
     char name[32];
     std::snprintf(name, sizeof(name), "[Effect]_fx%d_", 0);
     const Zendel::zdiHandle particles =
-        scene->startParticleEffect(subject->getHandle(), m_description.modelFile.getString().c_str(), name);
+        scene->startParticleEffect(subject->getHandle(), m_description.getModelFile(), name);
     if (particles == 0)
         return;
     float rotation[3] = {0.0f, 0.0f, 0.0f};
@@ -93,7 +93,6 @@ bool pgmEffectParticleSystem::isFinished() const { return m_stopping || pgmEffec
 
 void pgmEffectParticleSystem::getDebugText(CommonCore::zdString& out) const
 {
-    out.format("PARTICLE SYSTEM : %s  ON  %s", m_description.modelFile.getString().c_str(),
-               m_description.attachNode.c_str());
+    out.format("PARTICLE SYSTEM : %s  ON  %s", m_description.getModelFile(), m_description.attachNode);
 }
 } // namespace ZendelGame

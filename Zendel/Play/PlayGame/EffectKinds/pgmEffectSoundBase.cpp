@@ -15,7 +15,7 @@ void pgmEffectSoundBase::getAttachNode(Zendel::zdiHandle* out)
 {
     *out = 0;
     // The sound follows the subject's node on its own: nothing to place.
-    m_description.attachNode.clear();
+    m_description.attachNode = nullptr;
     const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const char* bank = nullptr;

@@ -42,9 +42,7 @@ void pgmEffectTrail::getModelDescription(pgmEffectModelDescription& out) const
     const auto* character = gcoInstanceAs<pgmGAcCharacter>(m_context ? m_context->getSubject() : nullptr);
     if (!definition || !character || !character->getCharacterElement())
         return;
-    const char* file = definition->filename.c_str();
-    if (file && file[0])
-        out.modelFile.set(file);
+    out.setModelFile(definition->filename.c_str());
     out.attachNode = kTrailNode;
     out.referenceNode = kTrailReference;
 }
@@ -73,11 +71,11 @@ void pgmEffectTrail::notify(uint32_t event, int32_t depth)
     if (!manager)
         return;
     CommonCore::zdString line;
-    line.format("trail %s", m_description.modelFile.getString().c_str());
+    line.format("trail %s", m_description.getModelFile());
     manager->getDebugLog().add(line.c_str());
     CommonCore::zdString expected;
     if (event == kEventStarts && getExpectedFile(expected) &&
-        std::strcmp(expected.c_str(), m_description.modelFile.getString().c_str()) != 0)
+        std::strcmp(expected.c_str(), m_description.hasModelFile() ? m_description.getModelFile() : "") != 0)
     {
         line.format("trail WARNING : name should be %s", expected.c_str());
         manager->getDebugLog().add(line.c_str());
@@ -86,6 +84,6 @@ void pgmEffectTrail::notify(uint32_t event, int32_t depth)
 
 void pgmEffectTrail::getDebugText(CommonCore::zdString& out) const
 {
-    out.format("TRAIL : %s", m_description.modelFile.getString().c_str());
+    out.format("TRAIL : %s", m_description.getModelFile());
 }
 } // namespace ZendelGame

@@ -31,7 +31,7 @@ bool pgmEffectVibration::isOneShot() const
 void pgmEffectVibration::getAttachNode(Zendel::zdiHandle* out)
 {
     *out = 0;
-    m_description.attachNode.clear();
+    m_description.attachNode = nullptr;
     const auto* definition = static_cast<const pliEffectVibration*>(m_definition);
     const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();

@@ -11,10 +11,7 @@ gcoGameObjectDefinition pgmActionEffectLifeController::s_classDefinition;
 
 const char* pgmActionEffectLifeController::getRegisteredName() { return "ActionLifeControllerEffect"; }
 
-gcoGameObject* pgmActionEffectLifeController::create()
-{
-    return CommonCore::create<pgmActionEffectLifeController>("PlayGame\\pgmActionEffectLifeController.cpp", __LINE__);
-}
+gcoGameObject* pgmActionEffectLifeController::create() { return createInBlock<pgmActionEffectLifeController>(); }
 
 [[maybe_unused]] static const bool s_registered = pgmActionEffectLifeController::s_classDefinition.initWithFactory(
     &pgmEffectLifeController::s_classDefinition, sizeof(pgmActionEffectLifeController),

@@ -8,11 +8,7 @@ gcoGameObjectDefinition pgmEffectDelegateLifeController::s_classDefinition;
 
 const char* pgmEffectDelegateLifeController::getRegisteredName() { return "EffectDelegateLifeController"; }
 
-gcoGameObject* pgmEffectDelegateLifeController::create()
-{
-    return CommonCore::create<pgmEffectDelegateLifeController>("PlayGame\\pgmEffectDelegateLifeController.cpp",
-                                                               __LINE__);
-}
+gcoGameObject* pgmEffectDelegateLifeController::create() { return createInBlock<pgmEffectDelegateLifeController>(); }
 
 [[maybe_unused]] static const bool s_registered = pgmEffectDelegateLifeController::s_classDefinition.initWithFactory(
     &pgmEffectLifeController::s_classDefinition, sizeof(pgmEffectDelegateLifeController),

@@ -3,17 +3,48 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmActionEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmEffectDelegateLifeController.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeControllerObserver.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmEventEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmSkillEffectLifeController.h"
 
 namespace ZendelGame
 {
+namespace
+{
+constexpr size_t largestOf(size_t a, size_t b) { return a > b ? a : b; }
+// One block size serves every kind, so any block given back serves the
+// next controller; rounded up to 16 bytes to keep each kind's alignment.
+constexpr uint32_t kBlockSize = uint32_t(
+    (largestOf(largestOf(largestOf(sizeof(pgmEffectLifeController), sizeof(pgmActionEffectLifeController)),
+                         largestOf(sizeof(pgmEventEffectLifeController), sizeof(pgmSkillEffectLifeController))),
+               sizeof(pgmEffectDelegateLifeController)) +
+     15u) &
+    ~size_t(15u));
+} // namespace
+
 gcoGameObjectDefinition pgmEffectLifeController::s_classDefinition;
 
 const char* pgmEffectLifeController::getRegisteredName() { return "LifeControllerEffect"; }
 
-gcoGameObject* pgmEffectLifeController::create()
+gcoGameObject* pgmEffectLifeController::create() { return createInBlock<pgmEffectLifeController>(); }
+
+uint32_t pgmEffectLifeController::getBlockSize() { return kBlockSize; }
+
+void* pgmEffectLifeController::takeBlock(uint32_t size)
 {
-    return CommonCore::create<pgmEffectLifeController>("PlayGame\\pgmEffectLifeController.cpp", __LINE__);
+    ZD_ASSERT(size <= kBlockSize);
+    return size <= kBlockSize ? pgmEffectManager::takeLifeControllerBlock() : nullptr;
+}
+
+gcoGameObject* pgmEffectLifeController::destroy(uint32_t flags)
+{
+    this->~pgmEffectLifeController();
+    if (flags & kDestroyFree)
+        pgmEffectManager::giveLifeControllerBlock(this);
+    return this;
 }
 
 [[maybe_unused]] static const bool s_registered = pgmEffectLifeController::s_classDefinition.initWithFactory(
@@ -37,12 +68,12 @@ void pgmEffectLifeController::release(bool destroying)
         // Users may leave during the call: walk a copy, on the stack for
         // the usual one or two users.
         constexpr int32_t kUsersOnStack = 8;
-        const int32_t count = m_users.getCount();
+        const int32_t count = getUserCount();
         if (count <= kUsersOnStack)
         {
             User users[kUsersOnStack];
             for (int32_t i = 0; i < count; ++i)
-                users[i] = m_users[i];
+                users[i] = getUsers()[i];
             for (int32_t i = 0; i < count; ++i)
                 users[i].user->onLifeControllerDestroyed(this);
         }
@@ -54,6 +85,7 @@ void pgmEffectLifeController::release(bool destroying)
         }
     }
     m_users.clear();
+    m_usersInsideCount = 0;
     m_previous = nullptr;
     gcoGameObject::release(destroying);
 }
@@ -105,28 +137,62 @@ void pgmEffectLifeController::clearRequest() { m_request = kRequestNone; }
 
 void pgmEffectLifeController::addUser(pgmEffectLifeControllerObserver* user, const char* name)
 {
-    if (user)
-        m_users.pushBack(User{name, user});
+    if (!user)
+        return;
+    if (m_users.isEmpty() && m_usersInsideCount < kUsersInside)
+    {
+        m_usersInside[m_usersInsideCount++] = User{name, user};
+        return;
+    }
+    if (m_users.isEmpty())
+    {
+        // Those inside move to the vector, all of them or none.
+        if (!m_users.reserve(m_usersInsideCount + 1))
+            return;
+        for (int32_t i = 0; i < m_usersInsideCount; ++i)
+            m_users.pushBack(m_usersInside[i]);
+        m_usersInsideCount = 0;
+    }
+    m_users.pushBack(User{name, user});
+}
+
+void pgmEffectLifeController::removeUserAt(int32_t index)
+{
+    if (!m_users.isEmpty())
+    {
+        m_users.removeAt(index);
+        return;
+    }
+    for (int32_t i = index + 1; i < m_usersInsideCount; ++i)
+        m_usersInside[i - 1] = m_usersInside[i];
+    --m_usersInsideCount;
 }
 
 void pgmEffectLifeController::removeUser(pgmEffectLifeControllerObserver* user)
 {
-    const int32_t index = m_users.findIndex(User{nullptr, user});
-    if (index >= 0)
-        m_users.removeAt(index);
-    if (m_users.isEmpty() && m_container)
+    const User* users = getUsers();
+    for (int32_t i = 0, count = getUserCount(); i < count; ++i)
+        if (users[i].user == user)
+        {
+            removeUserAt(i);
+            break;
+        }
+    if (getUserCount() == 0 && m_container)
         m_container->onLifeControllerFinished(this);
 }
 
 bool pgmEffectLifeController::hasUser(const pgmEffectLifeControllerObserver* user) const
 {
-    return m_users.findIndex(User{nullptr, const_cast<pgmEffectLifeControllerObserver*>(user)}) >= 0;
+    const User* users = getUsers();
+    for (int32_t i = 0, count = getUserCount(); i < count; ++i)
+        if (users[i].user == user)
+            return true;
+    return false;
 }
 
 const char* pgmEffectLifeController::getUserName(int32_t index) const
 {
-    const User* entry = m_users.at(index);
-    return entry ? entry->name : nullptr;
+    return index >= 0 && index < getUserCount() ? getUsers()[index].name : nullptr;
 }
 
 void pgmEffectLifeController::bind(pgmEffectContainer* container, pgmEffectLifeController* previous)

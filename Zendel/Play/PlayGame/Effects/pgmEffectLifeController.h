@@ -5,10 +5,18 @@
 // word; every frame each effect of the container lets it act on it first.
 // It keeps a list of users: when the last leaves, the container moves it to
 // its finished list and destroys it once no effect refers to it any more.
+//
+// Controllers come and go with every launch: every kind lives in a block of
+// one size (getBlockSize) that the effect manager keeps when the controller
+// is destroyed and hands to the next one, and the usual one or two users are
+// listed inside the controller, so a steady stream of launches asks the host
+// for nothing.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameObject.h"
+
+#include <new>
 
 namespace ZendelGame
 {
@@ -43,6 +51,12 @@ public:
     ~pgmEffectLifeController() override = default;
     static gcoGameObject* create();
 
+    // The destructor chain; with kDestroyFree the block goes back to the
+    // effect manager's kept blocks (to the host without manager).
+    gcoGameObject* destroy(uint32_t flags) override;
+    // The size of the block every kind of controller is made in.
+    static uint32_t getBlockSize();
+
     // Copies the request word.
     bool copyInto(gcoGameObject* target) const override;
     // Released: with destroying (notify), every user is told, in order; the
@@ -72,7 +86,7 @@ public:
     // Removes the first entry of that user; when none is left (found or
     // not), the container is told.
     void removeUser(pgmEffectLifeControllerObserver* user);
-    int32_t getUserCount() const { return m_users.getCount(); }
+    int32_t getUserCount() const { return m_users.isEmpty() ? m_usersInsideCount : m_users.getCount(); }
     // The user is listed (so it will be told of the release).
     bool hasUser(const pgmEffectLifeControllerObserver* user) const;
     const char* getUserName(int32_t index) const;
@@ -89,17 +103,36 @@ public:
 protected:
     int32_t m_request = kRequestNone;
 
+    // A new T in a controller block; null when the host refuses. Every
+    // kind's factory makes its objects so.
+    template <typename T> static gcoGameObject* createInBlock()
+    {
+        void* block = takeBlock(uint32_t(sizeof(T)));
+        return block ? ::new (block) T() : nullptr;
+    }
+
 private:
+    static void* takeBlock(uint32_t size);
+
     struct User
     {
         const char* name;
         pgmEffectLifeControllerObserver* user;
-        bool operator==(const User& other) const { return user == other.user; }
     };
 
     pgmEffectContainer* m_container = nullptr;
     int32_t m_state = kStateUnbound;
+    const User* getUsers() const { return m_users.isEmpty() ? m_usersInside : m_users.getItems(); }
+    // Removes the entry at index of getUsers().
+    void removeUserAt(int32_t index);
+
+    static constexpr int32_t kUsersInside = 2;
+
     pgmEffectLifeController* m_previous = nullptr;
+    // The users, in the order they came: inside while they fit, else all
+    // of them in the vector (which then keeps its storage until the end).
+    User m_usersInside[kUsersInside] = {};
+    int32_t m_usersInsideCount = 0;
     CommonCore::zdVector<User> m_users;
 };
 } // namespace ZendelGame

@@ -27,6 +27,8 @@ namespace
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
 constexpr const char* kSource = "PlayGame\\pgmEffectManager.cpp";
+constexpr uint32_t kLifeControllerLine = 121;
+constexpr const char* kLifeControllerTag = "LifeController";
 
 // The level event that a world is going away.
 constexpr int32_t kLevelEventKind = 2;
@@ -53,7 +55,11 @@ template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, S
 GCO_DEFINE_SINGLETON(pgmEffectManager, gcoManager, "EffectManager", "PlayGame\\pgmEffectManager", kFactoryLine,
                      "PlayGame\\pgmEffectManager", kDestroyInstanceLine)
 
-pgmEffectManager::pgmEffectManager() { m_debugSettings.event = !CommonCore::isGameMode(); }
+pgmEffectManager::pgmEffectManager()
+    : m_spareLifeControllers(pgmEffectLifeController::getBlockSize(), kSource, kLifeControllerLine, kLifeControllerTag)
+{
+    m_debugSettings.event = !CommonCore::isGameMode();
+}
 
 pgmEffectManager::~pgmEffectManager()
 {
@@ -95,9 +101,26 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
         CommonCore::destroy(context, kSource, __LINE__);
 }
 
+void* pgmEffectManager::takeLifeControllerBlock()
+{
+    if (pgmEffectManager* manager = getInstanceDirect())
+        return manager->m_spareLifeControllers.take();
+    return CommonCore::memoryAlloc(pgmEffectLifeController::getBlockSize(), kSource, kLifeControllerLine,
+                                   kLifeControllerTag);
+}
+
+void pgmEffectManager::giveLifeControllerBlock(void* block)
+{
+    if (pgmEffectManager* manager = getInstanceDirect())
+        manager->m_spareLifeControllers.give(block);
+    else
+        CommonCore::memoryFree(block, kSource, kLifeControllerLine);
+}
+
 void pgmEffectManager::freeSpares()
 {
     m_factory.freeSpares();
+    m_spareLifeControllers.freeAll();
     for (pgmEffectContainer* container : m_spareContainers)
         CommonCore::destroy(container, kSource, __LINE__);
     m_spareContainers.setCapacity(0);

@@ -165,7 +165,14 @@ public:
     // The context is reset and kept by the manager; without manager (or
     // room in its list) it is freed. Null is ignored.
     static void giveInstanceContext(pgmEffectInstanceContext* context);
+    // A block for a life controller (see pgmEffectLifeController): a kept
+    // one, or a new host block; null when the host refuses.
+    static void* takeLifeControllerBlock();
+    // The block of a destroyed life controller is kept by the manager;
+    // without manager it goes back to the host. Null is ignored.
+    static void giveLifeControllerBlock(void* block);
     int32_t getSpareContainerCount() const { return m_spareContainers.getCount(); }
+    uint32_t getSpareLifeControllerCount() const { return m_spareLifeControllers.getKeptCount(); }
     int32_t getSpareInstanceContextCount() const { return m_spareInstances.getCount(); }
     // The module-wide decoration switch ("EFFECT\EnableDecoration", on by
     // default): while it is off the effects that only show something on an
@@ -179,7 +186,7 @@ private:
     void destroyContainerAt(int32_t index);
     // A fresh container (reused or new); null when the host refuses.
     pgmEffectContainer* takeContainer();
-    // Frees the kept containers and instance contexts.
+    // Frees the kept containers, instance contexts and life controller blocks.
     void freeSpares();
 
     static inline bool s_decorationEnabled = true;
@@ -193,6 +200,7 @@ private:
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
     CommonCore::zdVector<pgmEffectContainer*> m_spareContainers;
     CommonCore::zdVector<pgmEffectInstanceContext*> m_spareInstances;
+    gcoSpareBlocks m_spareLifeControllers;
     CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
     pgmEffectEnvironnementController m_environment;
     int32_t m_screenFilter = 0;

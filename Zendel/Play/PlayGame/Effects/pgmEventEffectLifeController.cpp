@@ -9,10 +9,7 @@ gcoGameObjectDefinition pgmEventEffectLifeController::s_classDefinition;
 
 const char* pgmEventEffectLifeController::getRegisteredName() { return "EventLifeControllerEffect"; }
 
-gcoGameObject* pgmEventEffectLifeController::create()
-{
-    return CommonCore::create<pgmEventEffectLifeController>("PlayGame\\pgmEventEffectLifeController.cpp", __LINE__);
-}
+gcoGameObject* pgmEventEffectLifeController::create() { return createInBlock<pgmEventEffectLifeController>(); }
 
 [[maybe_unused]] static const bool s_registered = pgmEventEffectLifeController::s_classDefinition.initWithFactory(
     &pgmEffectLifeController::s_classDefinition, sizeof(pgmEventEffectLifeController),

@@ -9,11 +9,7 @@ gcoGameObjectDefinition pgmSkillEffectLifeController::s_classDefinition;
 
 const char* pgmSkillEffectLifeController::getRegisteredName() { return "SkillLifeControllerEffect"; }
 
-gcoGameObject* pgmSkillEffectLifeController::create()
-{
-    constexpr uint32_t kCreateLine = 17;
-    return CommonCore::create<pgmSkillEffectLifeController>("PlayGame\\pgmSkillEffectLifeController.h", kCreateLine);
-}
+gcoGameObject* pgmSkillEffectLifeController::create() { return createInBlock<pgmSkillEffectLifeController>(); }
 
 [[maybe_unused]] static const bool s_registered = pgmSkillEffectLifeController::s_classDefinition.initWithFactory(
     &pgmEffectLifeController::s_classDefinition, sizeof(pgmSkillEffectLifeController),

@@ -7,7 +7,6 @@ template <typename T> typename pgmValueStack<T>::Handle pgmValueStack<T>::push(T
     if (!m_active)
     {
         ++m_serial;
-        m_removals.reserve(kRemovalRoom);
         m_active = true;
     }
     Handle handle;
@@ -35,6 +34,17 @@ template <typename T> void pgmValueStack<T>::remove(const Handle& handle)
     if (handle.beforeSerial != m_serial || !m_active)
         return;
 
+    // The newest push withdrawn with nothing recorded: its record would be
+    // unwound at once, so the value goes back without one (most pushes go
+    // so, and a stack that only sees those never needs room for records).
+    if (m_removals.isEmpty() && handle.afterPushId == m_pushId)
+    {
+        m_serial = handle.beforeSerial;
+        m_pushId = handle.beforePushId;
+        m_value = handle.beforeValue;
+        return;
+    }
+
     // Records stay in push order; a push recorded already is not recorded twice.
     int32_t index = 0;
     bool insert = true;
@@ -50,7 +60,10 @@ template <typename T> void pgmValueStack<T>::remove(const Handle& handle)
             break;
     }
     if (insert)
+    {
+        m_removals.reserve(kRemovalRoom);
         m_removals.insertAt(index, handle);
+    }
 
     // Adjacent withdrawn pushes join into one record.
     for (int32_t j = m_removals.getCount() - 1; j >= 1; --j)
@@ -87,8 +100,6 @@ template <typename T> void pgmValueStack<T>::setActive(bool active)
     // dies and gets up again (each time every stack of its state) allocates
     // nothing for it.
     m_removals.clear();
-    if (active)
-        m_removals.reserve(kRemovalRoom);
     m_active = active;
 }
 

@@ -9,8 +9,9 @@
 // The value's stamp is (serial, pushId): serial counts outright sets and
 // (de)activations, pushId counts pushes since the last set. A handle keeps
 // the stamp and value from before and after its push. Removal records live
-// in a vector on the host's allocator (room for 10 is made when the stack
-// first becomes active, and kept).
+// in a vector on the host's allocator (room for 10 is made when the first
+// record is kept, and kept from then on); withdrawing the newest push while
+// none is recorded needs no record.
 //
 // Used with int32_t (the typed states of a character) and float (attribute
 // overrides).
@@ -48,8 +49,8 @@ public:
     void set(T value);
     // Withdraws a push; nothing for a stale handle or an inactive stack.
     void remove(const Handle& handle);
-    // serial + 1; the removal records are dropped (their storage kept), and
-    // active makes room for kRemovalRoom of them. The value does not change.
+    // serial + 1; the removal records are dropped (their storage kept). The
+    // value does not change.
     void setActive(bool active);
 
 private:

@@ -73,6 +73,10 @@ public:
 
     // The host's animation step of a frame (see above).
     void update();
+    // A frame in which the engine holds the world (a menu of the game is
+    // up): the clock runs on but the world's animations stand, so the next
+    // step starts from here rather than playing the held time at once.
+    void hold() { m_lastStep = m_clock; }
 
     // --- what the host reports
     struct Event

@@ -322,6 +322,8 @@ struct SessionRun
         const Clock::time_point animationStart = Clock::now();
         if (!held)
             host.animation().update();
+        else
+            host.animation().hold();
         double hostMs = since(animationStart);
         const Clock::time_point movesStart = Clock::now();
         host.deliverMovement(game);

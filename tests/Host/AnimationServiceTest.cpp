@@ -360,6 +360,23 @@ TEST_F(AnimationServiceTest, StopsFadeOutALayerOrEveryLayerAndAResetStopsAllAtOn
     EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f);
 }
 
+// While a menu of the game holds the world the clock runs on and the
+// animations stand; the frame after it plays one frame, not the held time.
+TEST_F(AnimationServiceTest, AHeldWorldResumesWhereItsAnimationsStood)
+{
+    play("walk", 0, zdiAnimationMode::LOOP);
+    step(0.25);
+    EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 25.0f, 1e-4);
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        host.advanceTime(0.5);
+        anim().hold();
+    }
+    EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f);
+    step(0.25);
+    EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 25.0f, 1e-4) << "one frame's walk";
+}
+
 TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldUntilTaken)
 {
     const float quarter[3] = {0.0f, 0.0f, 90.0f};

@@ -5,6 +5,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiLocalizationService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -68,20 +69,29 @@ uint32_t replaceSingleTag(CommonCore::zdUniString& text, const char16_t* tag, co
     if (text.isExternal())
         return text.len();
     const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
-    CommonCore::zdUniString result;
+    puiComposedText result;
     const char16_t* cursor = text.c_str();
     while (*cursor)
     {
         if (*cursor == u'@' && matchesTag(cursor, tag))
         {
-            result.append(value);
+            result.add(value);
             cursor += tagLength;
         }
         else
-            result.appendChar(*cursor++);
+            result.add(*cursor++);
     }
-    text.set(result.c_str());
+    result.storeIn(text);
     return text.len();
+}
+
+// The host's text for the key, pointed at: the table outlives the composing.
+bool hostText(const char* key, const char16_t*& text)
+{
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    bool found = false;
+    text = texts ? texts->getLocalizedText(key, found) : nullptr;
+    return found;
 }
 } // namespace
 
@@ -90,7 +100,7 @@ void puiLocalizeText(CommonCore::zdUniString& text)
     if (text.isEmpty() || text.isEqual(u"@NULL") || text.isExternal())
         return;
     const char* suffix = platformSuffix();
-    CommonCore::zdUniString result;
+    puiComposedText result;
     const char16_t* cursor = text.c_str();
     while (*cursor)
     {
@@ -98,12 +108,12 @@ void puiLocalizeText(CommonCore::zdUniString& text)
         {
             const uint32_t span = matchesTag(cursor, u"@NULL") ? 5 : 4;
             for (uint32_t i = 0; i < span && *cursor; ++i)
-                result.appendChar(*cursor++);
+                result.add(*cursor++);
             continue;
         }
         if (*cursor != u'#')
         {
-            result.appendChar(*cursor++);
+            result.add(*cursor++);
             continue;
         }
         const char16_t* end = cursor + 1;
@@ -134,18 +144,17 @@ void puiLocalizeText(CommonCore::zdUniString& text)
                     for (uint32_t i = 0; i <= n; ++i)
                         key[i] = variant[i];
             }
-            CommonCore::zdUniString localised;
-            if (gcoGetLocalizedText(key, localised))
+            if (const char16_t* localised = nullptr; hostText(key, localised))
             {
-                result.append(localised);
+                result.add(localised, CommonCore::zdUniString::textLength(localised));
                 cursor = end;
                 continue;
             }
         }
-        result.append(cursor, static_cast<int>(length));
+        result.add(cursor, length);
         cursor = end;
     }
-    text.set(result.c_str());
+    result.storeIn(text);
 }
 
 void puiSetTextPcVariant(guiControlItem& control, const char* key)

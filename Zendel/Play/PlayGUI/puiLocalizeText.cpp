@@ -62,25 +62,31 @@ const char* platformSuffix()
     }
 }
 
+// Adds text to out with every tag replaced by value.
+void composeSingleTag(puiComposedText& out, const char16_t* text, const char16_t* tag, const char16_t* value)
+{
+    const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
+    const uint32_t valueLength = CommonCore::zdUniString::textLength(value);
+    for (const char16_t* cursor = text; cursor && *cursor;)
+    {
+        if (*cursor == u'@' && matchesTag(cursor, tag))
+        {
+            out.add(value, valueLength);
+            cursor += tagLength;
+        }
+        else
+            out.add(*cursor++);
+    }
+}
+
 uint32_t replaceSingleTag(CommonCore::zdUniString& text, const char16_t* tag, const CommonCore::zdUniString& value)
 {
     if (text.isEmpty())
         return 0;
     if (text.isExternal())
         return text.len();
-    const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
     puiComposedText result;
-    const char16_t* cursor = text.c_str();
-    while (*cursor)
-    {
-        if (*cursor == u'@' && matchesTag(cursor, tag))
-        {
-            result.add(value);
-            cursor += tagLength;
-        }
-        else
-            result.add(*cursor++);
-    }
+    composeSingleTag(result, text.c_str(), tag, value.c_str());
     result.storeIn(text);
     return text.len();
 }
@@ -241,6 +247,11 @@ bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue
     gcoGetLocalizedText(key.c_str(), text);
     out = text;
     return true;
+}
+
+void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor)
+{
+    composeSingleTag(out, text, u"@ACTOR", actor);
 }
 
 uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor)

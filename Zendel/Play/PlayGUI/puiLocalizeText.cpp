@@ -91,14 +91,6 @@ uint32_t replaceSingleTag(CommonCore::zdUniString& text, const char16_t* tag, co
     return text.len();
 }
 
-// The host's text for the key, pointed at: the table outlives the composing.
-bool hostText(const char* key, const char16_t*& text)
-{
-    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
-    bool found = false;
-    text = texts ? texts->getLocalizedText(key, found) : nullptr;
-    return found;
-}
 } // namespace
 
 void puiLocalizeText(CommonCore::zdUniString& text)
@@ -150,7 +142,8 @@ void puiLocalizeText(CommonCore::zdUniString& text)
                     for (uint32_t i = 0; i <= n; ++i)
                         key[i] = variant[i];
             }
-            if (const char16_t* localised = nullptr; hostText(key, localised))
+            bool found = false;
+            if (const char16_t* localised = puiHostText(key, found); found)
             {
                 result.add(localised, CommonCore::zdUniString::textLength(localised));
                 cursor = end;
@@ -161,6 +154,13 @@ void puiLocalizeText(CommonCore::zdUniString& text)
         cursor = end;
     }
     result.storeIn(text);
+}
+
+const char16_t* puiHostText(const char* key, bool& found)
+{
+    found = false;
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    return texts ? texts->getLocalizedText(key, found) : nullptr;
 }
 
 void puiSetTextPcVariant(guiControlItem& control, const char* key)

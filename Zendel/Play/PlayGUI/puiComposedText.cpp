@@ -18,7 +18,8 @@ void puiComposedText::add(const char16_t* units, uint32_t count)
     // Twice the room each time, so that a long text grows a few times
     // rather than once a unit.
     const uint32_t needed = len() + count + 1;
-    if (m_spill.getCapacity() < needed && !m_spill.reserve(2 * needed))
+    const uint32_t room = needed > 0x3FFFFFFFu ? needed : 2 * needed;
+    if (m_spill.getCapacity() < needed && !m_spill.reserve(room))
         return;
     if (!m_spilled)
     {

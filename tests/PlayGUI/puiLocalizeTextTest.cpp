@@ -64,6 +64,41 @@ TEST_F(LocalizeTextTest, KeysTakeTheirPcVariantAndOtherTextsShowAsTheyAre)
     }
 }
 
+TEST_F(LocalizeTextTest, LongTextsComposeWholeAndATextLeftAsItWasKeepsItsBlock)
+{
+    const auto wide = [](const std::string& narrow) { return std::u16string(narrow.begin(), narrow.end()); };
+    host.localization().setText("#GUI_LOAD", "Load");
+    // Longer than the room composing has on the stack.
+    std::string keys, localized, tagged, named;
+    for (int i = 0; i < 300; ++i)
+    {
+        keys += "#GUI_LOAD, #GUI_BACK. ";
+        localized += "Load, Back. ";
+        tagged += "@ACTOR waits. ";
+        named += "Mira waits. ";
+    }
+    CommonCore::zdUniString text(wide(keys).c_str());
+    puiLocalizeText(text);
+    EXPECT_EQ(std::u16string(text.c_str()), wide(localized));
+    text.set(wide(tagged).c_str());
+    EXPECT_EQ(puiReplaceActorTag(text, CommonCore::zdUniString(u"Mira")), named.size());
+    EXPECT_EQ(std::u16string(text.c_str()), wide(named));
+
+    // A text left as it was keeps its block; one within composing's room
+    // costs no block at all.
+    const char16_t* block = text.c_str();
+    puiLocalizeText(text);
+    puiReplaceActorTag(text, CommonCore::zdUniString());
+    EXPECT_EQ(text.c_str(), block);
+    CommonCore::zdUniString line(u"Mira waits.");
+    block = line.c_str();
+    const uint64_t allocations = memory().allocationCount();
+    puiLocalizeText(line);
+    puiReplaceActorTag(line, CommonCore::zdUniString());
+    EXPECT_EQ(line.c_str(), block);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(LocalizeTextTest, ThePcMouseModeNeedsThePcAndTheKeyboard)
 {
     struct Case

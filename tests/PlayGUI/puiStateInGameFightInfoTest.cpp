@@ -201,6 +201,50 @@ TEST_F(FightInfoTest, AtMostFifteenTextsRiseAtOnceOverOneCharacterAndTheyStackUp
     host.gui().getPosition(row->texts[1].getHandle(), second);
     EXPECT_LT(second[1], first[1]);
 }
+
+TEST_F(FightInfoTest, ACombatTextCostsNoBlockOnceTheDisplayHasTakenOne)
+{
+    bringOrc(400.0f);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
+    play(10);
+    const puiControlDamageInfo* row = damage->findRow(orc);
+    ASSERT_NE(row, nullptr);
+    struct Case
+    {
+        int32_t kind;
+        const char* text;
+        const char* shown;
+    };
+    // The first, a heal, gives the display its room for what states report.
+    const Case cases[] = {
+        {7, "", "5"},
+        {7, "", "5"},
+        {3, "", "Dodged"},
+        {0, "#GUI_EFFECT_NOT_A_KEY", "< ErrorLoc : #GUI_EFFECT_NOT_A_KEY >"},
+    };
+    bool first = true;
+    for (const Case& c : cases)
+    {
+        pgmCharacterQuickInfo quick;
+        quick.kind = c.kind;
+        quick.amount = 5.0f;
+        quick.text = c.text;
+        ASSERT_TRUE(orc->getCharacterState()->addQuickInfo(quick));
+        const uint64_t allocations = memory().allocationCount();
+        damage->updateOpen(&frame);
+        if (!first)
+        {
+            EXPECT_EQ(memory().allocationCount(), allocations) << c.shown;
+        }
+        first = false;
+        std::string shown;
+        for (const puiDamageInfo& text : row->texts)
+            if (text.active)
+                shown = labelText(text.label.getHandle());
+        EXPECT_EQ(shown, c.shown);
+        play(40); // the text's animation ends
+    }
+}
 } // namespace
 
 namespace
@@ -222,6 +266,14 @@ TEST_F(FightInfoTest, InTheTacticalPauseEveryLivingEnemyShowsItsBarAndTheLockedO
     char armor[32];
     std::snprintf(armor, sizeof(armor), "%0.0f",
                   orc->getCharacterState()->getAttribute(pliLibECharacterAttribute_DEFENSE_PHY) * 100.0f);
+    EXPECT_EQ(labelText(entry->armorLabel), armor);
+
+    // A frame that shows the details shown before costs the interface no block.
+    const std::string name = labelText(entry->name);
+    const uint64_t allocations = memory().allocationCount();
+    info->updateOpen(&frame);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(labelText(entry->name), name);
     EXPECT_EQ(labelText(entry->armorLabel), armor);
 
     // A dead enemy shows nothing, in the pause or out of it.

@@ -729,9 +729,18 @@ void guiState::loadStaticResources(int32_t kind, uint32_t* outRequest)
     Zendel::zdiResourceService* service = resources();
     if (!m_sceneReady || m_staticResourceContext || !service)
         return;
-    CommonCore::zdString name(kResourceContextPrefix);
-    name += getName();
-    m_staticResourceContext = service->createContext(name.c_str());
+    // The context's name composed on the stack: a screen that opens again
+    // costs no block for it (a name too long for the buffer is built aside).
+    char local[256];
+    const char* stateName = getName();
+    const int written = std::snprintf(local, sizeof(local), "%s%s", kResourceContextPrefix, stateName);
+    CommonCore::zdString built;
+    if (written < 0 || static_cast<size_t>(written) >= sizeof(local))
+    {
+        built = kResourceContextPrefix;
+        built += stateName;
+    }
+    m_staticResourceContext = service->createContext(built.isEmpty() ? local : built.c_str());
     if (!m_staticResourceContext)
         return;
     uint32_t load = 0;

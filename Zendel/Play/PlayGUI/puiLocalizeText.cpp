@@ -5,6 +5,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiLocalizationService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -61,28 +62,35 @@ const char* platformSuffix()
     }
 }
 
+// Adds text to out with every tag replaced by value.
+void composeSingleTag(puiComposedText& out, const char16_t* text, const char16_t* tag, const char16_t* value)
+{
+    const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
+    const uint32_t valueLength = CommonCore::zdUniString::textLength(value);
+    for (const char16_t* cursor = text; cursor && *cursor;)
+    {
+        if (*cursor == u'@' && matchesTag(cursor, tag))
+        {
+            out.add(value, valueLength);
+            cursor += tagLength;
+        }
+        else
+            out.add(*cursor++);
+    }
+}
+
 uint32_t replaceSingleTag(CommonCore::zdUniString& text, const char16_t* tag, const CommonCore::zdUniString& value)
 {
     if (text.isEmpty())
         return 0;
     if (text.isExternal())
         return text.len();
-    const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
-    CommonCore::zdUniString result;
-    const char16_t* cursor = text.c_str();
-    while (*cursor)
-    {
-        if (*cursor == u'@' && matchesTag(cursor, tag))
-        {
-            result.append(value);
-            cursor += tagLength;
-        }
-        else
-            result.appendChar(*cursor++);
-    }
-    text.set(result.c_str());
+    puiComposedText result;
+    composeSingleTag(result, text.c_str(), tag, value.c_str());
+    result.storeIn(text);
     return text.len();
 }
+
 } // namespace
 
 void puiLocalizeText(CommonCore::zdUniString& text)
@@ -90,7 +98,7 @@ void puiLocalizeText(CommonCore::zdUniString& text)
     if (text.isEmpty() || text.isEqual(u"@NULL") || text.isExternal())
         return;
     const char* suffix = platformSuffix();
-    CommonCore::zdUniString result;
+    puiComposedText result;
     const char16_t* cursor = text.c_str();
     while (*cursor)
     {
@@ -98,12 +106,12 @@ void puiLocalizeText(CommonCore::zdUniString& text)
         {
             const uint32_t span = matchesTag(cursor, u"@NULL") ? 5 : 4;
             for (uint32_t i = 0; i < span && *cursor; ++i)
-                result.appendChar(*cursor++);
+                result.add(*cursor++);
             continue;
         }
         if (*cursor != u'#')
         {
-            result.appendChar(*cursor++);
+            result.add(*cursor++);
             continue;
         }
         const char16_t* end = cursor + 1;
@@ -134,18 +142,25 @@ void puiLocalizeText(CommonCore::zdUniString& text)
                     for (uint32_t i = 0; i <= n; ++i)
                         key[i] = variant[i];
             }
-            CommonCore::zdUniString localised;
-            if (gcoGetLocalizedText(key, localised))
+            bool found = false;
+            if (const char16_t* localised = puiHostText(key, found); found)
             {
-                result.append(localised);
+                result.add(localised, CommonCore::zdUniString::textLength(localised));
                 cursor = end;
                 continue;
             }
         }
-        result.append(cursor, static_cast<int>(length));
+        result.add(cursor, length);
         cursor = end;
     }
-    text.set(result.c_str());
+    result.storeIn(text);
+}
+
+const char16_t* puiHostText(const char* key, bool& found)
+{
+    found = false;
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    return texts ? texts->getLocalizedText(key, found) : nullptr;
 }
 
 void puiSetTextPcVariant(guiControlItem& control, const char* key)
@@ -232,6 +247,11 @@ bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue
     gcoGetLocalizedText(key.c_str(), text);
     out = text;
     return true;
+}
+
+void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor)
+{
+    composeSingleTag(out, text, u"@ACTOR", actor);
 }
 
 uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor)

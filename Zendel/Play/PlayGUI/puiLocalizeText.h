@@ -18,6 +18,7 @@ class zdiWorld;
 namespace ZendelGame
 {
 class pliItemId;
+class puiComposedText;
 struct pliDialog;
 struct pliDialogNodeText;
 
@@ -43,7 +44,14 @@ bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue
                               CommonCore::zdUniString& out);
 
 // Tag replacement; each answers the text's length, 0 for an empty text.
+// The host's text for the key, pointed at where the host keeps it (what
+// gcoGetLocalizedText copies): for composing or showing at once, without a
+// copy. Null without a localization service.
+const char16_t* puiHostText(const char* key, bool& found);
 uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor);
+// Adds text to out with its "@ACTOR" tags replaced by actor (null texts add
+// nothing).
+void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor);
 uint32_t puiReplaceRecipeTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& recipe);
 uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
                               const CommonCore::zdVector<CommonCore::zdUniString>& recipes);

@@ -1,5 +1,7 @@
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 
+#include "Play/PlayGUI/puiComposedText.h"
+
 namespace ZendelGame
 {
 namespace
@@ -42,14 +44,14 @@ uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* t
     if (text.isExternal())
         return text.len();
 
-    CommonCore::zdUniString result;
+    puiComposedText result;
     const char16_t* cursor = text.c_str();
     while (*cursor)
     {
         const char16_t* at = cursor;
         while (*at && *at != u'@')
             ++at;
-        result.append(cursor, int(at - cursor));
+        result.add(cursor, uint32_t(at - cursor));
         if (!*at)
         {
             cursor = at;
@@ -62,11 +64,11 @@ uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* t
             cursor = at; // the rest stays as it is
             break;
         }
-        result.append(values[int32_t(number - 1)]);
+        result.add(values[int32_t(number - 1)]);
         cursor = after;
     }
-    result.append(cursor);
-    text.set(result.c_str());
+    result.add(cursor, CommonCore::zdUniString::textLength(cursor));
+    result.storeIn(text);
     return text.len();
 }
 } // namespace ZendelGame

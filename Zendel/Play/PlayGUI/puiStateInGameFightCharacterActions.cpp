@@ -48,6 +48,9 @@ void puiStateInGameFightCharacterActions::load()
 {
     loadPanelScene();
     m_refreshNeeded = true;
+    // A scene loaded afresh shows none of the icons set before.
+    for (bool& shown : m_iconShown)
+        shown = false;
     guiState::load();
 }
 
@@ -123,18 +126,35 @@ void puiStateInGameFightCharacterActions::refreshSlots()
         const pgmSkillTreeItem* item = tree->getSkillBind(shortcut);
         char name[32];
         std::snprintf(name, sizeof(name), "ctrl_fight_actions%d", slot);
-        setSlotIcon(service->findControlDeep(name, row), item);
-        m_ammunition[slot].clear();
+        const Zendel::zdiGuiHandle control = service->findControlDeep(name, row);
+        // The icon is looked up again only when the slot's item changed.
+        const pliSkillTreeItem* shown = item ? item->getDefinition() : nullptr;
+        const pliSkillTree* shownTree = item && item->getPage() ? item->getPage()->getTreeDefinition() : nullptr;
+        if (!item || !m_iconShown[slot] || shown != m_iconItem[slot] || shownTree != m_iconTree[slot])
+            setSlotIcon(control, item);
+        m_iconShown[slot] = item != nullptr;
+        m_iconItem[slot] = shown;
+        m_iconTree[slot] = shownTree;
         if (!item)
+        {
+            m_ammunition[slot].clear();
             continue;
+        }
         const pliSkillTreeItem* definition = item->getDefinition();
         const char* skillName = definition ? definition->associatedSkillId.c_str() : nullptr;
         // An item that names no skill yet: the row is built again next frame.
         if (!skillName || !*skillName)
+        {
+            m_ammunition[slot].clear();
             return;
+        }
         const pliSkill* skill = pgmGCoSkillController::findSkillDefinition(skillName);
-        if (skill && skill->skillParameters.get() && *skill->getParameters().itemId.c_str())
-            m_ammunition[slot] = skill->getParameters().itemId.c_str();
+        const char* ammunition =
+            skill && skill->skillParameters.get() ? skill->getParameters().itemId.c_str() : nullptr;
+        if (!ammunition || !*ammunition)
+            m_ammunition[slot].clear();
+        else if (m_ammunition[slot] != ammunition)
+            m_ammunition[slot] = ammunition;
     }
     m_refreshNeeded = false;
 }

@@ -12,6 +12,8 @@
 namespace ZendelGame
 {
 class pgmSkillTreeItem;
+struct pliSkillTree;
+struct pliSkillTreeItem;
 
 class puiStateInGameFightCharacterActions : public puiStateInGameFightPanel
 {
@@ -51,5 +53,10 @@ private:
     bool m_refreshNeeded = false;
     bool m_hidden = false;
     CommonCore::zdString m_ammunition[kSlotCount];
+    // The skill-tree item (and its tree) whose icon each slot shows, while
+    // m_iconShown.
+    const pliSkillTreeItem* m_iconItem[kSlotCount] = {};
+    const pliSkillTree* m_iconTree[kSlotCount] = {};
+    bool m_iconShown[kSlotCount] = {};
 };
 } // namespace ZendelGame

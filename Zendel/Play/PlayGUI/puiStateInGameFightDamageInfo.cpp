@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterQuickInfo.h"
@@ -151,25 +152,28 @@ void puiStateInGameFightDamageInfo::startText(puiControlDamageInfo& row, const p
     text->position = character->getCapsuleTop();
     text->critical = info.highlighted;
 
-    CommonCore::zdUniString shown;
     const char* key = "";
     if (fromKey)
         key = info.text.c_str() ? info.text.c_str() : "";
     else if (info.kind >= 2 && info.kind <= 6)
         key = kAvoidedTexts[info.kind - 2];
+    // Composed on the stack or pointed at in the host's table: a combat text
+    // costs no block.
+    char narrow[1024];
+    char16_t wide[1024];
+    const char16_t* shown = nullptr;
+    bool found = false;
     if (info.kind == kLifeGain)
-    {
-        char figure[32];
-        std::snprintf(figure, sizeof(figure), "%0.0f%s", info.amount, info.highlighted ? "!" : "");
-        CommonCore::zdStringUtil::toUniString(figure, shown);
-    }
-    else if (!gcoGetLocalizedText(key, shown) && info.kind != kDebugText)
-    {
-        CommonCore::zdString missing;
-        missing.format("< ErrorLoc : %s >", key);
-        CommonCore::zdStringUtil::toUniString(missing.c_str(), shown);
-    }
-    text->label.setTextWide(shown.c_str() ? shown.c_str() : u"");
+        std::snprintf(narrow, sizeof(narrow), "%0.0f%s", info.amount, info.highlighted ? "!" : "");
+    else if (shown = puiHostText(key, found); !found && info.kind != kDebugText)
+        std::snprintf(narrow, sizeof(narrow), "< ErrorLoc : %s >", key);
+    else
+        narrow[0] = '\0';
+    if (narrow[0] && CommonCore::zdStringUtil::toUniString(narrow, wide, 1024))
+        shown = wide;
+    else if (narrow[0])
+        shown = nullptr;
+    text->label.setTextWide(shown ? shown : u"");
 }
 
 void puiStateInGameFightDamageInfo::updateOpen(const gcoFrameData* frame)
@@ -209,7 +213,7 @@ void puiStateInGameFightDamageInfo::updateOpen(const gcoFrameData* frame)
         free->character = actor;
     }
     // What the characters' states report, the oldest first on screen.
-    CommonCore::zdVector<pgmCharacterQuickInfo> infos;
+    CommonCore::zdVector<pgmCharacterQuickInfo>& infos = m_infos;
     for (puiControlDamageInfo& row : m_rows)
     {
         pgmCharacterState* state = pgmGetCharacterState(row.character);

@@ -6,8 +6,10 @@
 // higher per text. A life loss shows no text; a row serves at most fifteen
 // texts at once, and at most thirty characters have a row.
 
+#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGUI/puiControlDamageInfo.h"
 #include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGame/Characters/pgmCharacterQuickInfo.h"
 
 namespace ZendelGame
 {
@@ -39,5 +41,7 @@ private:
     void startText(puiControlDamageInfo& row, const pgmCharacterQuickInfo& info);
 
     puiControlDamageInfo m_rows[kRowCount];
+    // What the states reported this frame; its room is kept across frames.
+    CommonCore::zdVector<pgmCharacterQuickInfo> m_infos;
 };
 } // namespace ZendelGame

@@ -257,7 +257,8 @@ void puiStateInGameFightInfo::fillStates(HeadEntry& entry, pgmGAcCharacter* char
     pgmCharacterState* state = character->getCharacterState();
     if (!service || !state)
         return;
-    CommonCore::zdVector<int32_t> ids;
+    CommonCore::zdVector<int32_t>& ids = m_stateIds;
+    ids.clear();
     state->getStateIcons(ids);
     int32_t shown = 0;
     for (int32_t i = 0; i < ids.getCount() && shown < 4; ++i)
@@ -393,10 +394,36 @@ void puiStateInGameFightInfo::focusSelection(pgmGAcCharacter* controlled, const 
     endSelection();
 }
 
+const CommonCore::zdUniString& puiStateInGameFightInfo::detailsName(pgmGAcCharacter* character)
+{
+    const pliCharacter* definition = character->getCharacterElement();
+    if (character == m_detailsCharacter && definition == m_detailsDefinition)
+        return m_detailsName;
+    m_detailsCharacter = character;
+    m_detailsDefinition = definition;
+    if (definition && !definition->idDescTag.isEmpty())
+    {
+        CommonCore::zdString key;
+        pliDescriptionTagLibrary::getPublicName(definition->idDescTag.c_str(), key);
+        CommonCore::zdStringUtil::toUniString(key.c_str() ? key.c_str() : "", m_detailsName);
+        puiLocalizeText(m_detailsName);
+    }
+    else
+    {
+        CommonCore::zdString missing;
+        missing.format("<ERR_LOC>%s", character->getCharacterTag().c_str() ? character->getCharacterTag().c_str() : "");
+        CommonCore::zdStringUtil::toUniString(missing.c_str(), m_detailsName);
+    }
+    return m_detailsName;
+}
+
 void puiStateInGameFightInfo::showDetails(pgmGAcCharacter* controlled)
 {
     Zendel::zdiGuiService* service = guiGuiService();
     pgmGAcGameState* gameState = puiGetGameState();
+    // The kept name holds only while the same character's details show.
+    const pgmGAcCharacter* shownBefore = m_detailsCharacter;
+    m_detailsCharacter = nullptr;
     if (!service || !gameState || !gameState->isActivePause())
         return;
     gcoGameActor* target = controlled->getTargetByType(pgmTargetKind_LOCKED_TARGET);
@@ -405,27 +432,14 @@ void puiStateInGameFightInfo::showDetails(pgmGAcCharacter* controlled)
     pgmGAcCharacter* character = pgmGAcCharacter::fromActor(target);
     if (!character || (!isEnemy(character) && !isOnSide(character, kNeutralSide)))
         return;
+    m_detailsCharacter = shownBefore;
     HeadEntry* entry = const_cast<HeadEntry*>(findEntry(character));
     pgmCharacterState* state = character->getCharacterState();
     if (!entry || !state)
         return;
     entry->used = true;
 
-    CommonCore::zdUniString name;
-    const pliCharacter* definition = character->getCharacterElement();
-    if (definition && !definition->idDescTag.isEmpty())
-    {
-        CommonCore::zdString key;
-        pliDescriptionTagLibrary::getPublicName(definition->idDescTag.c_str(), key);
-        CommonCore::zdStringUtil::toUniString(key.c_str() ? key.c_str() : "", name);
-        puiLocalizeText(name);
-    }
-    else
-    {
-        CommonCore::zdString missing;
-        missing.format("<ERR_LOC>%s", character->getCharacterTag().c_str() ? character->getCharacterTag().c_str() : "");
-        CommonCore::zdStringUtil::toUniString(missing.c_str(), name);
-    }
+    const CommonCore::zdUniString& name = detailsName(character);
     char attack[32];
     char armor[32];
     formatValue(attack, sizeof(attack), state->getAttribute(pliLibECharacterAttribute_DAMAGE_MELEE_WEAPON));

@@ -7,7 +7,9 @@
 // the tactical pause, the details (name, attack, armor, states) of the
 // locked target.
 
+#include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiLineOfSightTable.h"
 #include "Play/PlayGUI/puiState.h"
@@ -16,6 +18,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 class pgmGAcCharacter;
+struct pliCharacter;
 class puiStateInGameFight;
 
 class puiStateInGameFightInfo : public puiState
@@ -86,11 +89,19 @@ private:
     void showDetails(pgmGAcCharacter* controlled);
     bool isEnemy(const gcoGameActor* actor) const;
     CommonCore::zdVec3 cameraPoint() const;
+    // The details' name of the character, built when the character shown
+    // changes and kept while it stays.
+    const CommonCore::zdUniString& detailsName(pgmGAcCharacter* character);
 
     HeadEntry m_entries[kEntryCount];
     HeadEntry m_boss;
     Zendel::zdiGuiHandle m_visuals[4] = {};
     bool m_secondaryLatch = false;
     puiLineOfSightTable m_sight{kSightKeepTime};
+    // Scratch kept across frames: the status ids of the bar being filled.
+    CommonCore::zdVector<int32_t> m_stateIds;
+    const pgmGAcCharacter* m_detailsCharacter = nullptr;
+    const pliCharacter* m_detailsDefinition = nullptr;
+    CommonCore::zdUniString m_detailsName;
 };
 } // namespace ZendelGame

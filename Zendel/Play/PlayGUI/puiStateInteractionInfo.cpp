@@ -2,7 +2,6 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
-#include "Common/CommonCore/zdStringUtil.h"
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoDescriptorPointers.h"
@@ -21,6 +20,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/World/pgmGCoTriggerFight.h"
 #include "Play/PlayGame/World/pgmGCoTriggerInteraction.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInfoInteractionSlot.h"
 #include "Play/PlayGUI/puiStateInteractiveInteractionSlot.h"
@@ -30,6 +30,8 @@
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItem.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionTagLibrary.h"
 #include "Play/PlayMain/pmaGameManager.h"
+
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -98,42 +100,47 @@ pgmGAcCharacter* controlledCharacter()
     return gameState ? gameState->getControlledCharacter() : nullptr;
 }
 
-bool localizedText(const char* key, CommonCore::zdUniString& out)
+// The host's text for the key, pointed at (the table outlives the prompt's
+// composing); null when the host has none.
+const char16_t* localizedText(const char* key, bool* found = nullptr)
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (found)
+        *found = false;
     if (!host || !key || !key[0] || !host->hasLocalizedText(key))
-        return false;
-    bool found = false;
-    out.set(host->getLocalizedText(key, found));
-    return found;
+        return nullptr;
+    bool known = false;
+    const char16_t* text = host->getLocalizedText(key, known);
+    if (found)
+        *found = known;
+    return text;
 }
 
 // The talk text of a character: "Speak" and its "_TALK" text, else "Speak
 // to" with its name.
-bool talkText(const pgmGAcCharacter* owner, CommonCore::zdUniString& out)
+bool talkText(const pgmGAcCharacter* owner, puiComposedText& out)
 {
     const pliCharacter* definition = owner ? owner->getCharacterElement() : nullptr;
     const char* tag = definition ? definition->idDescTag.get() : nullptr;
     if (!tag || !tag[0])
         return false;
-    CommonCore::zdString talkKey;
-    talkKey.format("%s_TALK", tag);
-    CommonCore::zdUniString talk;
-    if (localizedText(talkKey.c_str(), talk))
+    char talkKey[256];
+    std::snprintf(talkKey, sizeof(talkKey), "%s_TALK", tag);
+    bool talkFound = false;
+    const char16_t* talk = localizedText(talkKey, &talkFound);
+    if (talkFound)
     {
-        localizedText("#GUI_INT_SPEAK", out);
-        out.append(u" ");
-        out.append(talk);
-        return !out.isEmpty();
+        const char16_t* speak = localizedText("#GUI_INT_SPEAK");
+        out.add(speak, CommonCore::zdUniString::textLength(speak));
+        out.add(u' ');
+        out.add(talk, CommonCore::zdUniString::textLength(talk));
+        return out.len() != 0;
     }
-    CommonCore::zdUniString name;
-    localizedText(tag, name);
-    localizedText("#GUI_INT_SPEAK_TO", out);
-    puiReplaceActorTag(out, name);
-    return !out.isEmpty();
+    puiComposeActorTag(out, localizedText("#GUI_INT_SPEAK_TO"), localizedText(tag));
+    return out.len() != 0;
 }
 
-bool findTalkText(const pgmActionList& actions, const pgmGAcCharacter* owner, CommonCore::zdUniString& out)
+bool findTalkText(const pgmActionList& actions, const pgmGAcCharacter* owner, puiComposedText& out)
 {
     if (!owner)
         return false;
@@ -493,7 +500,7 @@ bool puiStateInteractionInfo::findInteractions()
     return true;
 }
 
-void puiStateInteractionInfo::buildText(int32_t index, CommonCore::zdUniString& text) const
+void puiStateInteractionInfo::buildText(int32_t index, puiComposedText& text) const
 {
     const pgmInteractionRef& reference = m_slots[index]->getInteraction();
     const pgmInteraction* interaction = reference.getInteraction();
@@ -505,23 +512,26 @@ void puiStateInteractionInfo::buildText(int32_t index, CommonCore::zdUniString& 
     if (!fight && (!locKey || !locKey[0]) && findTalkText(interaction->getActions(), owner, text))
         return;
     const char* key = fight ? "#GUI_INT_MURDER" : (locKey ? locKey : "");
-    if (!localizedText(key, text))
+    bool found = false;
+    const char16_t* localized = localizedText(key, &found);
+    if (!found)
     {
-        text.set(u"< Error Loc : ");
-        CommonCore::zdUniString wide;
-        CommonCore::zdStringUtil::toUniString(key, wide);
-        text.append(wide);
-        text.append(u" >");
+        static constexpr char16_t kOpen[] = u"< Error Loc : ";
+        text.add(kOpen, CommonCore::zdUniString::textLength(kOpen));
+        for (const char* at = key; *at; ++at)
+            text.add(static_cast<char16_t>(static_cast<unsigned char>(*at)));
+        text.add(u" >", 2);
         return;
     }
     const pliCharacter* definition = owner ? owner->getCharacterElement() : nullptr;
     if (!definition)
+    {
+        text.add(localized, CommonCore::zdUniString::textLength(localized));
         return;
+    }
     CommonCore::zdString nameKey;
     pliDescriptionTagLibrary::getPublicName(definition->idDescTag.get(), nameKey);
-    CommonCore::zdUniString name;
-    localizedText(nameKey.c_str(), name);
-    puiReplaceActorTag(text, name);
+    puiComposeActorTag(text, localized, localizedText(nameKey.c_str()));
 }
 
 bool puiStateInteractionInfo::refreshSlots()
@@ -542,7 +552,7 @@ bool puiStateInteractionInfo::refreshSlots()
         service->setVisible(slot->getHandle(), true);
         if (slot->getChangeFlags() & 1)
         {
-            CommonCore::zdUniString text;
+            puiComposedText text;
             buildText(i, text);
             slot->setText(text.c_str() ? text.c_str() : u"");
         }

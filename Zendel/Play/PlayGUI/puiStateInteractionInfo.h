@@ -21,6 +21,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 class pgmGAcCharacter;
+class puiComposedText;
 class puiStateInteractionSlot;
 
 class puiStateInteractionInfo : public puiState
@@ -84,7 +85,7 @@ public:
 
 private:
     bool collectCandidates(const Query& query);
-    void buildText(int32_t index, CommonCore::zdUniString& text) const;
+    void buildText(int32_t index, puiComposedText& text) const;
     void markAllChanged();
     void handleFightDisengaged(const guiMessage& message);
 

@@ -1,0 +1,38 @@
+#include "Play/PlayGUI/puiComposedText.h"
+
+#include <cstring>
+
+namespace ZendelGame
+{
+void puiComposedText::add(const char16_t* units, uint32_t count)
+{
+    if (!units || !count)
+        return;
+    if (!m_spilled && m_count + count < kLocalUnits)
+    {
+        memcpy(m_local + m_count, units, count * sizeof(char16_t));
+        m_count += count;
+        m_local[m_count] = 0;
+        return;
+    }
+    // Twice the room each time, so that a long text grows a few times
+    // rather than once a unit.
+    const uint32_t needed = len() + count + 1;
+    const uint32_t room = needed > 0x3FFFFFFFu ? needed : 2 * needed;
+    if (m_spill.getCapacity() < needed && !m_spill.reserve(room))
+        return;
+    if (!m_spilled)
+    {
+        m_spill.append(m_local, static_cast<int>(m_count));
+        m_spilled = true;
+    }
+    m_spill.append(units, static_cast<int>(count));
+}
+
+void puiComposedText::storeIn(CommonCore::zdUniString& out) const
+{
+    const char16_t* composed = c_str();
+    if (!composed || !out.isEqual(composed))
+        out.set(composed);
+}
+} // namespace ZendelGame

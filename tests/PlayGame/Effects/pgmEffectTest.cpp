@@ -20,6 +20,7 @@
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeControllerObserver.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectProjectile.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectLink.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectSet.h"
@@ -646,6 +647,59 @@ TEST_F(EffectTest, LaunchesReuseTheContainersAndContextsOfEndedOnes)
     manager->onGameEvent(&left);
     EXPECT_EQ(manager->getSpareContainerCount(), 0);
     EXPECT_EQ(manager->getSpareInstanceContextCount(), 0);
+}
+
+// A launch's scratch context is one the manager keeps: it comes as new
+// (whatever the last user left in it) and, filled as before, asks the host
+// for nothing; scopes alive at once hold distinct contexts, and the kept
+// ones go when the level does.
+TEST_F(EffectTest, ScratchLaunchContextsComeAsNewAndKeepTheirRoom)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    auto fill = [&](pgmEffectContext& context)
+    {
+        context.getTarget().actor = foe;
+        context.setStartOffset(0.5f);
+        context.setFinishUnstartable(0);
+        ASSERT_TRUE(context.getAreaTargets().pushBack(pgmEffectSource(foe)));
+        for (int32_t i = 1; i <= 3; ++i)
+            ASSERT_TRUE(context.getHeader().addIntParam(i));
+        context.getHeader().setSubject(hero);
+    };
+    const pgmEffectContext* first = nullptr;
+    {
+        pgmScratchEffectContext scope(hero);
+        ASSERT_TRUE(scope.isKept());
+        EXPECT_EQ(scope.get().getOwner(), hero);
+        fill(scope.get());
+        first = &scope.get();
+        pgmScratchEffectContext nested;
+        EXPECT_NE(&nested.get(), first);
+    }
+    EXPECT_EQ(manager->getSpareLaunchContextCount(), 2);
+    const uint64_t before = memory().allocationCount();
+    for (int round = 0; round < 3; ++round)
+    {
+        pgmScratchEffectContext scope;
+        pgmEffectContext& context = scope.get();
+        EXPECT_EQ(context.getOwner(), nullptr);
+        EXPECT_EQ(context.getTarget().actor, nullptr);
+        EXPECT_EQ(context.getStartOffset(), 0.0f);
+        EXPECT_EQ(context.getFinishUnstartable(), 1);
+        EXPECT_TRUE(context.getAreaTargets().isEmpty());
+        EXPECT_TRUE(context.getHeader().getParams().isEmpty());
+        EXPECT_EQ(context.getHeader().getSubject(), nullptr);
+        fill(context);
+    }
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    gcoGameEvent left;
+    left.kind = 2; // the level
+    left.code = 8; // goes away
+    left.param0 = reinterpret_cast<intptr_t>(level);
+    manager->onGameEvent(&left);
+    EXPECT_EQ(manager->getSpareLaunchContextCount(), 0);
 }
 
 TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)

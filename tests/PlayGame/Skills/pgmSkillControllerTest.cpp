@@ -581,6 +581,69 @@ TEST_F(SkillControllerTest, TheManagerMakesAndFreesSkillsAndSkipsFramesThatAskIt
     EXPECT_EQ(skills().getQueuedCount(), 0);
 }
 
+// A controller that stops its queue and launches again keeps the room of
+// its lists: the skills end in queue order, and the next rounds ask the
+// host for nothing.
+TEST_F(SkillControllerTest, StoppingTheQueueAndLaunchingAgainAsksTheHostForNothing)
+{
+    loadSkills({{"plain", {{"slash"}}}, {"other", {{"slash"}}}});
+    hero();
+    pgmSkillManager& manager = *pgmSkillManager::getInstanceDirect();
+    auto round = [&]
+    {
+        ASSERT_TRUE(launch("plain"));
+        ASSERT_TRUE(launch("other"));
+        ASSERT_TRUE(launch("plain"));
+        EXPECT_EQ(skills().getQueuedCount(), 3);
+        EXPECT_STREQ(skills().getQueuedSkill(1)->getName(), "other");
+        skills().stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+        EXPECT_EQ(skills().getQueuedCount(), 0);
+        EXPECT_EQ(manager.getSkillCount(), 0);
+    };
+    round();
+    const uint64_t before = memory().allocationCount();
+    round();
+    round();
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+
+// The life controller of a skill's step names the skill, whatever the
+// length of its name, in copies too; without a skill it names none.
+TEST_F(SkillControllerTest, ASkillLifeControllerNamesItsSkillWhateverTheLength)
+{
+    const std::string names[] = {"jab", std::string(63, 'a'), std::string(64, 'b'), std::string(150, 'c')};
+    std::vector<SkillRow> rows;
+    for (const std::string& name : names)
+        rows.push_back({m_builder.text(name.c_str()), {{"slash"}}});
+    loadSkills(rows);
+    pgmSkillManager& manager = *pgmSkillManager::getInstanceDirect();
+    const pliConditionContext context(level, hero(), nullptr);
+    auto makeController = []
+    { return gcoInstanceAs<pgmSkillEffectLifeController>(pgmSkillEffectLifeController::s_classDefinition.create()); };
+    pgmSkillEffectLifeController* life = makeController();
+    ASSERT_NE(life, nullptr);
+    EXPECT_STREQ(life->getName(), "");
+    for (const std::string& name : names)
+    {
+        pgmSkill* skill = manager.createSkill(pliSkillLibrary::findSkill(name.c_str()), context);
+        ASSERT_NE(skill, nullptr) << name;
+        life->setSkill(skill);
+        EXPECT_EQ(std::string(life->getName()), name);
+        pgmSkillEffectLifeController* copy = makeController();
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(life->copyInto(copy));
+        EXPECT_EQ(std::string(copy->getName()), name);
+        CommonCore::zdString text;
+        copy->getDebugText(text);
+        EXPECT_EQ(std::string(text.c_str()), "SKILL : " + name);
+        copy->destroy(gcoGameObject::kDestroyFree);
+        life->setSkill(nullptr);
+        EXPECT_STREQ(life->getName(), "---");
+        manager.releaseSkill(skill);
+    }
+    life->destroy(gcoGameObject::kDestroyFree);
+}
+
 TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
 {
     struct Row

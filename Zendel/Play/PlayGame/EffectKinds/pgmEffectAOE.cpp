@@ -10,6 +10,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
@@ -145,7 +146,9 @@ void pgmEffectAOE::onStart()
         else
             limit = targets.getCount();
 
-        pgmEffectContext area;
+        pgmScratchEffectContext areaScope;
+
+        pgmEffectContext& area = areaScope.get();
         if (area.copy(container->getContext()))
         {
             area.getAreaTargets().clear();

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -350,7 +351,8 @@ void pgmEffectImpact::onStart()
         }
 
     // The events see the blow from the attacker's side.
-    pgmEffectContext launch;
+    pgmScratchEffectContext launchScope;
+    pgmEffectContext& launch = launchScope.get();
     const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
     if (container)
         launch.copy(container->getContext());

@@ -22,6 +22,7 @@
 #include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/Effects/pgmSkillEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Skills/pgmSkillManager.h"
 #include "Play/PlayGame/Fights/pgmTargetSelection.h"
 #include "Play/PlayLibrary/Actions/pliActionSkillSet.h"
@@ -445,7 +446,8 @@ void pgmEffectImpactor::playReaction(int32_t resultKind)
             if (pgmGCoCharacterActionController* actions = m_target->getActionController())
             {
                 // The reaction's effects see the blow from the target's side.
-                pgmEffectContext reaction;
+                pgmScratchEffectContext reactionScope;
+                pgmEffectContext& reaction = reactionScope.get();
                 buildLaunchContext(reaction, m_target, m_attacker);
                 actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO,
                                              &reaction);
@@ -526,7 +528,8 @@ void pgmEffectImpactor::onStart()
         blockedAction = definition ? definition->ifBlockedAction.m_value : 0;
 
     // The children and the events see the blow from the attacker's side.
-    pgmEffectContext launch;
+    pgmScratchEffectContext launchScope;
+    pgmEffectContext& launch = launchScope.get();
     buildLaunchContext(launch, m_attacker, m_target);
 
     if (const pliActionInfo* info = findActionOfType(m_attacker, blockedAction))

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmGAcProjectile.h"
@@ -254,7 +255,8 @@ void pgmEffectProjectile::runCourse(const gcoFrameData* frame)
 
 void pgmEffectProjectile::impact(pgmGAcCharacter* hit)
 {
-    pgmEffectContext launch;
+    pgmScratchEffectContext launchScope;
+    pgmEffectContext& launch = launchScope.get();
     const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
     if (container)
         launch.copy(container->getContext());

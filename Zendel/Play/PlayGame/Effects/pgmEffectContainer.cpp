@@ -24,12 +24,7 @@ void pgmEffectContainer::reset()
 {
     clear(false);
     // The launch context as a new container's, its area list's storage kept.
-    m_context.getHeader().reset();
-    m_context.setOwner(nullptr);
-    m_context.getTarget().clear();
-    m_context.getAreaTargets().clear();
-    m_context.setStartOffset(0.0f);
-    m_context.setFinishUnstartable(1);
+    m_context.reset();
     m_targetMask = -1;
     m_lifeState = kCreated;
 }

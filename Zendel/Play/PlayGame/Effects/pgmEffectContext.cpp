@@ -27,6 +27,16 @@ bool pgmEffectContext::copy(const pgmEffectContext& other)
     return true;
 }
 
+void pgmEffectContext::reset()
+{
+    m_header.reset();
+    m_owner = nullptr;
+    m_target.clear();
+    m_areaTargets.clear();
+    m_startOffset = 0.0f;
+    m_finishUnstartable = 1;
+}
+
 void pgmEffectContext::setFromContext(const pgmEffectContext& source, int32_t direction)
 {
     m_startOffset = 0.0f;

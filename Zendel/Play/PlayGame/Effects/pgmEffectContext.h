@@ -39,6 +39,10 @@ public:
     // its lists) when the host refuses their storage.
     bool copy(const pgmEffectContext& other);
 
+    // Back to a new context's state (no owner), keeping the storage of its
+    // lists for the next launch.
+    void reset();
+
     gcoGameActor* getOwner() const { return m_owner; }
     void setOwner(gcoGameActor* owner) { m_owner = owner; }
     pgmEffectSource& getTarget() { return m_target; }

@@ -101,6 +101,25 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
         CommonCore::destroy(context, kSource, __LINE__);
 }
 
+pgmEffectContext* pgmEffectManager::takeLaunchContext()
+{
+    if (m_spareLaunchContexts.isEmpty())
+        return CommonCore::create<pgmEffectContext>(kSource, __LINE__);
+    pgmEffectContext* context = m_spareLaunchContexts[m_spareLaunchContexts.getCount() - 1];
+    m_spareLaunchContexts.popBack();
+    return context;
+}
+
+void pgmEffectManager::giveLaunchContext(pgmEffectContext* context)
+{
+    if (!context)
+        return;
+    context->reset();
+    pgmEffectManager* manager = getInstanceDirect();
+    if (!manager || !manager->m_spareLaunchContexts.pushBack(context))
+        CommonCore::destroy(context, kSource, __LINE__);
+}
+
 void* pgmEffectManager::takeLifeControllerBlock()
 {
     if (pgmEffectManager* manager = getInstanceDirect())
@@ -127,6 +146,9 @@ void pgmEffectManager::freeSpares()
     for (pgmEffectInstanceContext* context : m_spareInstances)
         CommonCore::destroy(context, kSource, __LINE__);
     m_spareInstances.setCapacity(0);
+    for (pgmEffectContext* context : m_spareLaunchContexts)
+        CommonCore::destroy(context, kSource, __LINE__);
+    m_spareLaunchContexts.setCapacity(0);
 }
 
 namespace

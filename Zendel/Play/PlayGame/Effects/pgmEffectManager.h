@@ -171,7 +171,15 @@ public:
     // The block of a destroyed life controller is kept by the manager;
     // without manager it goes back to the host. Null is ignored.
     static void giveLifeControllerBlock(void* block);
+    // A launch context for a caller's scope (pgmScratchEffectContext): a
+    // kept one, as new and with its lists' storage, or a new one; null when
+    // the host refuses.
+    pgmEffectContext* takeLaunchContext();
+    // The context is reset and kept by the manager; without manager (or
+    // room in its list) it is freed. Null is ignored.
+    static void giveLaunchContext(pgmEffectContext* context);
     int32_t getSpareContainerCount() const { return m_spareContainers.getCount(); }
+    int32_t getSpareLaunchContextCount() const { return m_spareLaunchContexts.getCount(); }
     uint32_t getSpareLifeControllerCount() const { return m_spareLifeControllers.getKeptCount(); }
     int32_t getSpareInstanceContextCount() const { return m_spareInstances.getCount(); }
     // The module-wide decoration switch ("EFFECT\EnableDecoration", on by
@@ -200,6 +208,7 @@ private:
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
     CommonCore::zdVector<pgmEffectContainer*> m_spareContainers;
     CommonCore::zdVector<pgmEffectInstanceContext*> m_spareInstances;
+    CommonCore::zdVector<pgmEffectContext*> m_spareLaunchContexts;
     gcoSpareBlocks m_spareLifeControllers;
     CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
     pgmEffectEnvironnementController m_environment;

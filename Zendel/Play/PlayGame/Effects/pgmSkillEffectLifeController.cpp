@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 
+#include <cstring>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmSkillEffectLifeController::s_classDefinition;
@@ -24,7 +26,7 @@ bool pgmSkillEffectLifeController::copyInto(gcoGameObject* target) const
         other->m_skill = m_skill;
         other->m_definition = m_definition;
         other->m_target = m_target;
-        other->m_name = m_name;
+        other->setName(getName());
     }
     return true;
 }
@@ -40,16 +42,31 @@ void pgmSkillEffectLifeController::setSkill(pgmSkill* skill)
     m_skill = skill;
     if (!skill)
     {
-        m_name = "---";
+        setName("---");
         return;
     }
     m_target = skill->getTarget();
     m_definition = skill->getDefinition();
-    m_name = skill->getName();
+    setName(skill->getName());
+}
+
+void pgmSkillEffectLifeController::setName(const char* name)
+{
+    const size_t length = name ? std::strlen(name) : 0;
+    if (length < kNameRoom)
+    {
+        if (length)
+            std::memmove(m_name, name, length);
+        m_name[length] = '\0';
+        m_longName = "";
+        return;
+    }
+    m_name[0] = '\0';
+    m_longName = name;
 }
 
 void pgmSkillEffectLifeController::getDebugText(CommonCore::zdString& out) const
 {
-    out.format("SKILL : %s", m_name.c_str());
+    out.format("SKILL : %s", getName());
 }
 } // namespace ZendelGame

@@ -33,12 +33,18 @@ public:
     pgmSkill* getSkill() const { return m_skill; }
     const pliSkill* getDefinition() const { return m_definition; }
     gcoGameActor* getTarget() const { return m_target; }
-    const char* getName() const { return m_name.c_str(); }
+    const char* getName() const { return m_longName.isEmpty() ? m_name : m_longName.c_str(); }
     // "SKILL : <name>" into out.
     void getDebugText(CommonCore::zdString& out) const override;
 
 private:
-    CommonCore::zdString m_name;
+    // A launch binds a controller per step: the name is copied into the
+    // room inside the controller, and only a longer one into a host string.
+    void setName(const char* name);
+
+    static constexpr uint32_t kNameRoom = 64;
+    char m_name[kNameRoom] = {};
+    CommonCore::zdString m_longName;
     pgmSkill* m_skill = nullptr;
     const pliSkill* m_definition = nullptr;
     gcoGameActor* m_target = nullptr;

@@ -274,6 +274,10 @@ void pgmFightingCharacter::refreshAggroTable()
 {
     if (!m_instance)
         return;
+    // Room for every fighter of the fight at once: the table fills as the
+    // blows land, and growing it opponent by opponent would ask the host
+    // again and again. A refusal only leaves each push to ask on its own.
+    m_aggroTable.reserve(m_instance->getCount());
     for (int32_t i = 0; i < m_instance->getCount(); ++i)
     {
         pgmFightingCharacter* other = m_instance->getAt(i);

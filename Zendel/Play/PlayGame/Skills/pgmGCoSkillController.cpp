@@ -13,6 +13,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -133,10 +134,37 @@ void pgmGCoSkillController::endEverySkill()
         freeSkill(m_currentSkill);
         m_currentSkill = nullptr;
     }
-    CommonCore::zdVector<pgmSkill*> queued(static_cast<CommonCore::zdVector<pgmSkill*>&&>(m_queue));
-    m_queue.clear();
-    for (pgmSkill* skill : queued)
-        endQueued(skill, pgmSkillEndReason_DTOR);
+    endEveryQueued(pgmSkillEndReason_DTOR);
+}
+
+void pgmGCoSkillController::endEveryQueued(int32_t reason)
+{
+    if (m_queue.isEmpty())
+        return;
+    // Emptied first: ending a skill may reach back into the controller. The
+    // skills are ended from a kept list, so that the queue and that list
+    // keep their storage between launches; a nested call, while that list
+    // is in use, or a list the host refuses room for, ends them from a list
+    // of its own that takes the queue's storage.
+    CommonCore::zdVector<pgmSkill*> own;
+    const bool kept = !m_endingQueued && m_ending.reserve(m_queue.getCount());
+    CommonCore::zdVector<pgmSkill*>& ending = kept ? m_ending : own;
+    if (kept)
+    {
+        for (pgmSkill* skill : m_queue)
+            ending.pushBack(skill);
+        m_queue.clear();
+        m_endingQueued = true;
+    }
+    else
+        own = static_cast<CommonCore::zdVector<pgmSkill*>&&>(m_queue);
+    for (pgmSkill* skill : ending)
+        endQueued(skill, reason);
+    if (kept)
+    {
+        m_ending.clear();
+        m_endingQueued = false;
+    }
 }
 
 void pgmGCoSkillController::setOwner(gcoGameObject* owner)
@@ -649,14 +677,7 @@ void pgmGCoSkillController::cancelCurrentSkill(int32_t reason)
     stopAllSkills(reason);
 }
 
-void pgmGCoSkillController::stopAllSkills(int32_t reason)
-{
-    // Emptied first: ending a skill may reach back into the controller.
-    CommonCore::zdVector<pgmSkill*> queued(static_cast<CommonCore::zdVector<pgmSkill*>&&>(m_queue));
-    m_queue.clear();
-    for (pgmSkill* skill : queued)
-        endQueued(skill, reason);
-}
+void pgmGCoSkillController::stopAllSkills(int32_t reason) { endEveryQueued(reason); }
 
 void pgmGCoSkillController::cancelLastSkill(bool force)
 {
@@ -1055,7 +1076,8 @@ void pgmGCoSkillController::startStep()
         return;
     }
     skill->updateAreaTargets();
-    pgmEffectContext context;
+    pgmScratchEffectContext scratch;
+    pgmEffectContext& context = scratch.get();
     skill->saveLaunchState(context);
     gcoActionContext& header = context.getHeader();
     header.addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),

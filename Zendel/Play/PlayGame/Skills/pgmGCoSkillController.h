@@ -266,6 +266,9 @@ private:
     void stopSkillDisplacement();
     // A queued skill ended and freed (not removed from the queue).
     void endQueued(pgmSkill* skill, int32_t reason);
+    // Every queued skill ended with that reason and released, in queue
+    // order; skills queued meanwhile stay queued.
+    void endEveryQueued(int32_t reason);
     // The step actions reset; the current and every queued skill ended
     // (DTOR) and released.
     void endEverySkill();
@@ -283,6 +286,10 @@ private:
     bool m_interactionPromptShown = false;
     pgmSkillInfoList m_skillInfos;
     CommonCore::zdVector<pgmSkill*> m_queue;
+    // The skills being ended by endEveryQueued (empty otherwise); its
+    // storage, as the queue's, stays from launch to launch.
+    CommonCore::zdVector<pgmSkill*> m_ending;
+    bool m_endingQueued = false;
     pgmActionSimple m_stepActions[2];
     int32_t m_stepIndex = 0;
     int32_t m_state = pgmSkillControllerState_IDLE;

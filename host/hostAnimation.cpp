@@ -406,6 +406,7 @@ void AnimationService::update()
             advance(it->first, it->second, dt, frameStart, object->worldMatrix(), pending);
         ++it;
     }
+    stepCrossings(dt);
 
     // Handlers may start, stop and re-request animations: each event is
     // checked against what is still playing when its turn comes.
@@ -433,6 +434,52 @@ void AnimationService::update()
         }
     }
     m_stepping = false;
+}
+
+void AnimationService::stepCrossings(double dt)
+{
+    for (CrossController* crossing : m_scene.crossControllers())
+    {
+        EngineObject* owner = m_scene.objectByHandle(crossing->owner());
+        if (!owner || isWorldSuspended(owner->world().getHandle()))
+            continue;
+        const float* ownerAt = owner->getPosition();
+        const CrossController::Point centre = {ownerAt[0], ownerAt[1], ownerAt[2]};
+        if (crossing->awaitsCrosser())
+        {
+            // The nearest animated object (a character bound to its
+            // animations) it can carry; the first made of two as near.
+            Zendel::zdiEngineId nearest = 0;
+            CrossController::Point nearestAt{};
+            float best = 0.0f;
+            for (const auto& [id, state] : m_objects)
+            {
+                EngineObject* object = m_scene.object(id);
+                if (!object || object == owner || state.file.empty() || &object->world() != &owner->world())
+                    continue;
+                const float* p = object->getPosition();
+                const CrossController::Point at = {p[0], p[1], p[2]};
+                if (!crossing->canCarry(at, centre))
+                    continue;
+                const float dx = at[0] - centre[0], dy = at[1] - centre[1];
+                const float distance = dx * dx + dy * dy;
+                if (nearest == 0 || distance < best)
+                {
+                    nearest = id;
+                    nearestAt = at;
+                    best = distance;
+                }
+            }
+            crossing->takeCrosser(nearest, nearestAt, centre);
+        }
+        const Zendel::zdiEngineId crosser = crossing->crosser();
+        const CrossController::Point move = crossing->advance(dt);
+        auto carried = m_objects.find(crosser);
+        if (crosser == 0 || carried == m_objects.end())
+            continue;
+        for (int axis = 0; axis < 3; ++axis)
+            carried->second.motion.world[static_cast<size_t>(axis)] += move[static_cast<size_t>(axis)];
+    }
 }
 
 bool AnimationService::stillReportable(const Pending& p)

@@ -27,6 +27,10 @@
 //   kept per object, in the object's own frame
 //   and in the world, until the host hands it to the character's movement
 //   (`takeRootMotion`); the object itself is not moved.
+// - Crossings: the step also plays the crossings of the scene's cross
+//   controllers (hostCrossController.h) over the same time, among the
+//   animated objects: the move of a carried character is added to its
+//   root motion in the world.
 // - Objects that no longer exist are forgotten at the next step.
 // - Lip sync: a LIP_SYNC request on a character's model instance plays on
 //   the model's object a mouth animation named "lipsync <event>" for the
@@ -228,6 +232,11 @@ private:
     void advance(Zendel::zdiEngineId id, ObjectState& state, double dt, double frameStart,
                  const std::array<float, 16>& world, std::vector<Pending>& pending);
     bool stillReportable(const Pending& event);
+    // The crossings of the scene's cross controllers go on for `dt` (those
+    // of suspended worlds stand): a crossing just started takes its
+    // character, and the move of each carried character joins its root
+    // motion in the world.
+    void stepCrossings(double dt);
     int32_t refuse(const std::string& why);
     static const char* nameOf(const Zendel::zdiAnimationRequest& request);
 

@@ -1429,7 +1429,7 @@ Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
         return existing->handle();
     const Zendel::zdiHandle subObject = m_nextHandle++;
     object->setSubObject(kCrossControllerKind, subObject);
-    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject);
+    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject, handle);
     return subObject;
 }
 
@@ -1442,6 +1442,15 @@ Zendel::zdiCrossController* Scene::getCrossController(Zendel::zdiHandle subObjec
 CrossController* Scene::crossControllerOf(EngineObject& object)
 {
     return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
+}
+
+std::vector<CrossController*> Scene::crossControllers() const
+{
+    // Sub-object handles count up: the map's order is the order of making.
+    std::vector<CrossController*> controllers;
+    for (const auto& [handle, controller] : m_crossControllers)
+        controllers.push_back(controller.get());
+    return controllers;
 }
 } // namespace ZendelHost
 

@@ -18,10 +18,10 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiComponentObject.h"
 #include "Interfaces/zdiSceneService.h"
-#include "Interfaces/zdiCrossController.h"
 #include "Interfaces/zdiStreamingTarget.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
+#include "hostCrossController.h"
 
 #include <array>
 #include <functional>
@@ -514,62 +514,6 @@ struct EffectObject
     std::vector<float> progresses;
 };
 
-// The engine part of a crossing object: it keeps the direction it was
-// given and plays the crossings it is asked for, one at a time. A crossing
-// started while another plays replaces it; `finishCrossing` (the end of the
-// engine's animation) leaves it idle. Every call is logged in order.
-class CrossController final : public Zendel::zdiCrossController
-{
-public:
-    enum class Crossing
-    {
-        None,
-        In,
-        Out,
-    };
-    explicit CrossController(Zendel::zdiHandle handle) : m_handle(handle) {}
-
-    void crossIn() override { start(Crossing::In); }
-    void crossOut() override { start(Crossing::Out); }
-    void setDirection(float x, float y, float z, float w) override
-    {
-        m_direction = {x, y, z, w};
-        m_calls.push_back("direction");
-    }
-
-    Zendel::zdiHandle handle() const { return m_handle; }
-    const std::array<float, 4>& direction() const { return m_direction; }
-    Crossing current() const { return m_current; }
-    // Crossings started so far by way.
-    int crossingsIn() const { return m_in; }
-    int crossingsOut() const { return m_out; }
-    // The crossing that plays ends; false when none played.
-    bool finishCrossing()
-    {
-        if (m_current == Crossing::None)
-            return false;
-        m_current = Crossing::None;
-        return true;
-    }
-    // "in", "out" and "direction", in call order.
-    const std::vector<std::string>& calls() const { return m_calls; }
-
-private:
-    void start(Crossing crossing)
-    {
-        m_current = crossing;
-        ++(crossing == Crossing::In ? m_in : m_out);
-        m_calls.push_back(crossing == Crossing::In ? "in" : "out");
-    }
-
-    Zendel::zdiHandle m_handle;
-    std::array<float, 4> m_direction{};
-    Crossing m_current = Crossing::None;
-    int m_in = 0;
-    int m_out = 0;
-    std::vector<std::string> m_calls;
-};
-
 // A cutscene resource of a world: the cutscene object the host keeps under a
 // name (the host owns the object; whoever made it destroys it), with the
 // host's record of it.
@@ -834,6 +778,8 @@ public:
     static constexpr int32_t kCrossControllerKind = 19;
     // The cross controller the object carries, or null.
     CrossController* crossControllerOf(EngineObject& object);
+    // Every cross controller made, in the order they were made.
+    std::vector<CrossController*> crossControllers() const;
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
     Zendel::zdiHandle findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name) override;

@@ -146,6 +146,41 @@ void Milestones::watchParty(long frame, const Party& party)
         m_levels[name] = std::max(level, m_levels.count(name) ? m_levels[name] : level);
 }
 
+void Milestones::watchCrossings(long frame, const Party& party)
+{
+    for (const ZendelHost::CrossController* controller : m_host.scene().crossControllers())
+    {
+        size_t& seen = m_crossingsSeen[controller];
+        const auto& finished = controller->finished();
+        for (; seen < finished.size(); ++seen)
+        {
+            ZendelHost::EngineObject* crosser = m_host.scene().object(finished[seen].crosser);
+            ZendelHost::EngineObject* object = m_host.scene().objectByHandle(controller->owner());
+            if (!crosser || !object)
+                continue;
+            const std::string who = crosser->name();
+            if (std::any_of(party.levels.begin(), party.levels.end(),
+                            [&who](const auto& member) { return member.first == who; }))
+                add(frame, "crossed " + object->name());
+        }
+    }
+}
+
+void Milestones::watchCutscenes(long frame)
+{
+    for (int32_t type = 0; type < 3; ++type)
+    {
+        const char* name = nullptr;
+        if (!m_game.getCinematicSlot(type, nullptr, nullptr, &name))
+            name = nullptr;
+        const std::string playing = name ? name : "";
+        std::string& last = m_cutscenes[type];
+        if (!playing.empty() && playing != last)
+            add(frame, "cutscene " + playing);
+        last = playing;
+    }
+}
+
 void Milestones::observe(long frame, const Party* party)
 {
     m_lastFrame = frame;
@@ -190,7 +225,15 @@ void Milestones::observe(long frame, const Party* party)
     if (!active)
         m_partySeen = false;
     else if (party)
+    {
         watchParty(frame, *party);
+        watchCrossings(frame, *party);
+    }
+    if (active)
+        watchCutscenes(frame);
+    else
+        for (std::string& last : m_cutscenes)
+            last.clear();
 
     for (const Expected& expected : m_expected)
         if (expected.by == frame)

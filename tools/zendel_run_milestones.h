@@ -10,9 +10,15 @@
 //   save slot N              the host stored a save in slot N
 //   load slot N              the host read slot N and a session played it
 //   credits rolled           the credits screen came up and went
+//   crossed NAME             the engine's crossing of the object NAME (a
+//                            window) carried a party member to its far side
+//   cutscene NAME            the game session began to play the cutscene
+//                            NAME of its level (a cinematic, free-camera or
+//                            ambiance cutscene)
 // It only reads: the host's screens, the events the game posts (seen as
-// they are posted, while what they point at lives), the host's storage log
-// and the game's editor properties.
+// they are posted, while what they point at lives), the host's storage log,
+// the crossings its cross controllers played, the game's editor properties
+// and what the game says plays in its cinematic slots.
 //
 // A list of expected milestones (a JSON file: a list of entries
 // {"milestone": TEXT, "by": FRAME}, "by" optional) is checked in order:
@@ -91,6 +97,8 @@ private:
     void add(long frame, const std::string& text);
     void watchAnswers(long frame, const std::string& dump);
     void watchParty(long frame, const Party& party);
+    void watchCrossings(long frame, const Party& party);
+    void watchCutscenes(long frame);
 
     ZendelHost::Host& m_host;
     ZendelGame::ginGameInterface& m_game;
@@ -113,5 +121,9 @@ private:
     bool m_partySeen = false;
     std::vector<std::string> m_items;
     std::map<std::string, int32_t> m_levels;
+    // The crossings of each cross controller already looked at.
+    std::map<const ZendelHost::CrossController*, size_t> m_crossingsSeen;
+    // The cutscene each cinematic slot (0 to 2) played at the last frame.
+    std::string m_cutscenes[3];
 };
 } // namespace ZendelRun

@@ -905,3 +905,34 @@ TEST_F(RunnerTest, AnInputScriptWithAFieldOfTheWrongTypeIsRefusedWithItsFileStep
     EXPECT_EQ(run.output.find("terminate"), std::string::npos) << run.output;
 }
 } // namespace
+
+// The window in the valley's wall crossed by play, from a new game through
+// the menus by an input script of its own: the hero walks up to the way in,
+// the window's prompt shows, its key launches the crossing, and the engine
+// carries him through: the runner sees the crossing end with a party member
+// on the far side, and the hero's last position is there.
+TEST_F(RunnerTest, TheHeroClimbsThroughTheWallWindowByItsPrompt)
+{
+    RunResult run =
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 340 --stage interface --input " +
+                  (m_folder / "input" / "cross_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const long prompt = momentFrame(run.output, "the interaction prompts offer [^\n]*\"Climb through the window\"");
+    ASSERT_GT(prompt, 0) << run.output;
+    std::smatch match;
+    ASSERT_TRUE(
+        std::regex_search(run.output, match, std::regex("\nmilestone: +frame ([0-9]+): crossed WallWindow01\n")))
+        << run.output;
+    const long crossed = std::stol(match[1]);
+    // Milestones count the script's frames, moments the play's.
+    ASSERT_TRUE(
+        std::regex_search(run.output, match, std::regex("a play frame is the input script's frame less ([0-9]+)\\)")))
+        << run.output;
+    EXPECT_GT(crossed - std::stol(match[1]), prompt) << run.output;
+    // The window stands at (2000, 1100), crossed along x from the west.
+    ASSERT_TRUE(std::regex_search(
+        run.output, match, std::regex("\nhero: +[0-9]+ frames, from \\([^)]*\\) to \\(([-0-9.]+), ([-0-9.]+), ")))
+        << run.output;
+    EXPECT_GT(std::stof(match[1]), 2080.0f) << run.output;
+    EXPECT_NEAR(std::stof(match[2]), 1100.0f, 50.0f) << run.output;
+}

@@ -140,7 +140,14 @@ bool pgmSkillCross::isReady() const
 {
     if (m_step != kGoToStart)
         return true;
-    const pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(getOwnerActor());
+    // The walk's order reaches the action controller only once the skill is
+    // positioned: until then it has none, which counts as reached. The way's
+    // START marker, the walk's end, is what must be reached.
+    const pgmSInteractionMarker* start = m_way ? m_way->findMarker(pliLibEInteractionMarkerType_CROSS_START) : nullptr;
+    gcoGameActor* owner = getOwnerActor();
+    if (start && owner && pgmDistance2D(owner->getPosition(), start->computeWorldPosition()) > kStartTolerance)
+        return false;
+    const pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(owner);
     return !actions || actions->isDisplacementReached(kStartTolerance);
 }
 

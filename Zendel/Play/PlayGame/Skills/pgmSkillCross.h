@@ -61,7 +61,9 @@ public:
     // At the start once the displacement is reached: crossing begins (the
     // mixer state taken); true outside the start.
     bool canStart() override;
-    // At the start only once the displacement is reached.
+    // At the start only once the character stands within kStartTolerance
+    // of the way's START marker (level distance) and its displacement is
+    // reached.
     bool isReady() const override;
     // The base start, then FORBID on the five states.
     void start() override;

@@ -2,9 +2,10 @@
 // script: through the menus into a new game, whose opening level plays the
 // narrator's intro and goes on to the valley; there the hero walks into the
 // orc camp and wins the fight beside Mira, with the book's pages between
-// two blows, talks with Mira and answers her, searches the orcs' chest
-// through its prompt, buys and sells at the peddler's trade screen, saves
-// from the pause menu,
+// two blows, talks with Mira (her greeting plays its cutscene) and answers
+// her, climbs through the valley's wall window by its prompt, searches the
+// orcs' chest through its prompt, buys and sells at the peddler's trade
+// screen, saves from the pause menu,
 // goes back to the main menu, loads the save from the load menu and walks
 // on from where it was saved into the end of the valley, the credits and
 // the main menu. The runner checks every milestone of the way; a save taken
@@ -36,7 +37,7 @@ PlaythroughRun playThrough(unsigned seed)
 {
     const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 4900 --stage interface --seed " + std::to_string(seed) +
+                                " --frames 30 --play-frames 5000 --stage interface --seed " + std::to_string(seed) +
                                 " --input " + input + "playthrough.json --expect-milestones " + input +
                                 "playthrough_milestones.json 2>&1";
     PlaythroughRun run;
@@ -116,7 +117,9 @@ TEST(PlaythroughTest, TheSampleGameIsFoughtTalkedSavedLoadedBackAndPlayedToTheCr
                              "item gained sword_r#hilt_gold##",
                              "fight won",
                              "quest Q_Intro_TalkMira state 3",
+                             "cutscene mira_greeting.pgz",
                              "dialogue answer \"To the castle. Come with me.\"",
+                             "crossed WallWindow01",
                              "item gained potion_life###",
                              "item gained item_gold###",
                              "screen gui_ingame_trade.gui",

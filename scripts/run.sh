@@ -22,7 +22,7 @@ fi
 # Without arguments the runner plays the playthrough: start-up must reach the
 # interface, and the run fails with the first milestone it does not reach.
 if [ $# -eq 0 ]; then
-  set -- --frames 30 --play-frames 3700 --seed 4242 --stage interface \
+  set -- --frames 30 --play-frames 5000 --seed 4242 --stage interface \
     --input "$build/data/input/playthrough.json" \
     --expect-milestones "$build/data/input/playthrough_milestones.json"
 fi

@@ -2,7 +2,10 @@
 // script: through the menus into a new game, whose opening level plays the
 // narrator's intro and goes on to the valley; there the hero walks into the
 // orc camp and wins the fight beside Mira, with the book's pages between
-// two blows, talks with Mira and answers her, saves from the pause menu,
+// two blows, talks with Mira (her greeting plays its cutscene) and answers
+// her, climbs through the valley's wall window by its prompt, searches the
+// orcs' chest through its prompt, buys and sells at the peddler's trade
+// screen, saves from the pause menu,
 // goes back to the main menu, loads the save from the load menu and walks
 // on from where it was saved into the end of the valley, the credits and
 // the main menu. The runner checks every milestone of the way; a save taken
@@ -34,7 +37,7 @@ PlaythroughRun playThrough(unsigned seed)
 {
     const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 3700 --stage interface --seed " + std::to_string(seed) +
+                                " --frames 30 --play-frames 5000 --stage interface --seed " + std::to_string(seed) +
                                 " --input " + input + "playthrough.json --expect-milestones " + input +
                                 "playthrough_milestones.json 2>&1";
     PlaythroughRun run;
@@ -104,14 +107,30 @@ TEST(PlaythroughTest, TheSampleGameIsFoughtTalkedSavedLoadedBackAndPlayedToTheCr
     EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
     const std::vector<std::string> lines = milestoneLines(first.output);
     auto at = lines.begin();
-    for (const char* step :
-         {"screen gui_outgame_main.gui", "quest Q_Prologue_Intro state 3",
-          "screen gui_ingame_cinematic_dialog.gui/grp_subtitles", "screen gui_ingame_active_pause.gui",
-          "item gained mace_iron###", "level 2 for Hero", "screen gui_ingame_book_skilltree.gui",
-          "item gained sword_r#hilt_gold##", "fight won", "quest Q_Intro_TalkMira state 3",
-          "dialogue answer \"To the castle. Come with me.\"", "screen gui_pause_menu.gui",
-          "screen gui_outgame_save.gui", "save slot 0", "screen gui_outgame_load.gui", "load slot 0",
-          "screen gui_outgame_credits.gui", "credits rolled"})
+    for (const char* step : {"screen gui_outgame_main.gui",
+                             "quest Q_Prologue_Intro state 3",
+                             "screen gui_ingame_cinematic_dialog.gui/grp_subtitles",
+                             "screen gui_ingame_active_pause.gui",
+                             "item gained mace_iron###",
+                             "level 2 for Hero",
+                             "screen gui_ingame_book_skilltree.gui",
+                             "item gained sword_r#hilt_gold##",
+                             "fight won",
+                             "quest Q_Intro_TalkMira state 3",
+                             "cutscene mira_greeting.pgz",
+                             "dialogue answer \"To the castle. Come with me.\"",
+                             "crossed WallWindow01",
+                             "item gained potion_life###",
+                             "item gained item_gold###",
+                             "screen gui_ingame_trade.gui",
+                             "item gained iron_ingot###",
+                             "screen gui_pause_menu.gui",
+                             "screen gui_outgame_save.gui",
+                             "save slot 0",
+                             "screen gui_outgame_load.gui",
+                             "load slot 0",
+                             "screen gui_outgame_credits.gui",
+                             "credits rolled"})
     {
         at = milestoneAfter(lines, at, step);
         ASSERT_NE(at, lines.end()) << step << "\n" << first.output;
@@ -128,6 +147,13 @@ TEST(PlaythroughTest, TheSampleGameIsFoughtTalkedSavedLoadedBackAndPlayedToTheCr
     EXPECT_TRUE(std::regex_search(first.output,
                                   std::regex("reload: +slot 0 loaded at frame [0-9]+ \\([0-9]+ bytes\\), saved again "
                                              "right after: identical")))
+        << first.output;
+    // What the chest and the trade left (the potion sold, the ingot bought
+    // and paid for) is the party's and the peddler's in the loaded game.
+    EXPECT_TRUE(std::regex_search(
+        first.output, std::regex("the party's inventory now holds [^\n]*potion_life### - 1, item_gold### - 16, "
+                                 "iron_ingot### - 1\n  frame [0-9]+: Peddler01's inventory now holds "
+                                 "potion_life### - \\+oo, iron_ingot### - 3,")))
         << first.output;
     // The difficulty menu starts the game; the intro's line takes it on to
     // the valley, where the menus' way ends.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -417,6 +418,55 @@ long momentFrame(const std::string& report, const std::string& pattern, long aft
     return -1L;
 }
 
+// The peddler's trade screen, up at frame trade: one iron ingot bought and
+// one life potion sold, each asked at the price its box shows, the party's
+// and the peddler's goods changing once a trade. Changes to either inventory
+// are counted from the trade screen on, to the run's end or, with
+// whileTrading, until the game is back to exploring: the two trades and
+// nothing else. Gives the frame the potion was sold at.
+void expectAnIngotBoughtAndAPotionSold(const std::string& report, long trade, bool whileTrading, long& sold)
+{
+    sold = -1;
+    const auto frameOf = [&](const std::string& pattern, long after) { return momentFrame(report, pattern, after); };
+    const size_t tradeAt = report.find("\n  frame " + std::to_string(trade) + ": screen gui_ingame_trade.gui");
+    ASSERT_NE(tradeAt, std::string::npos) << report;
+    EXPECT_NE(report.find("lab_message_box_text [text] \"Buy this item?\"\n"
+                          "        scn_labels_lines [group]\n"
+                          "          lab_message_box_line0 [label] \"Iron ingot\"\n"
+                          "            lab_secondary_text [label] \"2@ICONE(img_icon_fluid)\"\n",
+                          tradeAt),
+              std::string::npos)
+        << report;
+    const long bought = frameOf("the party's inventory now holds item_gold### - 13, iron_ingot### - 1\n", trade);
+    ASSERT_GT(bought, trade) << report;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds item_gold### - 15\n", trade), bought) << report;
+    EXPECT_EQ(frameOf("Peddler01's inventory now holds iron_ingot### - 3\n", trade), bought) << report;
+    EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << report;
+    EXPECT_NE(report.find("lab_message_box_text [text] \"Sell this item?\"\n"
+                          "        scn_labels_lines [group]\n"
+                          "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
+                          "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n",
+                          tradeAt),
+              std::string::npos)
+        << report;
+    const long sale = frameOf("the party's inventory now holds potion_life### - 1, item_gold### - 16\n", bought);
+    ASSERT_GT(sale, bought) << report;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds potion_life### - 2, item_gold### - 13\n", bought), sale)
+        << report;
+    long until = std::numeric_limits<long>::max();
+    if (whileTrading)
+    {
+        until = frameOf("the game type is now EXPLORE\n", sale);
+        ASSERT_GT(until, sale) << report;
+    }
+    const std::regex change("\n  frame ([0-9]+): (the party's|Peddler01's) inventory (now|no longer) holds");
+    size_t changes = 0;
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), change); it != std::sregex_iterator(); ++it)
+        changes += std::stol((*it)[1]) > trade && std::stol((*it)[1]) <= until;
+    EXPECT_EQ(changes, 6u) << report;
+    sold = sale;
+}
+
 // The sample session goes on into the book by the input script alone. The
 // first orc's death leaves his pack to the party and the experience of it
 // and of the warlord takes the hero up two levels. The map's tutorial box holds the game
@@ -750,35 +800,11 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     EXPECT_GT(trade, wares) << run.output;
     EXPECT_GT(trade, frameOf("the dialogue is finished\n", launched)) << run.output;
     // Each trade asked at its price, and done once: the party's goods and
-    // gold, the peddler's iron.
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Buy this item?\"\n"
-                              "        scn_labels_lines [group]\n"
-                              "          lab_message_box_line0 [label] \"Iron ingot\"\n"
-                              "            lab_secondary_text [label] \"2@ICONE(img_icon_fluid)\"\n"),
-              std::string::npos)
-        << run.output;
-    const long bought = frameOf("the party's inventory now holds item_gold### - 13, iron_ingot### - 1\n", trade);
-    ASSERT_GT(bought, trade) << run.output;
-    EXPECT_EQ(frameOf("the party's inventory no longer holds item_gold### - 15\n", trade), bought) << run.output;
-    EXPECT_EQ(frameOf("Peddler01's inventory now holds iron_ingot### - 3\n", trade), bought) << run.output;
-    EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << run.output;
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Sell this item?\"\n"
-                              "        scn_labels_lines [group]\n"
-                              "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
-                              "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n"),
-              std::string::npos)
-        << run.output;
-    const long sold = frameOf("the party's inventory now holds potion_life### - 1, item_gold### - 16\n", bought);
-    ASSERT_GT(sold, bought) << run.output;
-    EXPECT_EQ(frameOf("the party's inventory no longer holds potion_life### - 2, item_gold### - 13\n", bought), sold)
-        << run.output;
-    // Once each: no other change of either inventory after the trade began.
-    const std::regex change("\n  frame ([0-9]+): (the party's|Peddler01's) inventory (now|no longer) holds");
-    size_t changes = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), change); it != std::sregex_iterator();
-         ++it)
-        changes += std::stol((*it)[1]) > trade;
-    EXPECT_EQ(changes, 6u) << run.output;
+    // gold, the peddler's iron; no other change of either inventory after
+    // the trade began.
+    long sold = -1;
+    expectAnIngotBoughtAndAPotionSold(run.output, trade, false, sold);
+    ASSERT_GT(sold, trade) << run.output;
 
     // The journal's other quests: the orc quest first, its step counted.
     const long left = frameOf("the game type is now EXPLORE\n", sold);
@@ -838,41 +864,12 @@ TEST_F(RunnerTest, TheSampleSessionSearchesTheChestTradesWithThePeddlerAndEquips
     EXPECT_GE(wares, launched) << run.output;
     EXPECT_GT(over, wares) << run.output;
     ASSERT_GT(trade, over) << run.output;
-    const size_t tradeAt = run.output.find("\n  frame " + std::to_string(trade) + ": screen gui_ingame_trade.gui");
-    ASSERT_NE(tradeAt, std::string::npos);
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Buy this item?\"\n"
-                              "        scn_labels_lines [group]\n"
-                              "          lab_message_box_line0 [label] \"Iron ingot\"\n"
-                              "            lab_secondary_text [label] \"2@ICONE(img_icon_fluid)\"\n",
-                              tradeAt),
-              std::string::npos)
-        << run.output;
-    const long bought = frameOf("the party's inventory now holds item_gold### - 13, iron_ingot### - 1\n", trade);
-    ASSERT_GT(bought, trade) << run.output;
-    EXPECT_EQ(frameOf("the party's inventory no longer holds item_gold### - 15\n", trade), bought) << run.output;
-    EXPECT_EQ(frameOf("Peddler01's inventory now holds iron_ingot### - 3\n", trade), bought) << run.output;
-    EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << run.output;
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Sell this item?\"\n"
-                              "        scn_labels_lines [group]\n"
-                              "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
-                              "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n",
-                              tradeAt),
-              std::string::npos)
-        << run.output;
-    const long sold = frameOf("the party's inventory now holds potion_life### - 1, item_gold### - 16\n", bought);
-    ASSERT_GT(sold, bought) << run.output;
-    EXPECT_EQ(frameOf("the party's inventory no longer holds potion_life### - 2, item_gold### - 13\n", bought), sold)
-        << run.output;
-    // Once each: while the trade screen was up, the two trades and nothing
-    // else changed either inventory.
+    // Each trade at its price and once: while the trade screen was up, the
+    // two trades and nothing else changed either inventory.
+    long sold = -1;
+    expectAnIngotBoughtAndAPotionSold(run.output, trade, true, sold);
+    ASSERT_GT(sold, trade) << run.output;
     const long left = frameOf("the game type is now EXPLORE\n", sold);
-    ASSERT_GT(left, sold) << run.output;
-    const std::regex change("\n  frame ([0-9]+): (the party's|Peddler01's) inventory (now|no longer) holds");
-    size_t changes = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), change); it != std::sregex_iterator();
-         ++it)
-        changes += std::stol((*it)[1]) > trade && std::stol((*it)[1]) <= left;
-    EXPECT_EQ(changes, 6u) << run.output;
 
     // The mace: the book's weapons page marks it worn, and the hero wears
     // it to the end (the save and its load keep it).

@@ -904,7 +904,6 @@ TEST_F(RunnerTest, AnInputScriptWithAFieldOfTheWrongTypeIsRefusedWithItsFileStep
         << run.output;
     EXPECT_EQ(run.output.find("terminate"), std::string::npos) << run.output;
 }
-} // namespace
 
 // The window in the valley's wall crossed by play, from a new game through
 // the menus by an input script of its own: the hero walks up to the way in,
@@ -936,3 +935,4 @@ TEST_F(RunnerTest, TheHeroClimbsThroughTheWallWindowByItsPrompt)
     EXPECT_GT(std::stof(match[1]), 2080.0f) << run.output;
     EXPECT_NEAR(std::stof(match[2]), 1100.0f, 50.0f) << run.output;
 }
+} // namespace

@@ -13,7 +13,8 @@
 // a fight trigger brings its actor in; the lines stand 400 apart, so the
 // melee skills walk their launchers to their targets' surrounding slots over
 // the level's navigation mesh before they swing. The blows that landed (a
-// fighter's life dropped since the last frame) are printed per frame.
+// fighter's life dropped since the last frame) are printed per frame, over
+// the whole run and over its second half, which must land some.
 //
 // The module's time of a frame is the time of the calls into the game minus
 // the time the stand-in host counted inside its own services during them
@@ -92,6 +93,18 @@ public:
         // their blows.
         if (!host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
             return false;
+        // The host's animation starts and ends go to the actor bound to the
+        // engine object, as an engine hands them to its game objects: without
+        // them no action blender learns that a swing (or a death) has played
+        // out, and every fighter soon waits on one for good.
+        host.animation().setEventSink(
+            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = host.scene().object(id);
+                gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+                if (bound && gameInterface.isGameActor(bound))
+                    static_cast<gcoGameActor*>(bound)->onGameEvent(&event);
+            });
         Zendel::zdiSetZendelInterface(&host);
         data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
         if (!data)
@@ -320,6 +333,8 @@ void BM_fightFrame(benchmark::State& state)
     const uint64_t allocationsBefore = fight->host.memory().allocationCount();
     const uint64_t revivalsBefore = fight->revivals;
     const uint64_t blowsBefore = fight->blows;
+    std::vector<uint64_t> blowsSoFar; // after each measured frame
+    blowsSoFar.reserve(size_t(kMeasuredFrames));
     std::map<std::string, uint64_t> sources;
     fight->host.memory().setSourceTally(&sources);
     // An iteration is a run of frames (the library's iteration count would
@@ -333,6 +348,7 @@ void BM_fightFrame(benchmark::State& state)
             fight->play(&moduleMs, &hostMs);
             module.push_back(moduleMs);
             own.push_back(hostMs);
+            blowsSoFar.push_back(fight->blows);
         }
     HostTiming::setEnabled(false);
     fight->host.memory().setSourceTally(nullptr);
@@ -353,6 +369,15 @@ void BM_fightFrame(benchmark::State& state)
                 fights ? fights->getFightState() : -1, double(fight->blows - blowsBefore) / frames,
                 static_cast<unsigned long long>(fight->revivals - revivalsBefore));
     printSources(sources, frames);
+    // The fight must go on over the whole run: a run whose second half
+    // lands no blow measured fighters that stand still.
+    const size_t half = blowsSoFar.size() / 2;
+    const double lateBlows =
+        half > 0 ? double(blowsSoFar.back() - blowsSoFar[half - 1]) / double(blowsSoFar.size() - half) : 0.0;
+    state.counters["late_blows_per_frame"] = lateBlows;
+    std::printf("fight: %.2f blows per frame over the second half of the run\n", lateBlows);
+    if (lateBlows <= 0.0)
+        state.SkipWithError("the fight died out: no blow landed in the second half of the run");
     const auto small = g_medians.find(32), middle = g_medians.find(128), large = g_medians.find(512);
     if (large != g_medians.end() && small != g_medians.end() && middle != g_medians.end() && small->second > 0.0 &&
         middle->second > 0.0)

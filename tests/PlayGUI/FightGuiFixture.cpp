@@ -24,6 +24,7 @@
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
+#include "support/AnimationEvents.h"
 
 #include <string>
 
@@ -58,13 +59,7 @@ void FightGuiTest::SetUp()
     // any; the starts and ends go to the actor bound to the engine object.
     ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
         << host.animation().catalogue().error();
-    host.animation().setEventSink(
-        [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-        {
-            ZendelHost::EngineObject* object = host.scene().object(id);
-            if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                actor->onGameEvent(&event);
-        });
+    ZendelTest::sendAnimationEventsToActors(host);
     host.libraries().setFolder(ZENDEL_DATA_DIR);
     host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
     game_interface.loadGameLibraries();

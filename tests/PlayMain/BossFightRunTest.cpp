@@ -21,6 +21,7 @@
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "support/AnimationEvents.h"
 
 #include <cmath>
 #include <set>
@@ -48,13 +49,7 @@ protected:
         // starts, ends and markers go to the actor bound to the engine object.
         ASSERT_TRUE(host.animation().catalogue().loadFolder(data + "/animations"))
             << host.animation().catalogue().error();
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = host.scene().object(id);
-                if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                    actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
         // The session's start and stop come back to the game's managers, as
         // an engine broadcasts them: the level script runs while a session
         // does, and binds the hero's attack as the level starts.

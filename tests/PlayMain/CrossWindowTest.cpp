@@ -15,6 +15,7 @@
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/World/pgmInteraction.h"
 #include "Play/PlayLibrary/World/pliLibEInteractionMarkerType.h"
+#include "support/AnimationEvents.h"
 
 namespace
 {
@@ -29,13 +30,7 @@ protected:
     {
         ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
             << host.animation().catalogue().error();
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = host.scene().object(id);
-                if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                    actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
     }
 
     // Plays until the condition holds, at most `limit` frames; the frames

@@ -27,6 +27,7 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
 #include "hostArchive.h"
+#include "support/AnimationEvents.h"
 
 #include <string>
 #include <vector>
@@ -64,13 +65,7 @@ protected:
         GameStateTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kControllerCatalogue, "hero.json"));
         // The engine hands each animation event to the actor bound to its object.
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                    actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
         loadActions({
             {"idle", {"idle"}, pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP, 33},
             {"attack", {"swing", "recover"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},

@@ -50,6 +50,7 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddBonus.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
+#include "support/AnimationEvents.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -1441,13 +1442,7 @@ protected:
     {
         EffectTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kEffectCatalogue, "hero.json"));
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                    actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
         // "attack" plays swing then recover; swing carries an endless set.
         // "jab" plays swing alone, with its effects.
         auto* actions = m_builder.createArray<pliActionInfo>(3);

@@ -21,6 +21,7 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "hostArchive.h"
+#include "support/AnimationEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,14 +53,7 @@ protected:
     {
         GameStateTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kArrivalCatalogue, "walker.json"));
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameObject* bound = object ? object->getGameObject() : nullptr)
-                    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(bound))
-                        actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
         ASSERT_TRUE(host.physics().addBox({level, {-5000, -5000, -100}, {5000, 5000, 0}, 1, 0}));
 
         auto* actions = m_builder.createArray<pliActionInfo>(2);

@@ -45,6 +45,7 @@
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
+#include "support/AnimationEvents.h"
 
 #include <functional>
 #include <string>
@@ -95,13 +96,7 @@ protected:
     {
         GameStateTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kSkillCatalogue, "hero.json"));
-        host.animation().setEventSink(
-            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-            {
-                ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
-                    actor->onGameEvent(&event);
-            });
+        ZendelTest::sendAnimationEventsToActors(host);
         pgmSkillManager::setInstance(pgmSkillManager::create());
         pgmEffectManager::setInstance(pgmEffectManager::create());
         loadActions();

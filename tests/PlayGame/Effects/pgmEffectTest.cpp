@@ -126,6 +126,15 @@ protected:
     }
     // Containers made since the last character was made.
     int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
+    // The manager hears that the test's level goes away.
+    void levelGoesAway()
+    {
+        gcoGameEvent left;
+        left.kind = 2; // the level
+        left.code = 8; // goes away
+        left.param0 = reinterpret_cast<intptr_t>(level);
+        manager->onGameEvent(&left);
+    }
 
     // Gives the actor a character definition whose event effect sets are
     // empty sets of the event kinds given, in order, each running until it
@@ -641,11 +650,7 @@ TEST_F(EffectTest, LaunchesReuseTheContainersAndContextsOfEndedOnes)
         EXPECT_EQ(where.rfind("CommonCore\\zdList:", 0), 0u) << where << ": " << count;
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 
-    gcoGameEvent left;
-    left.kind = 2; // the level
-    left.code = 8; // goes away
-    left.param0 = reinterpret_cast<intptr_t>(level);
-    manager->onGameEvent(&left);
+    levelGoesAway();
     EXPECT_EQ(manager->getSpareContainerCount(), 0);
     EXPECT_EQ(manager->getSpareInstanceContextCount(), 0);
 }
@@ -695,11 +700,7 @@ TEST_F(EffectTest, ScratchLaunchContextsComeAsNewAndKeepTheirRoom)
     }
     EXPECT_EQ(memory().allocationCount(), before);
 
-    gcoGameEvent left;
-    left.kind = 2; // the level
-    left.code = 8; // goes away
-    left.param0 = reinterpret_cast<intptr_t>(level);
-    manager->onGameEvent(&left);
+    levelGoesAway();
     EXPECT_EQ(manager->getSpareLaunchContextCount(), 0);
 }
 

@@ -69,22 +69,24 @@ pgmEffectManager::~pgmEffectManager()
     freeSpares();
 }
 
-pgmEffectContainer* pgmEffectManager::takeContainer()
+namespace
 {
-    if (m_spareContainers.isEmpty())
-        return CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
-    pgmEffectContainer* container = m_spareContainers[m_spareContainers.getCount() - 1];
-    m_spareContainers.popBack();
-    return container;
+// The newest kept object of a spare list, or a new one when none is kept.
+template <typename T> T* takeSpareOrCreate(CommonCore::zdVector<T*>& spares, int line)
+{
+    if (spares.isEmpty())
+        return CommonCore::create<T>(kSource, line);
+    T* kept = spares[spares.getCount() - 1];
+    spares.popBack();
+    return kept;
 }
+} // namespace
+
+pgmEffectContainer* pgmEffectManager::takeContainer() { return takeSpareOrCreate(m_spareContainers, __LINE__); }
 
 pgmEffectInstanceContext* pgmEffectManager::takeInstanceContext()
 {
-    if (m_spareInstances.isEmpty())
-        return CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
-    pgmEffectInstanceContext* context = m_spareInstances[m_spareInstances.getCount() - 1];
-    m_spareInstances.popBack();
-    return context;
+    return takeSpareOrCreate(m_spareInstances, __LINE__);
 }
 
 void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
@@ -101,14 +103,7 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
         CommonCore::destroy(context, kSource, __LINE__);
 }
 
-pgmEffectContext* pgmEffectManager::takeLaunchContext()
-{
-    if (m_spareLaunchContexts.isEmpty())
-        return CommonCore::create<pgmEffectContext>(kSource, __LINE__);
-    pgmEffectContext* context = m_spareLaunchContexts[m_spareLaunchContexts.getCount() - 1];
-    m_spareLaunchContexts.popBack();
-    return context;
-}
+pgmEffectContext* pgmEffectManager::takeLaunchContext() { return takeSpareOrCreate(m_spareLaunchContexts, __LINE__); }
 
 void pgmEffectManager::giveLaunchContext(pgmEffectContext* context)
 {

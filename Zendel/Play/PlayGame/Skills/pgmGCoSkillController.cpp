@@ -144,27 +144,23 @@ void pgmGCoSkillController::endEveryQueued(int32_t reason)
     // Emptied first: ending a skill may reach back into the controller. The
     // skills are ended from a kept list, so that the queue and that list
     // keep their storage between launches; a nested call, while that list
-    // is in use, or a list the host refuses room for, ends them from a list
-    // of its own that takes the queue's storage.
+    // is in use (not empty), or a list the host refuses room for, ends them
+    // from a list of its own that takes the queue's storage.
     CommonCore::zdVector<pgmSkill*> own;
-    const bool kept = !m_endingQueued && m_ending.reserve(m_queue.getCount());
+    const bool kept = m_ending.isEmpty() && m_ending.reserve(m_queue.getCount());
     CommonCore::zdVector<pgmSkill*>& ending = kept ? m_ending : own;
     if (kept)
     {
         for (pgmSkill* skill : m_queue)
             ending.pushBack(skill);
         m_queue.clear();
-        m_endingQueued = true;
     }
     else
         own = static_cast<CommonCore::zdVector<pgmSkill*>&&>(m_queue);
     for (pgmSkill* skill : ending)
         endQueued(skill, reason);
     if (kept)
-    {
         m_ending.clear();
-        m_endingQueued = false;
-    }
 }
 
 void pgmGCoSkillController::setOwner(gcoGameObject* owner)

@@ -289,7 +289,6 @@ private:
     // The skills being ended by endEveryQueued (empty otherwise); its
     // storage, as the queue's, stays from launch to launch.
     CommonCore::zdVector<pgmSkill*> m_ending;
-    bool m_endingQueued = false;
     pgmActionSimple m_stepActions[2];
     int32_t m_stepIndex = 0;
     int32_t m_state = pgmSkillControllerState_IDLE;

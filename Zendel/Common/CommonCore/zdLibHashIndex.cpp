@@ -12,7 +12,7 @@ namespace CommonCore
 {
 namespace
 {
-const char* const kSource = "CommonCore\\zdLibHashIndex";
+const char* const kLibHashIndexSource = "CommonCore\\zdLibHashIndex";
 
 // The registry: {tree, index, owner} records, linear-probed by tree address
 // over a power-of-two table at most half full (a host block, freed when the
@@ -66,7 +66,7 @@ bool reserveOne(uint32_t count)
     while ((uint64_t(1) << bits) < uint64_t(count + 1) * 2)
         ++bits;
     const uint32_t bytes = static_cast<uint32_t>(sizeof(Record) << bits);
-    auto* fresh = static_cast<Record*>(memoryAlloc(bytes, kSource, __LINE__, "HashIndexRegistry"));
+    auto* fresh = static_cast<Record*>(memoryAlloc(bytes, kLibHashIndexSource, __LINE__, "HashIndexRegistry"));
     if (!fresh)
         return false;
     std::memset(fresh, 0, bytes);
@@ -77,7 +77,7 @@ bool reserveOne(uint32_t count)
     for (uint32_t i = 0; old && i < capacity; ++i)
         if (old[i].tree)
             placeRecord(old[i]);
-    memoryFree(old, kSource, __LINE__);
+    memoryFree(old, kLibHashIndexSource, __LINE__);
     return true;
 }
 
@@ -85,7 +85,7 @@ bool reserveOne(uint32_t count)
 // run back); the table goes with the last record.
 void removeAt(uint32_t hole, uint32_t& count)
 {
-    zdHashIndex::destroy(g_records[hole].index, kSource, __LINE__);
+    zdHashIndex::destroy(g_records[hole].index, kLibHashIndexSource, __LINE__);
     for (uint32_t i = (hole + 1) & g_mask; g_records[i].tree; i = (i + 1) & g_mask)
     {
         const uint32_t home = homeOf(g_records[i].tree);
@@ -99,7 +99,7 @@ void removeAt(uint32_t hole, uint32_t& count)
     g_records[hole] = Record{};
     if (--count == 0)
     {
-        memoryFree(g_records, kSource, __LINE__);
+        memoryFree(g_records, kLibHashIndexSource, __LINE__);
         g_records = nullptr;
         g_mask = 0;
         g_shift = 64;
@@ -212,11 +212,11 @@ bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementM
     uint32_t added = 0;
     if (expected != 0 && expected <= 0x7FFFFFFFu)
     {
-        index = zdHashIndex::create(expected, kSource, __LINE__);
+        index = zdHashIndex::create(expected, kLibHashIndexSource, __LINE__);
         if (index && !walkTree(*tree, index, added))
         {
             // Not a search tree, or more entries than expected: counted first below.
-            zdHashIndex::destroy(index, kSource, __LINE__);
+            zdHashIndex::destroy(index, kLibHashIndexSource, __LINE__);
             index = nullptr;
         }
     }
@@ -225,18 +225,18 @@ bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementM
         uint32_t count = 0;
         if (!walkTree(*tree, nullptr, count) || count > 0x7FFFFFFFu)
             return false;
-        index = zdHashIndex::create(count, kSource, __LINE__);
+        index = zdHashIndex::create(count, kLibHashIndexSource, __LINE__);
         if (!index)
             return false;
         if (!walkTree(*tree, index, added) || added != count)
         {
-            zdHashIndex::destroy(index, kSource, __LINE__);
+            zdHashIndex::destroy(index, kLibHashIndexSource, __LINE__);
             return false;
         }
     }
     if (!reserveOne(s_count))
     {
-        zdHashIndex::destroy(index, kSource, __LINE__);
+        zdHashIndex::destroy(index, kLibHashIndexSource, __LINE__);
         return false;
     }
     placeRecord({tree, index, owner});
@@ -251,7 +251,7 @@ bool zdLibHashIndex::adopt(const zdLibHashTree* tree, zdHashIndex* index, const 
     dropTree(tree);
     if (!reserveOne(s_count))
     {
-        zdHashIndex::destroy(index, kSource, __LINE__);
+        zdHashIndex::destroy(index, kLibHashIndexSource, __LINE__);
         return false;
     }
     placeRecord({tree, index, owner});

@@ -11,8 +11,8 @@ namespace CommonCore
 {
 namespace
 {
-const char* const kSource = "CommonCore\\zdLibImageValidator";
-const char* const kTag = "LibraryCheck";
+const char* const kLibImageValidatorSource = "CommonCore\\zdLibImageValidator";
+const char* const kLibImageValidatorTag = "LibraryCheck";
 constexpr uint32_t kAnySize = 0xFFFFFFFFu;
 constexpr uint32_t kUnbuilt = 0xFFFFFFFFu;
 // How many listed records ahead the pass asks for memory.
@@ -36,7 +36,7 @@ uint32_t rangeHash(uint32_t offset, uint32_t kind)
     return static_cast<uint32_t>(key >> 32);
 }
 
-uint32_t readBE32(const uint8_t* p)
+uint32_t libImageValidatorReadBE32(const uint8_t* p)
 {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
@@ -61,7 +61,8 @@ template <typename T> bool growBlock(T*& block, uint32_t& capacity, uint64_t nee
         grown *= 2;
     if (grown * sizeof(T) > 0xFFFFFFFFull)
         return false;
-    void* block2 = memoryRealloc(block, static_cast<uint32_t>(grown * sizeof(T)), kSource, line, kTag);
+    void* block2 = memoryRealloc(block, static_cast<uint32_t>(grown * sizeof(T)), kLibImageValidatorSource, line,
+                                 kLibImageValidatorTag);
     if (!block2)
         return false;
     block = static_cast<T*>(block2);
@@ -75,12 +76,12 @@ zdLibImageValidator::~zdLibImageValidator() { release(); }
 void zdLibImageValidator::release()
 {
     dropRootIndexes();
-    memoryFree(m_starts, kSource, __LINE__);
-    memoryFree(m_tasks, kSource, __LINE__);
-    memoryFree(m_claims, kSource, __LINE__);
-    memoryFree(m_ranges, kSource, __LINE__);
-    memoryFree(m_ops, kSource, __LINE__);
-    memoryFree(m_programs, kSource, __LINE__);
+    memoryFree(m_starts, kLibImageValidatorSource, __LINE__);
+    memoryFree(m_tasks, kLibImageValidatorSource, __LINE__);
+    memoryFree(m_claims, kLibImageValidatorSource, __LINE__);
+    memoryFree(m_ranges, kLibImageValidatorSource, __LINE__);
+    memoryFree(m_ops, kLibImageValidatorSource, __LINE__);
+    memoryFree(m_programs, kLibImageValidatorSource, __LINE__);
     m_starts = m_runStarts = nullptr;
     m_startWords = 0;
     m_tasks = nullptr;
@@ -142,12 +143,13 @@ bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
     uint32_t words = size / 128 + 1;
     if (words > m_startWords)
     {
-        memoryFree(m_starts, kSource, __LINE__);
+        memoryFree(m_starts, kLibImageValidatorSource, __LINE__);
         m_starts = m_runStarts = nullptr;
         m_startWords = 0;
         if (uint64_t(words) * 8 > 0xFFFFFFFFull)
             return false;
-        m_starts = static_cast<uint32_t*>(memoryAlloc(words * 8, kSource, __LINE__, kTag));
+        m_starts =
+            static_cast<uint32_t*>(memoryAlloc(words * 8, kLibImageValidatorSource, __LINE__, kLibImageValidatorTag));
         if (!m_starts)
             return false;
         m_startWords = words;
@@ -162,8 +164,8 @@ bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
     uint32_t typeCount = zdLibElementMetadata::getTypeCount() + 1;
     if (typeCount > m_programCount)
     {
-        void* grown =
-            memoryRealloc(m_programs, typeCount * static_cast<uint32_t>(sizeof(Program)), kSource, __LINE__, kTag);
+        void* grown = memoryRealloc(m_programs, typeCount * static_cast<uint32_t>(sizeof(Program)),
+                                    kLibImageValidatorSource, __LINE__, kLibImageValidatorTag);
         if (!grown)
             return false;
         m_programs = static_cast<Program*>(grown);
@@ -187,7 +189,7 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
 void zdLibImageValidator::dropRootIndexes()
 {
     for (uint32_t i = 0; i < m_rootIndexCount; ++i)
-        zdHashIndex::destroy(m_rootIndexes[i].index, kSource, __LINE__);
+        zdHashIndex::destroy(m_rootIndexes[i].index, kLibImageValidatorSource, __LINE__);
     m_rootIndexCount = 0;
 }
 
@@ -231,7 +233,7 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
     for (uint32_t i = 0; i < typeFixupCount; ++i)
     {
-        uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
+        uint32_t offset = libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i));
         m_starts[offset / 128] |= 1u << ((offset / 4) % 32);
     }
 
@@ -254,7 +256,7 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     {
         if (i + kPrefetchDistance < typeFixupCount)
         {
-            const char* ahead = m_buffer + readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance));
+            const char* ahead = m_buffer + libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance));
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
@@ -262,10 +264,10 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
         // a record half-way ahead name, then the records named by the pointer
         // arrays of one a quarter ahead.
         if (i + kPrefetchDistance / 2 < typeFixupCount)
-            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 2)), false);
+            prefetchTargets(libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 2)), false);
         if (i + kPrefetchDistance / 4 < typeFixupCount)
-            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 4)), true);
-        uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
+            prefetchTargets(libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 4)), true);
+        uint32_t offset = libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i));
         const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
         if (!type || !type->isVirtual())
             return refuse(zdLibERefusal::WrongRecordType, offset);
@@ -610,7 +612,7 @@ zdHashIndex* zdLibImageValidator::startRootIndex(uint32_t field)
     const uint32_t expected = readWord(field);
     if (m_rootIndexCount == kMaxRootIndexes || expected == 0 || expected > 0x7FFFFFFFu)
         return nullptr;
-    zdHashIndex* index = zdHashIndex::create(expected, kSource, __LINE__);
+    zdHashIndex* index = zdHashIndex::create(expected, kLibImageValidatorSource, __LINE__);
     if (index)
         m_rootIndexes[m_rootIndexCount++] = {reinterpret_cast<const zdLibHashTree*>(m_buffer + field + 8), index};
     return index;
@@ -618,7 +620,7 @@ zdHashIndex* zdLibImageValidator::startRootIndex(uint32_t field)
 
 void zdLibImageValidator::dropLastRootIndex()
 {
-    zdHashIndex::destroy(m_rootIndexes[--m_rootIndexCount].index, kSource, __LINE__);
+    zdHashIndex::destroy(m_rootIndexes[--m_rootIndexCount].index, kLibImageValidatorSource, __LINE__);
 }
 
 bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* index)
@@ -778,8 +780,8 @@ bool zdLibImageValidator::growRanges(uint32_t capacity)
 {
     if (uint64_t(capacity) * sizeof(Range) > 0xFFFFFFFFull)
         return false;
-    auto* table =
-        static_cast<Range*>(memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)), kSource, __LINE__, kTag));
+    auto* table = static_cast<Range*>(memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)),
+                                                  kLibImageValidatorSource, __LINE__, kLibImageValidatorTag));
     if (!table)
         return false;
     std::memset(static_cast<void*>(table), 0, uint64_t(capacity) * sizeof(Range));
@@ -792,7 +794,7 @@ bool zdLibImageValidator::growRanges(uint32_t capacity)
             slot = (slot + 1) & (capacity - 1);
         table[slot] = m_ranges[i];
     }
-    memoryFree(m_ranges, kSource, __LINE__);
+    memoryFree(m_ranges, kLibImageValidatorSource, __LINE__);
     m_ranges = table;
     m_rangeCapacity = capacity;
     return true;

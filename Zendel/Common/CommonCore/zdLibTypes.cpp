@@ -6,7 +6,7 @@ namespace CommonCore
 {
 namespace
 {
-const char* const kSource = "commoncore\\zdLibTypes";
+const char* const kLibTypesSource = "commoncore\\zdLibTypes";
 }
 
 bool zdLibString::assign(const char* text)
@@ -17,7 +17,7 @@ bool zdLibString::assign(const char* text)
         size_t length = std::strlen(text);
         if (length >= 0xFFFFFFFFu)
             return false;
-        copy = memoryStringAlloc(static_cast<uint32_t>(length + 1), kSource, __LINE__, "String");
+        copy = memoryStringAlloc(static_cast<uint32_t>(length + 1), kLibTypesSource, __LINE__, "String");
         if (!copy)
             return false;
         std::memcpy(copy, text, length + 1);
@@ -29,7 +29,7 @@ bool zdLibString::assign(const char* text)
 
 void zdLibString::release()
 {
-    memoryStringFree(const_cast<char*>(get()), kSource, __LINE__);
+    memoryStringFree(const_cast<char*>(get()), kLibTypesSource, __LINE__);
     m_offset = 0;
 }
 

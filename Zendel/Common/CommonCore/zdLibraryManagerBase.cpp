@@ -16,7 +16,7 @@ namespace CommonCore
 {
 namespace
 {
-const char* const kSource = "zdLibraryManagerBase";
+const char* const kLibraryManagerBaseSource = "zdLibraryManagerBase";
 // The report lines of the loader's blocks.
 constexpr uint32_t kFileBlockFreeLine = 162;
 constexpr uint32_t kBufferAllocLine = 290;
@@ -24,7 +24,7 @@ constexpr uint32_t kRefusedBufferFreeLine = 295;
 constexpr uint32_t kPreviousBufferFreeLine = 311;
 constexpr uint32_t kUnloadBufferFreeLine = 346;
 
-uint32_t readBE32(const uint8_t* p)
+uint32_t libraryManagerBaseReadBE32(const uint8_t* p)
 {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
@@ -89,16 +89,16 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
         return refuse(refusal, zdLibERefusal::BadVersion, 3);
     if (!checkPlatform(file, platform))
         return refuse(refusal, zdLibERefusal::BadPlatform, 4);
-    out.rootHash = readBE32(file + 20);
-    out.nameCount = readBE32(file + 24);
-    out.nameTableSize = readBE32(file + 28);
-    out.dataSize = readBE32(file + 32);
-    out.pointerFixups = readBE32(file + 36);
-    out.typeFixups = readBE32(file + 40);
-    out.fixupTableSize = readBE32(file + 44);
-    out.runs32 = readBE32(file + 48);
-    out.runs64 = readBE32(file + 52);
-    out.runTableSize = readBE32(file + 56);
+    out.rootHash = libraryManagerBaseReadBE32(file + 20);
+    out.nameCount = libraryManagerBaseReadBE32(file + 24);
+    out.nameTableSize = libraryManagerBaseReadBE32(file + 28);
+    out.dataSize = libraryManagerBaseReadBE32(file + 32);
+    out.pointerFixups = libraryManagerBaseReadBE32(file + 36);
+    out.typeFixups = libraryManagerBaseReadBE32(file + 40);
+    out.fixupTableSize = libraryManagerBaseReadBE32(file + 44);
+    out.runs32 = libraryManagerBaseReadBE32(file + 48);
+    out.runs64 = libraryManagerBaseReadBE32(file + 52);
+    out.runTableSize = libraryManagerBaseReadBE32(file + 56);
 
     uint64_t end = uint64_t(zdLibraryManagerBase::kHeaderSize) + out.nameTableSize + out.dataSize + out.fixupTableSize +
                    out.runTableSize;
@@ -118,7 +118,7 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
         return refuse(refusal, zdLibERefusal::NameTableSize, 24);
     for (uint32_t i = 0; i < out.nameCount; ++i)
     {
-        uint32_t offset = readBE32(out.names + 4 * i);
+        uint32_t offset = libraryManagerBaseReadBE32(out.names + 4 * i);
         uint64_t at = zdLibraryManagerBase::kHeaderSize + 4 * uint64_t(i);
         if (offset < out.nameCount * 4 || offset >= out.nameTableSize)
             return refuse(refusal, zdLibERefusal::NameOffset, at);
@@ -133,8 +133,8 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     uint64_t cursor = 0;
     for (uint32_t i = 0; i < out.runs32; ++i)
     {
-        cursor += uint64_t(readBE32(out.runs + 8 * i)) * 4;
-        cursor += uint64_t(readBE32(out.runs + 8 * i + 4)) * 4;
+        cursor += uint64_t(libraryManagerBaseReadBE32(out.runs + 8 * i)) * 4;
+        cursor += uint64_t(libraryManagerBaseReadBE32(out.runs + 8 * i + 4)) * 4;
         if (cursor > out.dataSize)
             return refuse(refusal, zdLibERefusal::RunPastData, runsAt + 8 * uint64_t(i));
     }
@@ -142,8 +142,8 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     for (uint32_t i = 0; i < out.runs64; ++i)
     {
         const uint8_t* run = out.runs + 8 * (uint64_t(out.runs32) + i);
-        cursor += uint64_t(readBE32(run)) * 8;
-        cursor += uint64_t(readBE32(run + 4)) * 8;
+        cursor += uint64_t(libraryManagerBaseReadBE32(run)) * 8;
+        cursor += uint64_t(libraryManagerBaseReadBE32(run + 4)) * 8;
         if (cursor > out.dataSize)
             return refuse(refusal, zdLibERefusal::RunPastData, run - file);
     }
@@ -224,8 +224,8 @@ struct RunWalk
             {
                 if (next == runCount)
                     return;
-                cursor += uint64_t(readBE32(runs + 8 * uint64_t(next))) * unit;
-                remaining = readBE32(runs + 8 * uint64_t(next) + 4);
+                cursor += uint64_t(libraryManagerBaseReadBE32(runs + 8 * uint64_t(next))) * unit;
+                remaining = libraryManagerBaseReadBE32(runs + 8 * uint64_t(next) + 4);
                 ++next;
                 continue;
             }
@@ -312,7 +312,7 @@ private:
         uint32_t i = m_pointer;
         for (; i < count; ++i)
         {
-            const uint32_t offset = readBE32(table + 4 * uint64_t(i));
+            const uint32_t offset = libraryManagerBaseReadBE32(table + 4 * uint64_t(i));
             if (offset >= end) // kAll lies past every offset
                 break;
             if ((offset & 3) != 0 || uint64_t(offset) + 4 > dataSize)
@@ -340,7 +340,7 @@ private:
         for (; m_type < count && !m_typeFault.isRefused(); ++m_type)
         {
             uint64_t entry = uint64_t(m_layout.pointerFixups) + m_type;
-            uint32_t offset = readBE32(m_layout.fixups + 4 * entry);
+            uint32_t offset = libraryManagerBaseReadBE32(m_layout.fixups + 4 * entry);
             if (end != kAll && offset >= end)
                 return;
             if (!fixupFits(offset, entry, m_typeFault))
@@ -414,7 +414,7 @@ bool zdLibraryManagerBase::readAndLoad(const zdFileName& libraryName)
     else
         loaded = loadLibraryImage(block, size);
     // The file block is ours whatever happened.
-    memoryFree(block, kSource, kFileBlockFreeLine);
+    memoryFree(block, kLibraryManagerBaseSource, kFileBlockFreeLine);
     return loaded;
 }
 
@@ -461,7 +461,8 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     if (root->getSize() > layout.dataSize)
         return refuse(m_lastRefusal, zdLibERefusal::RootPastData, dataAt);
 
-    char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, kBufferAllocLine, nullptr));
+    char* buffer =
+        static_cast<char*>(memoryAlloc(layout.dataSize, kLibraryManagerBaseSource, kBufferAllocLine, nullptr));
     if (!buffer)
         return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
     Relocation relocation(buffer, layout, dataAt, layout.fixups - bytes, m_lastRefusal);
@@ -482,7 +483,7 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     }
     if (!valid)
     {
-        memoryFree(buffer, kSource, kRefusedBufferFreeLine);
+        memoryFree(buffer, kLibraryManagerBaseSource, kRefusedBufferFreeLine);
         // A host short of memory gets the checker's work memory back too.
         if (m_lastRefusal.code == zdLibERefusal::OutOfMemory)
             m_validator.release();
@@ -492,10 +493,10 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     // Sources: name 0 is the library itself, the others were built into it.
     if (layout.nameCount >= 1)
     {
-        zdFileName library(reinterpret_cast<const char*>(layout.names + readBE32(layout.names)));
+        zdFileName library(reinterpret_cast<const char*>(layout.names + libraryManagerBaseReadBE32(layout.names)));
         for (uint32_t i = 1; i < layout.nameCount; ++i)
-            addSource(library,
-                      zdFileName(reinterpret_cast<const char*>(layout.names + readBE32(layout.names + 4 * i))));
+            addSource(library, zdFileName(reinterpret_cast<const char*>(
+                                   layout.names + libraryManagerBaseReadBE32(layout.names + 4 * i))));
     }
     return true;
 }
@@ -532,7 +533,7 @@ bool zdLibraryManagerBase::publish(zdLibElementMetadata* root, void* buffer)
         zdLibHashIndex::adopt(built.tree, built.index, root);
     }
     // A reload: the old buffer goes (pointers into it die with it).
-    memoryFree(previous, kSource, kPreviousBufferFreeLine);
+    memoryFree(previous, kLibraryManagerBaseSource, kPreviousBufferFreeLine);
     return true;
 }
 
@@ -581,7 +582,7 @@ void zdLibraryManagerBase::unloadAll()
     {
         if (loaded.metadata && loaded.metadata->getCurrentInstance() == loaded.buffer)
             loaded.metadata->setCurrentInstance(nullptr);
-        memoryFree(loaded.buffer, kSource, kUnloadBufferFreeLine);
+        memoryFree(loaded.buffer, kLibraryManagerBaseSource, kUnloadBufferFreeLine);
         loaded.buffer = nullptr;
     }
     m_validator.release();

@@ -9,7 +9,7 @@ namespace CommonCore
 {
 namespace
 {
-inline unsigned char lowerAscii(unsigned char c)
+inline unsigned char namePatternLowerAscii(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
@@ -44,7 +44,7 @@ bool step(const char* pattern, uint8_t* state, uint32_t length, unsigned char x)
             const unsigned char p = static_cast<unsigned char>(pattern[i]);
             bool advances = false;
             if (current & kAtPosition)
-                advances = p == '?' || (p != '*' && lowerAscii(p) == lowerAscii(x));
+                advances = p == '?' || (p != '*' && namePatternLowerAscii(p) == namePatternLowerAscii(x));
             // After swallowing, the star stops only on the exact character.
             if ((current & kSwallowing) && p == x)
                 advances = true;
@@ -122,7 +122,8 @@ bool matchNumberedName(const char* pattern, const char* text)
     for (size_t i = 0; i < prefix; ++i)
     {
         // A text shorter than the prefix stops here on its terminator.
-        if (lowerAscii(static_cast<unsigned char>(text[i])) != lowerAscii(static_cast<unsigned char>(pattern[i])))
+        if (namePatternLowerAscii(static_cast<unsigned char>(text[i])) !=
+            namePatternLowerAscii(static_cast<unsigned char>(pattern[i])))
             return false;
     }
     if (!text[prefix])

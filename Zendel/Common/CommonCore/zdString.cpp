@@ -10,12 +10,12 @@ namespace CommonCore
 {
 namespace
 {
-const char* const kSource = "CommonCore\\zdString";
-const char* const kTag = "String";
+const char* const kStringSource = "CommonCore\\zdString";
+const char* const kStringTag = "String";
 
-char* allocChars(uint32_t size, uint32_t line) { return memoryStringAlloc(size, kSource, line, kTag); }
+char* allocChars(uint32_t size, uint32_t line) { return memoryStringAlloc(size, kStringSource, line, kStringTag); }
 
-uint32_t textLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
+uint32_t stringTextLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
 
 // The prefix and suffix tests, each with an exact or a case-folding compare.
 using CompareN = int (*)(const char*, const char*, size_t);
@@ -57,7 +57,7 @@ zdString::zdString() : m_buffer(nullptr), m_length(0), m_capacity(0) {}
 
 zdString::zdString(const char* text) : zdString()
 {
-    uint32_t n = textLen(text);
+    uint32_t n = stringTextLen(text);
     if (n)
         assignChars(text, n);
 }
@@ -81,7 +81,7 @@ zdString& zdString::operator=(zdString&& other) noexcept
 {
     if (&other != this)
     {
-        memoryStringFree(m_buffer, kSource, __LINE__);
+        memoryStringFree(m_buffer, kStringSource, __LINE__);
         m_buffer = other.m_buffer;
         m_length = other.m_length;
         m_capacity = other.m_capacity;
@@ -91,7 +91,7 @@ zdString& zdString::operator=(zdString&& other) noexcept
     return *this;
 }
 
-zdString::~zdString() { memoryStringFree(m_buffer, kSource, __LINE__); }
+zdString::~zdString() { memoryStringFree(m_buffer, kStringSource, __LINE__); }
 
 bool zdString::assignChars(const char* text, uint32_t n)
 {
@@ -101,7 +101,7 @@ bool zdString::assignChars(const char* text, uint32_t n)
         return false;
     memcpy(fresh, text, n);
     fresh[n] = '\0';
-    memoryStringFree(m_buffer, kSource, __LINE__);
+    memoryStringFree(m_buffer, kStringSource, __LINE__);
     m_buffer = fresh;
     m_length = m_capacity = n + 1;
     return true;
@@ -111,7 +111,7 @@ zdString& zdString::operator=(const char* text)
 {
     if (text && text == m_buffer)
         return *this;
-    uint32_t n = textLen(text);
+    uint32_t n = stringTextLen(text);
     if (n)
         assignChars(text, n);
     else
@@ -144,7 +144,7 @@ bool zdString::copy(const char* text, uint32_t n)
 
 void zdString::destroy()
 {
-    memoryStringFree(m_buffer, kSource, __LINE__);
+    memoryStringFree(m_buffer, kStringSource, __LINE__);
     m_buffer = nullptr;
     m_length = m_capacity = 0;
 }
@@ -196,7 +196,7 @@ bool zdString::internalReserve(uint32_t n)
         memcpy(fresh, m_buffer, m_length);
     else
         fresh[0] = '\0'; // an empty text, never stale bytes
-    memoryStringFree(m_buffer, kSource, __LINE__);
+    memoryStringFree(m_buffer, kStringSource, __LINE__);
     m_buffer = fresh;
     m_capacity = n;
     return true;
@@ -280,7 +280,7 @@ zdString& zdString::operator+=(int value)
 
 bool zdString::insert(uint32_t pos, const char* text)
 {
-    uint32_t n = textLen(text);
+    uint32_t n = stringTextLen(text);
     if (!n)
         return true;
     uint32_t oldLen = len();
@@ -297,7 +297,7 @@ bool zdString::insert(uint32_t pos, const char* text)
     if (oldLen > pos)
         memcpy(fresh + pos + n, m_buffer + pos, oldLen - pos);
     fresh[newLength - 1] = '\0';
-    memoryStringFree(m_buffer, kSource, __LINE__);
+    memoryStringFree(m_buffer, kStringSource, __LINE__);
     m_buffer = fresh;
     m_length = m_capacity = newLength;
     return true;
@@ -324,10 +324,10 @@ void zdString::replace(char a, char b)
 
 bool zdString::replace(const char* from, const char* to)
 {
-    uint32_t fromLen = textLen(from);
+    uint32_t fromLen = stringTextLen(from);
     if (!fromLen || isEmpty())
         return true;
-    uint32_t toLen = textLen(to);
+    uint32_t toLen = stringTextLen(to);
     // Scanning the original left to right without overlap gives the same hits
     // as replacing in place and resuming after each inserted text. Building the
     // result in one block keeps the string unchanged when the host refuses.
@@ -352,7 +352,7 @@ bool zdString::replace(const char* from, const char* to)
         rest = p + fromLen;
     }
     strcpy(out, rest);
-    memoryStringFree(m_buffer, kSource, __LINE__);
+    memoryStringFree(m_buffer, kStringSource, __LINE__);
     m_buffer = fresh;
     m_length = m_capacity = newLength;
     return true;
@@ -374,7 +374,7 @@ bool zdString::format(const char* fmt, va_list args)
     if (fmt)
         vsnprintf(text, sizeof text, fmt, args);
     text[sizeof text - 1] = '\0';
-    uint32_t n = textLen(text);
+    uint32_t n = stringTextLen(text);
     if (!n)
     {
         destroy();
@@ -478,7 +478,7 @@ int zdString::lastIndexOf(const char* text) const
 {
     if (!text || isEmpty())
         return -1;
-    uint32_t n = textLen(text);
+    uint32_t n = stringTextLen(text);
     // An empty text occurs at every position up to the terminator's: the last
     // search of the overlapping scan finds it there.
     if (!n)

@@ -13,12 +13,15 @@ namespace zdStringUtil
 {
 namespace
 {
-template <typename C> C lowerAscii(C c) { return (c >= 'A' && c <= 'Z') ? static_cast<C>(c + ('a' - 'A')) : c; }
+template <typename C> C stringUtilLowerAscii(C c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<C>(c + ('a' - 'A')) : c;
+}
 
 template <typename C> C upperAscii(C c) { return (c >= 'a' && c <= 'z') ? static_cast<C>(c - ('a' - 'A')) : c; }
 
-uint32_t textLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
-uint32_t textLen(const char16_t* text) { return zdUniString::textLength(text); }
+uint32_t stringUtilTextLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
+uint32_t stringUtilTextLen(const char16_t* text) { return zdUniString::textLength(text); }
 
 // Index of the dot that starts the extension: the last "." of the last path
 // component, or -1. A dot in a directory name is not an extension.
@@ -36,7 +39,7 @@ template <typename C> int extensionDot(const C* text, uint32_t length)
 
 template <typename C> int findUnits(const C* text, const C* part)
 {
-    uint32_t n = textLen(part);
+    uint32_t n = stringUtilTextLen(part);
     if (!text || !n)
         return -1;
     for (const C* p = text; *p; ++p)
@@ -100,7 +103,7 @@ template <typename C> int lastIndexOfAnyUnit(const C* text, const C* set)
 
 template <typename C> int countUnits(const C* text, const C* part)
 {
-    uint32_t n = textLen(part);
+    uint32_t n = stringUtilTextLen(part);
     if (!text || !n)
         return 0;
     int count = 0;
@@ -116,14 +119,14 @@ template <typename C> bool endsWithUnits(const C* text, const C* suffix)
 {
     if (!text || !suffix)
         return false;
-    uint32_t n = textLen(text);
-    uint32_t s = textLen(suffix);
+    uint32_t n = stringUtilTextLen(text);
+    uint32_t s = stringUtilTextLen(suffix);
     if (s > n)
         return false;
     return memcmp(text + n - s, suffix, s * sizeof(C)) == 0;
 }
 
-char pathFold(char c) { return c == '\\' ? '/' : lowerAscii(c); }
+char pathFold(char c) { return c == '\\' ? '/' : stringUtilLowerAscii(c); }
 
 // Parsing keeps at most this many characters of the text.
 constexpr uint32_t kParseLimit = 255;
@@ -193,16 +196,16 @@ bool assignRange(zdUniString& out, const char16_t* begin, uint32_t n)
 // ---------------------------------------------------------------------------
 // Case
 
-char toLower(char c) { return lowerAscii(c); }
+char toLower(char c) { return stringUtilLowerAscii(c); }
 char toUpper(char c) { return upperAscii(c); }
-char16_t toLower(char16_t c) { return lowerAscii(c); }
+char16_t toLower(char16_t c) { return stringUtilLowerAscii(c); }
 char16_t toUpper(char16_t c) { return upperAscii(c); }
 
 void toLower(char* text)
 {
     if (text)
         for (; *text; ++text)
-            *text = lowerAscii(*text);
+            *text = stringUtilLowerAscii(*text);
 }
 
 void toUpper(char* text)
@@ -216,7 +219,7 @@ void toLower(char16_t* text)
 {
     if (text)
         for (; *text; ++text)
-            *text = lowerAscii(*text);
+            *text = stringUtilLowerAscii(*text);
 }
 
 void toUpper(char16_t* text)
@@ -229,7 +232,7 @@ void toUpper(char16_t* text)
 void toLower(zdString& text)
 {
     for (uint32_t i = 0; i < text.len(); ++i)
-        text[i] = lowerAscii(text[i]);
+        text[i] = stringUtilLowerAscii(text[i]);
 }
 
 void toUpper(zdString& text)
@@ -241,7 +244,7 @@ void toUpper(zdString& text)
 void toLower(zdUniString& text)
 {
     for (uint32_t i = 0; i < text.len(); ++i)
-        text[i] = lowerAscii(text[i]);
+        text[i] = stringUtilLowerAscii(text[i]);
 }
 
 void toUpper(zdUniString& text)
@@ -273,8 +276,8 @@ int lowerComparePrefix(const char* a, const char* b)
         return 0;
     for (; *a && *b; ++a, ++b)
     {
-        signed char ca = static_cast<signed char>(lowerAscii(*a));
-        signed char cb = static_cast<signed char>(lowerAscii(*b));
+        signed char ca = static_cast<signed char>(stringUtilLowerAscii(*a));
+        signed char cb = static_cast<signed char>(stringUtilLowerAscii(*b));
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -309,7 +312,7 @@ bool startWith(const char16_t* text, const char16_t* prefix)
 
 const char* getExtension(const char* text)
 {
-    int dot = text ? extensionDot(text, textLen(text)) : -1;
+    int dot = text ? extensionDot(text, stringUtilTextLen(text)) : -1;
     return dot >= 0 ? text + dot + 1 : nullptr;
 }
 
@@ -391,7 +394,7 @@ bool changeExtension(zdString& text, const char* extension)
 {
     int dot = extensionDot(text.c_str(), text.len());
     uint32_t base = dot >= 0 ? static_cast<uint32_t>(dot) : text.len();
-    uint32_t extLen = textLen(extension);
+    uint32_t extLen = stringUtilTextLen(extension);
     if (!extLen)
     {
         if (dot >= 0)
@@ -545,7 +548,7 @@ int findDelimited(const char* text, int start, int& begin, int& end, const char*
     end = -1;
     if (!close)
         close = open;
-    uint32_t length = textLen(text);
+    uint32_t length = stringUtilTextLen(text);
     if (!length || !open || !*open || !*close || start < 0 || static_cast<uint32_t>(start) >= length)
         return -1;
     const char* opened = strstr(text + start, open);
@@ -590,7 +593,7 @@ bool pathContains(const char* path, const char* part)
 {
     if (!path || !part)
         return false;
-    uint32_t n = textLen(part);
+    uint32_t n = stringUtilTextLen(part);
     for (const char* p = path;; ++p)
     {
         uint32_t k = 0;
@@ -775,7 +778,7 @@ void removeChar(char* text, char c)
 
 int removeAll(zdString& text, const char* part)
 {
-    uint32_t n = textLen(part);
+    uint32_t n = stringUtilTextLen(part);
     if (!n || text.isEmpty())
         return 0;
     char* buffer = text.getBuffer();
@@ -804,7 +807,7 @@ bool truncateAfterText(zdString& text, const char* part)
     int at = text.indexOf(part);
     if (at < 0)
         return false;
-    uint32_t keep = static_cast<uint32_t>(at) + textLen(part);
+    uint32_t keep = static_cast<uint32_t>(at) + stringUtilTextLen(part);
     text[keep] = '\0';
     text.forceLen(keep);
     return true;
@@ -822,8 +825,8 @@ bool replaceAll(zdString& text, const char* from, const char* to) { return text.
 
 bool replaceAll(zdUniString& text, const char16_t* from, const char16_t* to)
 {
-    uint32_t fromLen = textLen(from);
-    uint32_t toLen = textLen(to);
+    uint32_t fromLen = stringUtilTextLen(from);
+    uint32_t toLen = stringUtilTextLen(to);
     int hits = countUnits(text.c_str(), from);
     if (!hits)
         return true;
@@ -841,7 +844,7 @@ bool replaceAll(zdUniString& text, const char16_t* from, const char16_t* to)
         result.append(to, static_cast<int>(toLen));
         rest += at + fromLen;
     }
-    result.append(rest, static_cast<int>(textLen(rest)));
+    result.append(rest, static_cast<int>(stringUtilTextLen(rest)));
     if (result.isEmpty())
         result.set(nullptr);
     text = std::move(result);
@@ -874,7 +877,7 @@ bool toUniString(const char* text, zdUniString& out)
 {
     if (out.isExternal())
         return false;
-    uint32_t n = textLen(text);
+    uint32_t n = stringUtilTextLen(text);
     if (!n)
     {
         out.set(nullptr);
@@ -894,7 +897,7 @@ bool toUniString(const char* text, zdUniString& out)
 
 bool fromUniString(const char16_t* text, zdString& out, int n)
 {
-    uint32_t count = n < 0 ? textLen(text) : zdUniString::textLength(text, static_cast<uint32_t>(n));
+    uint32_t count = n < 0 ? stringUtilTextLen(text) : zdUniString::textLength(text, static_cast<uint32_t>(n));
     if (!count)
     {
         out.destroy();
@@ -913,7 +916,7 @@ bool toUniString(const char* text, char16_t* buffer, uint32_t size)
 {
     if (!buffer || !size)
         return false;
-    uint32_t n = textLen(text);
+    uint32_t n = stringUtilTextLen(text);
     if (n >= size)
     {
         buffer[0] = 0;
@@ -929,7 +932,7 @@ bool fromUniString(const char16_t* text, char* buffer, uint32_t size)
 {
     if (!buffer || !size)
         return false;
-    uint32_t n = textLen(text);
+    uint32_t n = stringUtilTextLen(text);
     if (n >= size)
     {
         buffer[0] = '\0';

@@ -25,7 +25,7 @@ gcoGameObject* gciAnimatedObj::create()
     return CommonCore::create<gciAnimatedObj>("GameCinematic\\gciAnimatedObj", 1);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_animatedObjRegistered =
     gciAnimatedObj::s_classDefinition.initWithFactory(&gciResCutObject::s_classDefinition, sizeof(gciAnimatedObj),
                                                       &gciAnimatedObj::getRegisteredName, &gciAnimatedObj::create);
 

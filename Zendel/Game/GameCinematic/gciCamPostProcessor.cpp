@@ -16,7 +16,7 @@ gcoGameObjectDefinition gciCamPostProcessor::s_classDefinition;
 
 const char* gciCamPostProcessor::getRegisteredName() { return "GameCamPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = gciCamPostProcessor::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_camPostProcessorRegistered = gciCamPostProcessor::s_classDefinition.initAbstract(
     &gciTrackPostProcessor::s_classDefinition, sizeof(gciCamPostProcessor), &gciCamPostProcessor::getRegisteredName);
 
 namespace

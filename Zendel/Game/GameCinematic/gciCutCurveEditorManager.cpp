@@ -6,9 +6,9 @@ namespace
 {
 // The line that this class's destroyInstance hook reports to the host
 // allocator.
-constexpr uint32_t kDestroyInstanceLine = 30;
+constexpr uint32_t kCutCurveEditorManagerDestroyInstanceLine = 30;
 } // namespace
 
 GCO_DEFINE_SINGLETON_BASE(gciCutCurveEditorManager, gcoManager, "gciCutCurveEditorManager",
-                          "GameCinematic\\gciCutCurveEditorManager", kDestroyInstanceLine)
+                          "GameCinematic\\gciCutCurveEditorManager", kCutCurveEditorManagerDestroyInstanceLine)
 } // namespace ZendelGame

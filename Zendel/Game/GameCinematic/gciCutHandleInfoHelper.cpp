@@ -263,7 +263,10 @@ int32_t addRecord(gciCutscene& cutscene, int32_t type, int32_t parent, const cha
     return gciCutHandleInfoHelper::addHandleInfo(cutscene, info);
 }
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* cutHandleInfoHelperSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 // The component record of a component object, or null for a plain object.
 Zendel::zdiEngineComponent* componentRecordOf(Zendel::zdiSceneService* scene, Zendel::zdiHandle object)
@@ -275,7 +278,7 @@ Zendel::zdiEngineComponent* componentRecordOf(Zendel::zdiSceneService* scene, Ze
 
 int32_t gciCutHandleInfoHelper::addEngineObjectHandle(gciCutscene& cutscene, Zendel::zdiHandle object)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutHandleInfoHelperSceneService();
     Zendel::zdiEngineObject* link = scene ? scene->getObjectLink(object) : nullptr;
     if (!link || componentRecordOf(scene, object))
         return -1;
@@ -284,7 +287,7 @@ int32_t gciCutHandleInfoHelper::addEngineObjectHandle(gciCutscene& cutscene, Zen
 
 int32_t gciCutHandleInfoHelper::addEngineComponentHandle(gciCutscene& cutscene, Zendel::zdiHandle component)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutHandleInfoHelperSceneService();
     Zendel::zdiEngineComponent* record = componentRecordOf(scene, component);
     const Zendel::zdiHandle owner = record ? scene->getHandleEntry(component) : 0;
     if (!owner)
@@ -295,8 +298,8 @@ int32_t gciCutHandleInfoHelper::addEngineComponentHandle(gciCutscene& cutscene, 
 
 int32_t gciCutHandleInfoHelper::addObjectHandle(gciCutscene& cutscene, Zendel::zdiHandle object)
 {
-    return componentRecordOf(sceneService(), object) ? addEngineComponentHandle(cutscene, object)
-                                                     : addEngineObjectHandle(cutscene, object);
+    return componentRecordOf(cutHandleInfoHelperSceneService(), object) ? addEngineComponentHandle(cutscene, object)
+                                                                        : addEngineObjectHandle(cutscene, object);
 }
 
 int32_t gciCutHandleInfoHelper::addEnginePropertyHandle(gciCutscene& cutscene, Zendel::zdiHandle object,
@@ -310,7 +313,7 @@ int32_t gciCutHandleInfoHelper::addEnginePropertyHandle(gciCutscene& cutscene, Z
 
 int32_t gciCutHandleInfoHelper::addGameActorHandle(gciCutscene& cutscene, Zendel::zdiHandle engineObject)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutHandleInfoHelperSceneService();
     Zendel::zdiEngineObject* link = scene ? scene->getObjectLink(engineObject) : nullptr;
     const gcoGameActor* bound = link ? gcoInstanceAs<gcoGameActor>(link->getGameObject()) : nullptr;
     if (!bound)
@@ -321,7 +324,7 @@ int32_t gciCutHandleInfoHelper::addGameActorHandle(gciCutscene& cutscene, Zendel
 
 int32_t gciCutHandleInfoHelper::addGameComponentHandle(gciCutscene& cutscene, Zendel::zdiHandle engineComponent)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutHandleInfoHelperSceneService();
     Zendel::zdiEngineComponent* record = componentRecordOf(scene, engineComponent);
     const Zendel::zdiHandle owner = record ? scene->getHandleEntry(engineComponent) : 0;
     if (!owner)
@@ -393,7 +396,7 @@ gciBoundObject gciCutHandleInfoHelper::resolveChain(const gciCutscene& cutscene,
 {
     if (info->HandleType == gciHandleInfo::ENGINE_OBJECT)
     {
-        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiSceneService* scene = cutHandleInfoHelperSceneService();
         Zendel::zdiEngineObject* object =
             scene && world ? scene->findObjectByName(world, info->Str1.c_str() ? info->Str1.c_str() : "") : nullptr;
         return object ? object->getHandle() : 0;

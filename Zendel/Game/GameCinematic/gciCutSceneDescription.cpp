@@ -15,9 +15,10 @@ gcoGameObject* gciCutSceneDescription::create()
     return CommonCore::create<gciCutSceneDescription>("GameCinematic\\gciCutSceneDescription", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciCutSceneDescription::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(gciCutSceneDescription), &gciCutSceneDescription::getRegisteredName,
-    &gciCutSceneDescription::create);
+[[maybe_unused]] static const bool s_cutSceneDescriptionRegistered =
+    gciCutSceneDescription::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(gciCutSceneDescription), &gciCutSceneDescription::getRegisteredName,
+        &gciCutSceneDescription::create);
 
 bool gciCutSceneDescription::copyInto(gcoGameObject*) const { return true; }
 

@@ -26,7 +26,7 @@ const char* gciCutscene::getRegisteredName() { return "Cutscene"; }
 
 gcoGameObject* gciCutscene::create() { return CommonCore::create<gciCutscene>("GameCinematic\\gciCutscene", 1); }
 
-[[maybe_unused]] static const bool s_registered = gciCutscene::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_cutsceneRegistered = gciCutscene::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(gciCutscene), &gciCutscene::getRegisteredName, &gciCutscene::create);
 
 namespace

@@ -24,7 +24,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "GameCinematic\\gciCutsceneBuilderHelper";
+constexpr const char* kCutsceneBuilderHelperSource = "GameCinematic\\gciCutsceneBuilderHelper";
 // The line the track-definition array is allocated and freed with.
 constexpr uint32_t kDefinitionArrayLine = 120;
 // Names of created objects fit a host name of 128 characters.
@@ -37,7 +37,7 @@ bool hasClassName(const gciHandleInfo* handle, const char* name)
     return handle && handle->Str2.c_str() && std::strcmp(handle->Str2.c_str(), name) == 0;
 }
 
-bool isBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
+bool cutsceneBuilderHelperIsBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
 
 void attach(gciCutscene* cutscene)
 {
@@ -45,7 +45,7 @@ void attach(gciCutscene* cutscene)
         cutscene->attachAnimatedObjects();
 }
 
-gciCutCurveEditorManager* curveEditor()
+gciCutCurveEditorManager* cutsceneBuilderHelperCurveEditor()
 {
     return Zendel::zdiGetZendelInterface() ? gciCutCurveEditorManager::getInstance() : nullptr;
 }
@@ -167,8 +167,9 @@ void gciCutsceneBuilderHelper::createDefaultTracks(gciCutscene* cutscene, Zendel
     uint32_t count = 0;
     query(object, nullptr, count);
     const uint32_t size = count * static_cast<uint32_t>(sizeof(Zendel::zdiSCinTrackDefinition));
-    void* block =
-        count ? CommonCore::memoryAlloc(size, kSource, kDefinitionArrayLine, "Cutscene_TrackDefArray") : nullptr;
+    void* block = count ? CommonCore::memoryAlloc(size, kCutsceneBuilderHelperSource, kDefinitionArrayLine,
+                                                  "Cutscene_TrackDefArray")
+                        : nullptr;
     if (block)
     {
         std::memset(block, 0, size);
@@ -177,7 +178,7 @@ void gciCutsceneBuilderHelper::createDefaultTracks(gciCutscene* cutscene, Zendel
         for (uint32_t i = 0; i < count; ++i)
             if (records[i].addByDefault)
                 createTrackFromDefinition(cutscene, world, animatedObject, records[i]);
-        CommonCore::memoryFree(block, kSource, kDefinitionArrayLine);
+        CommonCore::memoryFree(block, kCutsceneBuilderHelperSource, kDefinitionArrayLine);
     }
     attach(cutscene);
 }
@@ -243,7 +244,7 @@ gciTrack* gciCutsceneBuilderHelper::createPropertyTrack(gciCutscene* cutscene, g
     case gciHandleInfo::GAME_ACTOR:
         if (owner->CreateInstance)
         {
-            if (isBlank(owner->Str2))
+            if (cutsceneBuilderHelperIsBlank(owner->Str2))
                 return nullptr;
             index =
                 gciCutHandleInfoHelper::addGamePropertyHandle(*cutscene, animatedObject->ResCutObjID, parameterName);
@@ -267,7 +268,8 @@ gciTrack* gciCutsceneBuilderHelper::createPropertyTrack(gciCutscene* cutscene, g
         return nullptr;
     gcoGameObjectDefinition* keyClass = gciCutMiscHelper::keyClassForParameter(
         handleType, gciCutHandleInfoHelper::parameterOwnerOf(object, kind), parameterName);
-    auto* track = CommonCore::create<gciTrackInterpolation>(kSource, __LINE__, index, animatedObject, keyClass);
+    auto* track = CommonCore::create<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__, index,
+                                                            animatedObject, keyClass);
     if (!track)
         return nullptr;
     track->relativeToMaster = relative;
@@ -286,11 +288,12 @@ gciTrack* gciCutsceneBuilderHelper::createKeyTrack(gciAnimatedObj* animatedObjec
         return nullptr;
     gciTrack* track = nullptr;
     if (!keyClass || gcoGameObjectDefinition::isKindOf(keyClass, &gciKeyAction::s_classDefinition))
-        track = CommonCore::create<gciTrackAction>(kSource, __LINE__, -1, animatedObject, keyClass);
+        track =
+            CommonCore::create<gciTrackAction>(kCutsceneBuilderHelperSource, __LINE__, -1, animatedObject, keyClass);
     else if (gcoGameObjectDefinition::isKindOf(keyClass, &gciKeyInterpolation::s_classDefinition))
     {
-        auto* interpolation =
-            CommonCore::create<gciTrackInterpolation>(kSource, __LINE__, -1, animatedObject, keyClass);
+        auto* interpolation = CommonCore::create<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__, -1,
+                                                                        animatedObject, keyClass);
         if (interpolation)
             interpolation->relativeToMaster = relative;
         track = interpolation;
@@ -353,7 +356,7 @@ gciKey* gciCutsceneBuilderHelper::addKey(gciCutscene* cutscene, gciTrack* track,
     }
     gciKey* added = key ? addKeyToTrack(track, key) : nullptr;
     if (added)
-        if (gciCutCurveEditorManager* curves = curveEditor())
+        if (gciCutCurveEditorManager* curves = cutsceneBuilderHelperCurveEditor())
             curves->onKeyAdded(cutscene, added);
     attach(cutscene);
     return added;
@@ -403,7 +406,7 @@ gciKey* gciCutsceneBuilderHelper::copyKeyInto(gciTrack* track, gciKey* key)
         if (!track->addKey(key))
             return nullptr;
     }
-    if (gciCutCurveEditorManager* curves = curveEditor())
+    if (gciCutCurveEditorManager* curves = cutsceneBuilderHelperCurveEditor())
         curves->onKeyAdded(nullptr, key);
     return key;
 }
@@ -413,7 +416,7 @@ void gciCutsceneBuilderHelper::removeKey(gciKey* key)
     gciTrack* track = key ? key->getTrack() : nullptr;
     if (!track || !track->detachKey(key))
         return;
-    if (gciCutCurveEditorManager* curves = curveEditor())
+    if (gciCutCurveEditorManager* curves = cutsceneBuilderHelperCurveEditor())
         curves->onKeyRemoved(nullptr, key);
     release(key);
 }
@@ -424,7 +427,7 @@ int32_t gciCutsceneBuilderHelper::removeAnimatedObject(gciCutscene* cutscene, gc
         return -1;
     if (cutscene->getHandleInfo(animatedObject->ResCutObjID))
         gciCutHandleInfoHelper::setToDestroy(*cutscene, animatedObject->ResCutObjID, true);
-    if (gciCutCurveEditorManager* curves = curveEditor())
+    if (gciCutCurveEditorManager* curves = cutsceneBuilderHelperCurveEditor())
         curves->onTracksRemoved(cutscene, animatedObject);
     cutscene->detachAnimatedObject(animatedObject);
     release(animatedObject);
@@ -440,7 +443,7 @@ void gciCutsceneBuilderHelper::removeTrack(gciCutscene* cutscene, gciTrack* trac
     gciAnimatedObj* owner = track->getAnimatedObject();
     if (!owner || owner->indexOfTrack(track) < 0)
         return;
-    if (gciCutCurveEditorManager* curves = curveEditor())
+    if (gciCutCurveEditorManager* curves = cutsceneBuilderHelperCurveEditor())
         curves->onTrackRemoved(cutscene, track);
     owner->detachTrack(track);
     release(track);

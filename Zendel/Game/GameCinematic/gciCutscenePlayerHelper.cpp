@@ -36,9 +36,12 @@ namespace
 // The kind of object whose default tracks a created master or camera gets.
 constexpr int32_t kGameObjectTracks = 5;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* cutscenePlayerHelperSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
-gciCutCurveEditorManager* curveEditor()
+gciCutCurveEditorManager* cutscenePlayerHelperCurveEditor()
 {
     return Zendel::zdiGetZendelInterface() ? gciCutCurveEditorManager::getInstance() : nullptr;
 }
@@ -344,7 +347,7 @@ void gciCutscenePlayerHelper::captureKeyValue(gciGAcCutscenePlayer* player, gciT
     default:
         return;
     }
-    if (gciCutCurveEditorManager* curves = curveEditor())
+    if (gciCutCurveEditorManager* curves = cutscenePlayerHelperCurveEditor())
         curves->onKeyChanged(nullptr, key);
 }
 
@@ -352,7 +355,7 @@ void gciCutscenePlayerHelper::renameCameraObject(gciGAcCutscenePlayer* player, g
                                                  const char* newName)
 {
     gciCutscene* cutscene = player ? player->getCutscene() : nullptr;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutscenePlayerHelperSceneService();
     if (!cutscene || !animatedObject || !newName || !scene || scene->getHandleObject(player->getHandle(), newName))
         return;
     auto* camera = gcoInstanceAs<gciGAcCutCamera>(player->getGameObjectOfHandle(animatedObject->ResCutObjID));

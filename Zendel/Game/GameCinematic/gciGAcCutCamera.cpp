@@ -24,7 +24,7 @@ gcoGameObject* gciGAcCutCamera::createWithArg(uintptr_t handle)
     return createAroundHandle<gciGAcCutCamera>(handle, "GameCinematic\\gciGAcCutCamera.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciGAcCutCamera::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcCutCameraRegistered = gciGAcCutCamera::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(gciGAcCutCamera), &gciGAcCutCamera::getRegisteredName,
     &gciGAcCutCamera::createWithArg);
 
@@ -402,8 +402,8 @@ namespace ZendelGame
 namespace
 {
 using Camera = gciGAcCutCamera;
-constexpr float kToDegrees = 57.295776f;
-constexpr float kToRadians = 0.017453292f;
+constexpr float kGAcCutCameraToDegrees = 57.295776f;
+constexpr float kGAcCutCameraToRadians = 0.017453292f;
 
 Camera* cameraOf(gcoGameObject** object) { return gcoInstanceAs<Camera>(object); }
 
@@ -460,7 +460,7 @@ bool getRoll(float* out, gcoGameObject** object, int32_t)
     Camera* camera = cameraOf(object);
     if (!camera || !out)
         return false;
-    *out = camera->roll * kToDegrees;
+    *out = camera->roll * kGAcCutCameraToDegrees;
     return true;
 }
 // The roll turns the camera about its look axis: the first rotation angle.
@@ -469,7 +469,7 @@ bool setRoll(gcoGameObject** object, const float* value, int32_t)
     Camera* camera = cameraOf(object);
     if (!camera || !value)
         return false;
-    camera->roll = *value * kToRadians;
+    camera->roll = *value * kGAcCutCameraToRadians;
     CommonCore::zdVec3 rotation = camera->getRotation();
     rotation.x = -camera->roll;
     camera->setRotation(rotation);

@@ -41,9 +41,10 @@ gcoGameObject* gciGAcCutscenePlayer::createWithArg(uintptr_t handle)
     return createAroundHandle<gciGAcCutscenePlayer>(handle, "GameCinematic\\gciGAcCutscenePlayer.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciGAcCutscenePlayer::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(gciGAcCutscenePlayer), &gciGAcCutscenePlayer::getRegisteredName,
-    &gciGAcCutscenePlayer::createWithArg);
+[[maybe_unused]] static const bool s_gAcCutscenePlayerRegistered =
+    gciGAcCutscenePlayer::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(gciGAcCutscenePlayer), &gciGAcCutscenePlayer::getRegisteredName,
+        &gciGAcCutscenePlayer::createWithArg);
 
 namespace
 {
@@ -53,14 +54,17 @@ constexpr float kEndKeyMargin = 0.01f;
 // The name buffer the scene fills with a unique name.
 constexpr uint32_t kUniqueNameSize = 129;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gAcCutscenePlayerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
-const char* orEmpty(const char* text) { return text ? text : ""; }
+const char* gAcCutscenePlayerOrEmpty(const char* text) { return text ? text : ""; }
 
 // The game object bound to the engine object of the handle.
 gcoGameObject* gameObjectOf(Zendel::zdiHandle handle)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
     Zendel::zdiEngineObject* object = scene && handle ? scene->getObjectLink(handle) : nullptr;
     return object ? object->getGameObject() : nullptr;
 }
@@ -68,7 +72,7 @@ gcoGameObject* gameObjectOf(Zendel::zdiHandle handle)
 // Disables the actor of the engine object and destroys the object.
 void disableAndDestroy(Zendel::zdiHandle handle)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
     Zendel::zdiEngineObject* object = scene && handle ? scene->getObjectLink(handle) : nullptr;
     if (!object)
         return;
@@ -668,14 +672,14 @@ int32_t gciGAcCutscenePlayer::findCamera(const char* name) const
     // camera is the object bearing that instance's unique name.
     const InstanceName* instance = nullptr;
     for (const InstanceName& entry : m_instanceNames)
-        if (std::strcmp(orEmpty(entry.name.c_str()), name) == 0)
+        if (std::strcmp(gAcCutscenePlayerOrEmpty(entry.name.c_str()), name) == 0)
         {
             instance = &entry;
             break;
         }
     if (!instance)
         return -1;
-    const char* unique = orEmpty(instance->uniqueName.c_str());
+    const char* unique = gAcCutscenePlayerOrEmpty(instance->uniqueName.c_str());
     for (int32_t i = 0; i < m_cameras.getCount(); ++i)
     {
         const gciGAcCutCamera* camera = getCamera(i);
@@ -881,15 +885,15 @@ bool gciGAcCutscenePlayer::removeCameraEntry(const gciAnimatedObj* object)
 const char* gciGAcCutscenePlayer::findInstanceName(const char* name) const
 {
     for (const InstanceName& entry : m_instanceNames)
-        if (std::strcmp(orEmpty(entry.name.c_str()), orEmpty(name)) == 0)
-            return orEmpty(entry.uniqueName.c_str());
+        if (std::strcmp(gAcCutscenePlayerOrEmpty(entry.name.c_str()), gAcCutscenePlayerOrEmpty(name)) == 0)
+            return gAcCutscenePlayerOrEmpty(entry.uniqueName.c_str());
     return nullptr;
 }
 
 bool gciGAcCutscenePlayer::removeInstanceName(const char* name)
 {
     for (int32_t i = 0; i < m_instanceNames.getCount(); ++i)
-        if (std::strcmp(orEmpty(m_instanceNames[i].name.c_str()), orEmpty(name)) == 0)
+        if (std::strcmp(gAcCutscenePlayerOrEmpty(m_instanceNames[i].name.c_str()), gAcCutscenePlayerOrEmpty(name)) == 0)
         {
             m_instanceNames.removeAt(i);
             return true;
@@ -954,7 +958,7 @@ Zendel::zdiEngineId gciGAcCutscenePlayer::getBoundEngineId(int32_t index) const
     {
     case gciHandleInfo::ENGINE_OBJECT:
     {
-        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
         Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(static_cast<Zendel::zdiHandle>(bound)) : nullptr;
         return object ? object->getId() : 0;
     }
@@ -971,14 +975,15 @@ Zendel::zdiEngineId gciGAcCutscenePlayer::getBoundEngineId(int32_t index) const
 gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
 {
     const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
     if (!handle || !scene)
         return 0;
     switch (handle->HandleType)
     {
     case gciHandleInfo::ENGINE_OBJECT:
     {
-        Zendel::zdiEngineObject* object = scene->findObjectByName(getWorld(), orEmpty(handle->Str1.c_str()));
+        Zendel::zdiEngineObject* object =
+            scene->findObjectByName(getWorld(), gAcCutscenePlayerOrEmpty(handle->Str1.c_str()));
         return object ? object->getHandle() : 0;
     }
     case gciHandleInfo::SELF:
@@ -1000,7 +1005,7 @@ gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
             parameters = cutscenes->getParameterService();
         const Zendel::zdiEngineId owner = getBoundEngineId(handle->EngineResID);
         const Zendel::zdiParameterId id =
-            parameters && owner ? parameters->findParameter(owner, orEmpty(handle->Str1.c_str())) : -1;
+            parameters && owner ? parameters->findParameter(owner, gAcCutscenePlayerOrEmpty(handle->Str1.c_str())) : -1;
         return id > 0 ? static_cast<gciBoundObject>(id) : 0;
     }
     case gciHandleInfo::GAME_ACTOR:
@@ -1019,7 +1024,7 @@ gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
 void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
 {
     const gciHandleInfo* handle = m_cutscene->getHandleInfo(index);
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
     gcoGameActorManager* actors = gcoGameActorManager::getInstanceDirect();
     if (!scene || !actors)
         return;
@@ -1036,10 +1041,10 @@ void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
     else
     {
         char unique[kUniqueNameSize] = {};
-        if (!scene->createObject(orEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
+        if (!scene->createObject(gAcCutscenePlayerOrEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
             return;
         InstanceName entry;
-        entry.name = orEmpty(handle->Str1.c_str());
+        entry.name = gAcCutscenePlayerOrEmpty(handle->Str1.c_str());
         entry.uniqueName = unique;
         m_instanceNames.pushBack(std::move(entry));
         engineObject = scene->createGameObject(getWorld(), nullptr, unique);
@@ -1117,14 +1122,15 @@ void gciGAcCutscenePlayer::unbindHandles()
 
 Zendel::zdiHandle gciGAcCutscenePlayer::findCreatedInstance(const char* name) const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCutscenePlayerSceneService();
     if (!scene)
         return 0;
     for (const InstanceName& entry : m_instanceNames)
     {
-        if (std::strcmp(orEmpty(entry.name.c_str()), orEmpty(name)) != 0)
+        if (std::strcmp(gAcCutscenePlayerOrEmpty(entry.name.c_str()), gAcCutscenePlayerOrEmpty(name)) != 0)
             continue;
-        Zendel::zdiEngineObject* object = scene->findObjectByName(getWorld(), orEmpty(entry.uniqueName.c_str()));
+        Zendel::zdiEngineObject* object =
+            scene->findObjectByName(getWorld(), gAcCutscenePlayerOrEmpty(entry.uniqueName.c_str()));
         const Zendel::zdiHandle handle = object ? object->getHandle() : 0;
         if (handle && m_createdObjects.contains(handle))
             return handle;

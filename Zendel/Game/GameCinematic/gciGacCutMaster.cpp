@@ -21,7 +21,7 @@ gcoGameObject* gciGacCutMaster::createWithArg(uintptr_t handle)
     return createAroundHandle<gciGacCutMaster>(handle, "GameCinematic\\gciGacCutMaster.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciGacCutMaster::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gacCutMasterRegistered = gciGacCutMaster::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(gciGacCutMaster), &gciGacCutMaster::getRegisteredName,
     &gciGacCutMaster::createWithArg);
 

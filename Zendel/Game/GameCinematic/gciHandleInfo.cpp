@@ -14,7 +14,7 @@ const char* gciHandleInfo::getRegisteredName() { return "HandleInfo"; }
 
 gcoGameObject* gciHandleInfo::create() { return CommonCore::create<gciHandleInfo>("GameCinematic\\gciHandleInfo", 1); }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_handleInfoRegistered =
     gciHandleInfo::s_classDefinition.initWithFactory(&gcoGameObject::s_classDefinition, sizeof(gciHandleInfo),
                                                      &gciHandleInfo::getRegisteredName, &gciHandleInfo::create);
 

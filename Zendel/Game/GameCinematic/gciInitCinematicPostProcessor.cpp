@@ -14,9 +14,10 @@ gcoGameObjectDefinition gciInitCinematicPostProcessor::s_classDefinition;
 
 const char* gciInitCinematicPostProcessor::getRegisteredName() { return "GameInitCinematicPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = gciInitCinematicPostProcessor::s_classDefinition.initAbstract(
-    &gciTrackPostProcessor::s_classDefinition, sizeof(gciInitCinematicPostProcessor),
-    &gciInitCinematicPostProcessor::getRegisteredName);
+[[maybe_unused]] static const bool s_initCinematicPostProcessorRegistered =
+    gciInitCinematicPostProcessor::s_classDefinition.initAbstract(&gciTrackPostProcessor::s_classDefinition,
+                                                                  sizeof(gciInitCinematicPostProcessor),
+                                                                  &gciInitCinematicPostProcessor::getRegisteredName);
 
 void gciInitCinematicPostProcessor::processTrack(gciGAcCutscenePlayer*, gciTrack*, int32_t, gciBoundObject,
                                                  const gciKeyPair&, const float*, const float*)

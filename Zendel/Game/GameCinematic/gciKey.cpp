@@ -15,7 +15,7 @@ gcoGameObjectDefinition gciKey::s_classDefinition;
 
 const char* gciKey::getRegisteredName() { return "Key"; }
 
-[[maybe_unused]] static const bool s_registered = gciKey::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_keyRegistered = gciKey::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gciKey), &gciKey::getRegisteredName);
 
 gciHandleInfo* gciKey::getObjectHandleInfo() const
@@ -112,8 +112,8 @@ gcoPropertyDescriptor describeKeyColor()
     descriptor.value.init(&getKeyColor, nullptr, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {describeKeyTime(), describeKeyColor()};
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {&s_keyDescriptors[0], &s_keyDescriptors[1]};
-gcoPropertyTable s_keyPropertyTable("Key", &gciKey::s_classDefinition, s_keyDescriptorList, 2);
+gcoPropertyDescriptor s_keyKeyDescriptors[] = {describeKeyTime(), describeKeyColor()};
+gcoPropertyDescriptor* const s_keyKeyDescriptorList[] = {&s_keyKeyDescriptors[0], &s_keyKeyDescriptors[1]};
+gcoPropertyTable s_keyKeyPropertyTable("Key", &gciKey::s_classDefinition, s_keyKeyDescriptorList, 2);
 } // namespace
 } // namespace ZendelGame

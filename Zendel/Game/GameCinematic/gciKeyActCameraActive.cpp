@@ -19,9 +19,10 @@ gcoGameObject* gciKeyActCameraActive::create()
     return CommonCore::create<gciKeyActCameraActive>("GameCinematic\\gciKeyActCameraActive", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActCameraActive::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActCameraActive), &gciKeyActCameraActive::getRegisteredName,
-    &gciKeyActCameraActive::create);
+[[maybe_unused]] static const bool s_keyActCameraActiveRegistered =
+    gciKeyActCameraActive::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActCameraActive), &gciKeyActCameraActive::getRegisteredName,
+        &gciKeyActCameraActive::create);
 
 bool gciKeyActCameraActive::copyInto(gcoGameObject* target) const
 {
@@ -77,7 +78,7 @@ void gciKeyActCameraActive::announceCut(gciGAcCutscenePlayer* player, const gciG
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(const char** out, gcoGameObject** object, int32_t)
+bool keyActCameraActiveGet0(const char** out, gcoGameObject** object, int32_t)
 {
     const gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
     if (!key || !out)
@@ -85,7 +86,7 @@ bool get0(const char** out, gcoGameObject** object, int32_t)
     *out = key->CameraID.c_str() ? key->CameraID.c_str() : "";
     return true;
 }
-bool set0(gcoGameObject** object, const char* value, int32_t)
+bool keyActCameraActiveSet0(gcoGameObject** object, const char* value, int32_t)
 {
     gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
     if (!key || !value)
@@ -94,19 +95,20 @@ bool set0(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyActCameraActiveDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\CameraID", gcoPropertyType::TEXT, &get0, &set0),
+gcoPropertyDescriptor s_keyActCameraActiveKeyDescriptors[] = {
+    keyActCameraActiveDescribeKey("CUTSCENE\\CameraID", gcoPropertyType::TEXT, &keyActCameraActiveGet0,
+                                  &keyActCameraActiveSet0),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
+gcoPropertyDescriptor* const s_keyActCameraActiveKeyDescriptorList[] = {
+    &s_keyActCameraActiveKeyDescriptors[0],
 };
-gcoPropertyTable s_keyPropertyTable("KeyActCameraActive", &gciKeyActCameraActive::s_classDefinition,
-                                    s_keyDescriptorList, 1);
+gcoPropertyTable s_keyActCameraActiveKeyPropertyTable("KeyActCameraActive", &gciKeyActCameraActive::s_classDefinition,
+                                                      s_keyActCameraActiveKeyDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

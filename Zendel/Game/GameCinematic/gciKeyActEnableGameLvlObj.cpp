@@ -22,9 +22,10 @@ gcoGameObject* gciKeyActEnableGameLvlObj::create()
     return CommonCore::create<gciKeyActEnableGameLvlObj>("GameCinematic\\gciKeyActEnableGameLvlObj", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActEnableGameLvlObj::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableGameLvlObj), &gciKeyActEnableGameLvlObj::getRegisteredName,
-    &gciKeyActEnableGameLvlObj::create);
+[[maybe_unused]] static const bool s_keyActEnableGameLvlObjRegistered =
+    gciKeyActEnableGameLvlObj::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableGameLvlObj),
+        &gciKeyActEnableGameLvlObj::getRegisteredName, &gciKeyActEnableGameLvlObj::create);
 
 bool gciKeyActEnableGameLvlObj::serialize(Zendel::zdiArchive& archive)
 {
@@ -55,9 +56,11 @@ bool gciKeyActEnableGameLvlObj::onSkip(gciGAcCutscenePlayer* player, gciBoundObj
 // --- the property table: the key's fields for the editor.
 namespace
 {
-gcoPropertyDescriptor s_keyDescriptors[] = {gciDescribeSwitchEnable<gciKeyActEnableGameLvlObj>("ENTITY\\EnableObj")};
-gcoDescriptorPointers<1> s_keyDescriptorList(s_keyDescriptors);
-gcoPropertyTable s_keyPropertyTable("KeyActEnableGameLvlObj", &gciKeyActEnableGameLvlObj::s_classDefinition,
-                                    s_keyDescriptorList.items, 1);
+gcoPropertyDescriptor s_keyActEnableGameLvlObjKeyDescriptors[] = {
+    gciDescribeSwitchEnable<gciKeyActEnableGameLvlObj>("ENTITY\\EnableObj")};
+gcoDescriptorPointers<1> s_keyActEnableGameLvlObjKeyDescriptorList(s_keyActEnableGameLvlObjKeyDescriptors);
+gcoPropertyTable s_keyActEnableGameLvlObjKeyPropertyTable("KeyActEnableGameLvlObj",
+                                                          &gciKeyActEnableGameLvlObj::s_classDefinition,
+                                                          s_keyActEnableGameLvlObjKeyDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -20,9 +20,10 @@ gcoGameObject* gciKeyActEnableRigidBodyPhysic::create()
     return CommonCore::create<gciKeyActEnableRigidBodyPhysic>("GameCinematic\\gciKeyActEnableRigidBodyPhysic", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActEnableRigidBodyPhysic::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableRigidBodyPhysic),
-    &gciKeyActEnableRigidBodyPhysic::getRegisteredName, &gciKeyActEnableRigidBodyPhysic::create);
+[[maybe_unused]] static const bool s_keyActEnableRigidBodyPhysicRegistered =
+    gciKeyActEnableRigidBodyPhysic::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableRigidBodyPhysic),
+        &gciKeyActEnableRigidBodyPhysic::getRegisteredName, &gciKeyActEnableRigidBodyPhysic::create);
 
 bool gciKeyActEnableRigidBodyPhysic::serialize(Zendel::zdiArchive& archive)
 {
@@ -51,10 +52,11 @@ bool gciKeyActEnableRigidBodyPhysic::onSkip(gciGAcCutscenePlayer* player, gciBou
 // --- the property table: the key's fields for the editor.
 namespace
 {
-gcoPropertyDescriptor s_keyDescriptors[] = {
+gcoPropertyDescriptor s_keyActEnableRigidBodyPhysicKeyDescriptors[] = {
     gciDescribeSwitchEnable<gciKeyActEnableRigidBodyPhysic>("PHYSIC\\EnableRigidBody")};
-gcoDescriptorPointers<1> s_keyDescriptorList(s_keyDescriptors);
-gcoPropertyTable s_keyPropertyTable("KeyActEnableRigidBodyPhysic", &gciKeyActEnableRigidBodyPhysic::s_classDefinition,
-                                    s_keyDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyActEnableRigidBodyPhysicKeyDescriptorList(s_keyActEnableRigidBodyPhysicKeyDescriptors);
+gcoPropertyTable s_keyActEnableRigidBodyPhysicKeyPropertyTable("KeyActEnableRigidBodyPhysic",
+                                                               &gciKeyActEnableRigidBodyPhysic::s_classDefinition,
+                                                               s_keyActEnableRigidBodyPhysicKeyDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

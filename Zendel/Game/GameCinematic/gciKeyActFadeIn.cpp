@@ -18,7 +18,7 @@ gcoGameObject* gciKeyActFadeIn::create()
     return CommonCore::create<gciKeyActFadeIn>("GameCinematic\\gciKeyActFadeIn", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActFadeIn::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActFadeInRegistered = gciKeyActFadeIn::s_classDefinition.initWithFactory(
     &gciKeyActionDuration::s_classDefinition, sizeof(gciKeyActFadeIn), &gciKeyActFadeIn::getRegisteredName,
     &gciKeyActFadeIn::create);
 
@@ -57,11 +57,12 @@ void gciKeyActFadeIn::onPlayerEvent(gciGAcCutscenePlayer* player, gciBoundObject
 // --- the property table: the key's fields for the editor.
 namespace
 {
-gcoPropertyDescriptor s_keyDescriptors[] = {
+gcoPropertyDescriptor s_keyActFadeInKeyDescriptors[] = {
     gciDescribeFadeColor<gciKeyActFadeIn>("CUTSCENE\\ColorFadeIn"),
     gciDescribeFadeFromCurrent<gciKeyActFadeIn>("CUTSCENE\\FromCurrentFadeIn"),
 };
-gcoDescriptorPointers<2> s_keyDescriptorList(s_keyDescriptors);
-gcoPropertyTable s_keyPropertyTable("KeyActFadeIn", &gciKeyActFadeIn::s_classDefinition, s_keyDescriptorList.items, 2);
+gcoDescriptorPointers<2> s_keyActFadeInKeyDescriptorList(s_keyActFadeInKeyDescriptors);
+gcoPropertyTable s_keyActFadeInKeyPropertyTable("KeyActFadeIn", &gciKeyActFadeIn::s_classDefinition,
+                                                s_keyActFadeInKeyDescriptorList.items, 2);
 } // namespace
 } // namespace ZendelGame

@@ -16,7 +16,7 @@ gcoGameObject* gciKeyActFadeOut::create()
     return CommonCore::create<gciKeyActFadeOut>("GameCinematic\\gciKeyActFadeOut", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActFadeOut::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActFadeOutRegistered = gciKeyActFadeOut::s_classDefinition.initWithFactory(
     &gciKeyActionDuration::s_classDefinition, sizeof(gciKeyActFadeOut), &gciKeyActFadeOut::getRegisteredName,
     &gciKeyActFadeOut::create);
 
@@ -32,12 +32,12 @@ bool gciKeyActFadeOut::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
 // --- the property table: the key's fields for the editor.
 namespace
 {
-gcoPropertyDescriptor s_keyDescriptors[] = {
+gcoPropertyDescriptor s_keyActFadeOutKeyDescriptors[] = {
     gciDescribeFadeColor<gciKeyActFadeOut>("CUTSCENE\\ColorFadeOut"),
     gciDescribeFadeFromCurrent<gciKeyActFadeOut>("CUTSCENE\\FromCurrentFadeOut"),
 };
-gcoDescriptorPointers<2> s_keyDescriptorList(s_keyDescriptors);
-gcoPropertyTable s_keyPropertyTable("KeyActFadeOut", &gciKeyActFadeOut::s_classDefinition, s_keyDescriptorList.items,
-                                    2);
+gcoDescriptorPointers<2> s_keyActFadeOutKeyDescriptorList(s_keyActFadeOutKeyDescriptors);
+gcoPropertyTable s_keyActFadeOutKeyPropertyTable("KeyActFadeOut", &gciKeyActFadeOut::s_classDefinition,
+                                                 s_keyActFadeOutKeyDescriptorList.items, 2);
 } // namespace
 } // namespace ZendelGame

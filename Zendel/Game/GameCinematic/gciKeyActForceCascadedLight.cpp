@@ -20,9 +20,10 @@ gcoGameObject* gciKeyActForceCascadedLight::create()
     return CommonCore::create<gciKeyActForceCascadedLight>("GameCinematic\\gciKeyActForceCascadedLight", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActForceCascadedLight::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActForceCascadedLight),
-    &gciKeyActForceCascadedLight::getRegisteredName, &gciKeyActForceCascadedLight::create);
+[[maybe_unused]] static const bool s_keyActForceCascadedLightRegistered =
+    gciKeyActForceCascadedLight::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActForceCascadedLight),
+        &gciKeyActForceCascadedLight::getRegisteredName, &gciKeyActForceCascadedLight::create);
 
 bool gciKeyActForceCascadedLight::serialize(Zendel::zdiArchive& archive)
 {
@@ -46,9 +47,11 @@ bool gciKeyActForceCascadedLight::onSkip(gciGAcCutscenePlayer* player, gciBoundO
 // --- the property table: the key's fields for the editor.
 namespace
 {
-gcoPropertyDescriptor s_keyDescriptors[] = {gciDescribeSwitchEnable<gciKeyActForceCascadedLight>("CUTSCENE\\Enable")};
-gcoDescriptorPointers<1> s_keyDescriptorList(s_keyDescriptors);
-gcoPropertyTable s_keyPropertyTable("KeyActForceCascadedLight", &gciKeyActForceCascadedLight::s_classDefinition,
-                                    s_keyDescriptorList.items, 1);
+gcoPropertyDescriptor s_keyActForceCascadedLightKeyDescriptors[] = {
+    gciDescribeSwitchEnable<gciKeyActForceCascadedLight>("CUTSCENE\\Enable")};
+gcoDescriptorPointers<1> s_keyActForceCascadedLightKeyDescriptorList(s_keyActForceCascadedLightKeyDescriptors);
+gcoPropertyTable s_keyActForceCascadedLightKeyPropertyTable("KeyActForceCascadedLight",
+                                                            &gciKeyActForceCascadedLight::s_classDefinition,
+                                                            s_keyActForceCascadedLightKeyDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -17,9 +17,10 @@ gcoGameObject* gciKeyActPlaySentence::create()
     return CommonCore::create<gciKeyActPlaySentence>("GameCinematic\\gciKeyActPlaySentence", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActPlaySentence::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActPlaySentence), &gciKeyActPlaySentence::getRegisteredName,
-    &gciKeyActPlaySentence::create);
+[[maybe_unused]] static const bool s_keyActPlaySentenceRegistered =
+    gciKeyActPlaySentence::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActPlaySentence), &gciKeyActPlaySentence::getRegisteredName,
+        &gciKeyActPlaySentence::create);
 
 bool gciKeyActPlaySentence::serialize(Zendel::zdiArchive& archive)
 {
@@ -40,16 +41,16 @@ void gciKeyActPlaySentence::reportSkippedSpan(gciGacDialogPlayer& dialog)
 // --- the property table "KeyActPlaySentence": its length, set by hand in the editor.
 namespace
 {
-gcoPropertyDescriptor describeSpanDuration()
+gcoPropertyDescriptor keyActPlaySentenceDescribeSpanDuration()
 {
     gcoPropertyDescriptor descriptor("CUTSCENE\\Duration", nullptr, gcoPropertyType::FLOAT, false);
     descriptor.value.init(&gciGetSpanDuration<gciKeyActPlaySentence>, &gciSetSpanDuration<gciKeyActPlaySentence>, 0, 0,
                           0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_spanDescriptor = describeSpanDuration();
-gcoPropertyDescriptor* const s_spanDescriptorList[] = {&s_spanDescriptor};
-gcoPropertyTable s_spanPropertyTable("KeyActPlaySentence", &gciKeyActPlaySentence::s_classDefinition,
-                                     s_spanDescriptorList, 1);
+gcoPropertyDescriptor s_keyActPlaySentenceSpanDescriptor = keyActPlaySentenceDescribeSpanDuration();
+gcoPropertyDescriptor* const s_keyActPlaySentenceSpanDescriptorList[] = {&s_keyActPlaySentenceSpanDescriptor};
+gcoPropertyTable s_keyActPlaySentenceSpanPropertyTable("KeyActPlaySentence", &gciKeyActPlaySentence::s_classDefinition,
+                                                       s_keyActPlaySentenceSpanDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

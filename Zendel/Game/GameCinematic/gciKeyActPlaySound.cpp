@@ -22,14 +22,14 @@ gcoGameObject* gciKeyActPlaySound::create()
     return CommonCore::create<gciKeyActPlaySound>("GameCinematic\\gciKeyActPlaySound", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActPlaySound::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActPlaySoundRegistered = gciKeyActPlaySound::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActPlaySound), &gciKeyActPlaySound::getRegisteredName,
     &gciKeyActPlaySound::create);
 
 namespace
 {
-bool isBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
-const char* orEmpty(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
+bool keyActPlaySoundIsBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
+const char* keyActPlaySoundOrEmpty(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
 } // namespace
 
 bool gciKeyActPlaySound::copyInto(gcoGameObject* target) const
@@ -38,8 +38,8 @@ bool gciKeyActPlaySound::copyInto(gcoGameObject* target) const
         return false;
     if (gciKeyActPlaySound* copy = gcoInstanceAs<gciKeyActPlaySound>(target))
     {
-        copy->Bank = orEmpty(Bank);
-        copy->Name = orEmpty(Name);
+        copy->Bank = keyActPlaySoundOrEmpty(Bank);
+        copy->Name = keyActPlaySoundOrEmpty(Name);
     }
     return true;
 }
@@ -60,14 +60,14 @@ bool gciKeyActPlaySound::serialize(Zendel::zdiArchive& archive)
 
 float gciKeyActPlaySound::getLength(gciGAcCutscenePlayer* player) const
 {
-    if (!player || player->isEditorPreview() || isBlank(Bank))
+    if (!player || player->isEditorPreview() || keyActPlaySoundIsBlank(Bank))
         return 0.0f;
     if (CommonCore::isGameMode() && m_lengthCached)
         return m_cachedLength;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host)
         return 0.0f;
-    m_cachedLength = host->getSoundEventLength(Bank.c_str(), orEmpty(Name));
+    m_cachedLength = host->getSoundEventLength(Bank.c_str(), keyActPlaySoundOrEmpty(Name));
     m_lengthCached = true;
     return m_cachedLength;
 }
@@ -82,7 +82,7 @@ void gciKeyActPlaySound::getDisplayColor(float color[4]) const
 
 void gciKeyActPlaySound::preload(CommonCore::zdResourceHandler* handler, uintptr_t)
 {
-    if (handler && !isBlank(Bank))
+    if (handler && !keyActPlaySoundIsBlank(Bank))
         handler->addResource(Bank.c_str());
 }
 
@@ -92,7 +92,7 @@ bool gciKeyActPlaySound::trigger(gciGAcCutscenePlayer* player, gciBoundObject bo
         return false;
     if (player->isEditorPreview())
         return true;
-    if (!bound || isBlank(Bank) || isBlank(Name))
+    if (!bound || keyActPlaySoundIsBlank(Bank) || keyActPlaySoundIsBlank(Name))
         return false;
     player->addKeyContext(CommonCore::create<gciPlaySoundContext>("GameCinematic\\gciKeyActPlaySound", __LINE__, this));
     return true;
@@ -113,7 +113,7 @@ bool getBank(const char** out, gcoGameObject** object, int32_t)
     const gciKeyActPlaySound* key = gcoInstanceAs<gciKeyActPlaySound>(object);
     if (!key || !out)
         return false;
-    *out = orEmpty(key->Bank);
+    *out = keyActPlaySoundOrEmpty(key->Bank);
     return true;
 }
 bool setBank(gcoGameObject** object, const char* value, int32_t)
@@ -129,7 +129,7 @@ bool getEvent(const char** out, gcoGameObject** object, int32_t)
     const gciKeyActPlaySound* key = gcoInstanceAs<gciKeyActPlaySound>(object);
     if (!key || !out)
         return false;
-    *out = orEmpty(key->Name);
+    *out = keyActPlaySoundOrEmpty(key->Name);
     return true;
 }
 bool setEvent(gcoGameObject** object, const char* value, int32_t)

@@ -20,14 +20,14 @@ gcoGameObject* gciKeyActPlayVideo::create()
     return CommonCore::create<gciKeyActPlayVideo>("GameCinematic\\gciKeyActPlayVideo", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActPlayVideo::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActPlayVideoRegistered = gciKeyActPlayVideo::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActPlayVideo), &gciKeyActPlayVideo::getRegisteredName,
     &gciKeyActPlayVideo::create);
 
 namespace
 {
-bool isBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
-const char* orEmpty(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
+bool keyActPlayVideoIsBlank(const CommonCore::zdString& text) { return !text.c_str() || !*text.c_str(); }
+const char* keyActPlayVideoOrEmpty(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
 } // namespace
 
 bool gciKeyActPlayVideo::copyInto(gcoGameObject* target) const
@@ -69,7 +69,7 @@ bool gciKeyActPlayVideo::trigger(gciGAcCutscenePlayer* player, gciBoundObject bo
         return false;
     if (player->isEditorPreview())
         return true;
-    if (!bound || isBlank(VideoName) || isBlank(SoundName))
+    if (!bound || keyActPlayVideoIsBlank(VideoName) || keyActPlayVideoIsBlank(SoundName))
         return false;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     Zendel::zdiVideoService* video = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getVideoService);
@@ -96,7 +96,7 @@ bool getName(const char** out, gcoGameObject** object, int32_t)
     const gciKeyActPlayVideo* key = gcoInstanceAs<gciKeyActPlayVideo>(object);
     if (!key || !out)
         return false;
-    *out = orEmpty(key->*Field);
+    *out = keyActPlayVideoOrEmpty(key->*Field);
     return true;
 }
 template <CommonCore::zdString gciKeyActPlayVideo::*Field>

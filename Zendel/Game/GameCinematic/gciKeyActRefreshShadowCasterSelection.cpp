@@ -18,7 +18,7 @@ gcoGameObject* gciKeyActRefreshShadowCasterSelection::create()
         "GameCinematic\\gciKeyActRefreshShadowCasterSelection", 1);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_keyActRefreshShadowCasterSelectionRegistered =
     gciKeyActRefreshShadowCasterSelection::s_classDefinition.initWithFactory(
         &gciKeyAction::s_classDefinition, sizeof(gciKeyActRefreshShadowCasterSelection),
         &gciKeyActRefreshShadowCasterSelection::getRegisteredName, &gciKeyActRefreshShadowCasterSelection::create);

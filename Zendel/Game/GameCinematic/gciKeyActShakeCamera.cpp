@@ -21,9 +21,10 @@ gcoGameObject* gciKeyActShakeCamera::create()
 
 // Recorded under "KeyAction": kind tests by record see an action key, not a
 // duration key.
-[[maybe_unused]] static const bool s_registered = gciKeyActShakeCamera::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(gciKeyActShakeCamera), &gciKeyActShakeCamera::getRegisteredName,
-    &gciKeyActShakeCamera::create);
+[[maybe_unused]] static const bool s_keyActShakeCameraRegistered =
+    gciKeyActShakeCamera::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(gciKeyActShakeCamera), &gciKeyActShakeCamera::getRegisteredName,
+        &gciKeyActShakeCamera::create);
 
 bool gciKeyActShakeCamera::copyInto(gcoGameObject* target) const
 {
@@ -67,7 +68,7 @@ bool gciKeyActShakeCamera::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(float* out, gcoGameObject** object, int32_t)
+bool keyActShakeCameraGet0(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !out)
@@ -75,7 +76,7 @@ bool get0(float* out, gcoGameObject** object, int32_t)
     *out = key->getDuration();
     return true;
 }
-bool set0(gcoGameObject** object, const float* value, int32_t)
+bool keyActShakeCameraSet0(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !value)
@@ -83,7 +84,7 @@ bool set0(gcoGameObject** object, const float* value, int32_t)
     key->setDuration(*value);
     return true;
 }
-bool get1(float* out, gcoGameObject** object, int32_t)
+bool keyActShakeCameraGet1(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !out)
@@ -91,7 +92,7 @@ bool get1(float* out, gcoGameObject** object, int32_t)
     *out = key->Amplitude;
     return true;
 }
-bool set1(gcoGameObject** object, const float* value, int32_t)
+bool keyActShakeCameraSet1(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !value)
@@ -99,7 +100,7 @@ bool set1(gcoGameObject** object, const float* value, int32_t)
     key->Amplitude = *value;
     return true;
 }
-bool get2(float* out, gcoGameObject** object, int32_t)
+bool keyActShakeCameraGet2(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !out)
@@ -107,7 +108,7 @@ bool get2(float* out, gcoGameObject** object, int32_t)
     *out = key->AmplitudeMax;
     return true;
 }
-bool set2(gcoGameObject** object, const float* value, int32_t)
+bool keyActShakeCameraSet2(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !value)
@@ -115,7 +116,7 @@ bool set2(gcoGameObject** object, const float* value, int32_t)
     key->AmplitudeMax = *value;
     return true;
 }
-bool get3(float* out, gcoGameObject** object, int32_t)
+bool keyActShakeCameraGet3(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !out)
@@ -123,7 +124,7 @@ bool get3(float* out, gcoGameObject** object, int32_t)
     *out = key->Speed;
     return true;
 }
-bool set3(gcoGameObject** object, const float* value, int32_t)
+bool keyActShakeCameraSet3(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !value)
@@ -131,7 +132,7 @@ bool set3(gcoGameObject** object, const float* value, int32_t)
     key->Speed = *value;
     return true;
 }
-bool get4(float* out, gcoGameObject** object, int32_t)
+bool keyActShakeCameraGet4(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !out)
@@ -139,7 +140,7 @@ bool get4(float* out, gcoGameObject** object, int32_t)
     *out = key->NoiseOrientation.x;
     return true;
 }
-bool set4(gcoGameObject** object, const float* value, int32_t)
+bool keyActShakeCameraSet4(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(object);
     if (!key || !value)
@@ -212,28 +213,34 @@ bool set8(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyActShakeCameraDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\Duration", gcoPropertyType::FLOAT, &get0, &set0),
-    describeKey("CUTSCENE\\Amplitude", gcoPropertyType::FLOAT, &get1, &set1),
-    describeKey("CUTSCENE\\AmplitudeMax", gcoPropertyType::FLOAT, &get2, &set2),
-    describeKey("CUTSCENE\\Speed", gcoPropertyType::FLOAT, &get3, &set3),
-    describeKey("CUTSCENE\\FrontNoise", gcoPropertyType::FLOAT, &get4, &set4),
-    describeKey("CUTSCENE\\RightNoise", gcoPropertyType::FLOAT, &get5, &set5),
-    describeKey("CUTSCENE\\UpNoise", gcoPropertyType::FLOAT, &get6, &set6),
-    describeKey("CUTSCENE\\StartSmooth", gcoPropertyType::FLOAT, &get7, &set7),
-    describeKey("CUTSCENE\\EndSmooth", gcoPropertyType::FLOAT, &get8, &set8),
+gcoPropertyDescriptor s_keyActShakeCameraKeyDescriptors[] = {
+    keyActShakeCameraDescribeKey("CUTSCENE\\Duration", gcoPropertyType::FLOAT, &keyActShakeCameraGet0,
+                                 &keyActShakeCameraSet0),
+    keyActShakeCameraDescribeKey("CUTSCENE\\Amplitude", gcoPropertyType::FLOAT, &keyActShakeCameraGet1,
+                                 &keyActShakeCameraSet1),
+    keyActShakeCameraDescribeKey("CUTSCENE\\AmplitudeMax", gcoPropertyType::FLOAT, &keyActShakeCameraGet2,
+                                 &keyActShakeCameraSet2),
+    keyActShakeCameraDescribeKey("CUTSCENE\\Speed", gcoPropertyType::FLOAT, &keyActShakeCameraGet3,
+                                 &keyActShakeCameraSet3),
+    keyActShakeCameraDescribeKey("CUTSCENE\\FrontNoise", gcoPropertyType::FLOAT, &keyActShakeCameraGet4,
+                                 &keyActShakeCameraSet4),
+    keyActShakeCameraDescribeKey("CUTSCENE\\RightNoise", gcoPropertyType::FLOAT, &get5, &set5),
+    keyActShakeCameraDescribeKey("CUTSCENE\\UpNoise", gcoPropertyType::FLOAT, &get6, &set6),
+    keyActShakeCameraDescribeKey("CUTSCENE\\StartSmooth", gcoPropertyType::FLOAT, &get7, &set7),
+    keyActShakeCameraDescribeKey("CUTSCENE\\EndSmooth", gcoPropertyType::FLOAT, &get8, &set8),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0], &s_keyDescriptors[1], &s_keyDescriptors[2], &s_keyDescriptors[3], &s_keyDescriptors[4],
-    &s_keyDescriptors[5], &s_keyDescriptors[6], &s_keyDescriptors[7], &s_keyDescriptors[8],
+gcoPropertyDescriptor* const s_keyActShakeCameraKeyDescriptorList[] = {
+    &s_keyActShakeCameraKeyDescriptors[0], &s_keyActShakeCameraKeyDescriptors[1], &s_keyActShakeCameraKeyDescriptors[2],
+    &s_keyActShakeCameraKeyDescriptors[3], &s_keyActShakeCameraKeyDescriptors[4], &s_keyActShakeCameraKeyDescriptors[5],
+    &s_keyActShakeCameraKeyDescriptors[6], &s_keyActShakeCameraKeyDescriptors[7], &s_keyActShakeCameraKeyDescriptors[8],
 };
-gcoPropertyTable s_keyPropertyTable("KeyActShakeCamera", &gciKeyActShakeCamera::s_classDefinition, s_keyDescriptorList,
-                                    9);
+gcoPropertyTable s_keyActShakeCameraKeyPropertyTable("KeyActShakeCamera", &gciKeyActShakeCamera::s_classDefinition,
+                                                     s_keyActShakeCameraKeyDescriptorList, 9);
 } // namespace
 } // namespace ZendelGame

@@ -17,7 +17,7 @@ gcoGameObject* gciKeyActStartNode::create()
     return CommonCore::create<gciKeyActStartNode>("GameCinematic\\gciKeyActStartNode", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActStartNode::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActStartNodeRegistered = gciKeyActStartNode::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActStartNode), &gciKeyActStartNode::getRegisteredName,
     &gciKeyActStartNode::create);
 
@@ -37,16 +37,16 @@ void gciKeyActStartNode::reportSkippedSpan(gciGacDialogPlayer& dialog)
 // --- the property table "KeyActStartNode": its length, set by hand in the editor.
 namespace
 {
-gcoPropertyDescriptor describeSpanDuration()
+gcoPropertyDescriptor keyActStartNodeDescribeSpanDuration()
 {
     gcoPropertyDescriptor descriptor("CUTSCENE\\SNDuration", nullptr, gcoPropertyType::FLOAT, false);
     descriptor.value.init(&gciGetSpanDuration<gciKeyActStartNode>, &gciSetSpanDuration<gciKeyActStartNode>, 0, 0, 0,
                           nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_spanDescriptor = describeSpanDuration();
-gcoPropertyDescriptor* const s_spanDescriptorList[] = {&s_spanDescriptor};
-gcoPropertyTable s_spanPropertyTable("KeyActStartNode", &gciKeyActStartNode::s_classDefinition, s_spanDescriptorList,
-                                     1);
+gcoPropertyDescriptor s_keyActStartNodeSpanDescriptor = keyActStartNodeDescribeSpanDuration();
+gcoPropertyDescriptor* const s_keyActStartNodeSpanDescriptorList[] = {&s_keyActStartNodeSpanDescriptor};
+gcoPropertyTable s_keyActStartNodeSpanPropertyTable("KeyActStartNode", &gciKeyActStartNode::s_classDefinition,
+                                                    s_keyActStartNodeSpanDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

@@ -13,7 +13,7 @@ gcoGameObjectDefinition gciKeyAction::s_classDefinition;
 
 const char* gciKeyAction::getRegisteredName() { return "KeyAction"; }
 
-[[maybe_unused]] static const bool s_registered = gciKeyAction::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_keyActionRegistered = gciKeyAction::s_classDefinition.initAbstract(
     &gciKey::s_classDefinition, sizeof(gciKeyAction), &gciKeyAction::getRegisteredName);
 
 namespace

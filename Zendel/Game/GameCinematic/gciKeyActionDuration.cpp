@@ -9,7 +9,7 @@ gcoGameObjectDefinition gciKeyActionDuration::s_classDefinition;
 
 const char* gciKeyActionDuration::getRegisteredName() { return "KeyActionDuration"; }
 
-[[maybe_unused]] static const bool s_registered = gciKeyActionDuration::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_keyActionDurationRegistered = gciKeyActionDuration::s_classDefinition.initAbstract(
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActionDuration), &gciKeyActionDuration::getRegisteredName);
 
 // --- the property table "KeyActionDuration": the length set by hand (a value

@@ -16,7 +16,7 @@ const char* gciKeyBloom::getRegisteredName() { return "KeyBloom"; }
 
 gcoGameObject* gciKeyBloom::create() { return CommonCore::create<gciKeyBloom>("GameCinematic\\gciKeyBloom", 1); }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_keyBloomRegistered =
     gciKeyBloom::s_classDefinition.initWithFactory(&gciKeyInterpolation::s_classDefinition, sizeof(gciKeyBloom),
                                                    &gciKeyBloom::getRegisteredName, &gciKeyBloom::create);
 
@@ -60,7 +60,7 @@ bool gciKeyBloom::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, gciKeyPa
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(float* out, gcoGameObject** object, int32_t)
+bool keyBloomGet0(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
     if (!key || !out)
@@ -68,7 +68,7 @@ bool get0(float* out, gcoGameObject** object, int32_t)
     *out = key->BloomMultiplier;
     return true;
 }
-bool set0(gcoGameObject** object, const float* value, int32_t)
+bool keyBloomSet0(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
     if (!key || !value)
@@ -76,7 +76,7 @@ bool set0(gcoGameObject** object, const float* value, int32_t)
     key->BloomMultiplier = *value;
     return true;
 }
-bool get1(float* out, gcoGameObject** object, int32_t)
+bool keyBloomGet1(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
     if (!key || !out)
@@ -84,7 +84,7 @@ bool get1(float* out, gcoGameObject** object, int32_t)
     *out = key->BloomThresholdMultiplier;
     return true;
 }
-bool set1(gcoGameObject** object, const float* value, int32_t)
+bool keyBloomSet1(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
     if (!key || !value)
@@ -93,20 +93,21 @@ bool set1(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyBloomDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\BloomMultiplier", gcoPropertyType::FLOAT, &get0, &set0),
-    describeKey("CUTSCENE\\BloomThresholdMultiplier", gcoPropertyType::FLOAT, &get1, &set1),
+gcoPropertyDescriptor s_keyBloomKeyDescriptors[] = {
+    keyBloomDescribeKey("CUTSCENE\\BloomMultiplier", gcoPropertyType::FLOAT, &keyBloomGet0, &keyBloomSet0),
+    keyBloomDescribeKey("CUTSCENE\\BloomThresholdMultiplier", gcoPropertyType::FLOAT, &keyBloomGet1, &keyBloomSet1),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
-    &s_keyDescriptors[1],
+gcoPropertyDescriptor* const s_keyBloomKeyDescriptorList[] = {
+    &s_keyBloomKeyDescriptors[0],
+    &s_keyBloomKeyDescriptors[1],
 };
-gcoPropertyTable s_keyPropertyTable("KeyBloom", &gciKeyBloom::s_classDefinition, s_keyDescriptorList, 2);
+gcoPropertyTable s_keyBloomKeyPropertyTable("KeyBloom", &gciKeyBloom::s_classDefinition, s_keyBloomKeyDescriptorList,
+                                            2);
 } // namespace
 } // namespace ZendelGame

@@ -19,7 +19,7 @@ gcoGameObject* gciKeyColorgrading::create()
     return CommonCore::create<gciKeyColorgrading>("GameCinematic\\gciKeyColorgrading", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyColorgrading::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyColorgradingRegistered = gciKeyColorgrading::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyColorgrading), &gciKeyColorgrading::getRegisteredName,
     &gciKeyColorgrading::create);
 
@@ -53,7 +53,7 @@ bool gciKeyColorgrading::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, g
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(const char** out, gcoGameObject** object, int32_t)
+bool keyColorgradingGet0(const char** out, gcoGameObject** object, int32_t)
 {
     const gciKeyColorgrading* key = gcoInstanceAs<gciKeyColorgrading>(object);
     if (!key || !out)
@@ -61,7 +61,7 @@ bool get0(const char** out, gcoGameObject** object, int32_t)
     *out = key->Filename.c_str() ? key->Filename.c_str() : "";
     return true;
 }
-bool set0(gcoGameObject** object, const char* value, int32_t)
+bool keyColorgradingSet0(gcoGameObject** object, const char* value, int32_t)
 {
     gciKeyColorgrading* key = gcoInstanceAs<gciKeyColorgrading>(object);
     if (!key || !value)
@@ -70,18 +70,20 @@ bool set0(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyColorgradingDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\LutFilename", gcoPropertyType::TEXT, &get0, &set0),
+gcoPropertyDescriptor s_keyColorgradingKeyDescriptors[] = {
+    keyColorgradingDescribeKey("CUTSCENE\\LutFilename", gcoPropertyType::TEXT, &keyColorgradingGet0,
+                               &keyColorgradingSet0),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
+gcoPropertyDescriptor* const s_keyColorgradingKeyDescriptorList[] = {
+    &s_keyColorgradingKeyDescriptors[0],
 };
-gcoPropertyTable s_keyPropertyTable("KeyColorGrading", &gciKeyColorgrading::s_classDefinition, s_keyDescriptorList, 1);
+gcoPropertyTable s_keyColorgradingKeyPropertyTable("KeyColorGrading", &gciKeyColorgrading::s_classDefinition,
+                                                   s_keyColorgradingKeyDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

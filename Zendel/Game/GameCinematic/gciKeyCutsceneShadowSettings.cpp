@@ -19,9 +19,10 @@ gcoGameObject* gciKeyCutsceneShadowSettings::create()
     return CommonCore::create<gciKeyCutsceneShadowSettings>("GameCinematic\\gciKeyCutsceneShadowSettings", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyCutsceneShadowSettings::s_classDefinition.initWithFactory(
-    &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyCutsceneShadowSettings),
-    &gciKeyCutsceneShadowSettings::getRegisteredName, &gciKeyCutsceneShadowSettings::create);
+[[maybe_unused]] static const bool s_keyCutsceneShadowSettingsRegistered =
+    gciKeyCutsceneShadowSettings::s_classDefinition.initWithFactory(
+        &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyCutsceneShadowSettings),
+        &gciKeyCutsceneShadowSettings::getRegisteredName, &gciKeyCutsceneShadowSettings::create);
 
 bool gciKeyCutsceneShadowSettings::copyInto(gcoGameObject* target) const
 {
@@ -63,7 +64,7 @@ bool gciKeyCutsceneShadowSettings::apply(gciGAcCutscenePlayer*, int32_t, gciBoun
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(float* out, gcoGameObject** object, int32_t)
+bool keyCutsceneShadowSettingsGet0(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !out)
@@ -71,7 +72,7 @@ bool get0(float* out, gcoGameObject** object, int32_t)
     *out = key->SplitDistances[0];
     return true;
 }
-bool set0(gcoGameObject** object, const float* value, int32_t)
+bool keyCutsceneShadowSettingsSet0(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !value)
@@ -79,7 +80,7 @@ bool set0(gcoGameObject** object, const float* value, int32_t)
     key->SplitDistances[0] = *value;
     return true;
 }
-bool get1(float* out, gcoGameObject** object, int32_t)
+bool keyCutsceneShadowSettingsGet1(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !out)
@@ -87,7 +88,7 @@ bool get1(float* out, gcoGameObject** object, int32_t)
     *out = key->SplitDistances[1];
     return true;
 }
-bool set1(gcoGameObject** object, const float* value, int32_t)
+bool keyCutsceneShadowSettingsSet1(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !value)
@@ -95,7 +96,7 @@ bool set1(gcoGameObject** object, const float* value, int32_t)
     key->SplitDistances[1] = *value;
     return true;
 }
-bool get2(float* out, gcoGameObject** object, int32_t)
+bool keyCutsceneShadowSettingsGet2(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !out)
@@ -103,7 +104,7 @@ bool get2(float* out, gcoGameObject** object, int32_t)
     *out = key->SplitDistances[2];
     return true;
 }
-bool set2(gcoGameObject** object, const float* value, int32_t)
+bool keyCutsceneShadowSettingsSet2(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !value)
@@ -111,7 +112,7 @@ bool set2(gcoGameObject** object, const float* value, int32_t)
     key->SplitDistances[2] = *value;
     return true;
 }
-bool get3(float* out, gcoGameObject** object, int32_t)
+bool keyCutsceneShadowSettingsGet3(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !out)
@@ -119,7 +120,7 @@ bool get3(float* out, gcoGameObject** object, int32_t)
     *out = key->SplitDistances[3];
     return true;
 }
-bool set3(gcoGameObject** object, const float* value, int32_t)
+bool keyCutsceneShadowSettingsSet3(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyCutsceneShadowSettings* key = gcoInstanceAs<gciKeyCutsceneShadowSettings>(object);
     if (!key || !value)
@@ -128,25 +129,30 @@ bool set3(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyCutsceneShadowSettingsDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\Split0", gcoPropertyType::FLOAT, &get0, &set0),
-    describeKey("CUTSCENE\\Split1", gcoPropertyType::FLOAT, &get1, &set1),
-    describeKey("CUTSCENE\\Split2", gcoPropertyType::FLOAT, &get2, &set2),
-    describeKey("CUTSCENE\\Split3", gcoPropertyType::FLOAT, &get3, &set3),
+gcoPropertyDescriptor s_keyCutsceneShadowSettingsKeyDescriptors[] = {
+    keyCutsceneShadowSettingsDescribeKey("CUTSCENE\\Split0", gcoPropertyType::FLOAT, &keyCutsceneShadowSettingsGet0,
+                                         &keyCutsceneShadowSettingsSet0),
+    keyCutsceneShadowSettingsDescribeKey("CUTSCENE\\Split1", gcoPropertyType::FLOAT, &keyCutsceneShadowSettingsGet1,
+                                         &keyCutsceneShadowSettingsSet1),
+    keyCutsceneShadowSettingsDescribeKey("CUTSCENE\\Split2", gcoPropertyType::FLOAT, &keyCutsceneShadowSettingsGet2,
+                                         &keyCutsceneShadowSettingsSet2),
+    keyCutsceneShadowSettingsDescribeKey("CUTSCENE\\Split3", gcoPropertyType::FLOAT, &keyCutsceneShadowSettingsGet3,
+                                         &keyCutsceneShadowSettingsSet3),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
-    &s_keyDescriptors[1],
-    &s_keyDescriptors[2],
-    &s_keyDescriptors[3],
+gcoPropertyDescriptor* const s_keyCutsceneShadowSettingsKeyDescriptorList[] = {
+    &s_keyCutsceneShadowSettingsKeyDescriptors[0],
+    &s_keyCutsceneShadowSettingsKeyDescriptors[1],
+    &s_keyCutsceneShadowSettingsKeyDescriptors[2],
+    &s_keyCutsceneShadowSettingsKeyDescriptors[3],
 };
-gcoPropertyTable s_keyPropertyTable("KeyCutsceneShadowSettings", &gciKeyCutsceneShadowSettings::s_classDefinition,
-                                    s_keyDescriptorList, 4);
+gcoPropertyTable s_keyCutsceneShadowSettingsKeyPropertyTable("KeyCutsceneShadowSettings",
+                                                             &gciKeyCutsceneShadowSettings::s_classDefinition,
+                                                             s_keyCutsceneShadowSettingsKeyDescriptorList, 4);
 } // namespace
 } // namespace ZendelGame

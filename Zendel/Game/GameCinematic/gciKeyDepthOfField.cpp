@@ -19,7 +19,7 @@ gcoGameObject* gciKeyDepthOfField::create()
     return CommonCore::create<gciKeyDepthOfField>("GameCinematic\\gciKeyDepthOfField", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyDepthOfField::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyDepthOfFieldRegistered = gciKeyDepthOfField::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyDepthOfField), &gciKeyDepthOfField::getRegisteredName,
     &gciKeyDepthOfField::create);
 
@@ -91,7 +91,7 @@ bool gciKeyDepthOfField::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(float* out, gcoGameObject** object, int32_t)
+bool keyDepthOfFieldGet0(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !out)
@@ -99,7 +99,7 @@ bool get0(float* out, gcoGameObject** object, int32_t)
     *out = key->DofFocusStart;
     return true;
 }
-bool set0(gcoGameObject** object, const float* value, int32_t)
+bool keyDepthOfFieldSet0(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !value)
@@ -107,7 +107,7 @@ bool set0(gcoGameObject** object, const float* value, int32_t)
     key->DofFocusStart = *value;
     return true;
 }
-bool get1(float* out, gcoGameObject** object, int32_t)
+bool keyDepthOfFieldGet1(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !out)
@@ -115,7 +115,7 @@ bool get1(float* out, gcoGameObject** object, int32_t)
     *out = key->DofFocusEnd;
     return true;
 }
-bool set1(gcoGameObject** object, const float* value, int32_t)
+bool keyDepthOfFieldSet1(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !value)
@@ -123,7 +123,7 @@ bool set1(gcoGameObject** object, const float* value, int32_t)
     key->DofFocusEnd = *value;
     return true;
 }
-bool get2(float* out, gcoGameObject** object, int32_t)
+bool keyDepthOfFieldGet2(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !out)
@@ -131,7 +131,7 @@ bool get2(float* out, gcoGameObject** object, int32_t)
     *out = key->DofFocusOut;
     return true;
 }
-bool set2(gcoGameObject** object, const float* value, int32_t)
+bool keyDepthOfFieldSet2(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !value)
@@ -139,7 +139,7 @@ bool set2(gcoGameObject** object, const float* value, int32_t)
     key->DofFocusOut = *value;
     return true;
 }
-bool get3(float* out, gcoGameObject** object, int32_t)
+bool keyDepthOfFieldGet3(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !out)
@@ -147,7 +147,7 @@ bool get3(float* out, gcoGameObject** object, int32_t)
     *out = key->DofRadius;
     return true;
 }
-bool set3(gcoGameObject** object, const float* value, int32_t)
+bool keyDepthOfFieldSet3(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !value)
@@ -155,7 +155,7 @@ bool set3(gcoGameObject** object, const float* value, int32_t)
     key->DofRadius = *value;
     return true;
 }
-bool get4(float* out, gcoGameObject** object, int32_t)
+bool keyDepthOfFieldGet4(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !out)
@@ -163,7 +163,7 @@ bool get4(float* out, gcoGameObject** object, int32_t)
     *out = key->DofCoeff;
     return true;
 }
-bool set4(gcoGameObject** object, const float* value, int32_t)
+bool keyDepthOfFieldSet4(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeyDepthOfField* key = gcoInstanceAs<gciKeyDepthOfField>(object);
     if (!key || !value)
@@ -172,22 +172,29 @@ bool set4(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keyDepthOfFieldDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\DofFocusStart", gcoPropertyType::FLOAT, &get0, &set0),
-    describeKey("CUTSCENE\\DofFocusEnd", gcoPropertyType::FLOAT, &get1, &set1),
-    describeKey("CUTSCENE\\DofFocusOut", gcoPropertyType::FLOAT, &get2, &set2),
-    describeKey("CUTSCENE\\DofRadius", gcoPropertyType::FLOAT, &get3, &set3),
-    describeKey("CUTSCENE\\DofCoeff", gcoPropertyType::FLOAT, &get4, &set4),
+gcoPropertyDescriptor s_keyDepthOfFieldKeyDescriptors[] = {
+    keyDepthOfFieldDescribeKey("CUTSCENE\\DofFocusStart", gcoPropertyType::FLOAT, &keyDepthOfFieldGet0,
+                               &keyDepthOfFieldSet0),
+    keyDepthOfFieldDescribeKey("CUTSCENE\\DofFocusEnd", gcoPropertyType::FLOAT, &keyDepthOfFieldGet1,
+                               &keyDepthOfFieldSet1),
+    keyDepthOfFieldDescribeKey("CUTSCENE\\DofFocusOut", gcoPropertyType::FLOAT, &keyDepthOfFieldGet2,
+                               &keyDepthOfFieldSet2),
+    keyDepthOfFieldDescribeKey("CUTSCENE\\DofRadius", gcoPropertyType::FLOAT, &keyDepthOfFieldGet3,
+                               &keyDepthOfFieldSet3),
+    keyDepthOfFieldDescribeKey("CUTSCENE\\DofCoeff", gcoPropertyType::FLOAT, &keyDepthOfFieldGet4,
+                               &keyDepthOfFieldSet4),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0], &s_keyDescriptors[1], &s_keyDescriptors[2], &s_keyDescriptors[3], &s_keyDescriptors[4],
+gcoPropertyDescriptor* const s_keyDepthOfFieldKeyDescriptorList[] = {
+    &s_keyDepthOfFieldKeyDescriptors[0], &s_keyDepthOfFieldKeyDescriptors[1], &s_keyDepthOfFieldKeyDescriptors[2],
+    &s_keyDepthOfFieldKeyDescriptors[3], &s_keyDepthOfFieldKeyDescriptors[4],
 };
-gcoPropertyTable s_keyPropertyTable("KeyDepthOfField", &gciKeyDepthOfField::s_classDefinition, s_keyDescriptorList, 5);
+gcoPropertyTable s_keyDepthOfFieldKeyPropertyTable("KeyDepthOfField", &gciKeyDepthOfField::s_classDefinition,
+                                                   s_keyDepthOfFieldKeyDescriptorList, 5);
 } // namespace
 } // namespace ZendelGame

@@ -8,7 +8,7 @@ gcoGameObjectDefinition gciKeyExtraData::s_classDefinition;
 
 const char* gciKeyExtraData::getRegisteredName() { return "gciKeyExtraData"; }
 
-[[maybe_unused]] static const bool s_registered = gciKeyExtraData::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_keyExtraDataRegistered = gciKeyExtraData::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gciKeyExtraData), &gciKeyExtraData::getRegisteredName);
 
 bool gciKeyExtraData::serialize(Zendel::zdiArchive& archive)

@@ -15,9 +15,10 @@ gcoGameObject* gciKeyExtraDataTangente3D::create()
     return CommonCore::create<gciKeyExtraDataTangente3D>("GameCinematic\\gciKeyExtraDataTangente3D", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyExtraDataTangente3D::s_classDefinition.initWithFactory(
-    &gciKeyExtraData::s_classDefinition, sizeof(gciKeyExtraDataTangente3D),
-    &gciKeyExtraDataTangente3D::getRegisteredName, &gciKeyExtraDataTangente3D::create);
+[[maybe_unused]] static const bool s_keyExtraDataTangente3DRegistered =
+    gciKeyExtraDataTangente3D::s_classDefinition.initWithFactory(
+        &gciKeyExtraData::s_classDefinition, sizeof(gciKeyExtraDataTangente3D),
+        &gciKeyExtraDataTangente3D::getRegisteredName, &gciKeyExtraDataTangente3D::create);
 
 bool gciKeyExtraDataTangente3D::copyInto(gcoGameObject* target) const
 {

@@ -15,7 +15,7 @@ gcoGameObject* gciKeyInterpBool::create()
     return CommonCore::create<gciKeyInterpBool>("GameCinematic\\gciKeyInterpBool", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpBool::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpBoolRegistered = gciKeyInterpBool::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpBool), &gciKeyInterpBool::getRegisteredName,
     &gciKeyInterpBool::create);
 
@@ -31,10 +31,10 @@ bool gciKeyInterpBool::writeValue(const gciKeyValueTarget& target, const gciGAcC
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpBoolValueDescriptors[] = {
     gciKeyInterpBool::describeValue<bool>("CUTSCENE\\ValueBool", gcoPropertyType::BOOL)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyBool", &gciKeyInterpBool::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpBoolValueDescriptorList(s_keyInterpBoolValueDescriptors);
+gcoPropertyTable s_keyInterpBoolValuePropertyTable("KeyPropertyBool", &gciKeyInterpBool::s_classDefinition,
+                                                   s_keyInterpBoolValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -18,7 +18,7 @@ gcoGameObject* gciKeyInterpColor::create()
     return CommonCore::create<gciKeyInterpColor>("GameCinematic\\gciKeyInterpColor", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpColor::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpColorRegistered = gciKeyInterpColor::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpColor), &gciKeyInterpColor::getRegisteredName,
     &gciKeyInterpColor::create);
 
@@ -40,10 +40,10 @@ bool gciKeyInterpColor::writeValue(const gciKeyValueTarget& target, const gciGAc
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpColorValueDescriptors[] = {
     gciKeyInterpColor::describeValue<CommonCore::zdVec3>("CUTSCENE\\ValueColor", gcoPropertyType::COLOR)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyColor", &gciKeyInterpColor::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpColorValueDescriptorList(s_keyInterpColorValueDescriptors);
+gcoPropertyTable s_keyInterpColorValuePropertyTable("KeyPropertyColor", &gciKeyInterpColor::s_classDefinition,
+                                                    s_keyInterpColorValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

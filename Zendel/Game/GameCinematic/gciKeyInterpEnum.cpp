@@ -15,7 +15,7 @@ gcoGameObject* gciKeyInterpEnum::create()
     return CommonCore::create<gciKeyInterpEnum>("GameCinematic\\gciKeyInterpEnum", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpEnum::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpEnumRegistered = gciKeyInterpEnum::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpEnum), &gciKeyInterpEnum::getRegisteredName,
     &gciKeyInterpEnum::create);
 
@@ -31,10 +31,10 @@ bool gciKeyInterpEnum::writeValue(const gciKeyValueTarget& target, const gciGAcC
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpEnumValueDescriptors[] = {
     gciKeyInterpEnum::describeValue<int32_t>("CUTSCENE\\ValueEnum", gcoPropertyType::INT)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyEnum", &gciKeyInterpEnum::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpEnumValueDescriptorList(s_keyInterpEnumValueDescriptors);
+gcoPropertyTable s_keyInterpEnumValuePropertyTable("KeyPropertyEnum", &gciKeyInterpEnum::s_classDefinition,
+                                                   s_keyInterpEnumValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

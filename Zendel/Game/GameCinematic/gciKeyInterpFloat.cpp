@@ -15,7 +15,7 @@ gcoGameObject* gciKeyInterpFloat::create()
     return CommonCore::create<gciKeyInterpFloat>("GameCinematic\\gciKeyInterpFloat", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpFloat::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpFloatRegistered = gciKeyInterpFloat::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpFloat), &gciKeyInterpFloat::getRegisteredName,
     &gciKeyInterpFloat::create);
 
@@ -32,10 +32,10 @@ bool gciKeyInterpFloat::writeValue(const gciKeyValueTarget& target, const gciGAc
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpFloatValueDescriptors[] = {
     gciKeyInterpFloat::describeValue<float>("CUTSCENE\\ValueFloat", gcoPropertyType::FLOAT)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat", &gciKeyInterpFloat::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpFloatValueDescriptorList(s_keyInterpFloatValueDescriptors);
+gcoPropertyTable s_keyInterpFloatValuePropertyTable("KeyPropertyFloat", &gciKeyInterpFloat::s_classDefinition,
+                                                    s_keyInterpFloatValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -21,7 +21,7 @@ gcoGameObject* gciKeyInterpFloat3::create()
     return CommonCore::create<gciKeyInterpFloat3>("GameCinematic\\gciKeyInterpFloat3", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpFloat3::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpFloat3Registered = gciKeyInterpFloat3::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpFloat3), &gciKeyInterpFloat3::getRegisteredName,
     &gciKeyInterpFloat3::create);
 
@@ -78,10 +78,10 @@ bool gciKeyInterpFloat3::writeValue(const gciKeyValueTarget& target, const gciGA
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpFloat3ValueDescriptors[] = {
     gciKeyInterpFloat3::describeValue<CommonCore::zdVec3>("CUTSCENE\\ValueFloat3", gcoPropertyType::VECTOR3)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat3", &gciKeyInterpFloat3::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpFloat3ValueDescriptorList(s_keyInterpFloat3ValueDescriptors);
+gcoPropertyTable s_keyInterpFloat3ValuePropertyTable("KeyPropertyFloat3", &gciKeyInterpFloat3::s_classDefinition,
+                                                     s_keyInterpFloat3ValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -16,7 +16,7 @@ gcoGameObject* gciKeyInterpFloat4::create()
     return CommonCore::create<gciKeyInterpFloat4>("GameCinematic\\gciKeyInterpFloat4", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpFloat4::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpFloat4Registered = gciKeyInterpFloat4::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpFloat4), &gciKeyInterpFloat4::getRegisteredName,
     &gciKeyInterpFloat4::create);
 
@@ -36,10 +36,10 @@ bool gciKeyInterpFloat4::writeValue(const gciKeyValueTarget& target, const gciGA
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpFloat4ValueDescriptors[] = {
     gciKeyInterpFloat4::describeValue<Zendel::zdiPropertyVector4>("CUTSCENE\\ValueFloat4", gcoPropertyType::VECTOR4)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat4", &gciKeyInterpFloat4::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpFloat4ValueDescriptorList(s_keyInterpFloat4ValueDescriptors);
+gcoPropertyTable s_keyInterpFloat4ValuePropertyTable("KeyPropertyFloat4", &gciKeyInterpFloat4::s_classDefinition,
+                                                     s_keyInterpFloat4ValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

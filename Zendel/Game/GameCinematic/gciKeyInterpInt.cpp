@@ -15,7 +15,7 @@ gcoGameObject* gciKeyInterpInt::create()
     return CommonCore::create<gciKeyInterpInt>("GameCinematic\\gciKeyInterpInt", 1);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_keyInterpIntRegistered =
     gciKeyInterpInt::s_classDefinition.initWithFactory(&gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpInt),
                                                        &gciKeyInterpInt::getRegisteredName, &gciKeyInterpInt::create);
 
@@ -32,10 +32,10 @@ bool gciKeyInterpInt::writeValue(const gciKeyValueTarget& target, const gciGAcCu
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpIntValueDescriptors[] = {
     gciKeyInterpInt::describeValue<int32_t>("CUTSCENE\\ValueInt", gcoPropertyType::INT)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyInt", &gciKeyInterpInt::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpIntValueDescriptorList(s_keyInterpIntValueDescriptors);
+gcoPropertyTable s_keyInterpIntValuePropertyTable("KeyPropertyInt", &gciKeyInterpInt::s_classDefinition,
+                                                  s_keyInterpIntValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -17,7 +17,7 @@ gcoGameObject* gciKeyInterpString::create()
     return CommonCore::create<gciKeyInterpString>("GameCinematic\\gciKeyInterpString", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpString::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyInterpStringRegistered = gciKeyInterpString::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpString), &gciKeyInterpString::getRegisteredName,
     &gciKeyInterpString::create);
 
@@ -37,10 +37,10 @@ bool gciKeyInterpString::writeValue(const gciKeyValueTarget& target, const gciGA
 // --- the property table: the key's value.
 namespace
 {
-gcoPropertyDescriptor s_valueDescriptors[] = {
+gcoPropertyDescriptor s_keyInterpStringValueDescriptors[] = {
     gciKeyInterpString::describeValue<const char*, char>("CUTSCENE\\ValueString", gcoPropertyType::TEXT)};
-gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
-gcoPropertyTable s_valuePropertyTable("KeyPropertyString", &gciKeyInterpString::s_classDefinition,
-                                      s_valueDescriptorList.items, 1);
+gcoDescriptorPointers<1> s_keyInterpStringValueDescriptorList(s_keyInterpStringValueDescriptors);
+gcoPropertyTable s_keyInterpStringValuePropertyTable("KeyPropertyString", &gciKeyInterpString::s_classDefinition,
+                                                     s_keyInterpStringValueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

@@ -21,7 +21,7 @@ gcoGameObjectDefinition gciKeyInterpolation::s_classDefinition;
 
 const char* gciKeyInterpolation::getRegisteredName() { return "KeyInterpolation"; }
 
-[[maybe_unused]] static const bool s_registered = gciKeyInterpolation::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_keyInterpolationRegistered = gciKeyInterpolation::s_classDefinition.initAbstract(
     &gciKey::s_classDefinition, sizeof(gciKeyInterpolation), &gciKeyInterpolation::getRegisteredName);
 
 gciKeyInterpolation::~gciKeyInterpolation() { setExtraData(nullptr); }
@@ -163,8 +163,8 @@ int32_t gciKeyInterpolation::getMasterRelativeMode(const gciGAcCutscenePlayer* p
 
 namespace
 {
-constexpr float kToRadians = 0.017453292f;
-constexpr float kToDegrees = 57.295776f;
+constexpr float kKeyInterpolationToRadians = 0.017453292f;
+constexpr float kKeyInterpolationToDegrees = 57.295776f;
 
 void transformValue(int32_t mode, const CommonCore::zdMatrix44& m, CommonCore::zdVec3& value)
 {
@@ -177,10 +177,12 @@ void transformValue(int32_t mode, const CommonCore::zdMatrix44& m, CommonCore::z
         break;
     case gciTrackInterpolation::ROTATION:
     {
-        x = CommonCore::zdMatrix44::fromAngles(value.x * kToRadians, value.y * kToRadians, value.z * kToRadians);
+        x = CommonCore::zdMatrix44::fromAngles(value.x * kKeyInterpolationToRadians,
+                                               value.y * kKeyInterpolationToRadians,
+                                               value.z * kKeyInterpolationToRadians);
         CommonCore::zdMatrix44 rotation;
         (x * m).getRotation(rotation);
-        value = rotation.toAngles() * kToDegrees;
+        value = rotation.toAngles() * kKeyInterpolationToDegrees;
         break;
     }
     case gciTrackInterpolation::SCALE:

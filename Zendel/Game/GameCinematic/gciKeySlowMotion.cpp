@@ -18,7 +18,7 @@ gcoGameObject* gciKeySlowMotion::create()
     return CommonCore::create<gciKeySlowMotion>("GameCinematic\\gciKeySlowMotion", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciKeySlowMotion::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keySlowMotionRegistered = gciKeySlowMotion::s_classDefinition.initWithFactory(
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeySlowMotion), &gciKeySlowMotion::getRegisteredName,
     &gciKeySlowMotion::create);
 
@@ -52,7 +52,7 @@ bool gciKeySlowMotion::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, gci
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(float* out, gcoGameObject** object, int32_t)
+bool keySlowMotionGet0(float* out, gcoGameObject** object, int32_t)
 {
     const gciKeySlowMotion* key = gcoInstanceAs<gciKeySlowMotion>(object);
     if (!key || !out)
@@ -60,7 +60,7 @@ bool get0(float* out, gcoGameObject** object, int32_t)
     *out = key->Speed;
     return true;
 }
-bool set0(gcoGameObject** object, const float* value, int32_t)
+bool keySlowMotionSet0(gcoGameObject** object, const float* value, int32_t)
 {
     gciKeySlowMotion* key = gcoInstanceAs<gciKeySlowMotion>(object);
     if (!key || !value)
@@ -69,18 +69,19 @@ bool set0(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+gcoPropertyDescriptor keySlowMotionDescribeKey(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\Speed", gcoPropertyType::FLOAT, &get0, &set0),
+gcoPropertyDescriptor s_keySlowMotionKeyDescriptors[] = {
+    keySlowMotionDescribeKey("CUTSCENE\\Speed", gcoPropertyType::FLOAT, &keySlowMotionGet0, &keySlowMotionSet0),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
+gcoPropertyDescriptor* const s_keySlowMotionKeyDescriptorList[] = {
+    &s_keySlowMotionKeyDescriptors[0],
 };
-gcoPropertyTable s_keyPropertyTable("KeySlowMotion", &gciKeySlowMotion::s_classDefinition, s_keyDescriptorList, 1);
+gcoPropertyTable s_keySlowMotionKeyPropertyTable("KeySlowMotion", &gciKeySlowMotion::s_classDefinition,
+                                                 s_keySlowMotionKeyDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

@@ -8,9 +8,10 @@ gcoGameObjectDefinition gciPlaySentenceContext::s_classDefinition;
 
 const char* gciPlaySentenceContext::getRegisteredName() { return "PlaySentenceContext"; }
 
-[[maybe_unused]] static const bool s_registered = gciPlaySentenceContext::s_classDefinition.initAbstract(
-    &gciKeyDynamicContext::s_classDefinition, sizeof(gciPlaySentenceContext),
-    &gciPlaySentenceContext::getRegisteredName);
+[[maybe_unused]] static const bool s_playSentenceContextRegistered =
+    gciPlaySentenceContext::s_classDefinition.initAbstract(&gciKeyDynamicContext::s_classDefinition,
+                                                           sizeof(gciPlaySentenceContext),
+                                                           &gciPlaySentenceContext::getRegisteredName);
 
 void gciPlaySentenceContext::onSpanStart(gciGacDialogPlayer& dialog) { dialog.startSentence(); }
 

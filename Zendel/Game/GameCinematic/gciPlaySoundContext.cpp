@@ -16,7 +16,7 @@ gcoGameObjectDefinition gciPlaySoundContext::s_classDefinition;
 
 const char* gciPlaySoundContext::getRegisteredName() { return "PlaySoundContext"; }
 
-[[maybe_unused]] static const bool s_registered = gciPlaySoundContext::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_playSoundContextRegistered = gciPlaySoundContext::s_classDefinition.initAbstract(
     &gciKeyDynamicContext::s_classDefinition, sizeof(gciPlaySoundContext), &gciPlaySoundContext::getRegisteredName);
 
 namespace

@@ -9,7 +9,7 @@ gcoGameObjectDefinition gciResCutObject::s_classDefinition;
 
 const char* gciResCutObject::getRegisteredName() { return "ResCutObject"; }
 
-[[maybe_unused]] static const bool s_registered = gciResCutObject::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_resCutObjectRegistered = gciResCutObject::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gciResCutObject), &gciResCutObject::getRegisteredName);
 
 bool gciResCutObject::copyInto(gcoGameObject* target) const

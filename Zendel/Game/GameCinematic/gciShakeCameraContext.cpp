@@ -14,8 +14,10 @@ gcoGameObjectDefinition gciShakeCameraContext::s_classDefinition;
 
 const char* gciShakeCameraContext::getRegisteredName() { return "ShakeCameraContext"; }
 
-[[maybe_unused]] static const bool s_registered = gciShakeCameraContext::s_classDefinition.initAbstract(
-    &gciKeyDynamicContext::s_classDefinition, sizeof(gciShakeCameraContext), &gciShakeCameraContext::getRegisteredName);
+[[maybe_unused]] static const bool s_shakeCameraContextRegistered =
+    gciShakeCameraContext::s_classDefinition.initAbstract(&gciKeyDynamicContext::s_classDefinition,
+                                                          sizeof(gciShakeCameraContext),
+                                                          &gciShakeCameraContext::getRegisteredName);
 
 bool gciShakeCameraContext::isFinished(gciGAcCutscenePlayer* player, const float& from)
 {

@@ -15,7 +15,7 @@ const char* gciSkipInfo::getRegisteredName() { return "SkipInfo"; }
 
 gcoGameObject* gciSkipInfo::create() { return CommonCore::create<gciSkipInfo>("GameCinematic\\gciSkipInfo", 1); }
 
-[[maybe_unused]] static const bool s_registered = gciSkipInfo::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_skipInfoRegistered = gciSkipInfo::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(gciSkipInfo), &gciSkipInfo::getRegisteredName, &gciSkipInfo::create);
 
 namespace

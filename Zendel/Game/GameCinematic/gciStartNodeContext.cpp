@@ -8,7 +8,7 @@ gcoGameObjectDefinition gciStartNodeContext::s_classDefinition;
 
 const char* gciStartNodeContext::getRegisteredName() { return "StartNodeContext"; }
 
-[[maybe_unused]] static const bool s_registered = gciStartNodeContext::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_startNodeContextRegistered = gciStartNodeContext::s_classDefinition.initAbstract(
     &gciKeyDynamicContext::s_classDefinition, sizeof(gciStartNodeContext), &gciStartNodeContext::getRegisteredName);
 
 void gciStartNodeContext::onSpanStart(gciGacDialogPlayer& dialog) { dialog.onChoicesShown(); }

@@ -11,7 +11,7 @@ gcoGameObjectDefinition gciTrack::s_classDefinition;
 
 const char* gciTrack::getRegisteredName() { return "Track"; }
 
-[[maybe_unused]] static const bool s_registered = gciTrack::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_trackRegistered = gciTrack::s_classDefinition.initAbstract(
     &gciResCutObject::s_classDefinition, sizeof(gciTrack), &gciTrack::getRegisteredName);
 
 gciTrack::gciTrack(int32_t handleIndex, gciAnimatedObj* animatedObject, gcoGameObjectDefinition* keyClass)

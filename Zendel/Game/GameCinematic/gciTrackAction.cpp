@@ -16,7 +16,7 @@ gcoGameObject* gciTrackAction::create()
     return CommonCore::create<gciTrackAction>("GameCinematic\\gciTrackAction", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciTrackAction::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_trackActionRegistered = gciTrackAction::s_classDefinition.initWithFactory(
     &gciTrack::s_classDefinition, sizeof(gciTrackAction), &gciTrackAction::getRegisteredName, &gciTrackAction::create);
 
 bool gciTrackAction::serialize(Zendel::zdiArchive& archive)

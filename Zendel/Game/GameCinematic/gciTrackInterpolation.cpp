@@ -19,9 +19,10 @@ gcoGameObject* gciTrackInterpolation::create()
     return CommonCore::create<gciTrackInterpolation>("GameCinematic\\gciTrackInterpolation", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = gciTrackInterpolation::s_classDefinition.initWithFactory(
-    &gciTrack::s_classDefinition, sizeof(gciTrackInterpolation), &gciTrackInterpolation::getRegisteredName,
-    &gciTrackInterpolation::create);
+[[maybe_unused]] static const bool s_trackInterpolationRegistered =
+    gciTrackInterpolation::s_classDefinition.initWithFactory(
+        &gciTrack::s_classDefinition, sizeof(gciTrackInterpolation), &gciTrackInterpolation::getRegisteredName,
+        &gciTrackInterpolation::create);
 
 namespace
 {

@@ -9,8 +9,9 @@ gcoGameObjectDefinition gciTrackPostProcessor::s_classDefinition;
 
 const char* gciTrackPostProcessor::getRegisteredName() { return "TrackPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = gciTrackPostProcessor::s_classDefinition.initAbstract(
-    &gcoGameObject::s_classDefinition, sizeof(gciTrackPostProcessor), &gciTrackPostProcessor::getRegisteredName);
+[[maybe_unused]] static const bool s_trackPostProcessorRegistered =
+    gciTrackPostProcessor::s_classDefinition.initAbstract(
+        &gcoGameObject::s_classDefinition, sizeof(gciTrackPostProcessor), &gciTrackPostProcessor::getRegisteredName);
 
 void gciTrackPostProcessor::drawDebugText(gciGAcCutscenePlayer*, float, float*) {}
 

@@ -57,7 +57,7 @@ float readActiveFloat(const char* name)
     return value;
 }
 
-zdVec3 unitOrZero(const zdVec3& v)
+zdVec3 cameraHelpersUnitOrZero(const zdVec3& v)
 {
     float length = v.length();
     return length > 0.0f ? v / length : zdVec3();
@@ -158,6 +158,6 @@ float gcoCameraHelpers::cameraFacing(const gcoGameActor* actor)
         return 0.0f;
     zdVec3 direction;
     getCamDirection(getActiveCamera(), direction);
-    return unitOrZero(cameraToActor(actor)).dot(unitOrZero(direction));
+    return cameraHelpersUnitOrZero(cameraToActor(actor)).dot(cameraHelpersUnitOrZero(direction));
 }
 } // namespace ZendelGame

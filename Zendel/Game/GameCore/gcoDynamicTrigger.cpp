@@ -15,7 +15,7 @@ gcoGameObjectDefinition gcoDynamicTrigger::s_classDefinition;
 
 const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 
-[[maybe_unused]] static const bool s_registered = gcoDynamicTrigger::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_dynamicTriggerRegistered = gcoDynamicTrigger::s_classDefinition.initAbstract(
     &gcoGameComponent::s_classDefinition, sizeof(gcoDynamicTrigger), &gcoDynamicTrigger::getRegisteredName);
 
 // The poll's mark array, one byte per actor present before it.
@@ -25,7 +25,10 @@ constexpr uint32_t kMarksFreeLine = 334;
 
 namespace
 {
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* dynamicTriggerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 // The game actor bound to an engine object; null for none or another kind of object.
 gcoGameActor* actorOf(Zendel::zdiEngineObject* object)
@@ -122,7 +125,7 @@ bool gcoDynamicTrigger::createVolume()
 {
     if (m_triggerId != 0)
         return m_volume != nullptr;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = dynamicTriggerSceneService();
     if (!scene)
         return false;
     Zendel::zdiHandle carrier = 0;
@@ -184,7 +187,7 @@ bool gcoDynamicTrigger::attachVolume(Zendel::zdiHandle engineActor)
         return true;
     if (m_triggerId == 0)
         return false;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = dynamicTriggerSceneService();
     Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(engineActor) : nullptr;
     // Marked attached only when the engine took it, so a later attach retries.
     if (!object || !object->attachComponent(m_triggerId))

@@ -30,12 +30,15 @@ bool gcoGameActor::s_debugDisplay = false;
 
 const char* gcoGameActor::getRegisteredName() { return "GameActor"; }
 
-[[maybe_unused]] static const bool s_registered = gcoGameActor::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gameActorRegistered = gcoGameActor::s_classDefinition.initAbstract(
     &gcoGameLevelObject::s_classDefinition, sizeof(gcoGameActor), &gcoGameActor::getRegisteredName);
 
 namespace
 {
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gameActorSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 Zendel::zdiParameterService* parameterService()
 {
@@ -47,7 +50,7 @@ Zendel::zdiDebugDrawService* debugDrawService()
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
 }
 
-const char* orEmpty(const char* text) { return text ? text : ""; }
+const char* gameActorOrEmpty(const char* text) { return text ? text : ""; }
 
 // The line of the host error report of a part lost to refused memory.
 constexpr uint32_t kRefusedPartLine = 612;
@@ -60,12 +63,12 @@ void reportRefusedPart(const char* function, const char* part, const char* name,
     bool answer = false;
     CommonCore::errorMsg(Zendel::zdErrorError, "GameCore\\gcoGameActor", kRefusedPartLine, function, nullptr,
                          CommonCore::formatErrorMessage("the host refused the memory of the %s %s of %s", part,
-                                                        orEmpty(name), orEmpty(owner)),
+                                                        gameActorOrEmpty(name), gameActorOrEmpty(owner)),
                          answer);
 }
 
 // Unit length, and the zero vector for a zero vector (never NaN).
-zdVec3 unitOrZero(const zdVec3& v)
+zdVec3 gameActorUnitOrZero(const zdVec3& v)
 {
     float length = v.length();
     return length > 0.0f ? v / length : zdVec3();
@@ -77,7 +80,7 @@ bool getNameProperty(const char** out, gcoGameObject** object, int32_t)
     gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     if (!actor || !out)
         return false;
-    *out = orEmpty(actor->getName());
+    *out = gameActorOrEmpty(actor->getName());
     return true;
 }
 
@@ -93,7 +96,7 @@ bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32
     gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     if (!actor || !out)
         return false;
-    *out = orEmpty(actor->getAssociatedObject().c_str());
+    *out = gameActorOrEmpty(actor->getAssociatedObject().c_str());
     return true;
 }
 
@@ -114,8 +117,8 @@ gcoPropertyDescriptor makeTextProperty(const char* name, gcoPropertyGetter<const
 gcoPropertyDescriptor s_nameProperty = makeTextProperty("GENERAL\\Name", &getNameProperty, &setNameProperty);
 gcoPropertyDescriptor s_associatedObjectProperty =
     makeTextProperty("GENERAL\\AssociatedObject", &getAssociatedObjectProperty, &setAssociatedObjectProperty);
-gcoPropertyDescriptor* const s_properties[] = {&s_nameProperty, &s_associatedObjectProperty};
-gcoPropertyTable s_propertyTable("GameActor", &gcoGameActor::s_classDefinition, s_properties, 2);
+gcoPropertyDescriptor* const s_gameActorProperties[] = {&s_nameProperty, &s_associatedObjectProperty};
+gcoPropertyTable s_gameActorPropertyTable("GameActor", &gcoGameActor::s_classDefinition, s_gameActorProperties, 2);
 } // namespace
 
 // --- construction
@@ -126,11 +129,11 @@ gcoGameActor::~gcoGameActor() { bindEngineObject(0); }
 
 bool gcoGameActor::formatLabel(CommonCore::zdString& out, Zendel::zdiHandle handle, const char* className)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiEngineObject* engineObject = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
     if (!engineObject)
         return false;
-    if (out.format("%s(%s)", orEmpty(engineObject->getName()), orEmpty(className)))
+    if (out.format("%s(%s)", gameActorOrEmpty(engineObject->getName()), gameActorOrEmpty(className)))
         return true;
     reportRefusedPart("ZendelGame::gcoGameActor::formatLabel", "name", className, engineObject->getName());
     return false;
@@ -138,7 +141,7 @@ bool gcoGameActor::formatLabel(CommonCore::zdString& out, Zendel::zdiHandle hand
 
 void gcoGameActor::bindEngineObject(Zendel::zdiHandle handle)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiEngineObject* next = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
     if (next == m_engineObject)
         return;
@@ -220,7 +223,7 @@ bool gcoGameActor::drawDebugDetails(const float* transform, uint32_t* debugFlags
         });
     if (m_associatedObject.isEmpty() || !transform)
         return false;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiDebugDrawService* draw = debugDrawService();
     if (!scene || !draw)
         return false;
@@ -234,7 +237,7 @@ bool gcoGameActor::drawDebugDetails(const float* transform, uint32_t* debugFlags
 
 bool gcoGameActor::drawDebug(const float* transform, uint32_t* debugFlags)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiDebugDrawService* draw = debugDrawService();
     Zendel::zdiSceneNode node = getSceneNode();
     if (scene && draw && node)
@@ -284,7 +287,7 @@ void gcoGameActor::setEnabled(bool enabled)
 void gcoGameActor::applyEnabled(bool enabled)
 {
     gcoGameLevelObject::applyEnabled(enabled);
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiSceneNode node = getSceneNode();
     if (scene && node)
         scene->setNodeVisible(node, enabled);
@@ -306,7 +309,7 @@ void gcoGameActor::onGameEvent(const gcoGameEvent* event)
 
 void gcoGameActor::activate()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiSceneNode node = getSceneNode();
     if (scene && node)
         scene->setNodeVisible(node, isEnabled());
@@ -328,7 +331,7 @@ void gcoGameActor::collectStreamingItems(StreamingItemArray&, StreamingItemArray
 
 bool gcoGameActor::getBoundsAndTransform(zdVec3& minimum, zdVec3& maximum, zdMatrix44& transform)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiSceneNode node = getSceneNode();
     if (scene && node)
     {
@@ -469,15 +472,15 @@ zdVec3 gcoGameActor::getRotationDegrees() const { return getRotation() * CommonC
 
 void gcoGameActor::setRotationDegrees(const zdVec3& degrees) { setRotation(degrees * CommonCore::kDegreesToRadians); }
 
-zdVec3 gcoGameActor::getAxisX() const { return unitOrZero(getWorldMatrix().getRowVec3(0)); }
+zdVec3 gcoGameActor::getAxisX() const { return gameActorUnitOrZero(getWorldMatrix().getRowVec3(0)); }
 
-zdVec3 gcoGameActor::getAxisY() const { return unitOrZero(getWorldMatrix().getRowVec3(1)); }
+zdVec3 gcoGameActor::getAxisY() const { return gameActorUnitOrZero(getWorldMatrix().getRowVec3(1)); }
 
-zdVec3 gcoGameActor::getAxisZ() const { return unitOrZero(getWorldMatrix().getRowVec3(2)); }
+zdVec3 gcoGameActor::getAxisZ() const { return gameActorUnitOrZero(getWorldMatrix().getRowVec3(2)); }
 
 bool gcoGameActor::containsPoint(const zdVec3& point) const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiSceneNode node = getSceneNode();
     if (!scene || !node)
         return false;
@@ -498,7 +501,7 @@ bool gcoGameActor::containsPoint(const zdVec3& point) const
 void gcoGameActor::despawn()
 {
     setEnabled(false);
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiEngineId id = getEngineId();
     // The host may release and destroy this actor along with its object:
     // nothing of it is touched afterwards.
@@ -514,7 +517,7 @@ bool gcoGameActor::setEngineName(const char* name)
     if (!parameters->setString(getEngineId(), "Name", name, static_cast<uint32_t>(std::strlen(name))))
         return false;
     CommonCore::zdString label;
-    if (label.format("%s(%s)", orEmpty(getName()), orEmpty(getClassName())))
+    if (label.format("%s(%s)", gameActorOrEmpty(getName()), gameActorOrEmpty(getClassName())))
         m_label = std::move(label);
     return true;
 }
@@ -528,7 +531,7 @@ bool gcoGameActor::setAssociatedObject(const char* name)
 
 gcoGameComponent* gcoGameActor::componentOf(Zendel::zdiEngineId id)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiEngineComponent* record = scene ? scene->getComponentList(id) : nullptr;
     gcoGameObject* object = record ? record->getGameObject() : nullptr;
     return gcoInstanceAs<gcoGameComponent>(object);
@@ -620,11 +623,11 @@ gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool sava
             return existing;
         }
     }
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     if (!scene || !m_engineObject)
         return nullptr;
     CommonCore::zdString path;
-    if (!path.format("%s_(%s)", name, orEmpty(m_label.c_str())))
+    if (!path.format("%s_(%s)", name, gameActorOrEmpty(m_label.c_str())))
     {
         reportRefusedPart("ZendelGame::gcoGameActor::getOrCreateComponent", "component", name, m_label.c_str());
         return nullptr;
@@ -654,7 +657,7 @@ gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool sava
 
 void gcoGameActor::destroyComponent(gcoGameComponent* component)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorSceneService();
     if (!component || !scene)
         return;
     Zendel::zdiEngineId id = component->getEngineComponent();

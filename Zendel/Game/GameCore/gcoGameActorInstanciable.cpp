@@ -17,9 +17,10 @@ gcoGameObjectDefinition gcoGameActorInstanciable::s_classDefinition;
 
 const char* gcoGameActorInstanciable::getRegisteredName() { return "GameActorInstanciable"; }
 
-[[maybe_unused]] static const bool s_registered = gcoGameActorInstanciable::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(gcoGameActorInstanciable), &gcoGameActorInstanciable::getRegisteredName,
-    &gcoGameActorInstanciable::createWithArg);
+[[maybe_unused]] static const bool s_gameActorInstanciableRegistered =
+    gcoGameActorInstanciable::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(gcoGameActorInstanciable),
+        &gcoGameActorInstanciable::getRegisteredName, &gcoGameActorInstanciable::createWithArg);
 
 gcoGameObject* gcoGameActorInstanciable::createWithArg(uintptr_t handle)
 {

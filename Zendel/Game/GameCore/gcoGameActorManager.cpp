@@ -20,7 +20,7 @@ gcoFactory gcoGameActorManager::s_factory = nullptr;
 
 const char* gcoGameActorManager::getRegisteredName() { return "gcoGameActorManager"; }
 
-[[maybe_unused]] static const bool s_registered = gcoGameActorManager::s_classDefinition.initSingleton(
+[[maybe_unused]] static const bool s_gameActorManagerRegistered = gcoGameActorManager::s_classDefinition.initSingleton(
     &gcoManager::s_classDefinition, sizeof(gcoGameActorManager), &gcoGameActorManager::getRegisteredName,
     &gcoGameActorManager::create, &gcoGameActorManager::destroyInstance, &gcoGameActorManager::getInstanceUnguarded,
     &gcoGameActorManager::setInstance);
@@ -57,7 +57,10 @@ void gcoGameActorManager::update(const gcoFrameData*) {}
 
 namespace
 {
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gameActorManagerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 // A game object the engine holds for an object or a component record joins
 // its class's instance list.
@@ -75,7 +78,7 @@ Zendel::zdiHandle* gcoGameActorManager::createActorForEngineObject(Zendel::zdiHa
     if (!out)
         return out;
     *out = 0;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorManagerSceneService();
     if (!scene)
         return out;
     *out = scene->createGameObject(world, engineClassName, nullptr);
@@ -108,7 +111,7 @@ gcoGameActor* gcoGameActorManager::createActorByName(const char* gameClassName, 
 gcoGameActor* gcoGameActorManager::spawnInstanciableActor(Zendel::zdiWorld* world, gcoGameActor* source,
                                                           const char* name)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorManagerSceneService();
     if (!scene || !world)
         return nullptr;
     if (name && *name)
@@ -142,7 +145,7 @@ gcoGameActor* gcoGameActorManager::findActorByName(const char* name) const
 
 gcoGameActor* gcoGameActorManager::findActorByName(Zendel::zdiWorld* world, const char* name) const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gameActorManagerSceneService();
     if (!scene || !world || !name || !*name)
         return nullptr;
     Zendel::zdiEngineObject* object = scene->findObjectByName(world, name);
@@ -157,7 +160,7 @@ void gcoGameActorManager::onGameEvent(const gcoGameEvent* event)
     if (event->kind == gcoGameEventKind::LEVEL && event->code == 2)
     {
         world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
-        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiSceneService* scene = gameActorManagerSceneService();
         if (!scene || !world)
             return;
         for (Zendel::zdiEngineObject* object = scene->firstWorldObject(world); object;

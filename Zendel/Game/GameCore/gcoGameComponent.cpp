@@ -18,7 +18,7 @@ bool gcoGameComponent::s_debugDisplay = false;
 
 const char* gcoGameComponent::getRegisteredName() { return "GameComponent"; }
 
-[[maybe_unused]] static const bool s_registered = gcoGameComponent::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gameComponentRegistered = gcoGameComponent::s_classDefinition.initAbstract(
     &gcoGameLevelObject::s_classDefinition, sizeof(gcoGameComponent), &gcoGameComponent::getRegisteredName);
 
 namespace

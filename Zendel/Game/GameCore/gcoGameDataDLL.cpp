@@ -8,11 +8,11 @@ namespace
 {
 // The line that this class's destroyInstance hook reports to the host
 // allocator.
-constexpr uint32_t kDestroyInstanceLine = 38;
+constexpr uint32_t kGameDataDLLDestroyInstanceLine = 38;
 } // namespace
 
 GCO_DEFINE_SINGLETON_BASE(gcoGameDataDLL, gcoManager, "gcoGameDataDLL", "GameCore\\gcoGameDataDLL",
-                          kDestroyInstanceLine)
+                          kGameDataDLLDestroyInstanceLine)
 
 namespace
 {

@@ -15,7 +15,7 @@ bool gcoGameLevelObject::s_debugDisplay = false;
 
 const char* gcoGameLevelObject::getRegisteredName() { return "GameLevelObject"; }
 
-[[maybe_unused]] static const bool s_registered = gcoGameLevelObject::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gameLevelObjectRegistered = gcoGameLevelObject::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gcoGameLevelObject), &gcoGameLevelObject::getRegisteredName);
 
 // --- property table "GameLevelObject"
@@ -48,8 +48,9 @@ gcoPropertyDescriptor makeEnabledProperty()
 }
 
 gcoPropertyDescriptor s_enabledProperty = makeEnabledProperty();
-gcoPropertyDescriptor* const s_properties[] = {&s_enabledProperty};
-gcoPropertyTable s_propertyTable("GameLevelObject", &gcoGameLevelObject::s_classDefinition, s_properties, 1);
+gcoPropertyDescriptor* const s_gameLevelObjectProperties[] = {&s_enabledProperty};
+gcoPropertyTable s_gameLevelObjectPropertyTable("GameLevelObject", &gcoGameLevelObject::s_classDefinition,
+                                                s_gameLevelObjectProperties, 1);
 } // namespace
 
 gcoGameLevelObject::~gcoGameLevelObject() { unlinkInstance(); }

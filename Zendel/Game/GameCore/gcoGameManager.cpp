@@ -17,10 +17,11 @@ namespace
 {
 // The line that this class's destroyInstance hook reports to the host
 // allocator.
-constexpr uint32_t kDestroyInstanceLine = 21;
+constexpr uint32_t kGameManagerDestroyInstanceLine = 21;
 } // namespace
 
-GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager",
+                          kGameManagerDestroyInstanceLine)
 
 namespace
 {

@@ -8,7 +8,7 @@ gcoGameObjectDefinition gcoGameObject::s_classDefinition;
 bool gcoGameObject::s_debugDisplay = false;
 
 // The root record has a base-only form: no name, no factory.
-[[maybe_unused]] static const bool s_registered = gcoGameObject::s_classDefinition.initBase(nullptr);
+[[maybe_unused]] static const bool s_gameObjectRegistered = gcoGameObject::s_classDefinition.initBase(nullptr);
 
 gcoGameObjectDefinition* gcoGameObject::getClassDefinition() const { return &s_classDefinition; }
 

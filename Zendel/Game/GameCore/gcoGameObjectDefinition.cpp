@@ -15,7 +15,7 @@ gcoLevelObjectClassEntry* g_levelTable = nullptr;
 uint32_t g_levelCount = 0;
 gcoDerivedClassName g_derivedNames[gcoGameObjectDefinition::kDerivedClassNameCapacity];
 
-const char* const kSourcePath = "GameCore\\gcoGameObjectDefinition";
+const char* const kGameObjectDefinitionSourcePath = "GameCore\\gcoGameObjectDefinition";
 // The level-object class table: built, released on a rebuild, freed.
 constexpr uint32_t kLevelTableAllocLine = 466;
 constexpr uint32_t kLevelTableRebuildFreeLine = 451;
@@ -381,7 +381,7 @@ bool gcoGameObjectDefinition::assignKindKeys()
 void gcoGameObjectDefinition::freeLevelObjectClassTable()
 {
     if (g_levelTable)
-        CommonCore::memoryFree(g_levelTable, kSourcePath, kLevelTableFreeLine);
+        CommonCore::memoryFree(g_levelTable, kGameObjectDefinitionSourcePath, kLevelTableFreeLine);
     g_levelTable = nullptr;
     g_levelCount = 0;
 }
@@ -389,7 +389,7 @@ void gcoGameObjectDefinition::freeLevelObjectClassTable()
 bool gcoGameObjectDefinition::buildLevelObjectClassTable()
 {
     if (g_levelTable)
-        CommonCore::memoryFree(g_levelTable, kSourcePath, kLevelTableRebuildFreeLine);
+        CommonCore::memoryFree(g_levelTable, kGameObjectDefinitionSourcePath, kLevelTableRebuildFreeLine);
     g_levelTable = nullptr;
     g_levelCount = 0;
     for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
@@ -405,8 +405,9 @@ bool gcoGameObjectDefinition::buildLevelObjectClassTable()
     for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
         if (isKindOf(r, levelObject))
             ++count;
-    gcoLevelObjectClassEntry* table = static_cast<gcoLevelObjectClassEntry*>(CommonCore::memoryAlloc(
-        count * static_cast<uint32_t>(sizeof(gcoLevelObjectClassEntry)), kSourcePath, kLevelTableAllocLine, nullptr));
+    gcoLevelObjectClassEntry* table = static_cast<gcoLevelObjectClassEntry*>(
+        CommonCore::memoryAlloc(count * static_cast<uint32_t>(sizeof(gcoLevelObjectClassEntry)),
+                                kGameObjectDefinitionSourcePath, kLevelTableAllocLine, nullptr));
     if (!table)
         return false;
     uint32_t filled = 0;
@@ -481,8 +482,8 @@ uint32_t gcoGameObjectDefinition::getLevelObjectClassCount() { return g_levelCou
 gcoInstanceBucket* gcoGameObjectDefinition::createInstanceListTable()
 {
     const uint32_t count = g_levelCount;
-    void* block = CommonCore::memoryAlloc((count + 2) * static_cast<uint32_t>(sizeof(gcoInstanceBucket)), kSourcePath,
-                                          kInstanceListAllocLine, nullptr);
+    void* block = CommonCore::memoryAlloc((count + 2) * static_cast<uint32_t>(sizeof(gcoInstanceBucket)),
+                                          kGameObjectDefinitionSourcePath, kInstanceListAllocLine, nullptr);
     if (!block)
         return nullptr;
     gcoInstanceBucket* header = static_cast<gcoInstanceBucket*>(block);
@@ -501,7 +502,7 @@ gcoInstanceBucket* gcoGameObjectDefinition::createInstanceListTable()
 void gcoGameObjectDefinition::destroyInstanceListTable(gcoInstanceBucket* table)
 {
     if (table)
-        CommonCore::memoryFree(tableHeader(table), kSourcePath, kInstanceListFreeLine);
+        CommonCore::memoryFree(tableHeader(table), kGameObjectDefinitionSourcePath, kInstanceListFreeLine);
 }
 
 uint32_t gcoGameObjectDefinition::getInstanceListTableCount(const gcoInstanceBucket* table)

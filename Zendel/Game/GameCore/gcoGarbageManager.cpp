@@ -9,16 +9,16 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 11;
-constexpr uint32_t kDestroyInstanceLine = 20;
+constexpr uint32_t kGarbageManagerFactoryLine = 11;
+constexpr uint32_t kGarbageManagerDestroyInstanceLine = 20;
 } // namespace
 
-GCO_DEFINE_SINGLETON(gcoGarbageManager, gcoGameObject, "gcoGarbageManager", "GameCore\\gcoGarbageManager", kFactoryLine,
-                     "gamecore\\gcoGarbageManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(gcoGarbageManager, gcoGameObject, "gcoGarbageManager", "GameCore\\gcoGarbageManager",
+                     kGarbageManagerFactoryLine, "gamecore\\gcoGarbageManager", kGarbageManagerDestroyInstanceLine)
 
 namespace
 {
-constexpr const char* kSource = "GameCore\\gcoGarbageManager";
+constexpr const char* kGarbageManagerSource = "GameCore\\gcoGarbageManager";
 constexpr uint32_t kLineReleaseNow = 61;
 constexpr uint32_t kLineFlush = 83;
 constexpr int32_t kFlushEventCode = 8;
@@ -27,7 +27,7 @@ void destroyNow(gcoGameObject* object, uint32_t line)
 {
     void* block = static_cast<void*>(object);
     object->destroy(0);
-    CommonCore::memoryFree(block, kSource, line);
+    CommonCore::memoryFree(block, kGarbageManagerSource, line);
 }
 } // namespace
 

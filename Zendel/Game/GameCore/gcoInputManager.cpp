@@ -16,7 +16,7 @@ namespace
 {
 // The line that this class's destroyInstance hook reports to the host
 // allocator.
-constexpr uint32_t kDestroyInstanceLine = 29;
+constexpr uint32_t kInputManagerDestroyInstanceLine = 29;
 
 const char* const kUnknownName = "UNKNOWN";
 
@@ -53,7 +53,8 @@ const char* findName(const CommonCore::zdEnumDictionaryEntry* table, int32_t id)
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON_BASE(gcoInputManager, gcoManager, "InputManager", "GameCore/gcoInputManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON_BASE(gcoInputManager, gcoManager, "InputManager", "GameCore/gcoInputManager",
+                          kInputManagerDestroyInstanceLine)
 
 // --- the property table "InputManager": the device service's verbose switch.
 struct gcoInputManagerProperties
@@ -87,8 +88,9 @@ struct gcoInputManagerProperties
 namespace
 {
 gcoPropertyDescriptor s_verboseProperty = gcoInputManagerProperties::verbose();
-gcoPropertyDescriptor* const s_properties[] = {&s_verboseProperty};
-gcoPropertyTable s_propertyTable("InputManager", &gcoInputManager::s_classDefinition, s_properties, 1);
+gcoPropertyDescriptor* const s_inputManagerProperties[] = {&s_verboseProperty};
+gcoPropertyTable s_inputManagerPropertyTable("InputManager", &gcoInputManager::s_classDefinition,
+                                             s_inputManagerProperties, 1);
 } // namespace
 
 gcoInputManager::gcoInputManager()

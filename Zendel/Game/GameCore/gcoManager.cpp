@@ -13,7 +13,7 @@ gcoGameObjectDefinition gcoManager::s_classDefinition;
 
 const char* gcoManager::getRegisteredName() { return "gcoManager"; }
 
-[[maybe_unused]] static const bool s_registered = gcoManager::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_managerRegistered = gcoManager::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gcoManager), &gcoManager::getRegisteredName);
 
 bool gcoManager::isListed(const gcoManager* manager)

@@ -9,11 +9,11 @@ namespace
 {
 // The line that this class's destroyInstance hook reports to the host
 // allocator.
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kManagerContainerDestroyInstanceLine = 13;
 } // namespace
 
 GCO_DEFINE_SINGLETON_BASE(gcoManagerContainer, gcoManager, "GameManagerContainer", "GameCore/gcoManagerContainer",
-                          kDestroyInstanceLine)
+                          kManagerContainerDestroyInstanceLine)
 
 namespace
 {
@@ -48,9 +48,9 @@ template <uint32_t I> gcoPropertyDescriptor makeEntry()
 
 gcoPropertyDescriptor s_entries[kManagerCount] = {makeEntry<0>(), makeEntry<1>(), makeEntry<2>(),
                                                   makeEntry<3>(), makeEntry<4>(), makeEntry<5>()};
-gcoPropertyDescriptor* const s_properties[kManagerCount] = {&s_entries[0], &s_entries[1], &s_entries[2],
-                                                            &s_entries[3], &s_entries[4], &s_entries[5]};
-gcoPropertyTable s_propertyTable("GameManagerContainer", &gcoManagerContainer::s_classDefinition, s_properties,
-                                 kManagerCount);
+gcoPropertyDescriptor* const s_managerContainerProperties[kManagerCount] = {
+    &s_entries[0], &s_entries[1], &s_entries[2], &s_entries[3], &s_entries[4], &s_entries[5]};
+gcoPropertyTable s_managerContainerPropertyTable("GameManagerContainer", &gcoManagerContainer::s_classDefinition,
+                                                 s_managerContainerProperties, kManagerCount);
 } // namespace
 } // namespace ZendelGame

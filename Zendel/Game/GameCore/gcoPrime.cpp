@@ -9,7 +9,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSourcePath = "GameCore\\gcoPrime";
+constexpr const char* kPrimeSourcePath = "GameCore\\gcoPrime";
 constexpr uint32_t kReleaseLine = 25;
 constexpr uint32_t kComputeLine = 44;
 } // namespace
@@ -17,7 +17,7 @@ constexpr uint32_t kComputeLine = 44;
 void gcoPrime::release()
 {
     if (m_values)
-        CommonCore::memoryFree(m_values, kSourcePath, kReleaseLine);
+        CommonCore::memoryFree(m_values, kPrimeSourcePath, kReleaseLine);
     m_values = nullptr;
     m_count = 0;
 }
@@ -30,7 +30,7 @@ bool gcoPrime::compute(uint32_t n)
     if (n > 0x3FFFFFFFu)
         return false;
     m_values = static_cast<uint32_t*>(
-        CommonCore::memoryAlloc(n * static_cast<uint32_t>(sizeof(uint32_t)), kSourcePath, kComputeLine, nullptr));
+        CommonCore::memoryAlloc(n * static_cast<uint32_t>(sizeof(uint32_t)), kPrimeSourcePath, kComputeLine, nullptr));
     if (!m_values)
         return false;
     m_count = n;

@@ -69,7 +69,10 @@ int32_t truncateToInt(float value)
     return static_cast<int32_t>(value);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool propertyInterfaceIsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -79,7 +82,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int32_t readInt(const char* text)
 {
     const char* p = text;
-    while (isBlank(*p))
+    while (propertyInterfaceIsBlank(*p))
         ++p;
     bool negative = false;
     if (*p == '+' || *p == '-')
@@ -105,7 +108,7 @@ int32_t readInt(const char* text)
 float readFloat(const char* text)
 {
     const char* p = text;
-    while (isBlank(*p))
+    while (propertyInterfaceIsBlank(*p))
         ++p;
     const char* q = p;
     if (*q == '+' || *q == '-')
@@ -130,7 +133,7 @@ bool readBraceList(const char* text, float* values, uint32_t capacity, uint32_t*
     uint32_t n = 0;
     for (;;)
     {
-        while (isBlank(*p))
+        while (propertyInterfaceIsBlank(*p))
             ++p;
         const char* start = p;
         while (*p && *p != ';' && *p != '}')
@@ -167,7 +170,7 @@ bool readMatrix(const char* text, float (&values)[16])
     const char* p = text;
     for (;;)
     {
-        while (isBlank(*p) || *p == '{')
+        while (propertyInterfaceIsBlank(*p) || *p == '{')
             ++p;
         if (!*p)
             break;
@@ -175,7 +178,7 @@ bool readMatrix(const char* text, float (&values)[16])
         bool empty = true;
         while (*p && *p != ';' && *p != '}')
         {
-            if (!isBlank(*p))
+            if (!propertyInterfaceIsBlank(*p))
                 empty = false;
             ++p;
         }

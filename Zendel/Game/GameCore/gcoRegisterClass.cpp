@@ -18,7 +18,7 @@ gcoRegisterClass* gcoRegisterClass::s_instance = nullptr;
 
 const char* gcoRegisterClass::getRegisteredName() { return "gcoRegisterClass"; }
 
-[[maybe_unused]] static const bool s_registered = gcoRegisterClass::s_classDefinition.initSingleton(
+[[maybe_unused]] static const bool s_registerClassRegistered = gcoRegisterClass::s_classDefinition.initSingleton(
     &gcoGameObject::s_classDefinition, sizeof(gcoRegisterClass), &gcoRegisterClass::getRegisteredName,
     &gcoRegisterClass::create, &gcoRegisterClass::destroyInstance, &gcoRegisterClass::getInstanceUnguarded,
     &gcoRegisterClass::setInstance);

@@ -19,7 +19,7 @@ gcoGameObjectDefinition gcoStaticTrigger::s_classDefinition;
 
 const char* gcoStaticTrigger::getRegisteredName() { return "StaticTrigger"; }
 
-[[maybe_unused]] static const bool s_registered = gcoStaticTrigger::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_staticTriggerRegistered = gcoStaticTrigger::s_classDefinition.initAbstract(
     &gcoGameActor::s_classDefinition, sizeof(gcoStaticTrigger), &gcoStaticTrigger::getRegisteredName);
 
 bool gcoStaticTrigger::copyInto(gcoGameObject* target) const

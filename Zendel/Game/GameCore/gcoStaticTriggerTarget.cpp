@@ -15,18 +15,22 @@ gcoGameObjectDefinition gcoStaticTriggerTarget::s_classDefinition;
 
 const char* gcoStaticTriggerTarget::getRegisteredName() { return "StaticTriggerTarget"; }
 
-[[maybe_unused]] static const bool s_registered = gcoStaticTriggerTarget::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(gcoStaticTriggerTarget), &gcoStaticTriggerTarget::getRegisteredName,
-    &gcoStaticTriggerTarget::createWithArg);
+[[maybe_unused]] static const bool s_staticTriggerTargetRegistered =
+    gcoStaticTriggerTarget::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(gcoStaticTriggerTarget),
+        &gcoStaticTriggerTarget::getRegisteredName, &gcoStaticTriggerTarget::createWithArg);
 
 namespace
 {
-constexpr const char* kSource = "GameCore\\gcoStaticTrigger";
+constexpr const char* kStaticTriggerTargetSource = "GameCore\\gcoStaticTrigger";
 constexpr uint32_t kCreateLine = 93;
-constexpr uint32_t kMarksAllocLine = 286;
-constexpr uint32_t kMarksFreeLine = 384;
+constexpr uint32_t kStaticTriggerTargetMarksAllocLine = 286;
+constexpr uint32_t kStaticTriggerTargetMarksFreeLine = 384;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* staticTriggerTargetSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 gcoStaticTrigger* triggerOf(Zendel::zdiEngineObject* object)
 {
@@ -36,7 +40,8 @@ gcoStaticTrigger* triggerOf(Zendel::zdiEngineObject* object)
 
 gcoGameObject* gcoStaticTriggerTarget::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<gcoStaticTriggerTarget>(kSource, kCreateLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<gcoStaticTriggerTarget>(kStaticTriggerTargetSource, kCreateLine,
+                                                      static_cast<Zendel::zdiEngineId>(id));
 }
 
 gcoStaticTriggerTarget::gcoStaticTriggerTarget(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
@@ -91,7 +96,7 @@ void gcoStaticTriggerTarget::attachToEngineActor(Zendel::zdiHandle handle, uintp
     gcoGameComponent::attachToEngineActor(handle, unused);
     if (handle == 0 || !createVolume() || m_attached)
         return;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = staticTriggerTargetSceneService();
     Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(handle) : nullptr;
     if (object && object->attachComponent(m_targetId))
         m_attached = 1;
@@ -131,7 +136,7 @@ bool gcoStaticTriggerTarget::createVolume()
 {
     if (m_targetId != 0)
         return m_volume != nullptr;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = staticTriggerTargetSceneService();
     if (!scene)
         return false;
     Zendel::zdiHandle carrier = 0;
@@ -163,7 +168,8 @@ void gcoStaticTriggerTarget::update(const gcoFrameData* frame)
     if (!frame || frame->durations[0] == 0.0f || !m_volume)
         return;
     const int32_t present = m_inside.getCount();
-    gcoPollMarks marks(present, kSource, kMarksAllocLine, kMarksFreeLine);
+    gcoPollMarks marks(present, kStaticTriggerTargetSource, kStaticTriggerTargetMarksAllocLine,
+                       kStaticTriggerTargetMarksFreeLine);
     if (!marks.isValid())
         return;
     gcoGameActor* owner = ownerActor();

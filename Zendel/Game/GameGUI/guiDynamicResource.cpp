@@ -7,19 +7,22 @@ namespace ZendelGame
 {
 namespace
 {
-Zendel::zdiResourceService* resources()
+Zendel::zdiResourceService* dynamicResourceResources()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
-Zendel::zdiAsyncService* async() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+Zendel::zdiAsyncService* dynamicResourceAsync()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
 } // namespace
 
 guiDynamicResource::~guiDynamicResource()
 {
     if (!m_context)
         return;
-    Zendel::zdiResourceService* service = resources();
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiResourceService* service = dynamicResourceResources();
+    Zendel::zdiAsyncService* tasks = dynamicResourceAsync();
     if (tasks && m_request)
     {
         tasks->wait(m_request);
@@ -37,7 +40,7 @@ guiDynamicResource::~guiDynamicResource()
 
 void guiDynamicResource::released()
 {
-    if (Zendel::zdiResourceService* service = resources())
+    if (Zendel::zdiResourceService* service = dynamicResourceResources())
         service->releaseResource(m_context);
     m_context = 0;
     m_names.clear();
@@ -52,7 +55,7 @@ void guiDynamicResource::addName(const char* fileName)
 
 void guiDynamicResource::load()
 {
-    Zendel::zdiResourceService* service = resources();
+    Zendel::zdiResourceService* service = dynamicResourceResources();
     if (m_context || !service)
         return;
     m_context = service->createContext(kContextName);
@@ -71,7 +74,7 @@ bool guiDynamicResource::poll()
 {
     if (!m_context || !m_request)
         return true;
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiAsyncService* tasks = dynamicResourceAsync();
     if (!tasks || !tasks->isDone(m_request))
         return false;
     const int32_t result = tasks->getResult(m_request);
@@ -88,19 +91,19 @@ void guiDynamicResource::unload(bool wait)
     // A load still running is waited for first, so that its request is not
     // lost under the unload's.
     if (!poll() && m_request)
-        if (Zendel::zdiAsyncService* tasks = async())
+        if (Zendel::zdiAsyncService* tasks = dynamicResourceAsync())
         {
             tasks->wait(m_request);
             poll();
         }
-    Zendel::zdiResourceService* service = resources();
+    Zendel::zdiResourceService* service = dynamicResourceResources();
     if (!m_context || !service)
         return;
     m_state = 2;
     m_request = service->requestUnload(m_context);
     if (!wait)
         return;
-    if (Zendel::zdiAsyncService* tasks = async(); tasks && m_request)
+    if (Zendel::zdiAsyncService* tasks = dynamicResourceAsync(); tasks && m_request)
     {
         tasks->wait(m_request);
         tasks->release(m_request);

@@ -8,7 +8,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr int32_t kActivationCode = 34;
+constexpr int32_t kListFocusControllerActivationCode = 34;
 } // namespace
 
 guiListFocusController::guiListFocusController(guiState* owner) : m_owner(owner) {}
@@ -384,7 +384,8 @@ bool guiListFocusController::onControlEvent(Zendel::zdiGuiHandle handle, const Z
             item.setHighlighted(event->kind == 0);
         return true;
     }
-    if ((event->kind == 4 || event->kind == 5) && event->code == kActivationCode && m_activateOnClick)
+    if ((event->kind == 4 || event->kind == 5) && event->code == kListFocusControllerActivationCode &&
+        m_activateOnClick)
     {
         m_mute = !m_soundOnClick;
         const bool ok = found && focusByHandle(handle);

@@ -9,12 +9,12 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kMessagesPoolFactoryLine = 13;
+constexpr uint32_t kMessagesPoolDestroyInstanceLine = 13;
 } // namespace
 
-GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI\\guiMessagesPool", kFactoryLine,
-                     "GameGUI\\guiMessagesPool", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI\\guiMessagesPool",
+                     kMessagesPoolFactoryLine, "GameGUI\\guiMessagesPool", kMessagesPoolDestroyInstanceLine)
 
 guiMessagesPool::guiMessagesPool()
 {

@@ -22,14 +22,14 @@ const char* guiState::getRegisteredName() { return "guiState"; }
 
 namespace
 {
-Zendel::zdiResourceService* resources()
+Zendel::zdiResourceService* stateResources()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
-Zendel::zdiAsyncService* async() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+Zendel::zdiAsyncService* stateAsync() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 
 constexpr const char* kResourceContextPrefix = "Gui Static Resources - ";
-constexpr int32_t kActivationCode = 34;
+constexpr int32_t kStateActivationCode = 34;
 } // namespace
 
 guiState::guiState(const char* name, int32_t id) : m_name(name), m_id(id) {}
@@ -45,16 +45,16 @@ guiState::~guiState()
         if (m_sceneReady && !m_staticResourceRequest)
         {
             onSceneResourcesUnloading(kStaticResources, m_staticResourceContext);
-            if (Zendel::zdiResourceService* service = resources())
+            if (Zendel::zdiResourceService* service = stateResources())
                 m_staticResourceRequest = service->requestUnload(m_staticResourceContext);
         }
-        if (Zendel::zdiAsyncService* tasks = async(); tasks && m_staticResourceRequest)
+        if (Zendel::zdiAsyncService* tasks = stateAsync(); tasks && m_staticResourceRequest)
         {
             tasks->wait(m_staticResourceRequest);
             tasks->release(m_staticResourceRequest);
         }
         m_staticResourceRequest = 0;
-        if (Zendel::zdiResourceService* service = resources())
+        if (Zendel::zdiResourceService* service = stateResources())
             service->releaseResource(m_staticResourceContext);
         m_staticResourceContext = 0;
     }
@@ -149,7 +149,7 @@ void guiState::onControlEvent(Zendel::zdiGuiHandle control, const Zendel::zdiGui
         return;
     guiControlItem item(control);
     item.onPointerEvent(event->kind);
-    if ((event->kind == 4 || event->kind == 5) && event->code == kActivationCode)
+    if ((event->kind == 4 || event->kind == 5) && event->code == kStateActivationCode)
         onControlActivated(id);
 }
 
@@ -463,7 +463,7 @@ void guiState::nextTransitionPhase()
                 return;
             }
             onSceneResourcesUnloading(kStaticResources, m_staticResourceContext);
-            if (Zendel::zdiResourceService* service = resources())
+            if (Zendel::zdiResourceService* service = stateResources())
                 m_staticResourceRequest = service->requestUnload(m_staticResourceContext);
             if (m_staticResourceRequest)
             {
@@ -726,7 +726,7 @@ void guiState::clearMenuButtons()
 
 void guiState::loadStaticResources(int32_t kind, uint32_t* outRequest)
 {
-    Zendel::zdiResourceService* service = resources();
+    Zendel::zdiResourceService* service = stateResources();
     if (!m_sceneReady || m_staticResourceContext || !service)
         return;
     // The context's name composed on the stack: a screen that opens again
@@ -754,7 +754,7 @@ void guiState::loadStaticResources(int32_t kind, uint32_t* outRequest)
 
 void guiState::pollStaticLoad()
 {
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiAsyncService* tasks = stateAsync();
     if (!m_staticResourceContext || !m_staticResourceRequest || !tasks || !tasks->isDone(m_staticResourceRequest))
         return;
     const int32_t result = tasks->getResult(m_staticResourceRequest);
@@ -766,7 +766,7 @@ void guiState::pollStaticLoad()
 
 void guiState::waitStaticLoad()
 {
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiAsyncService* tasks = stateAsync();
     if (m_staticResourceContext && m_staticResourceRequest && tasks)
         tasks->wait(m_staticResourceRequest);
     pollStaticLoad();
@@ -774,19 +774,19 @@ void guiState::waitStaticLoad()
 
 void guiState::pollStaticUnload()
 {
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiAsyncService* tasks = stateAsync();
     if (!m_staticResourceContext || !m_staticResourceRequest || !tasks || !tasks->isDone(m_staticResourceRequest))
         return;
     tasks->release(m_staticResourceRequest);
     m_staticResourceRequest = 0;
-    if (Zendel::zdiResourceService* service = resources())
+    if (Zendel::zdiResourceService* service = stateResources())
         service->releaseResource(m_staticResourceContext);
     m_staticResourceContext = 0;
 }
 
 void guiState::waitStaticUnload()
 {
-    Zendel::zdiAsyncService* tasks = async();
+    Zendel::zdiAsyncService* tasks = stateAsync();
     if (m_staticResourceContext && m_staticResourceRequest && tasks)
         tasks->wait(m_staticResourceRequest);
     pollStaticUnload();

@@ -5,10 +5,10 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's destroyInstance hook reports to the host allocator.
-constexpr uint32_t kDestroyInstanceLine = 16;
+constexpr uint32_t kStateTopDestroyInstanceLine = 16;
 } // namespace
 
-GCO_DEFINE_SINGLETON_BASE(guiStateTop, guiState, "guiStateTop", "GameGUI\\guiStateTop", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON_BASE(guiStateTop, guiState, "guiStateTop", "GameGUI\\guiStateTop", kStateTopDestroyInstanceLine)
 
 bool guiStateTop::copyInto(gcoGameObject*) const { return false; }
 

@@ -6,12 +6,12 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 100;
+constexpr uint32_t kGameComponentClassNameHelperFactoryLine = 13;
+constexpr uint32_t kGameComponentClassNameHelperDestroyInstanceLine = 100;
 } // namespace
 
 GCO_DEFINE_SINGLETON_HOOKS_(gliGameComponentClassNameHelper, gcoGameObject, "GameComponentClassNameHelper",
-                            "GameLibrary\\gliGameComponentLibrary", kDestroyInstanceLine)
+                            "GameLibrary\\gliGameComponentLibrary", kGameComponentClassNameHelperDestroyInstanceLine)
 gcoFactory gliGameComponentClassNameHelper::s_factory = nullptr;
 
 // The play layer hands over its own class's factory at load; a build of the
@@ -21,7 +21,7 @@ gcoGameObject* gliGameComponentClassNameHelper::create()
     if (s_factory)
         return s_factory();
     return CommonCore::create<gliGameComponentClassNameHelper>("GameLibrary\\gliGameComponentClassNameHelper",
-                                                               kFactoryLine);
+                                                               kGameComponentClassNameHelperFactoryLine);
 }
 
 const char* gliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }

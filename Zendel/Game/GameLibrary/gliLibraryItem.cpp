@@ -8,7 +8,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "GameLibrary/gliLibraryItem";
+constexpr const char* kLibraryItemSource = "GameLibrary/gliLibraryItem";
 constexpr uint32_t kNameAllocLine = 157;
 constexpr uint32_t kNameFreeLine = 131;
 
@@ -25,7 +25,7 @@ bool gliLibraryItem::setName(const char* name)
         return false;
     if (m_state != NAME)
     {
-        CommonCore::zdString* made = CommonCore::create<CommonCore::zdString>(kSource, kNameAllocLine);
+        CommonCore::zdString* made = CommonCore::create<CommonCore::zdString>(kLibraryItemSource, kNameAllocLine);
         if (!made)
             return false;
         m_value = made;
@@ -79,7 +79,7 @@ void gliLibraryItem::assign(const gliLibraryItem& other)
 void gliLibraryItem::release()
 {
     if (m_state == NAME && m_value)
-        CommonCore::destroy(heldName(m_value), kSource, kNameFreeLine);
+        CommonCore::destroy(heldName(m_value), kLibraryItemSource, kNameFreeLine);
     m_value = nullptr;
     m_state = EMPTY;
 }

@@ -8,7 +8,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "GameUtils\\gutList";
+constexpr const char* kListSource = "GameUtils\\gutList";
 constexpr uint32_t kLineNewNode = 33;
 constexpr uint32_t kLineFreeNode = 43;
 constexpr uint32_t kLineCreate = 158;
@@ -29,19 +29,19 @@ gutList& gutList::operator=(const gutList& other)
 
 gutList* gutList::create()
 {
-    void* block = CommonCore::memoryAlloc(sizeof(gutList), kSource, kLineCreate, nullptr);
+    void* block = CommonCore::memoryAlloc(sizeof(gutList), kListSource, kLineCreate, nullptr);
     return block ? ::new (block) gutList : nullptr;
 }
 
 void gutList::destroy()
 {
     this->~gutList();
-    CommonCore::memoryFree(this, kSource, kLineDestroy);
+    CommonCore::memoryFree(this, kListSource, kLineDestroy);
 }
 
 gutList::Node* gutList::linkBefore(void* data, Node* before)
 {
-    void* block = CommonCore::memoryAlloc(sizeof(Node), kSource, kLineNewNode, nullptr);
+    void* block = CommonCore::memoryAlloc(sizeof(Node), kListSource, kLineNewNode, nullptr);
     if (!block)
         return nullptr;
     Node* node = static_cast<Node*>(block);
@@ -59,7 +59,7 @@ void gutList::unlink(Node* node)
 {
     setNextOf(node->prev, node->next);
     setPrevOf(node->next, node->prev);
-    CommonCore::memoryFree(node, kSource, kLineFreeNode);
+    CommonCore::memoryFree(node, kListSource, kLineFreeNode);
 }
 
 gutList::Node* gutList::pushFront(void* data) { return linkBefore(data, m_head); }
@@ -131,7 +131,7 @@ void gutList::clear()
     while (node != endSentinel())
     {
         Node* following = node->next;
-        CommonCore::memoryFree(node, kSource, kLineFreeNode);
+        CommonCore::memoryFree(node, kListSource, kLineFreeNode);
         node = following;
     }
     reset();

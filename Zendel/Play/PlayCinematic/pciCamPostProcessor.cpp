@@ -14,7 +14,7 @@ gcoGameObjectDefinition pciCamPostProcessor::s_classDefinition;
 
 const char* pciCamPostProcessor::getRegisteredName() { return "PlayCamPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = pciCamPostProcessor::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_camPostProcessorRegistered = pciCamPostProcessor::s_classDefinition.initAbstract(
     &gciCamPostProcessor::s_classDefinition, sizeof(pciCamPostProcessor), &pciCamPostProcessor::getRegisteredName);
 
 void pciCamPostProcessor::endFrame(gciGAcCutscenePlayer* player)

@@ -15,9 +15,10 @@ gcoGameObjectDefinition pciChaFollowPathContext::s_classDefinition;
 
 const char* pciChaFollowPathContext::getRegisteredName() { return "ChaFollowPathContext"; }
 
-[[maybe_unused]] static const bool s_registered = pciChaFollowPathContext::s_classDefinition.initAbstract(
-    &gciKeyDynamicContext::s_classDefinition, sizeof(pciChaFollowPathContext),
-    &pciChaFollowPathContext::getRegisteredName);
+[[maybe_unused]] static const bool s_chaFollowPathContextRegistered =
+    pciChaFollowPathContext::s_classDefinition.initAbstract(&gciKeyDynamicContext::s_classDefinition,
+                                                            sizeof(pciChaFollowPathContext),
+                                                            &pciChaFollowPathContext::getRegisteredName);
 
 pciChaFollowPathContext::pciChaFollowPathContext(pciKeyActChaFollowPath* key)
     : gciKeyDynamicContext(key), m_followKey(key)

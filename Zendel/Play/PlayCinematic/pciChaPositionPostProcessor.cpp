@@ -13,9 +13,10 @@ gcoGameObjectDefinition pciChaPositionPostProcessor::s_classDefinition;
 
 const char* pciChaPositionPostProcessor::getRegisteredName() { return "ChaPositionPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = pciChaPositionPostProcessor::s_classDefinition.initAbstract(
-    &gciTrackPostProcessor::s_classDefinition, sizeof(pciChaPositionPostProcessor),
-    &pciChaPositionPostProcessor::getRegisteredName);
+[[maybe_unused]] static const bool s_chaPositionPostProcessorRegistered =
+    pciChaPositionPostProcessor::s_classDefinition.initAbstract(&gciTrackPostProcessor::s_classDefinition,
+                                                                sizeof(pciChaPositionPostProcessor),
+                                                                &pciChaPositionPostProcessor::getRegisteredName);
 
 void pciChaPositionPostProcessor::processTrack(gciGAcCutscenePlayer*, gciTrack*, int32_t, gciBoundObject bound,
                                                const gciKeyPair& pair, const float* from, const float* to)

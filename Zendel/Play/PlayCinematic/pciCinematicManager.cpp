@@ -61,8 +61,8 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kCinematicManagerFactoryLine = 13;
+constexpr uint32_t kCinematicManagerDestroyInstanceLine = 13;
 
 // The game types the manager switches between.
 constexpr int32_t kGameTypeExplore = 1;
@@ -73,7 +73,10 @@ constexpr int32_t kViewGame = 3;
 // The name buffer the scene fills with a unique name.
 constexpr uint32_t kUniqueNameSize = 129;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* cinematicManagerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 bool isStoryType(int32_t type) { return type == gciCutscene::CINEMATIC || type == gciCutscene::FREE_CAM; }
 
@@ -90,7 +93,8 @@ template <typename Test, typename Step> void forEachPlayer(Zendel::zdiWorld* wor
 } // namespace
 
 GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayCinematic\\pciCinematicManager",
-                     kFactoryLine, "PlayCinematic\\pciCinematicManager", kDestroyInstanceLine)
+                     kCinematicManagerFactoryLine, "PlayCinematic\\pciCinematicManager",
+                     kCinematicManagerDestroyInstanceLine)
 
 pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInstance(); }
 
@@ -159,7 +163,7 @@ void pciCinematicManager::giveBackCinematicGameType()
 
 gciCutscene* pciCinematicManager::cutsceneOfHandle(Zendel::zdiHandle handle)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     gciCutscene* cutscene = scene && handle ? gcoInstanceAs<gciCutscene>(scene->getObjectOfHandle(handle)) : nullptr;
     if (cutscene && !cutscene->getHostRecord())
         cutscene->setHostRecord(handle);
@@ -178,7 +182,7 @@ gciGAcCutscenePlayer* pciCinematicManager::createPlayerFor(Zendel::zdiWorld* wor
         if (!other->isFinished() && !other->allowsCutsceneAlongside(type))
             return nullptr;
     }
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
     if (!scene || !cutscenes)
         return nullptr;
@@ -202,7 +206,7 @@ gciGAcCutscenePlayer* pciCinematicManager::createPlayerFor(Zendel::zdiWorld* wor
 gciGAcCutscenePlayer* pciCinematicManager::createCutscenePlayer(Zendel::zdiWorld* world, const char* name,
                                                                 const pciCutscenePlayParams& params)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     if (!scene || !world || !name)
         return nullptr;
     return createPlayerFor(world, cutsceneOfHandle(scene->findObjectByNameInWorld(world, name)), params);
@@ -220,7 +224,7 @@ gciGAcCutscenePlayer* pciCinematicManager::playCutscene(Zendel::zdiWorld* world,
     {
         // Unlisted, it would never be removed: it ends now.
         player->setEnabled(false);
-        if (Zendel::zdiSceneService* scene = sceneService())
+        if (Zendel::zdiSceneService* scene = cinematicManagerSceneService())
             scene->destroyObject(player->getEngineId());
         return nullptr;
     }
@@ -288,7 +292,7 @@ void pciCinematicManager::update(const gcoFrameData* frameData, Zendel::zdiWorld
 
 void pciCinematicManager::postUpdate(Zendel::zdiWorld* world)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     removeFinishedDialogPlayers();
     for (int32_t i = m_cutscenePlayers.getCount() - 1; i >= 0; --i)
@@ -411,7 +415,7 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
     {
         // The editor removed an engine object: no player may keep it bound.
         Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiSceneService* scene = cinematicManagerSceneService();
         if (CommonCore::isGameMode() || !host || !host->getCurrentWorld() || !scene)
             return;
         const auto handle = static_cast<Zendel::zdiHandle>(event->param0);
@@ -561,7 +565,7 @@ pciGacDialogPlayer* pciCinematicManager::playDialog(Zendel::zdiWorld* world, gco
         if (!other->isFinished() && !other->allowsDialogAlongside(type))
             return nullptr;
     }
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
     if (!scene || !cutscenes)
         return nullptr;
@@ -615,7 +619,7 @@ void pciCinematicManager::updateDialogPlayers(const gcoFrameData* frameData, Zen
 
 void pciCinematicManager::removeFinishedDialogPlayers()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     for (int32_t i = m_dialogPlayers.getCount() - 1; i >= 0; --i)
     {
@@ -821,38 +825,45 @@ struct pciCinematicManagerProperties
 
 namespace
 {
-using Properties = pciCinematicManagerProperties;
+using CinematicManagerProperties = pciCinematicManagerProperties;
 gcoPropertyDescriptor s_cinematicDescriptors[] = {
-    Properties::describe("CINEMATIC\\PostProcessEnabled", gcoPropertyType::BOOL, &Properties::getPostProcess,
-                         &Properties::setPostProcess),
-    Properties::describe("CUTSCENE\\CutsceneName", gcoPropertyType::TEXT,
-                         &Properties::getText<&pciCinematicManager::CutsceneName>,
-                         &Properties::setText<&pciCinematicManager::CutsceneName>),
-    Properties::describe("CUTSCENE\\CutsceneLoop", gcoPropertyType::BOOL,
-                         &Properties::getFlag<&pciCinematicManager::CutsceneLoop>,
-                         &Properties::setFlag<&pciCinematicManager::CutsceneLoop>),
-    Properties::describe("CUTSCENE\\LaunchCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
-                         &Properties::press<&pciCinematicManager::launchDebugCutscene>),
-    Properties::describe("CUTSCENE\\StopCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
-                         &Properties::press<&pciCinematicManager::stopDebugCutscene>),
-    Properties::describe("DIALOG\\DialogCharName", gcoPropertyType::TEXT,
-                         &Properties::getText<&pciCinematicManager::DialogCharName>,
-                         &Properties::setText<&pciCinematicManager::DialogCharName>),
-    Properties::describe("DIALOG\\DialogName", gcoPropertyType::TEXT,
-                         &Properties::getText<&pciCinematicManager::DialogName>,
-                         &Properties::setText<&pciCinematicManager::DialogName>),
-    Properties::describe("DIALOG\\DialogIsLeftOnFight", gcoPropertyType::BOOL,
-                         &Properties::getFlag<&pciCinematicManager::DialogIsLeftOnFight>,
-                         &Properties::setFlag<&pciCinematicManager::DialogIsLeftOnFight>),
-    Properties::describe("DIALOG\\DialogMaxDistance", gcoPropertyType::FLOAT, &Properties::getDistance,
-                         &Properties::setDistance),
-    Properties::describe("DIALOG\\LaunchDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
-                         &Properties::press<&pciCinematicManager::launchDebugDialog>),
-    Properties::describe("DIALOG\\StopDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
-                         &Properties::press<&pciCinematicManager::stopDebugDialog>),
-    Properties::describe("CINEMATIC\\DebugDrawText", gcoPropertyType::BOOL,
-                         &Properties::getFlag<&pciCinematicManager::DebugDrawText>,
-                         &Properties::setFlag<&pciCinematicManager::DebugDrawText>),
+    CinematicManagerProperties::describe("CINEMATIC\\PostProcessEnabled", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::getPostProcess,
+                                         &CinematicManagerProperties::setPostProcess),
+    CinematicManagerProperties::describe("CUTSCENE\\CutsceneName", gcoPropertyType::TEXT,
+                                         &CinematicManagerProperties::getText<&pciCinematicManager::CutsceneName>,
+                                         &CinematicManagerProperties::setText<&pciCinematicManager::CutsceneName>),
+    CinematicManagerProperties::describe("CUTSCENE\\CutsceneLoop", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::getFlag<&pciCinematicManager::CutsceneLoop>,
+                                         &CinematicManagerProperties::setFlag<&pciCinematicManager::CutsceneLoop>),
+    CinematicManagerProperties::describe("CUTSCENE\\LaunchCutscene", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::readsFalse,
+                                         &CinematicManagerProperties::press<&pciCinematicManager::launchDebugCutscene>),
+    CinematicManagerProperties::describe("CUTSCENE\\StopCutscene", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::readsFalse,
+                                         &CinematicManagerProperties::press<&pciCinematicManager::stopDebugCutscene>),
+    CinematicManagerProperties::describe("DIALOG\\DialogCharName", gcoPropertyType::TEXT,
+                                         &CinematicManagerProperties::getText<&pciCinematicManager::DialogCharName>,
+                                         &CinematicManagerProperties::setText<&pciCinematicManager::DialogCharName>),
+    CinematicManagerProperties::describe("DIALOG\\DialogName", gcoPropertyType::TEXT,
+                                         &CinematicManagerProperties::getText<&pciCinematicManager::DialogName>,
+                                         &CinematicManagerProperties::setText<&pciCinematicManager::DialogName>),
+    CinematicManagerProperties::describe(
+        "DIALOG\\DialogIsLeftOnFight", gcoPropertyType::BOOL,
+        &CinematicManagerProperties::getFlag<&pciCinematicManager::DialogIsLeftOnFight>,
+        &CinematicManagerProperties::setFlag<&pciCinematicManager::DialogIsLeftOnFight>),
+    CinematicManagerProperties::describe("DIALOG\\DialogMaxDistance", gcoPropertyType::FLOAT,
+                                         &CinematicManagerProperties::getDistance,
+                                         &CinematicManagerProperties::setDistance),
+    CinematicManagerProperties::describe("DIALOG\\LaunchDialog", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::readsFalse,
+                                         &CinematicManagerProperties::press<&pciCinematicManager::launchDebugDialog>),
+    CinematicManagerProperties::describe("DIALOG\\StopDialog", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::readsFalse,
+                                         &CinematicManagerProperties::press<&pciCinematicManager::stopDebugDialog>),
+    CinematicManagerProperties::describe("CINEMATIC\\DebugDrawText", gcoPropertyType::BOOL,
+                                         &CinematicManagerProperties::getFlag<&pciCinematicManager::DebugDrawText>,
+                                         &CinematicManagerProperties::setFlag<&pciCinematicManager::DebugDrawText>),
 };
 constexpr uint32_t kCinematicPropertyCount = sizeof(s_cinematicDescriptors) / sizeof(s_cinematicDescriptors[0]);
 gcoPropertyDescriptor* const s_cinematicDescriptorList[kCinematicPropertyCount] = {

@@ -26,11 +26,11 @@ using CommonCore::zdVec3;
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayCinematic\\pciCutCurveEditorManager";
+constexpr const char* kCutCurveEditorManagerSourcePath = "PlayCinematic\\pciCutCurveEditorManager";
 // The lines that this class's factory and its entries report to the host
 // allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kEntryLine = 60;
+constexpr uint32_t kCutCurveEditorManagerFactoryLine = 13;
+constexpr uint32_t kCutCurveEditorManagerEntryLine = 60;
 constexpr uint32_t kEntryFreeLine = 61;
 // The editor's pick events, and the level event of a world going away.
 constexpr int32_t kEditorPickKind = 6;
@@ -38,13 +38,16 @@ constexpr int32_t kPickCode = 1;
 constexpr int32_t kDropCode = 2;
 constexpr int32_t kWorldUnloadedCode = 8;
 // Tangents are ten times a tangent handle's offset from its key handle.
-constexpr float kTangentScale = 10.0f;
+constexpr float kCutCurveEditorManagerTangentScale = 10.0f;
 // The curve is sampled every 0.15 s and drawn thick: copies shifted by
 // 0.1 on every axis either way.
 constexpr float kCurveStep = 0.15f;
 constexpr float kCurveShift = 0.1f;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* cutCurveEditorManagerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 bool isManualTangent(const gciKey* key)
 {
@@ -69,7 +72,7 @@ bool isPositionTrack(const gciTrack* track, CommonCore::zdVector<gciKey*>& keys)
 // engine or the actor manager refuses it.
 gcoGameActor* makeHandle(Zendel::zdiWorld* world, const char* className, const char* name)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutCurveEditorManagerSceneService();
     gcoGameActorManager* actors = gcoGameActorManager::getInstance();
     if (!scene || !actors || !world)
         return nullptr;
@@ -84,7 +87,7 @@ gcoGameActor* makeHandle(Zendel::zdiWorld* world, const char* className, const c
 
 void destroyHandle(gcoGameActor* actor)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = cutCurveEditorManagerSceneService();
     if (!actor)
         return;
     actor->setEnabled(false);
@@ -100,7 +103,8 @@ const char* pciCutCurveEditorManager::getRegisteredName() { return "pciCutCurveE
 
 gcoGameObject* pciCutCurveEditorManager::create()
 {
-    return CommonCore::create<pciCutCurveEditorManager>(kSourcePath, kFactoryLine);
+    return CommonCore::create<pciCutCurveEditorManager>(kCutCurveEditorManagerSourcePath,
+                                                        kCutCurveEditorManagerFactoryLine);
 }
 
 [[maybe_unused]] static const bool s_registeredCurveEditor =
@@ -130,7 +134,7 @@ pciCutCurveEditorManager::~pciCutCurveEditorManager()
 void pciCutCurveEditorManager::freeEntries()
 {
     for (Entry* entry : m_entries)
-        CommonCore::destroy(entry, kSourcePath, kEntryFreeLine);
+        CommonCore::destroy(entry, kCutCurveEditorManagerSourcePath, kEntryFreeLine);
     m_entries.clear();
     m_selectedEntry = nullptr;
 }
@@ -165,13 +169,13 @@ void pciCutCurveEditorManager::addEntry(Zendel::zdiWorld* world, gciGAcCutsceneP
     CommonCore::zdVector<gciKey*> keys;
     if (!isPositionTrack(track, keys) || entryOf(track))
         return;
-    Entry* entry = CommonCore::create<Entry>(kSourcePath, kEntryLine);
+    Entry* entry = CommonCore::create<Entry>(kCutCurveEditorManagerSourcePath, kCutCurveEditorManagerEntryLine);
     if (!entry)
         return;
     entry->track = track;
     if (!m_entries.pushBack(entry))
     {
-        CommonCore::destroy(entry, kSourcePath, kEntryFreeLine);
+        CommonCore::destroy(entry, kCutCurveEditorManagerSourcePath, kEntryFreeLine);
         return;
     }
     const char* trackName = track->getDisplayName(player);
@@ -256,8 +260,10 @@ void pciCutCurveEditorManager::applyHandlesToKeys(const Entry& entry) const
         const pciGacCutCurvePos* before = entry.handles[i - 1];
         const pciGacCutCurveTang* out = before ? before->getOutTangent() : nullptr;
         const pciGacCutCurveTang* in = handle ? handle->getInTangent() : nullptr;
-        tangents->TangLowerOut = out ? (out->getPosition() - before->getPosition()) * kTangentScale : zdVec3();
-        tangents->TangUpperOut = in ? (in->getPosition() - handle->getPosition()) * -kTangentScale : zdVec3();
+        tangents->TangLowerOut =
+            out ? (out->getPosition() - before->getPosition()) * kCutCurveEditorManagerTangentScale : zdVec3();
+        tangents->TangUpperOut =
+            in ? (in->getPosition() - handle->getPosition()) * -kCutCurveEditorManagerTangentScale : zdVec3();
     }
 }
 
@@ -321,7 +327,7 @@ void pciCutCurveEditorManager::removeEntry(const gciTrack* track)
     if (m_selectedEntry == entry)
         m_selectedEntry = nullptr;
     m_entries.removeAt(m_entries.findIndex(entry));
-    CommonCore::destroy(entry, kSourcePath, kEntryFreeLine);
+    CommonCore::destroy(entry, kCutCurveEditorManagerSourcePath, kEntryFreeLine);
 }
 
 void pciCutCurveEditorManager::removeAllEntries()

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool dialogActionIsEmpty(const char* text) { return !text || !text[0]; }
 } // namespace
 
 void pciDialogAction::setDialogPlayer(pciGacDialogPlayer* player)
@@ -75,17 +75,17 @@ void pciDialogAction::update(const pgmActionUpdateContext& context)
         switch (m_mode)
         {
         case kIdle:
-            name = !isEmpty(line->idle.get()) ? line->idle.get() : speaker->idle.get();
+            name = !dialogActionIsEmpty(line->idle.get()) ? line->idle.get() : speaker->idle.get();
             break;
         case kTalk:
-            name = !isEmpty(line->talk.get()) ? line->talk.get() : speaker->talk.get();
+            name = !dialogActionIsEmpty(line->talk.get()) ? line->talk.get() : speaker->talk.get();
             break;
         default:
-            name = !isEmpty(line->listen.get()) ? line->listen.get() : speaker->listen.get();
+            name = !dialogActionIsEmpty(line->listen.get()) ? line->listen.get() : speaker->listen.get();
             break;
         }
     }
-    m_actionData = isEmpty(name) ? nullptr : pliActionLibrary::findAction(name);
+    m_actionData = dialogActionIsEmpty(name) ? nullptr : pliActionLibrary::findAction(name);
 }
 
 void pciDialogAction::updateFromDialog()

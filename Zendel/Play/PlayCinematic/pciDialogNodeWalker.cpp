@@ -22,14 +22,17 @@ namespace ZendelGame
 {
 namespace
 {
-bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
+bool dialogNodeWalkerIsChoice(const pliDialogNode* node)
+{
+    return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata());
+}
 
 bool isProposition(const pliDialogNode* node)
 {
     return node && node->isKindOf(pliDialogNodeProposition::getStaticMetadata());
 }
 
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool dialogNodeWalkerIsEmpty(const char* text) { return !text || !text[0]; }
 
 // The localised text of a key counts its characters without the terminator.
 uint32_t textLength(const char16_t* text)
@@ -71,7 +74,7 @@ bool pciDialogNodeWalker::start(pciGacDialogPlayer* owner, const char* character
     m_owner = owner;
     m_characterName = characterName ? characterName : "";
     m_dialogName = dialogName ? dialogName : "";
-    if (isEmpty(characterName) || isEmpty(dialogName))
+    if (dialogNodeWalkerIsEmpty(characterName) || dialogNodeWalkerIsEmpty(dialogName))
         return false;
     const pliDialog* dialog = pliDialogLibrary::findDialog(characterName, dialogName);
     if (!dialog)
@@ -119,7 +122,7 @@ const pliDialogNode* pciDialogNodeWalker::getChild(int32_t index, bool resolveAs
 const pliDialogNodeText* pciDialogNodeWalker::getChoiceChild(int32_t index) const
 {
     const pliDialogNode* child = getChild(index, true);
-    return isChoice(child) ? pliDialogNodeText::fromNode(child) : nullptr;
+    return dialogNodeWalkerIsChoice(child) ? pliDialogNodeText::fromNode(child) : nullptr;
 }
 
 const pliDialogNode* pciDialogNodeWalker::parentNode() const
@@ -216,7 +219,7 @@ float pciDialogNodeWalker::sentenceDuration(const pliDialogNode* node) const
 
     CommonCore::zdFileName bank;
     pliDialogLibrary::getVoiceBankFileName(getCharacterName(), getDialogName(), bank);
-    const char* event = isEmpty(key) ? nullptr : key + 1;
+    const char* event = dialogNodeWalkerIsEmpty(key) ? nullptr : key + 1;
     if (event && event[0] && !bank.getString().isEmpty() && host->hasSoundEvent(bank, event))
     {
         const float length = host->getSoundEventLength(bank, event);
@@ -390,7 +393,7 @@ void pciDialogNodeWalker::enterNode()
 
 void pciDialogNodeWalker::jumpTo(const Path& path)
 {
-    if (isChoice(nodeAt(path)) && !path.isEmpty())
+    if (dialogNodeWalkerIsChoice(nodeAt(path)) && !path.isEmpty())
     {
         // A choice is taken from its parent as if the player had picked it.
         Path parent = path;
@@ -416,7 +419,7 @@ bool pciDialogNodeWalker::goBack()
     while (m_history.getCount() > 1)
     {
         const pliDialogNode* node = nodeAt(path);
-        if (!pliDialogNodeLink::fromNode(node) && !isChoice(node))
+        if (!pliDialogNodeLink::fromNode(node) && !dialogNodeWalkerIsChoice(node))
             break;
         count = m_history.getCount();
         path = m_history[count - 2];

@@ -23,11 +23,11 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayCinematic\\pciGAcCutscenePlayer";
+constexpr const char* kGAcCutscenePlayerSource = "PlayCinematic\\pciGAcCutscenePlayer";
 // The allocation line of the post-processors the player makes.
 constexpr int32_t kPostProcessorLine = 1;
 // The engine sub-object that carries a character's node.
-constexpr int32_t kCharacterNodeKind = 17;
+constexpr int32_t kGAcCutscenePlayerCharacterNodeKind = 17;
 } // namespace
 
 gcoGameObjectDefinition pciGAcCutscenePlayer::s_classDefinition;
@@ -39,9 +39,10 @@ gcoGameObject* pciGAcCutscenePlayer::createWithArg(uintptr_t handle)
     return createAroundHandle<pciGAcCutscenePlayer>(handle, "PlayCinematic\\pciGAcCutscenePlayer.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciGAcCutscenePlayer::s_classDefinition.initWithArgFactory(
-    &gciGAcCutscenePlayer::s_classDefinition, sizeof(pciGAcCutscenePlayer), &pciGAcCutscenePlayer::getRegisteredName,
-    &pciGAcCutscenePlayer::createWithArg);
+[[maybe_unused]] static const bool s_gAcCutscenePlayerRegistered =
+    pciGAcCutscenePlayer::s_classDefinition.initWithArgFactory(
+        &gciGAcCutscenePlayer::s_classDefinition, sizeof(pciGAcCutscenePlayer),
+        &pciGAcCutscenePlayer::getRegisteredName, &pciGAcCutscenePlayer::createWithArg);
 
 pciGAcCutscenePlayer* pciGAcCutscenePlayer::fromObject(gcoGameObject* object)
 {
@@ -61,7 +62,8 @@ void pciGAcCutscenePlayer::handCharacters(bool starting)
     // In a story cutscene the engine streams around the one who launched it.
     gcoGameActor* launcher = m_settings.launchingActor;
     const bool story = m_cutscene->CutsceneType == gciCutscene::CINEMATIC;
-    const Zendel::zdiHandle launcherNode = story && launcher ? launcher->getEngineComponent(kCharacterNodeKind) : 0;
+    const Zendel::zdiHandle launcherNode =
+        story && launcher ? launcher->getEngineComponent(kGAcCutscenePlayerCharacterNodeKind) : 0;
     for (int32_t i = 0; i < m_boundObjects.getCount(); ++i)
     {
         if (getHandleType(i) != gciHandleInfo::ENGINE_OBJECT || m_boundObjects[i] == 0)
@@ -84,7 +86,7 @@ void pciGAcCutscenePlayer::handCharacters(bool starting)
             else
                 actions->resetMoveState();
         }
-        const Zendel::zdiHandle node = character->getEngineComponent(kCharacterNodeKind);
+        const Zendel::zdiHandle node = character->getEngineComponent(kGAcCutscenePlayerCharacterNodeKind);
         if (!node || !launcherNode || character == launcher)
             continue;
         Zendel::zdiStreamingTarget* own = scene->getCharacterNode(node);
@@ -112,7 +114,7 @@ void pciGAcCutscenePlayer::preparePostProcessors()
     m_postProcessors.setEnabled(!manager || manager->isPostProcessEnabled());
     if (!m_postProcessors.findByClass(&pciChaPositionPostProcessor::s_classDefinition))
     {
-        auto* positions = CommonCore::create<pciChaPositionPostProcessor>(kSource, kPostProcessorLine);
+        auto* positions = CommonCore::create<pciChaPositionPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine);
         if (m_postProcessors.add(positions))
         {
             m_postProcessors.bindParameter(positions, pgmGAcCharacter::s_classDefinition.getName(), "PLAYER\\Position");
@@ -123,7 +125,7 @@ void pciGAcCutscenePlayer::preparePostProcessors()
         static_cast<pciCamPostProcessor*>(m_postProcessors.findByClass(&pciCamPostProcessor::s_classDefinition));
     if (!cuts)
     {
-        cuts = CommonCore::create<pciCamPostProcessor>(kSource, kPostProcessorLine);
+        cuts = CommonCore::create<pciCamPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine);
         if (!m_postProcessors.add(cuts))
             cuts = nullptr;
         const char* camera = gciGAcCutCamera::s_classDefinition.getName();
@@ -163,7 +165,8 @@ void pciGAcCutscenePlayer::endPlayback()
 void pciGAcCutscenePlayer::onCinematicStart()
 {
     gciGAcCutscenePlayer::onCinematicStart();
-    m_postProcessors.add(CommonCore::create<pciInitCinematicPostProcessor>(kSource, kPostProcessorLine));
+    m_postProcessors.add(
+        CommonCore::create<pciInitCinematicPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine));
     if (auto* init = static_cast<gciInitCinematicPostProcessor*>(
             m_postProcessors.findByClass(&gciInitCinematicPostProcessor::s_classDefinition)))
         init->setActivation(this, nullptr, true);

@@ -18,7 +18,7 @@ namespace
 constexpr int32_t kKeyMarker = 7;
 constexpr float kKeyHalfSize = 8.0f;
 // A tangent handle sits a tenth of its tangent away from its key handle.
-constexpr float kTangentScale = 10.0f;
+constexpr float kGacCutCurvePosTangentScale = 10.0f;
 } // namespace
 
 gcoGameObjectDefinition pciGacCutCurvePos::s_classDefinition;
@@ -32,7 +32,7 @@ gcoGameObject* pciGacCutCurvePos::createWithArg(uintptr_t handle)
     return createAroundHandle<pciGacCutCurvePos>(handle, "PlayCinematic\\pciGacCutCurvePos.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciGacCutCurvePos::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gacCutCurvePosRegistered = pciGacCutCurvePos::s_classDefinition.initWithArgFactory(
     &pgmWaypoint::s_classDefinition, sizeof(pciGacCutCurvePos), &pciGacCutCurvePos::getRegisteredName,
     &pciGacCutCurvePos::createWithArg);
 
@@ -110,7 +110,7 @@ void pciGacCutCurvePos::placeTangentHandle(pciGacCutCurveTang* tangent, zdMatrix
         const float yaw = std::atan2(v.y, v.x);
         const float pitch = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y));
         placed = zdMatrix44::fromAngles(0.0f, -pitch, yaw);
-        placed.setTranslation(at + v * (1.0f / kTangentScale));
+        placed.setTranslation(at + v * (1.0f / kGacCutCurvePosTangentScale));
     }
     else
         placed.setTranslation(at);
@@ -130,7 +130,7 @@ void pciGacCutCurvePos::readTangent(pciGacCutCurveTang* tangent, zdMatrix44& loc
 {
     if (!tangent)
         return;
-    const zdVec3 v = (tangent->getPosition() - getPosition()) * kTangentScale;
+    const zdVec3 v = (tangent->getPosition() - getPosition()) * kGacCutCurvePosTangentScale;
     tangent->setTangent(v);
     if (v.length() != 0.0f)
         local = tangent->getWorldMatrix() * getWorldMatrix().inverse();

@@ -24,9 +24,10 @@ gcoGameObject* pciGacCutCurveTang::createWithArg(uintptr_t handle)
     return createAroundHandle<pciGacCutCurveTang>(handle, "PlayCinematic\\pciGacCutCurveTang.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciGacCutCurveTang::s_classDefinition.initWithArgFactory(
-    &pgmWaypoint::s_classDefinition, sizeof(pciGacCutCurveTang), &pciGacCutCurveTang::getRegisteredName,
-    &pciGacCutCurveTang::createWithArg);
+[[maybe_unused]] static const bool s_gacCutCurveTangRegistered =
+    pciGacCutCurveTang::s_classDefinition.initWithArgFactory(
+        &pgmWaypoint::s_classDefinition, sizeof(pciGacCutCurveTang), &pciGacCutCurveTang::getRegisteredName,
+        &pciGacCutCurveTang::createWithArg);
 
 bool pciGacCutCurveTang::serialize(Zendel::zdiArchive& archive)
 {

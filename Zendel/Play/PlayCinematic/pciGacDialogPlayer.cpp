@@ -69,9 +69,10 @@ pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)
     return object && object->isKindOf(&s_classDefinition) ? static_cast<pciGacDialogPlayer*>(object) : nullptr;
 }
 
-[[maybe_unused]] static const bool s_registered = pciGacDialogPlayer::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pciGacDialogPlayer), &pciGacDialogPlayer::getRegisteredName,
-    &pciGacDialogPlayer::createWithArg);
+[[maybe_unused]] static const bool s_gacDialogPlayerRegistered =
+    pciGacDialogPlayer::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(pciGacDialogPlayer), &pciGacDialogPlayer::getRegisteredName,
+        &pciGacDialogPlayer::createWithArg);
 
 namespace
 {
@@ -90,24 +91,24 @@ constexpr int32_t kViewModeCutscene = 1;
 constexpr int32_t kViewModeGame = 3;
 // The staging of a "Talk" dialogue: the party's rows stand this far in front
 // of the speaker, this much above its feet, this far apart; actors are put
-// on the ground found within kGroundSearch below a point kStageRaise above.
+// on the ground found within kGacDialogPlayerGroundSearch below a point kStageRaise above.
 constexpr float kFirstRow = 200.0f;
 constexpr float kSecondRow = 300.0f;
 constexpr float kRowHeight = 50.0f;
-constexpr float kRowSpacing = 200.0f;
+constexpr float kGacDialogPlayerRowSpacing = 200.0f;
 constexpr float kStageRaise = 100.0f;
-constexpr float kGroundSearch = 600.0f;
+constexpr float kGacDialogPlayerGroundSearch = 600.0f;
 // The speaker of a following "Talk" dialogue turns on the spot at this speed.
 constexpr float kTurnSpeed = 50.0f;
 constexpr float kTurnTolerance = 1.0f;
 // The engine sub-object kind of a character's node.
-constexpr int32_t kCharacterNodeKind = 17;
+constexpr int32_t kGacDialogPlayerCharacterNodeKind = 17;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool gacDialogPlayerIsEmpty(const char* text) { return !text || !text[0]; }
 
-bool equalsNoCase(const char* a, const char* b)
+bool gacDialogPlayerEqualsNoCase(const char* a, const char* b)
 {
     if (!a || !b)
         return a == b;
@@ -129,7 +130,10 @@ bool isPartyMember(pgmGAcGameState* gameState, const gcoGameActor* actor)
     return false;
 }
 
-bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
+bool gacDialogPlayerIsChoice(const pliDialogNode* node)
+{
+    return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata());
+}
 
 // Whether an object of the cutscene carries the key that starts and ends a
 // line's sentence.
@@ -209,7 +213,7 @@ bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
 
     // The stage cutscene holds the stage's cameras.
     const char* stageFile = dialog->description->stageFile.get();
-    if (!isEmpty(stageFile))
+    if (!gacDialogPlayerIsEmpty(stageFile))
     {
         Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
         const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(world, stageFile) : 0;
@@ -227,7 +231,8 @@ bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
             continue;
         for (uint32_t i = 0; i < speakers.getCount(); ++i)
         {
-            if (!isEmpty(speakers[i].instance.get()) && other->hasSpeakerInstance(speakers[i].instance.get()))
+            if (!gacDialogPlayerIsEmpty(speakers[i].instance.get()) &&
+                other->hasSpeakerInstance(speakers[i].instance.get()))
             {
                 other->endDialog();
                 break;
@@ -527,7 +532,7 @@ bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
     }
     const char* cutscene = line ? line->cutscene.get() : nullptr;
     gciGAcCutscenePlayer* player = nullptr;
-    if (!isEmpty(cutscene))
+    if (!gacDialogPlayerIsEmpty(cutscene))
     {
         pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
         const pciCutscenePlayParams params(getLauncher(), false, pciCutscenePlacement(), 1.0f);
@@ -551,7 +556,7 @@ bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
         }
     }
     // A choice plays only its own cutscene; other lines get one made for them.
-    if (!player && line && !isChoice(line))
+    if (!player && line && !gacDialogPlayerIsChoice(line))
         playAutoCutscene(line);
     if (const pliDialogNodeText* current = m_walker.getCurrentTextNode())
     {
@@ -629,7 +634,7 @@ void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
 namespace
 {
 // "NONE" (any case) names no camera and no target.
-bool namesSomething(const char* text) { return !isEmpty(text) && strcasecmp(text, "NONE") != 0; }
+bool namesSomething(const char* text) { return !gacDialogPlayerIsEmpty(text) && strcasecmp(text, "NONE") != 0; }
 } // namespace
 
 bool pciGacDialogPlayer::addStageCamera(const pliDialogNodeText& line, gciGAcCutscenePlayer* player)
@@ -641,7 +646,7 @@ bool pciGacDialogPlayer::addStageCamera(const pliDialogNodeText& line, gciGAcCut
     const char* camera = speaker ? speaker->defaultCamera.get() : nullptr;
     if (namesSomething(line.camera.get()))
         camera = line.camera.get();
-    if (isEmpty(camera))
+    if (gacDialogPlayerIsEmpty(camera))
         return true;
 
     // The stage's camera of that name; else the speaker's own camera shots,
@@ -699,7 +704,7 @@ void pciGacDialogPlayer::setupActions()
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
     {
         const pliDialogDescSpeaker& speaker = speakers[i];
-        gcoGameActor* actor = isEmpty(speaker.tag.get())
+        gcoGameActor* actor = gacDialogPlayerIsEmpty(speaker.tag.get())
                                   ? nullptr
                                   : findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
         if (!actor)
@@ -790,14 +795,14 @@ void pciGacDialogPlayer::setSpeakersLookAt()
     if (!dialog || !line)
         return;
     const auto lookNowhere = [](const char* name)
-    { return equalsNoCase(name, "NOBODY") || equalsNoCase(name, "LOOK_FRONT"); };
+    { return gacDialogPlayerEqualsNoCase(name, "NOBODY") || gacDialogPlayerEqualsNoCase(name, "LOOK_FRONT"); };
     const int32_t count = getSpeakerCount();
 
     gcoGameActor* speakerTarget = nullptr;
     const char* wanted = line->speakerTarget.get();
-    if (!isEmpty(wanted) && !lookNowhere(wanted))
+    if (!gacDialogPlayerIsEmpty(wanted) && !lookNowhere(wanted))
         speakerTarget = speakerActorByTag(wanted);
-    else if (isEmpty(wanted) && count >= 2)
+    else if (gacDialogPlayerIsEmpty(wanted) && count >= 2)
     {
         for (int32_t i = 0; i < count && !speakerTarget; ++i)
         {
@@ -811,7 +816,7 @@ void pciGacDialogPlayer::setSpeakersLookAt()
 
     gcoGameActor* listenerTarget = nullptr;
     const char* listeners = line->listenerTarget.get();
-    if (isEmpty(listeners))
+    if (gacDialogPlayerIsEmpty(listeners))
         listenerTarget = speaker;
     else if (!lookNowhere(listeners))
         listenerTarget = speakerActorByTag(listeners);
@@ -918,10 +923,10 @@ void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 po
     if (!actor)
         return;
     position.z += raise;
-    pgmFindGroundPosition(getWorld(), position, kGroundSearch);
+    pgmFindGroundPosition(getWorld(), position, kGacDialogPlayerGroundSearch);
     actor->setPosition(position);
     if (pgmGCoMovementController* movement = pgmGetMovementController(actor))
-        movement->raisePosition(kStageRaise, -kGroundSearch);
+        movement->raisePosition(kStageRaise, -kGacDialogPlayerGroundSearch);
     if (!facing)
         return;
     const CommonCore::zdVec3 to = facing->getPosition() - position;
@@ -992,7 +997,8 @@ void pciGacDialogPlayer::linkSpeakerNodes()
     // dialogue, so the engine streams around the one who started it.
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     gcoGameActor* launcher = getLauncher();
-    const Zendel::zdiHandle launcherNode = launcher ? launcher->getEngineComponent(kCharacterNodeKind) : 0;
+    const Zendel::zdiHandle launcherNode =
+        launcher ? launcher->getEngineComponent(kGacDialogPlayerCharacterNodeKind) : 0;
     Zendel::zdiStreamingTarget* launcherRecord =
         scene && launcherNode ? scene->getCharacterNode(launcherNode) : nullptr;
     const pliDialog* dialog = m_walker.getDialog();
@@ -1002,7 +1008,8 @@ void pciGacDialogPlayer::linkSpeakerNodes()
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
     {
         gcoGameActor* actor = findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true);
-        const Zendel::zdiHandle node = actor && actor != launcher ? actor->getEngineComponent(kCharacterNodeKind) : 0;
+        const Zendel::zdiHandle node =
+            actor && actor != launcher ? actor->getEngineComponent(kGacDialogPlayerCharacterNodeKind) : 0;
         if (Zendel::zdiStreamingTarget* record = node ? scene->getCharacterNode(node) : nullptr)
             record->follow(launcherRecord);
     }
@@ -1048,7 +1055,8 @@ void pciGacDialogPlayer::stageSpeakers()
                 gcoGameActor* member = gameState->getPlayerCharacter(i);
                 if (member && member != npc)
                 {
-                    const float offset = float(players - 1) * -(kRowSpacing * 0.5f) + float(i) * kRowSpacing;
+                    const float offset = float(players - 1) * -(kGacDialogPlayerRowSpacing * 0.5f) +
+                                         float(i) * kGacDialogPlayerRowSpacing;
                     placeSpeaker(member, first + side * offset, kStageRaise, npc);
                 }
             }
@@ -1058,7 +1066,8 @@ void pciGacDialogPlayer::stageSpeakers()
                 gcoGameActor* companion = gameState->getCompanion(i);
                 if (companion && companion != npc)
                 {
-                    const float offset = float(companions) * (kRowSpacing * 0.5f) - float(i) * kRowSpacing;
+                    const float offset =
+                        float(companions) * (kGacDialogPlayerRowSpacing * 0.5f) - float(i) * kGacDialogPlayerRowSpacing;
                     placeSpeaker(companion, second + side * offset, kStageRaise, npc);
                 }
             }
@@ -1071,7 +1080,7 @@ void pciGacDialogPlayer::stageSpeakers()
     for (uint32_t i = 0; scene && i < speakers.getCount(); ++i)
     {
         const pliDialogDescSpeaker& speaker = speakers[i];
-        if (isEmpty(speaker.stagePos.get()) || isEmpty(speaker.tag.get()))
+        if (gacDialogPlayerIsEmpty(speaker.stagePos.get()) || gacDialogPlayerIsEmpty(speaker.tag.get()))
             continue;
         gcoGameActor* actor = findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
         const Zendel::zdiHandle mark = actor ? scene->getHandleObject(getHandle(), speaker.stagePos.get()) : 0;
@@ -1096,7 +1105,7 @@ bool pciGacDialogPlayer::hasSpeakerInstance(const char* name) const
     const auto& speakers = dialog->description->speakers;
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
     {
-        if (CommonCore::zdStringUtil::isEqual(speakers[i].instance.get(), name) && !isEmpty(name))
+        if (CommonCore::zdStringUtil::isEqual(speakers[i].instance.get(), name) && !gacDialogPlayerIsEmpty(name))
             return true;
     }
     return false;
@@ -1104,10 +1113,10 @@ bool pciGacDialogPlayer::hasSpeakerInstance(const char* name) const
 
 gcoGameActor* pciGacDialogPlayer::findActorForSpeaker(const char* tag, const char* instance, bool acceptDisabled) const
 {
-    if (isEmpty(tag) && isEmpty(instance))
+    if (gacDialogPlayerIsEmpty(tag) && gacDialogPlayerIsEmpty(instance))
         return nullptr;
     Zendel::zdiWorld* world = getWorld();
-    if (!isEmpty(instance))
+    if (!gacDialogPlayerIsEmpty(instance))
     {
         for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
         {
@@ -1125,7 +1134,7 @@ gcoGameActor* pciGacDialogPlayer::findActorForSpeaker(const char* tag, const cha
     {
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(it.get());
         const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
-        if (!definition || !equalsNoCase(definition->getTag(), tag))
+        if (!definition || !gacDialogPlayerEqualsNoCase(definition->getTag(), tag))
             continue;
         if (character->isEnabled() && enabledCount < kMaxSpeakerCandidates)
         {
@@ -1149,7 +1158,7 @@ gcoGameActor* pciGacDialogPlayer::findActorForSpeaker(const char* tag, const cha
 gcoGameActor* pciGacDialogPlayer::speakerActorOfNode(const pliDialogNode* node, bool acceptDisabled) const
 {
     const pliDialogNodeText* line = pliDialog::resolveTextNode(m_walker.getDialog(), node);
-    if (!line || isEmpty(line->speaker.get()))
+    if (!line || gacDialogPlayerIsEmpty(line->speaker.get()))
         return nullptr;
     const pliDialogDescSpeaker* speaker = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
     return speaker ? findActorForSpeaker(speaker->tag.get(), speaker->instance.get(), acceptDisabled) : nullptr;
@@ -1161,7 +1170,7 @@ gcoGameActor* pciGacDialogPlayer::getSpeakerActor(int32_t index)
     if (!dialog || index < 0 || static_cast<uint32_t>(index) >= dialog->description->speakers.getCount())
         return nullptr;
     const pliDialogDescSpeaker& speaker = dialog->description->speakers[static_cast<uint32_t>(index)];
-    if (isEmpty(speaker.tag.get()))
+    if (gacDialogPlayerIsEmpty(speaker.tag.get()))
         return nullptr;
     return findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
 }
@@ -1173,7 +1182,7 @@ bool pciGacDialogPlayer::holdsSpeaker(const gcoGameActor* actor)
         return false;
     const auto& speakers = dialog->description->speakers;
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
-        if (!isEmpty(speakers[i].tag.get()) &&
+        if (!gacDialogPlayerIsEmpty(speakers[i].tag.get()) &&
             findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true) == actor)
             return true;
     return false;
@@ -1189,7 +1198,7 @@ float pciGacDialogPlayer::voiceLength() const
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const pliDialogNodeText* line = m_walker.getCurrentTextNode();
-    if (!host || CommonCore::isGameMode() || !line || isEmpty(line->text.get()))
+    if (!host || CommonCore::isGameMode() || !line || gacDialogPlayerIsEmpty(line->text.get()))
         return -1.0f;
     CommonCore::zdFileName bank;
     pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
@@ -1262,7 +1271,7 @@ void pciGacDialogPlayer::playVoice()
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const pliDialogNodeText* line = m_walker.getCurrentTextNode();
     gcoGameActor* speaker = speakerActorOfCurrentNode();
-    if (!host || !line || !speaker || isEmpty(line->text.get()))
+    if (!host || !line || !speaker || gacDialogPlayerIsEmpty(line->text.get()))
         return;
     const char* event = line->text.get() + 1;
     const char* mixer = nullptr;
@@ -1284,10 +1293,10 @@ void pciGacDialogPlayer::playVoice()
         return;
 
     const char* lipSync = line->lipSynch.get();
-    if (isEmpty(lipSync))
+    if (gacDialogPlayerIsEmpty(lipSync))
     {
         const pliDialogDescSpeaker* record = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
-        lipSync = record && !isEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
+        lipSync = record && !gacDialogPlayerIsEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
     }
     CommonCore::zdFileName bank;
     pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
@@ -1369,24 +1378,30 @@ bool getVoiceDuration(float* out, gcoGameObject** object, int32_t)
     *out = player->voiceLength();
     return true;
 }
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gacDialogPlayerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
-using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("DIALOGPLAYER\\ActiveEdition", gcoPropertyType::BOOL, &getActiveEdition, &setActiveEdition),
-    describe("DIALOGPLAYER\\DebugPlayFullDialog", gcoPropertyType::BOOL, &getPlayFullDialog, &setPlayFullDialog),
-    describe("DIALOGPLAYER\\CurLocKey", gcoPropertyType::TEXT, &getCurLocKey, TextSetter(nullptr)),
-    describe("DIALOGPLAYER\\VoiceDuration", gcoPropertyType::FLOAT, &getVoiceDuration, FloatSetter(nullptr)),
+using GacDialogPlayerTextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using GacDialogPlayerFloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+gcoPropertyDescriptor s_gacDialogPlayerDescriptors[] = {
+    gacDialogPlayerDescribe("DIALOGPLAYER\\ActiveEdition", gcoPropertyType::BOOL, &getActiveEdition, &setActiveEdition),
+    gacDialogPlayerDescribe("DIALOGPLAYER\\DebugPlayFullDialog", gcoPropertyType::BOOL, &getPlayFullDialog,
+                            &setPlayFullDialog),
+    gacDialogPlayerDescribe("DIALOGPLAYER\\CurLocKey", gcoPropertyType::TEXT, &getCurLocKey,
+                            GacDialogPlayerTextSetter(nullptr)),
+    gacDialogPlayerDescribe("DIALOGPLAYER\\VoiceDuration", gcoPropertyType::FLOAT, &getVoiceDuration,
+                            GacDialogPlayerFloatSetter(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                                           &s_descriptors[3]};
-gcoPropertyTable s_propertyTable("DialogPlayer", &pciGacDialogPlayer::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+constexpr uint32_t kGacDialogPlayerPropertyCount =
+    sizeof(s_gacDialogPlayerDescriptors) / sizeof(s_gacDialogPlayerDescriptors[0]);
+gcoPropertyDescriptor* s_gacDialogPlayerDescriptorList[kGacDialogPlayerPropertyCount] = {
+    &s_gacDialogPlayerDescriptors[0], &s_gacDialogPlayerDescriptors[1], &s_gacDialogPlayerDescriptors[2],
+    &s_gacDialogPlayerDescriptors[3]};
+gcoPropertyTable s_gacDialogPlayerPropertyTable("DialogPlayer", &pciGacDialogPlayer::s_classDefinition,
+                                                s_gacDialogPlayerDescriptorList, kGacDialogPlayerPropertyCount);
 } // namespace
 } // namespace ZendelGame

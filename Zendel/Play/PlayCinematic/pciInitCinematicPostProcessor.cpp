@@ -13,9 +13,10 @@ gcoGameObjectDefinition pciInitCinematicPostProcessor::s_classDefinition;
 
 const char* pciInitCinematicPostProcessor::getRegisteredName() { return "PlayInitCinematicPostProcessor"; }
 
-[[maybe_unused]] static const bool s_registered = pciInitCinematicPostProcessor::s_classDefinition.initAbstract(
-    &gciInitCinematicPostProcessor::s_classDefinition, sizeof(pciInitCinematicPostProcessor),
-    &pciInitCinematicPostProcessor::getRegisteredName);
+[[maybe_unused]] static const bool s_initCinematicPostProcessorRegistered =
+    pciInitCinematicPostProcessor::s_classDefinition.initAbstract(&gciInitCinematicPostProcessor::s_classDefinition,
+                                                                  sizeof(pciInitCinematicPostProcessor),
+                                                                  &pciInitCinematicPostProcessor::getRegisteredName);
 
 namespace
 {

@@ -18,9 +18,10 @@ gcoGameObject* pciKeyActCameraGoBehindPlayer::create()
     return CommonCore::create<pciKeyActCameraGoBehindPlayer>("PlayCinematic\\pciKeyActCameraGoBehindPlayer", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActCameraGoBehindPlayer::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActCameraGoBehindPlayer),
-    &pciKeyActCameraGoBehindPlayer::getRegisteredName, &pciKeyActCameraGoBehindPlayer::create);
+[[maybe_unused]] static const bool s_keyActCameraGoBehindPlayerRegistered =
+    pciKeyActCameraGoBehindPlayer::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActCameraGoBehindPlayer),
+        &pciKeyActCameraGoBehindPlayer::getRegisteredName, &pciKeyActCameraGoBehindPlayer::create);
 
 bool pciKeyActCameraGoBehindPlayer::copyInto(gcoGameObject* target) const
 {
@@ -88,9 +89,11 @@ gcoPropertyDescriptor describeSmooth()
     descriptor.value.init(&getSmooth, &setSmooth, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {describeSmooth()};
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {&s_keyDescriptors[0]};
-gcoPropertyTable s_keyPropertyTable("KeyActCameraGoBehindPlayer", &pciKeyActCameraGoBehindPlayer::s_classDefinition,
-                                    s_keyDescriptorList, 1);
+gcoPropertyDescriptor s_keyActCameraGoBehindPlayerKeyDescriptors[] = {describeSmooth()};
+gcoPropertyDescriptor* const s_keyActCameraGoBehindPlayerKeyDescriptorList[] = {
+    &s_keyActCameraGoBehindPlayerKeyDescriptors[0]};
+gcoPropertyTable s_keyActCameraGoBehindPlayerKeyPropertyTable("KeyActCameraGoBehindPlayer",
+                                                              &pciKeyActCameraGoBehindPlayer::s_classDefinition,
+                                                              s_keyActCameraGoBehindPlayerKeyDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

@@ -18,9 +18,10 @@ gcoGameObject* pciKeyActCapsuleState::create()
     return CommonCore::create<pciKeyActCapsuleState>("PlayCinematic\\pciKeyActCapsuleState", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActCapsuleState::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActCapsuleState), &pciKeyActCapsuleState::getRegisteredName,
-    &pciKeyActCapsuleState::create);
+[[maybe_unused]] static const bool s_keyActCapsuleStateRegistered =
+    pciKeyActCapsuleState::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActCapsuleState), &pciKeyActCapsuleState::getRegisteredName,
+        &pciKeyActCapsuleState::create);
 
 const CommonCore::zdEnumDictionaryEntry pciKeyActCapsuleState::kStateTypes[] = {
     {"NONE", NONE},
@@ -69,15 +70,24 @@ bool pciKeyActCapsuleState::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
 // --- the property table: the key's fields for the editor.
 namespace
 {
-using Key = pciKeyActCapsuleState;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CUTSCENE\\Type", gcoPropertyType::ENUM, &gciGetKeyField<Key, Key, int32_t, &Key::StateType>,
-                        &gciSetKeyField<Key, Key, int32_t, &Key::StateType>, Key::kStateTypes),
-    gcoDescribeProperty("CUTSCENE\\Active", gcoPropertyType::BOOL, &gciGetKeyField<Key, Key, bool, &Key::StateValue>,
-                        &gciSetKeyField<Key, Key, bool, &Key::StateValue>),
+using KeyActCapsuleStateKey = pciKeyActCapsuleState;
+gcoPropertyDescriptor s_keyActCapsuleStateDescriptors[] = {
+    gcoDescribeProperty(
+        "CUTSCENE\\Type", gcoPropertyType::ENUM,
+        &gciGetKeyField<KeyActCapsuleStateKey, KeyActCapsuleStateKey, int32_t, &KeyActCapsuleStateKey::StateType>,
+        &gciSetKeyField<KeyActCapsuleStateKey, KeyActCapsuleStateKey, int32_t, &KeyActCapsuleStateKey::StateType>,
+        KeyActCapsuleStateKey::kStateTypes),
+    gcoDescribeProperty(
+        "CUTSCENE\\Active", gcoPropertyType::BOOL,
+        &gciGetKeyField<KeyActCapsuleStateKey, KeyActCapsuleStateKey, bool, &KeyActCapsuleStateKey::StateValue>,
+        &gciSetKeyField<KeyActCapsuleStateKey, KeyActCapsuleStateKey, bool, &KeyActCapsuleStateKey::StateValue>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActCapsuleState", &Key::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyActCapsuleStatePropertyCount =
+    sizeof(s_keyActCapsuleStateDescriptors) / sizeof(s_keyActCapsuleStateDescriptors[0]);
+gcoDescriptorPointers<kKeyActCapsuleStatePropertyCount>
+    s_keyActCapsuleStateDescriptorList(s_keyActCapsuleStateDescriptors);
+gcoPropertyTable s_keyActCapsuleStatePropertyTable("KeyActCapsuleState", &KeyActCapsuleStateKey::s_classDefinition,
+                                                   s_keyActCapsuleStateDescriptorList.items,
+                                                   kKeyActCapsuleStatePropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -25,14 +25,15 @@ gcoGameObject* pciKeyActChaFollowPath::create()
     return CommonCore::create<pciKeyActChaFollowPath>("PlayCinematic\\pciKeyActChaFollowPath", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActChaFollowPath::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaFollowPath), &pciKeyActChaFollowPath::getRegisteredName,
-    &pciKeyActChaFollowPath::create);
+[[maybe_unused]] static const bool s_keyActChaFollowPathRegistered =
+    pciKeyActChaFollowPath::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaFollowPath), &pciKeyActChaFollowPath::getRegisteredName,
+        &pciKeyActChaFollowPath::create);
 
 namespace
 {
 // Where the ground is looked for below a character placed by a jump.
-constexpr float kGroundSearch = 600.0f;
+constexpr float kKeyActChaFollowPathGroundSearch = 600.0f;
 constexpr float kDropHeight = 50.0f;
 } // namespace
 
@@ -111,7 +112,7 @@ bool pciKeyActChaFollowPath::onSkip(gciGAcCutscenePlayer* player, gciBoundObject
     const CommonCore::zdVec3 goal = last->getPosition();
     CommonCore::zdVec3 position = goal - getLocalOffset();
     position.z += kDropHeight;
-    pgmFindGroundPosition(actor->getWorld(), position, kGroundSearch);
+    pgmFindGroundPosition(actor->getWorld(), position, kKeyActChaFollowPathGroundSearch);
     placeActor(actor, position);
     CommonCore::zdVec3 direction(goal.x - position.x, goal.y - position.y, 0.0f);
     const float length = direction.length();
@@ -129,19 +130,22 @@ bool pciKeyActChaFollowPath::onSkip(gciGAcCutscenePlayer* player, gciBoundObject
 // --- the property table: the key's fields for the editor.
 namespace
 {
-using Properties = pciChaMoveProperties<pciKeyActChaFollowPath>;
-gcoPropertyDescriptor s_descriptors[] = {
-    Properties::target(),
-    Properties::number<&pciKeyActChaMove::MaxSpeed>("CUTSCENE\\MaxSpeed"),
-    Properties::number<&pciKeyActChaMove::SlidingDistance>("CUTSCENE\\SlidingDistance"),
-    Properties::number<&pciKeyActChaMove::Distance>("CUTSCENE\\Distance"),
-    Properties::orientation(),
-    Properties::avoidCharacters(),
-    Properties::pathMethod(),
+using KeyActChaFollowPathProperties = pciChaMoveProperties<pciKeyActChaFollowPath>;
+gcoPropertyDescriptor s_keyActChaFollowPathDescriptors[] = {
+    KeyActChaFollowPathProperties::target(),
+    KeyActChaFollowPathProperties::number<&pciKeyActChaMove::MaxSpeed>("CUTSCENE\\MaxSpeed"),
+    KeyActChaFollowPathProperties::number<&pciKeyActChaMove::SlidingDistance>("CUTSCENE\\SlidingDistance"),
+    KeyActChaFollowPathProperties::number<&pciKeyActChaMove::Distance>("CUTSCENE\\Distance"),
+    KeyActChaFollowPathProperties::orientation(),
+    KeyActChaFollowPathProperties::avoidCharacters(),
+    KeyActChaFollowPathProperties::pathMethod(),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyCharFollowPath", &pciKeyActChaFollowPath::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyActChaFollowPathPropertyCount =
+    sizeof(s_keyActChaFollowPathDescriptors) / sizeof(s_keyActChaFollowPathDescriptors[0]);
+gcoDescriptorPointers<kKeyActChaFollowPathPropertyCount>
+    s_keyActChaFollowPathDescriptorList(s_keyActChaFollowPathDescriptors);
+gcoPropertyTable s_keyActChaFollowPathPropertyTable("KeyCharFollowPath", &pciKeyActChaFollowPath::s_classDefinition,
+                                                    s_keyActChaFollowPathDescriptorList.items,
+                                                    kKeyActChaFollowPathPropertyCount);
 } // namespace
 } // namespace ZendelGame

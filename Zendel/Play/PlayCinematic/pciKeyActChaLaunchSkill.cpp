@@ -35,9 +35,10 @@ gcoGameObject* pciKeyActChaLaunchSkill::create()
     return CommonCore::create<pciKeyActChaLaunchSkill>("PlayCinematic\\pciKeyActChaLaunchSkill", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActChaLaunchSkill::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaLaunchSkill), &pciKeyActChaLaunchSkill::getRegisteredName,
-    &pciKeyActChaLaunchSkill::create);
+[[maybe_unused]] static const bool s_keyActChaLaunchSkillRegistered =
+    pciKeyActChaLaunchSkill::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaLaunchSkill), &pciKeyActChaLaunchSkill::getRegisteredName,
+        &pciKeyActChaLaunchSkill::create);
 
 namespace
 {
@@ -137,12 +138,13 @@ bool pciKeyActChaLaunchSkill::onSkip(gciGAcCutscenePlayer* player, gciBoundObjec
 // --- the property table: the skill chosen from the character's list.
 namespace
 {
-using Key = pciKeyActChaLaunchSkill;
-CommonCore::zdEnumDictionaryEntry s_skillList[Key::kMaxListedSkills + 2] = {{"NONE", 0}, {nullptr, 0}};
+using KeyActChaLaunchSkillKey = pciKeyActChaLaunchSkill;
+CommonCore::zdEnumDictionaryEntry s_skillList[KeyActChaLaunchSkillKey::kMaxListedSkills + 2] = {{"NONE", 0},
+                                                                                                {nullptr, 0}};
 
 bool getSkill(int32_t* out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyActChaLaunchSkillKey* key = gcoInstanceAs<KeyActChaLaunchSkillKey>(object);
     if (!key || !out)
         return false;
     *out = key->getSkillValue();
@@ -150,36 +152,41 @@ bool getSkill(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setSkill(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyActChaLaunchSkillKey* key = gcoInstanceAs<KeyActChaLaunchSkillKey>(object);
     if (!key || !value)
         return false;
     key->setSkillValue(*value);
     return true;
 }
-bool getTarget(const char** out, gcoGameObject** object, int32_t)
+bool keyActChaLaunchSkillGetTarget(const char** out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyActChaLaunchSkillKey* key = gcoInstanceAs<KeyActChaLaunchSkillKey>(object);
     if (!key || !out)
         return false;
     *out = key->TargetName.c_str() ? key->TargetName.c_str() : "";
     return true;
 }
-bool setTarget(gcoGameObject** object, const char* value, int32_t)
+bool keyActChaLaunchSkillSetTarget(gcoGameObject** object, const char* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyActChaLaunchSkillKey* key = gcoInstanceAs<KeyActChaLaunchSkillKey>(object);
     if (!key || !value)
         return false;
     key->TargetName = value;
     return true;
 }
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_keyActChaLaunchSkillDescriptors[] = {
     gcoDescribeProperty("CUTSCENE\\SkillName", gcoPropertyType::ENUM, &getSkill, &setSkill, s_skillList),
-    gcoDescribeProperty("CUTSCENE\\TargetName", gcoPropertyType::TEXT, &getTarget, &setTarget),
+    gcoDescribeProperty("CUTSCENE\\TargetName", gcoPropertyType::TEXT, &keyActChaLaunchSkillGetTarget,
+                        &keyActChaLaunchSkillSetTarget),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActChaLaunchSkill", &Key::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kKeyActChaLaunchSkillPropertyCount =
+    sizeof(s_keyActChaLaunchSkillDescriptors) / sizeof(s_keyActChaLaunchSkillDescriptors[0]);
+gcoDescriptorPointers<kKeyActChaLaunchSkillPropertyCount>
+    s_keyActChaLaunchSkillDescriptorList(s_keyActChaLaunchSkillDescriptors);
+gcoPropertyTable s_keyActChaLaunchSkillPropertyTable("KeyActChaLaunchSkill",
+                                                     &KeyActChaLaunchSkillKey::s_classDefinition,
+                                                     s_keyActChaLaunchSkillDescriptorList.items,
+                                                     kKeyActChaLaunchSkillPropertyCount);
 } // namespace
 
 const CommonCore::zdEnumDictionaryEntry* pciKeyActChaLaunchSkill::rebuildSkillList() const
@@ -204,8 +211,8 @@ const CommonCore::zdEnumDictionaryEntry* pciKeyActChaLaunchSkill::rebuildSkillLi
             }
         }
     s_skillList[count] = {nullptr, 0};
-    s_descriptors[0].value.minimum = 0;
-    s_descriptors[0].value.maximum = count - 1;
+    s_keyActChaLaunchSkillDescriptors[0].value.minimum = 0;
+    s_keyActChaLaunchSkillDescriptors[0].value.maximum = count - 1;
     return s_skillList;
 }
 

@@ -40,9 +40,10 @@ gcoGameObject* pciKeyActChaPlayAction::create()
     return CommonCore::create<pciKeyActChaPlayAction>("PlayCinematic\\pciKeyActChaPlayAction", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActChaPlayAction::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaPlayAction), &pciKeyActChaPlayAction::getRegisteredName,
-    &pciKeyActChaPlayAction::create);
+[[maybe_unused]] static const bool s_keyActChaPlayActionRegistered =
+    pciKeyActChaPlayAction::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActChaPlayAction), &pciKeyActChaPlayAction::getRegisteredName,
+        &pciKeyActChaPlayAction::create);
 
 namespace
 {
@@ -198,10 +199,10 @@ bool pciKeyActChaPlayAction::apply(gciGAcCutscenePlayer* player, gciBoundObject,
 // --- the property table: the key's fields for the editor.
 namespace
 {
-using Key = pciKeyActChaPlayAction;
-bool getAction(const char** out, gcoGameObject** object, int32_t)
+using KeyActChaPlayActionKey = pciKeyActChaPlayAction;
+bool keyActChaPlayActionGetAction(const char** out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyActChaPlayActionKey* key = gcoInstanceAs<KeyActChaPlayActionKey>(object);
     if (!key || !out)
         return false;
     *out = key->getActionName();
@@ -209,37 +210,41 @@ bool getAction(const char** out, gcoGameObject** object, int32_t)
 }
 bool setAction(gcoGameObject** object, const char* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyActChaPlayActionKey* key = gcoInstanceAs<KeyActChaPlayActionKey>(object);
     if (!key || !value)
         return false;
     key->setActionName(value);
     return true;
 }
-bool getTarget(const char** out, gcoGameObject** object, int32_t)
+bool keyActChaPlayActionGetTarget(const char** out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyActChaPlayActionKey* key = gcoInstanceAs<KeyActChaPlayActionKey>(object);
     if (!key || !out)
         return false;
     *out = key->getTargetName();
     return true;
 }
-bool setTarget(gcoGameObject** object, const char* value, int32_t)
+bool keyActChaPlayActionSetTarget(gcoGameObject** object, const char* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyActChaPlayActionKey* key = gcoInstanceAs<KeyActChaPlayActionKey>(object);
     if (!key || !value)
         return false;
     key->setTargetName(value);
     return true;
 }
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CUTSCENE\\ActionName", gcoPropertyType::TEXT, &getAction, &setAction),
-    gcoDescribeProperty("CUTSCENE\\TargetName", gcoPropertyType::TEXT, &getTarget, &setTarget),
-    pciChaActionProperties<Key>::immediate(),
-    pciChaActionProperties<Key>::blenderPreset(),
+gcoPropertyDescriptor s_keyActChaPlayActionDescriptors[] = {
+    gcoDescribeProperty("CUTSCENE\\ActionName", gcoPropertyType::TEXT, &keyActChaPlayActionGetAction, &setAction),
+    gcoDescribeProperty("CUTSCENE\\TargetName", gcoPropertyType::TEXT, &keyActChaPlayActionGetTarget,
+                        &keyActChaPlayActionSetTarget),
+    pciChaActionProperties<KeyActChaPlayActionKey>::immediate(),
+    pciChaActionProperties<KeyActChaPlayActionKey>::blenderPreset(),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActChaPlayAction", &Key::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kKeyActChaPlayActionPropertyCount =
+    sizeof(s_keyActChaPlayActionDescriptors) / sizeof(s_keyActChaPlayActionDescriptors[0]);
+gcoDescriptorPointers<kKeyActChaPlayActionPropertyCount>
+    s_keyActChaPlayActionDescriptorList(s_keyActChaPlayActionDescriptors);
+gcoPropertyTable s_keyActChaPlayActionPropertyTable("KeyActChaPlayAction", &KeyActChaPlayActionKey::s_classDefinition,
+                                                    s_keyActChaPlayActionDescriptorList.items,
+                                                    kKeyActChaPlayActionPropertyCount);
 } // namespace
 } // namespace ZendelGame

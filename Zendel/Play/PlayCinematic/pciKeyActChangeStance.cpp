@@ -33,9 +33,10 @@ gcoGameObject* pciKeyActChangeStance::create()
     return CommonCore::create<pciKeyActChangeStance>("PlayCinematic\\pciKeyActChangeStance", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActChangeStance::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActChangeStance), &pciKeyActChangeStance::getRegisteredName,
-    &pciKeyActChangeStance::create);
+[[maybe_unused]] static const bool s_keyActChangeStanceRegistered =
+    pciKeyActChangeStance::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActChangeStance), &pciKeyActChangeStance::getRegisteredName,
+        &pciKeyActChangeStance::create);
 
 pciKeyActChangeStance::pciKeyActChangeStance() : pciKeyActChaAction(true), ActionStance(pliLibEActionStance_CS_NORMAL)
 {
@@ -103,14 +104,15 @@ namespace
 {
 // The stances the editor offers, rebuilt on each read: those the key's
 // character has actions for.
-CommonCore::zdEnumDictionaryEntry s_stanceList[pliLibEActionStance_OBJECT_CLOSED + 2] = {{nullptr, 0}};
-gcoPropertyDescriptor s_descriptors[3] = {
+CommonCore::zdEnumDictionaryEntry s_keyActChangeStanceStanceList[pliLibEActionStance_OBJECT_CLOSED + 2] = {
+    {nullptr, 0}};
+gcoPropertyDescriptor s_keyActChangeStanceDescriptors[3] = {
     gcoPropertyDescriptor("CUTSCENE\\Stance", nullptr, gcoPropertyType::ENUM, false),
     pciChaActionProperties<pciKeyActChangeStance>::immediate(),
     pciChaActionProperties<pciKeyActChangeStance>::blenderPreset(),
 };
 
-bool getStance(int32_t* out, gcoGameObject** object, int32_t)
+bool keyActChangeStanceGetStance(int32_t* out, gcoGameObject** object, int32_t)
 {
     const pciKeyActChangeStance* key = gcoInstanceAs<pciKeyActChangeStance>(object);
     if (!key || !out)
@@ -119,7 +121,7 @@ bool getStance(int32_t* out, gcoGameObject** object, int32_t)
     *out = key->ActionStance;
     return true;
 }
-bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
+bool keyActChangeStanceSetStance(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pciKeyActChangeStance* key = gcoInstanceAs<pciKeyActChangeStance>(object);
     if (!key || !value)
@@ -128,11 +130,16 @@ bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 [[maybe_unused]] const bool s_stanceReady =
-    (s_descriptors[0].value.init(&getStance, &setStance, 0, 0, 0, pliLibEActionStanceEnumDict), true);
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActChangeStance", &pciKeyActChangeStance::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+    (s_keyActChangeStanceDescriptors[0].value.init(&keyActChangeStanceGetStance, &keyActChangeStanceSetStance, 0, 0, 0,
+                                                   pliLibEActionStanceEnumDict),
+     true);
+constexpr uint32_t kKeyActChangeStancePropertyCount =
+    sizeof(s_keyActChangeStanceDescriptors) / sizeof(s_keyActChangeStanceDescriptors[0]);
+gcoDescriptorPointers<kKeyActChangeStancePropertyCount>
+    s_keyActChangeStanceDescriptorList(s_keyActChangeStanceDescriptors);
+gcoPropertyTable s_keyActChangeStancePropertyTable("KeyActChangeStance", &pciKeyActChangeStance::s_classDefinition,
+                                                   s_keyActChangeStanceDescriptorList.items,
+                                                   kKeyActChangeStancePropertyCount);
 } // namespace
 
 const CommonCore::zdEnumDictionaryEntry* pciKeyActChangeStance::rebuildStanceList() const
@@ -140,12 +147,12 @@ const CommonCore::zdEnumDictionaryEntry* pciKeyActChangeStance::rebuildStanceLis
     const gciHandleInfo* handle = getObjectHandleInfo();
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!handle || handle->HandleType != gciHandleInfo::ENGINE_OBJECT || !host)
-        return s_descriptors[0].value.dictionary;
+        return s_keyActChangeStanceDescriptors[0].value.dictionary;
     const pgmGAcCharacter* character =
         pgmGAcCharacter::fromActor(pgmFindGameActor(host->getCurrentWorld(), handle->Str1.c_str()));
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     if (!definition)
-        return s_descriptors[0].value.dictionary;
+        return s_keyActChangeStanceDescriptors[0].value.dictionary;
     uint32_t count = 0;
     uint32_t smallest = 0;
     uint32_t largest = 0;
@@ -153,16 +160,16 @@ const CommonCore::zdEnumDictionaryEntry* pciKeyActChangeStance::rebuildStanceLis
     {
         const int32_t type = stance.type;
         const char* name = CommonCore::findEnumNameByValue(pliLibEActionStanceEnumDict, type);
-        if (!name || stance.actions.getCount() == 0 || count + 1 >= std::size(s_stanceList))
+        if (!name || stance.actions.getCount() == 0 || count + 1 >= std::size(s_keyActChangeStanceStanceList))
             continue;
-        s_stanceList[count++] = {name, type};
+        s_keyActChangeStanceStanceList[count++] = {name, type};
         smallest = count == 1 ? uint32_t(type) : std::min(smallest, uint32_t(type));
         largest = std::max(largest, uint32_t(type));
     }
-    s_stanceList[count] = {nullptr, 0};
-    s_descriptors[0].value.dictionary = s_stanceList;
-    s_descriptors[0].value.minimum = smallest;
-    s_descriptors[0].value.maximum = largest;
-    return s_stanceList;
+    s_keyActChangeStanceStanceList[count] = {nullptr, 0};
+    s_keyActChangeStanceDescriptors[0].value.dictionary = s_keyActChangeStanceStanceList;
+    s_keyActChangeStanceDescriptors[0].value.minimum = smallest;
+    s_keyActChangeStanceDescriptors[0].value.maximum = largest;
+    return s_keyActChangeStanceStanceList;
 }
 } // namespace ZendelGame

@@ -19,9 +19,10 @@ gcoGameObject* pciKeyActChooseChar::create()
     return CommonCore::create<pciKeyActChooseChar>("PlayCinematic\\pciKeyActChooseChar", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActChooseChar::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActChooseChar), &pciKeyActChooseChar::getRegisteredName,
-    &pciKeyActChooseChar::create);
+[[maybe_unused]] static const bool s_keyActChooseCharRegistered =
+    pciKeyActChooseChar::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActChooseChar), &pciKeyActChooseChar::getRegisteredName,
+        &pciKeyActChooseChar::create);
 
 const CommonCore::zdEnumDictionaryEntry pciKeyActChooseChar::kCharacters[] = {
     {"NONE", kNone}, {"PLA1", 0}, {"PLA2", 1}, {"PLA3", 2}, {"PLA4", 3}, {nullptr, kNone}};
@@ -56,10 +57,10 @@ bool pciKeyActChooseChar::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
 
 namespace
 {
-using Key = pciKeyActChooseChar;
+using KeyActChooseCharKey = pciKeyActChooseChar;
 bool getCharacter(int32_t* out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyActChooseCharKey* key = gcoInstanceAs<KeyActChooseCharKey>(object);
     if (!key || !out)
         return false;
     *out = key->getCharacter();
@@ -67,18 +68,21 @@ bool getCharacter(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setCharacter(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyActChooseCharKey* key = gcoInstanceAs<KeyActChooseCharKey>(object);
     if (!key || !value)
         return false;
     key->setCharacter(*value);
     return true;
 }
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_keyActChooseCharDescriptors[] = {
     gcoDescribeProperty("CUTSCENE\\MainCharacter", gcoPropertyType::ENUM, &getCharacter, &setCharacter,
-                        Key::kCharacters),
+                        KeyActChooseCharKey::kCharacters),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActChooseChar", &Key::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyActChooseCharPropertyCount =
+    sizeof(s_keyActChooseCharDescriptors) / sizeof(s_keyActChooseCharDescriptors[0]);
+gcoDescriptorPointers<kKeyActChooseCharPropertyCount> s_keyActChooseCharDescriptorList(s_keyActChooseCharDescriptors);
+gcoPropertyTable s_keyActChooseCharPropertyTable("KeyActChooseChar", &KeyActChooseCharKey::s_classDefinition,
+                                                 s_keyActChooseCharDescriptorList.items,
+                                                 kKeyActChooseCharPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -26,9 +26,10 @@ gcoGameObject* pciKeyActCrossObjectEnd::create()
     return CommonCore::create<pciKeyActCrossObjectEnd>("PlayCinematic\\pciKeyActCrossObjectEnd", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActCrossObjectEnd::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActCrossObjectEnd), &pciKeyActCrossObjectEnd::getRegisteredName,
-    &pciKeyActCrossObjectEnd::create);
+[[maybe_unused]] static const bool s_keyActCrossObjectEndRegistered =
+    pciKeyActCrossObjectEnd::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActCrossObjectEnd), &pciKeyActCrossObjectEnd::getRegisteredName,
+        &pciKeyActCrossObjectEnd::create);
 
 namespace
 {
@@ -118,24 +119,34 @@ bool pciKeyActCrossObjectEnd::trigger(gciGAcCutscenePlayer* player, gciBoundObje
 // --- the property table: the key's flags for the editor.
 namespace
 {
-using Key = pciKeyActCrossObjectEnd;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CROSSOBJECTEND\\TeleportPlayer", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>,
-                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>),
+using KeyActCrossObjectEndKey = pciKeyActCrossObjectEnd;
+gcoPropertyDescriptor s_keyActCrossObjectEndDescriptors[] = {
+    gcoDescribeProperty(
+        "CROSSOBJECTEND\\TeleportPlayer", gcoPropertyType::BOOL,
+        &gciGetKeyField<KeyActCrossObjectEndKey, pciKeyActCrossObject, bool, &KeyActCrossObjectEndKey::TeleportPlayer>,
+        &gciSetKeyField<KeyActCrossObjectEndKey, pciKeyActCrossObject, bool, &KeyActCrossObjectEndKey::TeleportPlayer>),
     gcoDescribeProperty("CROSSOBJECTEND\\TeleportCompanions", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, Key, bool, &Key::TeleportCompanions>,
-                        &gciSetKeyField<Key, Key, bool, &Key::TeleportCompanions>),
+                        &gciGetKeyField<KeyActCrossObjectEndKey, KeyActCrossObjectEndKey, bool,
+                                        &KeyActCrossObjectEndKey::TeleportCompanions>,
+                        &gciSetKeyField<KeyActCrossObjectEndKey, KeyActCrossObjectEndKey, bool,
+                                        &KeyActCrossObjectEndKey::TeleportCompanions>),
     gcoDescribeProperty("CROSSOBJECTEND\\CameraGameplayControl", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, Key, bool, &Key::CameraGameplayControl>,
-                        &gciSetKeyField<Key, Key, bool, &Key::CameraGameplayControl>),
-    gcoDescribeProperty("CROSSOBJECTEND\\CameraSmooth", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>,
-                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>),
+                        &gciGetKeyField<KeyActCrossObjectEndKey, KeyActCrossObjectEndKey, bool,
+                                        &KeyActCrossObjectEndKey::CameraGameplayControl>,
+                        &gciSetKeyField<KeyActCrossObjectEndKey, KeyActCrossObjectEndKey, bool,
+                                        &KeyActCrossObjectEndKey::CameraGameplayControl>),
+    gcoDescribeProperty(
+        "CROSSOBJECTEND\\CameraSmooth", gcoPropertyType::BOOL,
+        &gciGetKeyField<KeyActCrossObjectEndKey, pciKeyActCrossObject, bool, &KeyActCrossObjectEndKey::CameraSmooth>,
+        &gciSetKeyField<KeyActCrossObjectEndKey, pciKeyActCrossObject, bool, &KeyActCrossObjectEndKey::CameraSmooth>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActCrossObjectEnd", &Key::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kKeyActCrossObjectEndPropertyCount =
+    sizeof(s_keyActCrossObjectEndDescriptors) / sizeof(s_keyActCrossObjectEndDescriptors[0]);
+gcoDescriptorPointers<kKeyActCrossObjectEndPropertyCount>
+    s_keyActCrossObjectEndDescriptorList(s_keyActCrossObjectEndDescriptors);
+gcoPropertyTable s_keyActCrossObjectEndPropertyTable("KeyActCrossObjectEnd",
+                                                     &KeyActCrossObjectEndKey::s_classDefinition,
+                                                     s_keyActCrossObjectEndDescriptorList.items,
+                                                     kKeyActCrossObjectEndPropertyCount);
 } // namespace
 } // namespace ZendelGame

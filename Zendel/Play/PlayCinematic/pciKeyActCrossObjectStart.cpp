@@ -20,9 +20,10 @@ gcoGameObject* pciKeyActCrossObjectStart::create()
     return CommonCore::create<pciKeyActCrossObjectStart>("PlayCinematic\\pciKeyActCrossObjectStart", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActCrossObjectStart::s_classDefinition.initWithFactory(
-    &gciKeyAction::s_classDefinition, sizeof(pciKeyActCrossObjectStart), &pciKeyActCrossObjectStart::getRegisteredName,
-    &pciKeyActCrossObjectStart::create);
+[[maybe_unused]] static const bool s_keyActCrossObjectStartRegistered =
+    pciKeyActCrossObjectStart::s_classDefinition.initWithFactory(
+        &gciKeyAction::s_classDefinition, sizeof(pciKeyActCrossObjectStart),
+        &pciKeyActCrossObjectStart::getRegisteredName, &pciKeyActCrossObjectStart::create);
 
 bool pciKeyActCrossObjectStart::copyInto(gcoGameObject* target) const
 {
@@ -74,21 +75,31 @@ bool pciKeyActCrossObjectStart::trigger(gciGAcCutscenePlayer* player, gciBoundOb
 // --- the property table: the key's flags for the editor.
 namespace
 {
-using Key = pciKeyActCrossObjectStart;
-gcoPropertyDescriptor s_descriptors[] = {
+using KeyActCrossObjectStartKey = pciKeyActCrossObjectStart;
+gcoPropertyDescriptor s_keyActCrossObjectStartDescriptors[] = {
     gcoDescribeProperty("CROSSOBJECTSTART\\TeleportPlayer", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>,
-                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>),
+                        &gciGetKeyField<KeyActCrossObjectStartKey, pciKeyActCrossObject, bool,
+                                        &KeyActCrossObjectStartKey::TeleportPlayer>,
+                        &gciSetKeyField<KeyActCrossObjectStartKey, pciKeyActCrossObject, bool,
+                                        &KeyActCrossObjectStartKey::TeleportPlayer>),
     gcoDescribeProperty("CROSSOBJECTSTART\\CameraCutsceneControl", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, Key, bool, &Key::CameraCutsceneControl>,
-                        &gciSetKeyField<Key, Key, bool, &Key::CameraCutsceneControl>),
+                        &gciGetKeyField<KeyActCrossObjectStartKey, KeyActCrossObjectStartKey, bool,
+                                        &KeyActCrossObjectStartKey::CameraCutsceneControl>,
+                        &gciSetKeyField<KeyActCrossObjectStartKey, KeyActCrossObjectStartKey, bool,
+                                        &KeyActCrossObjectStartKey::CameraCutsceneControl>),
     gcoDescribeProperty("CROSSOBJECTSTART\\CameraSmooth", gcoPropertyType::BOOL,
-                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>,
-                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>),
+                        &gciGetKeyField<KeyActCrossObjectStartKey, pciKeyActCrossObject, bool,
+                                        &KeyActCrossObjectStartKey::CameraSmooth>,
+                        &gciSetKeyField<KeyActCrossObjectStartKey, pciKeyActCrossObject, bool,
+                                        &KeyActCrossObjectStartKey::CameraSmooth>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActCrossObjectStart", &Key::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kKeyActCrossObjectStartPropertyCount =
+    sizeof(s_keyActCrossObjectStartDescriptors) / sizeof(s_keyActCrossObjectStartDescriptors[0]);
+gcoDescriptorPointers<kKeyActCrossObjectStartPropertyCount>
+    s_keyActCrossObjectStartDescriptorList(s_keyActCrossObjectStartDescriptors);
+gcoPropertyTable s_keyActCrossObjectStartPropertyTable("KeyActCrossObjectStart",
+                                                       &KeyActCrossObjectStartKey::s_classDefinition,
+                                                       s_keyActCrossObjectStartDescriptorList.items,
+                                                       kKeyActCrossObjectStartPropertyCount);
 } // namespace
 } // namespace ZendelGame

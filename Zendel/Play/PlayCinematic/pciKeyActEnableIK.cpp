@@ -20,7 +20,7 @@ gcoGameObject* pciKeyActEnableIK::create()
     return CommonCore::create<pciKeyActEnableIK>("PlayCinematic\\pciKeyActEnableIK", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActEnableIK::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActEnableIKRegistered = pciKeyActEnableIK::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(pciKeyActEnableIK), &pciKeyActEnableIK::getRegisteredName,
     &pciKeyActEnableIK::create);
 
@@ -61,13 +61,16 @@ bool pciKeyActEnableIK::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
 
 namespace
 {
-using Key = pciKeyActEnableIK;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CUTSCENE\\IKActive", gcoPropertyType::BOOL, &gciGetKeyField<Key, Key, bool, &Key::IKEnable>,
-                        &gciSetKeyField<Key, Key, bool, &Key::IKEnable>),
+using KeyActEnableIKKey = pciKeyActEnableIK;
+gcoPropertyDescriptor s_keyActEnableIKDescriptors[] = {
+    gcoDescribeProperty("CUTSCENE\\IKActive", gcoPropertyType::BOOL,
+                        &gciGetKeyField<KeyActEnableIKKey, KeyActEnableIKKey, bool, &KeyActEnableIKKey::IKEnable>,
+                        &gciSetKeyField<KeyActEnableIKKey, KeyActEnableIKKey, bool, &KeyActEnableIKKey::IKEnable>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyActEnableIK", &Key::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyActEnableIKPropertyCount =
+    sizeof(s_keyActEnableIKDescriptors) / sizeof(s_keyActEnableIKDescriptors[0]);
+gcoDescriptorPointers<kKeyActEnableIKPropertyCount> s_keyActEnableIKDescriptorList(s_keyActEnableIKDescriptors);
+gcoPropertyTable s_keyActEnableIKPropertyTable("KeyActEnableIK", &KeyActEnableIKKey::s_classDefinition,
+                                               s_keyActEnableIKDescriptorList.items, kKeyActEnableIKPropertyCount);
 } // namespace
 } // namespace ZendelGame

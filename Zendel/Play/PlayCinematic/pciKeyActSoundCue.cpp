@@ -19,7 +19,7 @@ gcoGameObject* pciKeyActSoundCue::create()
     return CommonCore::create<pciKeyActSoundCue>("PlayCinematic\\pciKeyActSoundCue", 1);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyActSoundCue::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyActSoundCueRegistered = pciKeyActSoundCue::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(pciKeyActSoundCue), &pciKeyActSoundCue::getRegisteredName,
     &pciKeyActSoundCue::create);
 
@@ -95,8 +95,9 @@ gcoPropertyDescriptor describeCue()
     descriptor.value.init(&getCue, &setCue, 0, 0, 0, nullptr);
     return descriptor;
 }
-gcoPropertyDescriptor s_keyDescriptors[] = {describeCue()};
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {&s_keyDescriptors[0]};
-gcoPropertyTable s_keyPropertyTable("KeyActSoundCue", &pciKeyActSoundCue::s_classDefinition, s_keyDescriptorList, 1);
+gcoPropertyDescriptor s_keyActSoundCueKeyDescriptors[] = {describeCue()};
+gcoPropertyDescriptor* const s_keyActSoundCueKeyDescriptorList[] = {&s_keyActSoundCueKeyDescriptors[0]};
+gcoPropertyTable s_keyActSoundCueKeyPropertyTable("KeyActSoundCue", &pciKeyActSoundCue::s_classDefinition,
+                                                  s_keyActSoundCueKeyDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

@@ -21,7 +21,7 @@ gcoGameObject* pciKeyChaLookAt::create()
     return CommonCore::create<pciKeyChaLookAt>("PlayCinematic\\pciKeyChaLookAt", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_keyChaLookAtRegistered =
     pciKeyChaLookAt::s_classDefinition.initWithFactory(&gciKeyAction::s_classDefinition, sizeof(pciKeyChaLookAt),
                                                        &pciKeyChaLookAt::getRegisteredName, &pciKeyChaLookAt::create);
 
@@ -82,18 +82,18 @@ bool pciKeyChaLookAt::onStop(gciGAcCutscenePlayer*, gciBoundObject bound)
 
 namespace
 {
-using Key = pciKeyChaLookAt;
-bool getTarget(const char** out, gcoGameObject** object, int32_t)
+using KeyChaLookAtKey = pciKeyChaLookAt;
+bool keyChaLookAtGetTarget(const char** out, gcoGameObject** object, int32_t)
 {
-    const Key* key = gcoInstanceAs<Key>(object);
+    const KeyChaLookAtKey* key = gcoInstanceAs<KeyChaLookAtKey>(object);
     if (!key || !out)
         return false;
     *out = key->getTarget();
     return true;
 }
-bool setTarget(gcoGameObject** object, const char* value, int32_t)
+bool keyChaLookAtSetTarget(gcoGameObject** object, const char* value, int32_t)
 {
-    Key* key = gcoInstanceAs<Key>(object);
+    KeyChaLookAtKey* key = gcoInstanceAs<KeyChaLookAtKey>(object);
     if (!key || !value)
         return false;
     key->setTarget(value);
@@ -101,20 +101,23 @@ bool setTarget(gcoGameObject** object, const char* value, int32_t)
 }
 gcoPropertyDescriptor speedDescriptor()
 {
-    gcoPropertyDescriptor descriptor = gcoDescribeProperty("CUTSCENE\\CoefSpeed", gcoPropertyType::FLOAT,
-                                                           &gciGetKeyField<Key, Key, float, &Key::CoefSpeed>,
-                                                           &gciSetKeyField<Key, Key, float, &Key::CoefSpeed>);
+    gcoPropertyDescriptor descriptor =
+        gcoDescribeProperty("CUTSCENE\\CoefSpeed", gcoPropertyType::FLOAT,
+                            &gciGetKeyField<KeyChaLookAtKey, KeyChaLookAtKey, float, &KeyChaLookAtKey::CoefSpeed>,
+                            &gciSetKeyField<KeyChaLookAtKey, KeyChaLookAtKey, float, &KeyChaLookAtKey::CoefSpeed>);
     // A float range is kept as the bits of its bounds.
     descriptor.value.minimum = std::bit_cast<uint32_t>(0.001f);
     descriptor.value.maximum = std::bit_cast<uint32_t>(100000.0f);
     return descriptor;
 }
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CUTSCENE\\Target", gcoPropertyType::TEXT, &getTarget, &setTarget),
+gcoPropertyDescriptor s_keyChaLookAtDescriptors[] = {
+    gcoDescribeProperty("CUTSCENE\\Target", gcoPropertyType::TEXT, &keyChaLookAtGetTarget, &keyChaLookAtSetTarget),
     speedDescriptor(),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyChaLookAt", &Key::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyChaLookAtPropertyCount =
+    sizeof(s_keyChaLookAtDescriptors) / sizeof(s_keyChaLookAtDescriptors[0]);
+gcoDescriptorPointers<kKeyChaLookAtPropertyCount> s_keyChaLookAtDescriptorList(s_keyChaLookAtDescriptors);
+gcoPropertyTable s_keyChaLookAtPropertyTable("KeyChaLookAt", &KeyChaLookAtKey::s_classDefinition,
+                                             s_keyChaLookAtDescriptorList.items, kKeyChaLookAtPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -25,7 +25,7 @@ gcoGameObject* pciKeyMoveTo::create()
     return CommonCore::create<pciKeyMoveTo>("PlayCinematic\\pciKeyMoveTo", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pciKeyMoveTo::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_keyMoveToRegistered = pciKeyMoveTo::s_classDefinition.initWithFactory(
     &gciKeyAction::s_classDefinition, sizeof(pciKeyMoveTo), &pciKeyMoveTo::getRegisteredName, &pciKeyMoveTo::create);
 
 const CommonCore::zdEnumDictionaryEntry pciKeyMoveTo::kSpeedPresets[] = {
@@ -34,7 +34,7 @@ const CommonCore::zdEnumDictionaryEntry pciKeyMoveTo::kSpeedPresets[] = {
 namespace
 {
 constexpr float kPresetSpeeds[] = {0.0f, 80.0f, 250.0f, 400.0f};
-constexpr float kGroundSearch = 600.0f;
+constexpr float kKeyMoveToGroundSearch = 600.0f;
 } // namespace
 
 int32_t pciKeyMoveTo::getSpeedPreset() const
@@ -162,7 +162,7 @@ bool pciKeyMoveTo::onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bo
     if (length > 0.0f)
         facing = facing * (1.0f / length);
     const float yaw = CommonCore::directionToYawPitch(facing).getYaw();
-    pgmFindGroundPosition(player->getWorld(), destination, kGroundSearch);
+    pgmFindGroundPosition(player->getWorld(), destination, kKeyMoveToGroundSearch);
     placeActor(actor, destination);
     actor->setRotation({0.0f, 0.0f, yaw});
     return true;
@@ -171,7 +171,7 @@ bool pciKeyMoveTo::onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bo
 // --- the property table: the key's fields for the editor.
 namespace
 {
-using Properties = pciChaMoveProperties<pciKeyMoveTo>;
+using KeyMoveToProperties = pciChaMoveProperties<pciKeyMoveTo>;
 bool getPreset(int32_t* out, gcoGameObject** object, int32_t)
 {
     const pciKeyMoveTo* key = gcoInstanceAs<pciKeyMoveTo>(object);
@@ -204,20 +204,21 @@ bool setOrientationTime(gcoGameObject** object, const float* value, int32_t)
     key->OrientationTime = *value;
     return true;
 }
-gcoPropertyDescriptor s_descriptors[] = {
-    Properties::target(),
-    Properties::number<&pciKeyActChaMove::MaxSpeed>("CUTSCENE\\MaxSpeed"),
+gcoPropertyDescriptor s_keyMoveToDescriptors[] = {
+    KeyMoveToProperties::target(),
+    KeyMoveToProperties::number<&pciKeyActChaMove::MaxSpeed>("CUTSCENE\\MaxSpeed"),
     gcoDescribeProperty("CUTSCENE\\SpeedPreset", gcoPropertyType::ENUM, &getPreset, &setPreset,
                         pciKeyMoveTo::kSpeedPresets),
     gcoDescribeProperty("CUTSCENE\\OrientationTime", gcoPropertyType::FLOAT, &getOrientationTime, &setOrientationTime),
-    Properties::number<&pciKeyActChaMove::SlidingDistance>("CUTSCENE\\SlidingDistance"),
-    Properties::number<&pciKeyActChaMove::Distance>("CUTSCENE\\Distance"),
-    Properties::orientation(),
-    Properties::avoidCharacters(),
-    Properties::pathMethod(),
+    KeyMoveToProperties::number<&pciKeyActChaMove::SlidingDistance>("CUTSCENE\\SlidingDistance"),
+    KeyMoveToProperties::number<&pciKeyActChaMove::Distance>("CUTSCENE\\Distance"),
+    KeyMoveToProperties::orientation(),
+    KeyMoveToProperties::avoidCharacters(),
+    KeyMoveToProperties::pathMethod(),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("KeyMoveTo", &pciKeyMoveTo::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kKeyMoveToPropertyCount = sizeof(s_keyMoveToDescriptors) / sizeof(s_keyMoveToDescriptors[0]);
+gcoDescriptorPointers<kKeyMoveToPropertyCount> s_keyMoveToDescriptorList(s_keyMoveToDescriptors);
+gcoPropertyTable s_keyMoveToPropertyTable("KeyMoveTo", &pciKeyMoveTo::s_classDefinition,
+                                          s_keyMoveToDescriptorList.items, kKeyMoveToPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -21,15 +21,15 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kNightDayCutsceneManagerFactoryLine = 13;
+constexpr uint32_t kNightDayCutsceneManagerDestroyInstanceLine = 13;
 
 // Level events the manager hears (kind 2): resources are loaded into a
 // context, collected into one, the world is entered, the world is left.
 constexpr int32_t kLoadResources = 3;
 constexpr int32_t kCollectResources = 4;
-constexpr int32_t kWorldEntered = 7;
-constexpr int32_t kWorldLeft = 8;
+constexpr int32_t kNightDayCutsceneManagerWorldEntered = 7;
+constexpr int32_t kNightDayCutsceneManagerWorldLeft = 8;
 
 constexpr float kDayHours = 24.0f;
 // Cutscene time 0 stands for this clock hour.
@@ -47,8 +47,8 @@ template <typename Step> void forEachListedFile(Zendel::zdiWorld* world, Step st
 } // namespace
 
 GCO_DEFINE_SINGLETON(pciNightDayCutsceneManager, gcoManager, "NightDayCutsceneManager",
-                     "PlayCinematic\\pciNightDayCutsceneManager", kFactoryLine,
-                     "PlayCinematic\\pciNightDayCutsceneManager", kDestroyInstanceLine)
+                     "PlayCinematic\\pciNightDayCutsceneManager", kNightDayCutsceneManagerFactoryLine,
+                     "PlayCinematic\\pciNightDayCutsceneManager", kNightDayCutsceneManagerDestroyInstanceLine)
 
 bool pciNightDayCutsceneManager::belongsTo(const gciGAcCutscenePlayer& player, const char* fileName)
 {
@@ -177,10 +177,10 @@ void pciNightDayCutsceneManager::onGameEvent(const gcoGameEvent* event)
                           { gciCutMiscHelper::collectCutsceneResources(&proxy, world, name); });
         break;
     }
-    case kWorldEntered:
+    case kNightDayCutsceneManagerWorldEntered:
         launch(world);
         break;
-    case kWorldLeft:
+    case kNightDayCutsceneManagerWorldLeft:
         // The world may go after it is left: a reload must not reach it.
         if (world == m_launchedWorld)
             m_launchedWorld = nullptr;
@@ -193,20 +193,21 @@ void pciNightDayCutsceneManager::onGameEvent(const gcoGameEvent* event)
 // --- the property table "NightDayCutsceneManager": the debug menu's day.
 namespace
 {
-using Manager = pciNightDayCutsceneManager;
+using NightDayCutsceneManagerManager = pciNightDayCutsceneManager;
 
-template <typename Value, Value (Manager::*Get)() const> bool getValue(Value* out, gcoGameObject** object, int32_t)
+template <typename Value, Value (NightDayCutsceneManagerManager::*Get)() const>
+bool nightDayCutsceneManagerGetValue(Value* out, gcoGameObject** object, int32_t)
 {
-    const Manager* manager = gcoInstanceAs<Manager>(object);
+    const NightDayCutsceneManagerManager* manager = gcoInstanceAs<NightDayCutsceneManagerManager>(object);
     if (!manager || !out)
         return false;
     *out = (manager->*Get)();
     return true;
 }
-template <typename Value, void (Manager::*Set)(Value)>
-bool setValue(gcoGameObject** object, const Value* value, int32_t)
+template <typename Value, void (NightDayCutsceneManagerManager::*Set)(Value)>
+bool nightDayCutsceneManagerSetValue(gcoGameObject** object, const Value* value, int32_t)
 {
-    Manager* manager = gcoInstanceAs<Manager>(object);
+    NightDayCutsceneManagerManager* manager = gcoInstanceAs<NightDayCutsceneManagerManager>(object);
     if (!manager || !value)
         return false;
     (manager->*Set)(*value);
@@ -214,14 +215,14 @@ bool setValue(gcoGameObject** object, const Value* value, int32_t)
 }
 bool setDayMinutes(gcoGameObject** object, const float* value, int32_t)
 {
-    Manager* manager = gcoInstanceAs<Manager>(object);
+    NightDayCutsceneManagerManager* manager = gcoInstanceAs<NightDayCutsceneManagerManager>(object);
     return manager && value && manager->setDayMinutes(*value);
 }
 // Writing the clock moves the day to that hour at the next update, as a
 // seek does.
 bool setClock(gcoGameObject** object, const float* value, int32_t)
 {
-    Manager* manager = gcoInstanceAs<Manager>(object);
+    NightDayCutsceneManagerManager* manager = gcoInstanceAs<NightDayCutsceneManagerManager>(object);
     if (!manager || !value || !(*value >= 0.0f && *value <= kDayHours))
         return false;
     manager->setSeekHour(*value);
@@ -229,14 +230,14 @@ bool setClock(gcoGameObject** object, const float* value, int32_t)
 }
 bool readsFalse(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!gcoInstanceAs<Manager>(object) || !out)
+    if (!gcoInstanceAs<NightDayCutsceneManagerManager>(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool pressReload(gcoGameObject** object, const bool* value, int32_t)
 {
-    Manager* manager = gcoInstanceAs<Manager>(object);
+    NightDayCutsceneManagerManager* manager = gcoInstanceAs<NightDayCutsceneManagerManager>(object);
     if (!manager || !value)
         return false;
     manager->reload();
@@ -244,15 +245,21 @@ bool pressReload(gcoGameObject** object, const bool* value, int32_t)
 }
 
 gcoPropertyDescriptor s_nightDayDescriptors[] = {
-    gcoDescribeProperty("NightDay\\Time", gcoPropertyType::FLOAT, &getValue<float, &Manager::getClockHour>, &setClock),
-    gcoDescribeProperty("NightDay\\Seek", gcoPropertyType::FLOAT, &getValue<float, &Manager::getSeekHour>,
-                        &setValue<float, &Manager::setSeekHour>),
-    gcoDescribeProperty("NightDay\\Duration", gcoPropertyType::FLOAT, &getValue<float, &Manager::getDayMinutes>,
+    gcoDescribeProperty("NightDay\\Time", gcoPropertyType::FLOAT,
+                        &nightDayCutsceneManagerGetValue<float, &NightDayCutsceneManagerManager::getClockHour>,
+                        &setClock),
+    gcoDescribeProperty("NightDay\\Seek", gcoPropertyType::FLOAT,
+                        &nightDayCutsceneManagerGetValue<float, &NightDayCutsceneManagerManager::getSeekHour>,
+                        &nightDayCutsceneManagerSetValue<float, &NightDayCutsceneManagerManager::setSeekHour>),
+    gcoDescribeProperty("NightDay\\Duration", gcoPropertyType::FLOAT,
+                        &nightDayCutsceneManagerGetValue<float, &NightDayCutsceneManagerManager::getDayMinutes>,
                         &setDayMinutes),
-    gcoDescribeProperty("NightDay\\Paused", gcoPropertyType::BOOL, &getValue<bool, &Manager::isPaused>,
-                        &setValue<bool, &Manager::setPaused>),
-    gcoDescribeProperty("NightDay\\DemoMode", gcoPropertyType::BOOL, &getValue<bool, &Manager::isDemoMode>,
-                        &setValue<bool, &Manager::setDemoMode>),
+    gcoDescribeProperty("NightDay\\Paused", gcoPropertyType::BOOL,
+                        &nightDayCutsceneManagerGetValue<bool, &NightDayCutsceneManagerManager::isPaused>,
+                        &nightDayCutsceneManagerSetValue<bool, &NightDayCutsceneManagerManager::setPaused>),
+    gcoDescribeProperty("NightDay\\DemoMode", gcoPropertyType::BOOL,
+                        &nightDayCutsceneManagerGetValue<bool, &NightDayCutsceneManagerManager::isDemoMode>,
+                        &nightDayCutsceneManagerSetValue<bool, &NightDayCutsceneManagerManager::setDemoMode>),
     gcoDescribeProperty("NightDay\\Reload", gcoPropertyType::BOOL, &readsFalse, &pressReload),
 };
 constexpr uint32_t kNightDayPropertyCount = sizeof(s_nightDayDescriptors) / sizeof(s_nightDayDescriptors[0]);

@@ -11,7 +11,7 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's factory reports to the host allocator.
-constexpr uint32_t kFactoryLine = 12;
+constexpr uint32_t kInputManagerFactoryLine = 12;
 
 const CommonCore::zdEnumDictionaryEntry kContextTable[] = {
     {"DEFAULT", 0}, {"EXPLORE", 1},  {"FIGHT", 2},  {"MENU", 3},
@@ -168,14 +168,14 @@ const CommonCore::zdEnumDictionaryEntry kCommandTable[] = {
     {nullptr, -1},
 };
 
-Zendel::zdiInputService* inputService()
+Zendel::zdiInputService* inputManagerInputService()
 {
     return Zendel::zdiHostServiceUnchecked(&Zendel::zdiZendelInterface::getInputService);
 }
 } // namespace
 
 GCO_DEFINE_SINGLETON_OF_BASE(pcoInputManager, gcoInputManager, "InputManager", "PlayCore\\pcoInputManager",
-                             kFactoryLine)
+                             kInputManagerFactoryLine)
 
 // --- the property table "InputManager": the two display switches and the
 // command emulation.
@@ -250,9 +250,10 @@ gcoPropertyDescriptor s_showContextMasks = pcoInputManagerProperties::showContex
 gcoPropertyDescriptor s_showActiveCommands = pcoInputManagerProperties::showActiveCommands();
 gcoPropertyDescriptor s_emulatedCommand = pcoInputManagerProperties::command();
 gcoPropertyDescriptor s_emulationCountDown = pcoInputManagerProperties::countDown();
-gcoPropertyDescriptor* const s_properties[] = {&s_showContextMasks, &s_showActiveCommands, &s_emulatedCommand,
-                                               &s_emulationCountDown};
-gcoPropertyTable s_propertyTable("InputManager", &pcoInputManager::s_classDefinition, s_properties, 4);
+gcoPropertyDescriptor* const s_inputManagerProperties[] = {&s_showContextMasks, &s_showActiveCommands,
+                                                           &s_emulatedCommand, &s_emulationCountDown};
+gcoPropertyTable s_inputManagerPropertyTable("InputManager", &pcoInputManager::s_classDefinition,
+                                             s_inputManagerProperties, 4);
 } // namespace
 
 pcoInputManager::pcoInputManager()
@@ -283,7 +284,7 @@ void pcoInputManager::update()
     gcoInputManager::update();
     if (m_emulationCountDown == 0)
         return;
-    if (Zendel::zdiInputService* inputs = inputService())
+    if (Zendel::zdiInputService* inputs = inputManagerInputService())
         inputs->setKeyState(m_emulatedCommand, true);
     if (m_emulationCountDown > 0)
         --m_emulationCountDown;

@@ -16,16 +16,19 @@ uint32_t pcoSwitchGameSessionOperation::s_sessionLevelCount = 0;
 
 namespace
 {
-Zendel::zdiResourceService* resources()
+Zendel::zdiResourceService* switchGameSessionOperationResources()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
-Zendel::zdiWorldService* worlds() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService); }
+Zendel::zdiWorldService* switchGameSessionOperationWorlds()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService);
+}
 } // namespace
 
 void pcoSwitchGameSessionOperation::leaveGuiWorld()
 {
-    if (Zendel::zdiWorldService* service = worlds(); service && m_from->guiWorld)
+    if (Zendel::zdiWorldService* service = switchGameSessionOperationWorlds(); service && m_from->guiWorld)
         pmaSessionManager::waitAndRelease(service->unloadWorld(m_from->guiWorld));
     m_from->guiWorld = 0;
     pmaSessionManager::updatePendingReleases(*m_from, true);
@@ -33,7 +36,7 @@ void pcoSwitchGameSessionOperation::leaveGuiWorld()
 
 void pcoSwitchGameSessionOperation::buildTarget()
 {
-    Zendel::zdiWorldService* service = worlds();
+    Zendel::zdiWorldService* service = switchGameSessionOperationWorlds();
     if (!service)
         return;
     if (m_to->world == 0)
@@ -53,7 +56,7 @@ void pcoSwitchGameSessionOperation::buildTarget()
     if (state)
         state->createSessionResourceContexts();
 
-    Zendel::zdiResourceService* host = resources();
+    Zendel::zdiResourceService* host = switchGameSessionOperationResources();
     if (!host)
         return;
     m_to->sessionContext = host->createContext("game session");
@@ -69,7 +72,7 @@ void pcoSwitchGameSessionOperation::buildTarget()
 
 void pcoSwitchGameSessionOperation::handOverResources()
 {
-    Zendel::zdiResourceService* host = resources();
+    Zendel::zdiResourceService* host = switchGameSessionOperationResources();
     if (!m_from && m_to)
     {
         pmaWorldGameStateScope session(m_to->world);
@@ -113,10 +116,10 @@ void pcoSwitchGameSessionOperation::tearDownSource()
         if (session.getGameState())
             session.getGameState()->releaseSessionResources();
     }
-    if (Zendel::zdiResourceService* host = resources(); host && m_from->sessionContext)
+    if (Zendel::zdiResourceService* host = switchGameSessionOperationResources(); host && m_from->sessionContext)
         host->releaseResource(m_from->sessionContext);
     m_from->sessionContext = 0;
-    if (Zendel::zdiWorldService* service = worlds(); service && m_from->world)
+    if (Zendel::zdiWorldService* service = switchGameSessionOperationWorlds(); service && m_from->world)
         pmaSessionManager::waitAndRelease(service->unloadWorld(m_from->world));
     m_from->world = 0;
 }

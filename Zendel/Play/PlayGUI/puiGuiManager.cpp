@@ -15,16 +15,16 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kGuiManagerFactoryLine = 13;
+constexpr uint32_t kGuiManagerDestroyInstanceLine = 13;
 
 constexpr int32_t kStartScreen = 11;
 constexpr int32_t kOutgameBackground = 25;
-constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kGuiManagerSwitchScreen = 9;
 } // namespace
 
-GCO_DEFINE_SINGLETON(puiGuiManager, gcoManager, "GuiManager", "PlayGUI\\puiGuiManager", kFactoryLine,
-                     "PlayGUI\\puiGuiManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(puiGuiManager, gcoManager, "GuiManager", "PlayGUI\\puiGuiManager", kGuiManagerFactoryLine,
+                     "PlayGUI\\puiGuiManager", kGuiManagerDestroyInstanceLine)
 
 // --- the property table "GuiManager"
 struct puiGuiManagerProperties
@@ -96,8 +96,8 @@ namespace
 gcoPropertyDescriptor s_debugDraw = puiGuiManagerProperties::debugDraw();
 gcoPropertyDescriptor s_findStateById = puiGuiManagerProperties::findId();
 gcoPropertyDescriptor s_foundState = puiGuiManagerProperties::found();
-gcoPropertyDescriptor* const s_properties[] = {&s_debugDraw, &s_findStateById, &s_foundState};
-gcoPropertyTable s_propertyTable("GuiManager", &puiGuiManager::s_classDefinition, s_properties, 3);
+gcoPropertyDescriptor* const s_guiManagerProperties[] = {&s_debugDraw, &s_findStateById, &s_foundState};
+gcoPropertyTable s_guiManagerPropertyTable("GuiManager", &puiGuiManager::s_classDefinition, s_guiManagerProperties, 3);
 } // namespace
 
 void puiGuiManager::findStateById(int32_t id)
@@ -124,7 +124,7 @@ void puiGuiManager::openInterface()
         return;
     top->open();
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(top->getId(), kSwitchScreen, kStartScreen, 0, 0);
+        pool->postMessage(top->getId(), kGuiManagerSwitchScreen, kStartScreen, 0, 0);
 }
 
 void puiGuiManager::requestStartupResources()

@@ -12,7 +12,7 @@ namespace
 {
 // The line the ranges' allocations report to the host allocator.
 constexpr uint32_t kRangeLine = 20;
-constexpr const char* kSource = "PlayGUI\\puiLineOfSightTable";
+constexpr const char* kLineOfSightTableSource = "PlayGUI\\puiLineOfSightTable";
 
 pgmRayQuery makeRay(const CommonCore::zdVec3& from, const CommonCore::zdVec3& to, uint32_t mask)
 {
@@ -64,7 +64,7 @@ void puiLineOfSightTable::releaseQuery(Entry& entry)
 void puiLineOfSightTable::destroyRange(Entry& entry)
 {
     releaseQuery(entry);
-    CommonCore::destroy(entry.range, kSource, kRangeLine);
+    CommonCore::destroy(entry.range, kLineOfSightTableSource, kRangeLine);
     entry.range = nullptr;
 }
 
@@ -90,14 +90,14 @@ int32_t puiLineOfSightTable::check(gcoGameActor* character, uint32_t mask, bool 
     {
         Entry made;
         made.character = character;
-        made.range = CommonCore::create<pgmRaycastRange>(kSource, kRangeLine, true);
+        made.range = CommonCore::create<pgmRaycastRange>(kLineOfSightTableSource, kRangeLine, true);
         if (!made.range)
             return kNoAnswer;
         // The rays are cast in the character's world.
         made.range->setOwner(character);
         if (!m_entries.pushBack(made))
         {
-            CommonCore::destroy(made.range, kSource, kRangeLine);
+            CommonCore::destroy(made.range, kLineOfSightTableSource, kRangeLine);
             return kNoAnswer;
         }
         entry = &m_entries[m_entries.getCount() - 1];

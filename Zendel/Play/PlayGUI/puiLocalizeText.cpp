@@ -25,13 +25,13 @@ bool hostHasText(const char* key)
     return texts && key && texts->hasLocalizedText(key);
 }
 
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+char16_t localizeTextUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 // Whether the text at `at` begins with the tag, without regard to case.
 bool matchesTag(const char16_t* at, const char16_t* tag)
 {
     for (; *tag; ++at, ++tag)
-        if (!*at || upper(*at) != upper(*tag))
+        if (!*at || localizeTextUpper(*at) != localizeTextUpper(*tag))
             return false;
     return true;
 }

@@ -10,14 +10,14 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr int32_t kOkOnlyLayout = 1;
+constexpr int32_t kRecycleLinesOkOnlyLayout = 1;
 
 int32_t lineCount(const CommonCore::zdVector<pgmCraftOutput>& yields)
 {
     return yields.getCount() < puiMessageBoxDesc::kLineCount ? yields.getCount() : puiMessageBoxDesc::kLineCount;
 }
 
-void setNumber(puiMessageBoxText& text, uint32_t value, const char16_t* suffix)
+void recycleLinesSetNumber(puiMessageBoxText& text, uint32_t value, const char16_t* suffix)
 {
     CommonCore::zdUniString number(u"");
     number.appendInt(static_cast<int>(value));
@@ -48,7 +48,7 @@ void puiAddRecycleChanceLines(puiMessageBoxDesc& box, const CommonCore::zdVector
             name.append(u")");
         }
         box.lines[2 * i].setWide(name.c_str());
-        setNumber(box.lines[2 * i + 1], yields[i].chance, u"%");
+        recycleLinesSetNumber(box.lines[2 * i + 1], yields[i].chance, u"%");
     }
 }
 
@@ -65,8 +65,8 @@ int32_t puiShowRecycleResults(const CommonCore::zdVector<pgmCraftOutput>& given,
         CommonCore::zdUniString name;
         puiItemPublicName(given[i].key.getBaseItem(), name);
         box.lines[2 * i].setWide(name.c_str());
-        setNumber(box.lines[2 * i + 1], given[i].count, u"");
+        recycleLinesSetNumber(box.lines[2 * i + 1], given[i].count, u"");
     }
-    return top->showMessageBox(kOkOnlyLayout, box, replyId);
+    return top->showMessageBox(kRecycleLinesOkOnlyLayout, box, replyId);
 }
 } // namespace ZendelGame

@@ -6,14 +6,17 @@ namespace ZendelGame
 {
 namespace
 {
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+char16_t replaceValueTagsUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
 
 // The value number of a tag at `at`, and the position after it; false when
 // no tag starts there.
 bool readTag(const char16_t* at, const char16_t* tag, uint32_t& number, const char16_t*& after)
 {
     for (; *tag; ++at, ++tag)
-        if (!*at || upper(*at) != upper(*tag))
+        if (!*at || replaceValueTagsUpper(*at) != replaceValueTagsUpper(*tag))
             return false;
     const char16_t* digit = at;
     if (*digit < u'0' || *digit > u'9')

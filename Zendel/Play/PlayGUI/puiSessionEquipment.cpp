@@ -19,7 +19,7 @@ pgmGAcHUDCharacter* previewCharacter(const pmaGameSessionScope& scope, int32_t i
     return gcoInstanceAs<pgmGAcHUDCharacter>(scope.getSessionActor(index));
 }
 
-pgmGAcCharacter* partyCharacter(const pmaGameSessionScope& scope, int32_t index)
+pgmGAcCharacter* sessionEquipmentPartyCharacter(const pmaGameSessionScope& scope, int32_t index)
 {
     const pgmGAcHUDCharacter* preview = previewCharacter(scope, index);
     const pgmGAcGameState* gameState = puiGetGameState();
@@ -27,7 +27,7 @@ pgmGAcCharacter* partyCharacter(const pmaGameSessionScope& scope, int32_t index)
     return gameState && name && name[0] ? gameState->findPlayerCharacterByName(name) : nullptr;
 }
 
-pgmGCoPlayerEquipment* playerEquipmentOf(pgmGAcCharacter* character)
+pgmGCoPlayerEquipment* sessionEquipmentPlayerEquipmentOf(pgmGAcCharacter* character)
 {
     return character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;
 }
@@ -47,7 +47,7 @@ void wear(pgmGCoPlayerEquipment* equipment, const pgmInventoryEntry* entries)
 pgmGAcCharacter* puiGetSessionPartyCharacter(int32_t index)
 {
     const pmaGameSessionScope scope;
-    return partyCharacter(scope, index);
+    return sessionEquipmentPartyCharacter(scope, index);
 }
 
 void puiReadCharacterEquipment(int32_t index, pgmInventoryEntry* out)
@@ -55,7 +55,7 @@ void puiReadCharacterEquipment(int32_t index, pgmInventoryEntry* out)
     if (!out)
         return;
     const pmaGameSessionScope scope;
-    pgmGAcCharacter* character = partyCharacter(scope, index);
+    pgmGAcCharacter* character = sessionEquipmentPartyCharacter(scope, index);
     const pgmGCoEquipment* equipment = character ? character->getEquipment() : nullptr;
     for (int32_t slot = 0; slot < puiEquipmentSlotCount; ++slot)
     {
@@ -74,7 +74,7 @@ void puiApplySessionEquipment(int32_t index, const pgmInventoryEntry* entries)
 void puiApplyPartyEquipment(int32_t index, const pgmInventoryEntry* entries)
 {
     const pmaGameSessionScope scope;
-    wear(playerEquipmentOf(partyCharacter(scope, index)), entries);
+    wear(sessionEquipmentPlayerEquipmentOf(sessionEquipmentPartyCharacter(scope, index)), entries);
 }
 
 void puiCopyEquipmentToSession(int32_t index)
@@ -83,13 +83,13 @@ void puiCopyEquipmentToSession(int32_t index)
     pgmGAcHUDCharacter* preview = previewCharacter(scope, index);
     pgmGCoPlayerEquipment* target = preview ? pgmGCoPlayerEquipment::castFrom(preview->getEquipment()) : nullptr;
     if (target)
-        target->copySavedItemsFrom(playerEquipmentOf(partyCharacter(scope, index)));
+        target->copySavedItemsFrom(sessionEquipmentPlayerEquipmentOf(sessionEquipmentPartyCharacter(scope, index)));
 }
 
 bool puiIsPartyEquipmentLoaded(int32_t index)
 {
     const pmaGameSessionScope scope;
-    pgmGCoPlayerEquipment* equipment = playerEquipmentOf(partyCharacter(scope, index));
+    pgmGCoPlayerEquipment* equipment = sessionEquipmentPlayerEquipmentOf(sessionEquipmentPartyCharacter(scope, index));
     return !equipment || equipment->updateLoading();
 }
 

@@ -11,8 +11,8 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr int32_t kMenuFocusLeft = 56;
-constexpr int32_t kMenuFocusRight = 57;
+constexpr int32_t kSettingsTextSlotMenuFocusLeft = 56;
+constexpr int32_t kSettingsTextSlotMenuFocusRight = 57;
 
 } // namespace
 
@@ -85,12 +85,12 @@ bool puiSettingsTextSlot::onRowEvent(Zendel::zdiGuiHandle control, const Zendel:
 
 bool puiSettingsTextSlot::onRowInput()
 {
-    if (puiIsCommandPressed(kMenuFocusLeft))
+    if (puiIsCommandPressed(kSettingsTextSlotMenuFocusLeft))
     {
         decrease();
         return true;
     }
-    if (puiIsCommandPressed(kMenuFocusRight))
+    if (puiIsCommandPressed(kSettingsTextSlotMenuFocusRight))
     {
         increase();
         return true;

@@ -18,7 +18,7 @@ const char* puiState::getRegisteredName() { return "puiState"; }
 namespace
 {
 constexpr int32_t kNavigateTo = 47;
-constexpr int32_t kNavigateFrom = 48;
+constexpr int32_t kStateNavigateFrom = 48;
 
 void sendToTutorial(int32_t kind)
 {
@@ -55,7 +55,7 @@ void puiState::onMessage(const guiMessage& message)
     const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
     if (event->kind != gcoGameEventKind::GAMEPLAY || event->code != m_awaitedEventCode)
         return;
-    if (event->code == kNavigateTo || event->code == kNavigateFrom)
+    if (event->code == kNavigateTo || event->code == kStateNavigateFrom)
     {
         const char* text = reinterpret_cast<const char*>(event->param0);
         const char* awaited = m_awaitedEventName.c_str() ? m_awaitedEventName.c_str() : "";
@@ -87,7 +87,7 @@ void puiState::updateOpen(const gcoFrameData* frame)
         sendToTutorial(kBoxConditionMet);
 }
 
-void puiState::startClose() { postNavigationEvent(kNavigateFrom); }
+void puiState::startClose() { postNavigationEvent(kStateNavigateFrom); }
 
 void puiState::onClosed()
 {

@@ -48,7 +48,7 @@ constexpr int32_t kActionRow = puiStateInGameFightCharacterActions::kId;
 constexpr int32_t kCameraHeld = 1;
 constexpr int32_t kCameraFree = 0;
 
-pgmGAcCharacter* controlledCharacter()
+pgmGAcCharacter* stateActivePauseControlledCharacter()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getControlledCharacter() : nullptr;
@@ -213,7 +213,7 @@ void puiStateActivePause::onOpened()
 void puiStateActivePause::updateOpen(const gcoFrameData* frame)
 {
     puiState::updateOpen(frame);
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateActivePauseControlledCharacter();
     const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
     if (state && state->isDead())
     {
@@ -260,7 +260,7 @@ void puiStateActivePause::updatePointerTarget()
     const pgmGAcGameState* gameState = puiGetGameState();
     if (picked && gameState && gameState->isPlayerCharacter(picked))
         picked = nullptr;
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateActivePauseControlledCharacter();
     if (!controlled)
         return;
     if (picked && pointer->isButtonPressed(Zendel::zdiPointer::kMainButton))
@@ -307,7 +307,7 @@ void puiStateActivePause::onClosed()
     setActivePause(false);
     sendToActionRow(puiStateInGameFightCharacterActions::kShowRow);
     m_characterUnderPointer = nullptr;
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateActivePauseControlledCharacter();
     if (controlled)
         controlled->setTargetByType(pgmTargetKind_MOUSE_OVER, nullptr);
     if (Zendel::zdiGuiService* service = guiGuiService())

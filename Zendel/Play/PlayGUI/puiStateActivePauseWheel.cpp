@@ -27,7 +27,7 @@ constexpr int32_t kMenuRawX = 86;
 // The wheel and its parts are drawn above the pause's own scene.
 constexpr int32_t kWheelOrder = 3;
 constexpr int32_t kArrowOrder = 4;
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kStateActivePauseWheelPi = std::numbers::pi_v<float>;
 } // namespace
 
 puiStateActivePauseWheel::puiStateActivePauseWheel(const char* name, int32_t id) : puiState(name, id) {}
@@ -38,7 +38,8 @@ int32_t puiStateActivePauseWheel::sectorOfDirection(float x, float y)
         return -1;
     const float length = std::sqrt(x * x + y * y);
     const float nx = x / length, ny = y / length;
-    const float c45 = std::cos(kPi / 4.0f), c75 = std::cos(5.0f * kPi / 12.0f);
+    const float c45 = std::cos(kStateActivePauseWheelPi / 4.0f),
+                c75 = std::cos(5.0f * kStateActivePauseWheelPi / 12.0f);
     if (-c75 < ny && ny < c75)
         return nx > 0.0f ? 3 : 9;
     const bool upper = ny > 0.0f;
@@ -57,8 +58,8 @@ int32_t puiStateActivePauseWheel::sectorOfDirection(float x, float y)
 float puiStateActivePauseWheel::sectorAngle(int32_t sector)
 {
     // 90 degrees less 30 per sector, kept within one turn.
-    const float angle = kPi / 2.0f - static_cast<float>(sector) * kPi / 6.0f;
-    return angle < 0.0f ? angle + 2.0f * kPi : angle;
+    const float angle = kStateActivePauseWheelPi / 2.0f - static_cast<float>(sector) * kStateActivePauseWheelPi / 6.0f;
+    return angle < 0.0f ? angle + 2.0f * kStateActivePauseWheelPi : angle;
 }
 
 void puiStateActivePauseWheel::load()
@@ -269,12 +270,12 @@ void puiStateActivePauseWheel::selectByDirection(float x, float y, bool silent)
         {
             angle = std::acos(std::fmax(-1.0f, std::fmin(1.0f, nx)));
             if (ny < 0.0f)
-                angle = 2.0f * kPi - angle;
+                angle = 2.0f * kStateActivePauseWheelPi - angle;
         }
         const float s = std::sin(angle), c = std::cos(angle);
         const float position[3] = {m_arrowRest[0] + x0 + x0 * s + y0 * c, m_arrowRest[1] + y0 - x0 * c - y0 * s, 0.0f};
         service->setPosition3(arrow.getHandle(), position);
-        service->setRotation(arrow.getHandle(), angle - kPi / 2.0f);
+        service->setRotation(arrow.getHandle(), angle - kStateActivePauseWheelPi / 2.0f);
     }
     setSelection(sector, silent);
 }

@@ -28,8 +28,8 @@ namespace
 constexpr const char* kPrologue = "lvl00_csintro";
 constexpr float kAutosaveDelay = 0.5f;
 constexpr double kOutcomeDelay = 1.0;
-constexpr double kFailureShown = 2.0;
-constexpr int32_t kSavingPurpose = 3;
+constexpr double kStateAutosaveFailureShown = 2.0;
+constexpr int32_t kStateAutosaveSavingPurpose = 3;
 constexpr int32_t kCancelledResult = 2;
 } // namespace
 
@@ -92,7 +92,8 @@ bool puiStateAutosave::maySave() const
     if (m_saveKind != Quicksave && (!settings || settings->getSettings().gameOptions[pgmGameOptionAutosave] != 1))
         return false;
     Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
-    const int32_t state = saves ? saves->getDeviceState(kSavingPurpose) : Zendel::zdiSaveDeviceDisconnected;
+    const int32_t state =
+        saves ? saves->getDeviceState(kStateAutosaveSavingPurpose) : Zendel::zdiSaveDeviceDisconnected;
     if (state == Zendel::zdiSaveDeviceFine)
     {
         const pmaSessionManager* sessions = pmaSessionManager::getInstance();
@@ -201,7 +202,7 @@ void puiStateAutosave::updateOpen(const gcoFrameData* frame)
         if (!m_failureShown && m_saveResult != 0)
         {
             m_failureShown = true;
-            m_outcomeTime += kFailureShown;
+            m_outcomeTime += kStateAutosaveFailureShown;
             if (service)
             {
                 service->setText(m_savingLabel,

@@ -23,10 +23,10 @@ const char* puiStateAutosaveFailed::getRegisteredName() { return "puiStateAutosa
 
 namespace
 {
-constexpr int32_t kOkCancel = 2;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kMenuContext = 3;
-constexpr int32_t kSavingPurpose = 3;
+constexpr int32_t kStateAutosaveFailedOkCancel = 2;
+constexpr int32_t kStateAutosaveFailedAnswerOk = 1;
+constexpr int32_t kStateAutosaveFailedMenuContext = 3;
+constexpr int32_t kStateAutosaveFailedSavingPurpose = 3;
 
 Zendel::zdiInputService* failedInput() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
 } // namespace
@@ -59,7 +59,7 @@ void puiStateAutosaveFailed::startOpen()
     if (Zendel::zdiInputService* input = failedInput())
     {
         input->beginBlock(0);
-        input->setInputMode(kMenuContext, true, 0);
+        input->setInputMode(kStateAutosaveFailedMenuContext, true, 0);
     }
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->disableAutosave();
@@ -88,7 +88,8 @@ void puiStateAutosaveFailed::updateOpen(const gcoFrameData* frame)
         gcoGetLocalizedText("#GUI_AUTOSAVE_RETRY_OR_ABORT", question);
         text.append(question);
         puiLocalizeText(text);
-        if (top && top->showWideMessageBox(kOkCancel, text.c_str() ? text.c_str() : u"", kId, nullptr) != 0)
+        if (top &&
+            top->showWideMessageBox(kStateAutosaveFailedOkCancel, text.c_str() ? text.c_str() : u"", kId, nullptr) != 0)
             m_step = 1;
     }
     else if (m_step == 2)
@@ -98,7 +99,7 @@ void puiStateAutosaveFailed::updateOpen(const gcoFrameData* frame)
             return;
         Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
         if (saves && saves->getDeviceStatus() == Zendel::zdiSaveDeviceReady &&
-            saves->getDeviceState(kSavingPurpose) != Zendel::zdiSaveDeviceFull)
+            saves->getDeviceState(kStateAutosaveFailedSavingPurpose) != Zendel::zdiSaveDeviceFull)
             if (guiMessagesPool* pool = guiMessagesPool::getInstance())
                 pool->sendMessage(puiStateAutosave::kId,
                                   m_saveKind == puiStateAutosave::DelayedAutosave
@@ -114,7 +115,7 @@ void puiStateAutosaveFailed::onMessage(const guiMessage& message)
     puiState::onMessage(message);
     if (message.kind != puiStateMessageBox::kAnswerKind || m_step != 1)
         return;
-    if (message.param1 == kAnswerOk)
+    if (message.param1 == kStateAutosaveFailedAnswerOk)
     {
         puiStateDeviceSelection::start(false, false, true, true, 1);
         m_step = 2;

@@ -42,9 +42,12 @@ constexpr uint32_t kSheathedMode = 2;
 constexpr uint32_t kDrawnMode = 1;
 constexpr int32_t kLoopedPlayMode = 2;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* stateCharacterPreviewSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
-pgmGCoPlayerEquipment* equipmentOf(const pgmGAcHUDCharacter* character)
+pgmGCoPlayerEquipment* stateCharacterPreviewEquipmentOf(const pgmGAcHUDCharacter* character)
 {
     return character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;
 }
@@ -53,7 +56,7 @@ pgmGCoPlayerEquipment* equipmentOf(const pgmGAcHUDCharacter* character)
 // pending (or there is nothing to load).
 bool stepEquipmentLoad(const pgmGAcHUDCharacter* character)
 {
-    pgmGCoPlayerEquipment* equipment = equipmentOf(character);
+    pgmGCoPlayerEquipment* equipment = stateCharacterPreviewEquipmentOf(character);
     return !equipment || equipment->updateLoading();
 }
 } // namespace
@@ -164,7 +167,7 @@ void puiStateCharacterPreview::updateOpen(const gcoFrameData* frame)
     {
         service->setVisible(label, false);
         Zendel::zdiEngineObject* object = character ? character->getEngineObject() : nullptr;
-        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiSceneService* scene = stateCharacterPreviewSceneService();
         if (m_characterIndex != kNoCharacter && object && scene)
             scene->setNodeVisible(object->getSceneNode(), true);
     }
@@ -190,7 +193,7 @@ void puiStateCharacterPreview::updateClosing(const gcoFrameData*)
     setSceneInt(false);
     const pmaGameSessionScope scope;
     pgmGAcHUDCharacter* character = previewCharacter(scope);
-    pgmGCoPlayerEquipment* equipment = equipmentOf(character);
+    pgmGCoPlayerEquipment* equipment = stateCharacterPreviewEquipmentOf(character);
     if (!equipment)
     {
         nextTransitionPhase();
@@ -230,7 +233,7 @@ void puiStateCharacterPreview::setCharacter(int32_t index)
     const pmaGameSessionScope scope;
     if (!scope.getSessionLevel() || index == kNoCharacter)
         return;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = stateCharacterPreviewSceneService();
     pgmGAcHUDCharacter* character = previewCharacter(scope);
     Zendel::zdiEngineObject* object = character ? character->getEngineObject() : nullptr;
     if (!scene || !object)
@@ -279,7 +282,7 @@ void puiStateCharacterPreview::applyPose()
 {
     const pmaGameSessionScope scope;
     pgmGAcHUDCharacter* character = previewCharacter(scope);
-    pgmGCoPlayerEquipment* equipment = equipmentOf(character);
+    pgmGCoPlayerEquipment* equipment = stateCharacterPreviewEquipmentOf(character);
     Zendel::zdiEngineObject* object = character ? character->getEngineObject() : nullptr;
     if (!equipment || !object)
         return;

@@ -24,7 +24,7 @@ const char* puiStateCinematic::getRegisteredName() { return "puiStateCinematic";
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayGUI\\puiStateCinematic";
+constexpr const char* kStateCinematicSourcePath = "PlayGUI\\puiStateCinematic";
 constexpr uint32_t kSequenceManagerLine = 20;
 constexpr uint32_t kDialogLine = 21;
 } // namespace
@@ -35,7 +35,8 @@ void puiStateCinematic::load()
 {
     if (!m_sequenceManager)
     {
-        m_sequenceManager = CommonCore::create<puiStateSequence2dManager>(kSourcePath, kSequenceManagerLine);
+        m_sequenceManager =
+            CommonCore::create<puiStateSequence2dManager>(kStateCinematicSourcePath, kSequenceManagerLine);
         addChild(m_sequenceManager);
     }
     if (Zendel::zdiGuiService* service = guiGuiService())
@@ -46,7 +47,7 @@ void puiStateCinematic::load()
     }
     if (!m_dialogScreen)
     {
-        m_dialogScreen = CommonCore::create<puiStateDialog>(kSourcePath, kDialogLine);
+        m_dialogScreen = CommonCore::create<puiStateDialog>(kStateCinematicSourcePath, kDialogLine);
         addChild(m_dialogScreen);
     }
     guiState::load();

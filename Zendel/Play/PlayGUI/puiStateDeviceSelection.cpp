@@ -20,14 +20,20 @@ const char* puiStateDeviceSelection::getRegisteredName() { return "puiStateDevic
 
 namespace
 {
-constexpr int32_t kOkOnly = 1;
-constexpr int32_t kOkCancel = 2;
-constexpr int32_t kProcessing = 9;
-constexpr int32_t kAnswerOk = 1;
+constexpr int32_t kStateDeviceSelectionOkOnly = 1;
+constexpr int32_t kStateDeviceSelectionOkCancel = 2;
+constexpr int32_t kStateDeviceSelectionProcessing = 9;
+constexpr int32_t kStateDeviceSelectionAnswerOk = 1;
 
-Zendel::zdiSaveService* saves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
-Zendel::zdiAsyncService* tasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
-Zendel::zdiUserId currentUser()
+Zendel::zdiSaveService* stateDeviceSelectionSaves()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
+}
+Zendel::zdiAsyncService* stateDeviceSelectionTasks()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
+Zendel::zdiUserId stateDeviceSelectionCurrentUser()
 {
     Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
     return platform ? platform->getCurrentUser() : 0;
@@ -44,7 +50,7 @@ puiStateDeviceSelection::puiStateDeviceSelection() : puiState("puiStateDeviceSel
 puiStateDeviceSelection::~puiStateDeviceSelection()
 {
     if (m_deviceOp != Zendel::kNoAsyncHandle)
-        if (Zendel::zdiAsyncService* async = tasks())
+        if (Zendel::zdiAsyncService* async = stateDeviceSelectionTasks())
         {
             async->wait(m_deviceOp);
             async->release(m_deviceOp);
@@ -99,7 +105,7 @@ void puiStateDeviceSelection::onMessage(const guiMessage& message)
     m_messageBoxId = 0;
     if (m_step != 4)
         return;
-    if (message.param1 == kAnswerOk)
+    if (message.param1 == kStateDeviceSelectionAnswerOk)
         requestClose();
     else
     {
@@ -122,13 +128,14 @@ void puiStateDeviceSelection::updateOpen(const gcoFrameData* frame)
 
 void puiStateDeviceSelection::runStep()
 {
-    Zendel::zdiSaveService* service = saves();
+    Zendel::zdiSaveService* service = stateDeviceSelectionSaves();
     puiStateTop* top = puiStateTop::getInstance();
     int32_t result = 0;
     switch (m_step)
     {
     case 0:
-        m_deviceOp = service ? service->selectDevice(currentUser(), m_force, m_change) : Zendel::kNoAsyncHandle;
+        m_deviceOp = service ? service->selectDevice(stateDeviceSelectionCurrentUser(), m_force, m_change)
+                             : Zendel::kNoAsyncHandle;
         m_step = 1;
         break;
     case 1:
@@ -137,12 +144,12 @@ void puiStateDeviceSelection::runStep()
         if (result == 1 || !service)
         {
             if (!m_change)
-                m_messageBoxId = askPlayer(kOkOnly, "#GUI_OUTGAME_DEVICESELECTION_DECLINED");
+                m_messageBoxId = askPlayer(kStateDeviceSelectionOkOnly, "#GUI_OUTGAME_DEVICESELECTION_DECLINED");
             m_step = 5;
             break;
         }
-        m_waitBoxId = askPlayer(kProcessing, "#GUI_OUTGAME_MENU_START_PROCESSING");
-        m_deviceOp = service->mountDevice(currentUser());
+        m_waitBoxId = askPlayer(kStateDeviceSelectionProcessing, "#GUI_OUTGAME_MENU_START_PROCESSING");
+        m_deviceOp = service->mountDevice(stateDeviceSelectionCurrentUser());
         m_step = 2;
         break;
     case 2:
@@ -154,11 +161,11 @@ void puiStateDeviceSelection::runStep()
         m_waitBoxId = 0;
         const int32_t state = service ? service->getDeviceState(m_deviceKind) : 0;
         if (state == Zendel::zdiSaveDeviceFull)
-            m_messageBoxId = askPlayer(kOkOnly, "#GUI_OUTGAME_DEVICESELECTION_FULL");
+            m_messageBoxId = askPlayer(kStateDeviceSelectionOkOnly, "#GUI_OUTGAME_DEVICESELECTION_FULL");
         else if (state == Zendel::zdiSaveDeviceFullWithSaves)
-            m_messageBoxId = askPlayer(kOkOnly, "#GUI_OUTGAME_DEVICESELECTION_FULL_EXISTING_SAVES");
+            m_messageBoxId = askPlayer(kStateDeviceSelectionOkOnly, "#GUI_OUTGAME_DEVICESELECTION_FULL_EXISTING_SAVES");
         else if (state == Zendel::zdiSaveDeviceDisconnected && m_warnDisconnected)
-            m_messageBoxId = askPlayer(kOkOnly, "#GUI_OUTGAME_DEVICESELECTION_DISCONNECTED");
+            m_messageBoxId = askPlayer(kStateDeviceSelectionOkOnly, "#GUI_OUTGAME_DEVICESELECTION_DISCONNECTED");
         m_step = 3;
         break;
     }
@@ -169,7 +176,8 @@ void puiStateDeviceSelection::runStep()
             service->getAutosaveCount() != 0)
         {
             // While no box is free the question waits for the next frame.
-            m_messageBoxId = askPlayer(kOkCancel, "#GUI_OUTGAME_DEVICESELECTION_OVERWRITE_AUTOSAVES");
+            m_messageBoxId =
+                askPlayer(kStateDeviceSelectionOkCancel, "#GUI_OUTGAME_DEVICESELECTION_OVERWRITE_AUTOSAVES");
             if (m_messageBoxId != 0)
                 m_step = 4;
         }
@@ -191,7 +199,7 @@ void puiStateDeviceSelection::onClosed()
     if (m_deviceOp != Zendel::kNoAsyncHandle)
     {
         int32_t ignored = 0;
-        if (Zendel::zdiAsyncService* async = tasks())
+        if (Zendel::zdiAsyncService* async = stateDeviceSelectionTasks())
             async->wait(m_deviceOp);
         puiHostTaskEnded(m_deviceOp, ignored);
     }

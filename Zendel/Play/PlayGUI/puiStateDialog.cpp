@@ -27,7 +27,7 @@ constexpr uint32_t kChoicesLine = 20;
 // The debug view's layout: headers at x 350, lines at x 370, 15 apart.
 constexpr float kHeaderX = 350.0f;
 constexpr float kLineX = 370.0f;
-constexpr float kLineStep = 15.0f;
+constexpr float kStateDialogLineStep = 15.0f;
 constexpr float kBlockStep = 20.0f;
 
 struct DebugColour
@@ -179,7 +179,7 @@ void puiStateDialog::drawDebugView() const
         }
         debugText(draw, kLineX, y, kReputationColour, "%s = %.2f", text(change->groupName),
                   static_cast<double>(static_cast<float>(change->value)));
-        y += kLineStep;
+        y += kStateDialogLineStep;
     }
     if (reputations)
         y += kBlockStep;
@@ -200,7 +200,7 @@ void puiStateDialog::drawDebugView() const
         debugText(draw, kLineX, y, known ? kAttitudeColours[type] : kUnknownAttitudeColour, "- %s - %s = %.2f",
                   text(change->charName), known ? kAttitudeNames[type] : "UNKNOWN",
                   static_cast<double>(static_cast<float>(change->value)));
-        y += kLineStep;
+        y += kStateDialogLineStep;
     }
 }
 

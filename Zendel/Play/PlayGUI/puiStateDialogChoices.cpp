@@ -32,9 +32,9 @@ constexpr int32_t kDialogScreen = 92;
 // The pointer is put this far left of the first answer.
 constexpr float kCursorOffset = 30.0f;
 constexpr int32_t kPointerEnters = 0;
-constexpr int32_t kActivationCode = 34;
+constexpr int32_t kStateDialogChoicesActivationCode = 34;
 // Host events of this kind with codes 9 and 10: the input device changed.
-constexpr int32_t kDeviceEventKind = 3;
+constexpr int32_t kStateDialogChoicesDeviceEventKind = 3;
 
 // The answer's text: its localised text up to the first "|", keys inside resolved.
 CommonCore::zdUniString answerText(const pliDialogNodeText* answer)
@@ -99,7 +99,7 @@ void puiStateDialogChoices::onMessage(const guiMessage& message)
         return;
     const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
     // The input device changed: the pointer is wanted, or no longer.
-    if (event->kind == kDeviceEventKind && (event->code == 9 || event->code == 10))
+    if (event->kind == kStateDialogChoicesDeviceEventKind && (event->code == 9 || event->code == 10))
         placeCursor();
 }
 
@@ -216,7 +216,7 @@ void puiStateDialogChoices::onControlEvent(Zendel::zdiGuiHandle control, const Z
         puiPlayUISound("ui_ingame_dialog_focus");
         select(slot);
     }
-    else if ((event->kind == 4 || event->kind == 5) && event->code == kActivationCode)
+    else if ((event->kind == 4 || event->kind == 5) && event->code == kStateDialogChoicesActivationCode)
         onControlActivated(slot);
 }
 

@@ -24,12 +24,12 @@ const char* puiStateGameOver::getRegisteredName() { return "puiStateGameOver"; }
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kOkOnly = 1;
-constexpr int32_t kProcessing = 9;
-constexpr int32_t kMenuGameType = 5;
+constexpr int32_t kStateGameOverMenuValidate = 52;
+constexpr int32_t kStateGameOverOkOnly = 1;
+constexpr int32_t kStateGameOverProcessing = 9;
+constexpr int32_t kStateGameOverMenuGameType = 5;
 constexpr int32_t kGameOverMixerState = 11;
-constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kStateGameOverSwitchScreen = 9;
 constexpr int32_t kMainMenuScreen = 12;
 
 Zendel::zdiSaveService* overSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
@@ -99,7 +99,7 @@ void puiStateGameOver::startOpen()
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(kGameOverMixerState, "game_over");
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
-        states->requestGameType(kMenuGameType, 0);
+        states->requestGameType(kStateGameOverMenuGameType, 0);
     Zendel::zdiSaveService* saves = overSaves();
     m_continueIndex = saves ? saves->getLastSaveIndex() : -1;
     setOverState(Checking);
@@ -120,7 +120,7 @@ void puiStateGameOver::onOpened()
 void puiStateGameOver::showError(const char* key)
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kOkOnly, key, kId, nullptr);
+        top->showSimpleMessageBox(kStateGameOverOkOnly, key, kId, nullptr);
     setOverState(ErrorShown);
 }
 
@@ -195,7 +195,7 @@ void puiStateGameOver::onInput(const gcoFrameData* frame)
     m_focus.handleInput(frame, command);
     if (m_overState != Choosing)
         return;
-    if (puiIsCommandPressed(kMenuValidate) && m_focus.focusedId() >= 0)
+    if (puiIsCommandPressed(kStateGameOverMenuValidate) && m_focus.focusedId() >= 0)
     {
         m_focus.getItem(m_focus.getFocusIndex()).activate();
         onControlActivated(m_focus.focusedId());
@@ -211,7 +211,8 @@ void puiStateGameOver::onControlActivated(int32_t entryId)
         m_load.start(m_continueIndex);
         setOverState(Loading);
         if (m_waitBoxId == 0 && top)
-            m_waitBoxId = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
+            m_waitBoxId =
+                top->showSimpleMessageBox(kStateGameOverProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
     }
     else if (entryId == kMainMenu)
     {
@@ -224,7 +225,7 @@ void puiStateGameOver::onControlActivated(int32_t entryId)
         if (!loading)
             return;
         loading->setAutoClose(true);
-        loading->setCloseMessage(guiMessage(kSwitchScreen, puiStateTop::kId, kId, kMainMenuScreen, 0));
+        loading->setCloseMessage(guiMessage(kStateGameOverSwitchScreen, puiStateTop::kId, kId, kMainMenuScreen, 0));
         loading->setBackgroundToLoad(puiStateTop::kOutgameBackgroundId);
         if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
             sessions->requestEndGame(loading->getEndDoneFlag());

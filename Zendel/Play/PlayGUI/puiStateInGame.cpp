@@ -39,7 +39,7 @@ constexpr uint32_t kMapManagerLine = 24;
 constexpr uint32_t kTradeLine = 25;
 // Input commands read by the root.
 constexpr int32_t kOpenCloseBook = 68;
-constexpr int32_t kOpenBookInventory = 69;
+constexpr int32_t kStateInGameOpenBookInventory = 69;
 constexpr int32_t kOpenBookSkills = 70;
 constexpr int32_t kOpenBookMap = 72;
 constexpr int32_t kOpenBookCharac = 75;
@@ -52,19 +52,20 @@ struct BookKey
     int32_t tabMessage;
 };
 constexpr BookKey kBookKeys[] = {
-    {kOpenBookQuestlog, 37}, {kOpenBookMap, 32}, {kOpenBookSkills, 33}, {kOpenBookInventory, 34}, {kOpenBookCharac, 36},
+    {kOpenBookQuestlog, 37}, {kOpenBookMap, 32}, {kOpenBookSkills, 33}, {kStateInGameOpenBookInventory, 34},
+    {kOpenBookCharac, 36},
 };
 // Story cutscenes (type 0) hold back loot and the automatic pause.
 constexpr int32_t kStoryCutscene = 0;
 // Fight states of a fight under way or finishing.
-constexpr int32_t kFightRunning = 2;
-constexpr int32_t kFightEnding = 3;
+constexpr int32_t kStateInGameFightRunning = 2;
+constexpr int32_t kStateInGameFightEnding = 3;
 // A dialogue played over the exploration display.
 constexpr int32_t kAmbianceDialog = 2;
-constexpr int32_t kNavigateFrom = 48;
+constexpr int32_t kStateInGameNavigateFrom = 48;
 constexpr int32_t kLevelUnloadCode = 8;
 
-void post(int32_t target, int32_t kind, intptr_t param1)
+void stateInGamePost(int32_t target, int32_t kind, intptr_t param1)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->postMessage(target, kind, param1, 0, 0);
@@ -117,7 +118,7 @@ bool puiStateInGame::canShowLoot()
         return false;
     const pgmFightManager* fights = pgmFightManager::getInstance();
     const int32_t fightState = fights ? fights->getFightState() : 0;
-    return fightState != kFightRunning && fightState != kFightEnding;
+    return fightState != kStateInGameFightRunning && fightState != kStateInGameFightEnding;
 }
 
 void puiStateInGame::schedule(int32_t id, int32_t alternativeId) { m_mainQueue.scheduleChild(this, id, alternativeId); }
@@ -275,7 +276,7 @@ void puiStateInGame::updateOpen(const gcoFrameData* frame)
     const guiState* explore = findDirectChildById(kExplore);
     if ((deviceGone || overlay) && top && !top->isInGameMenu() && explore && explore->isOpen() &&
         !isStoryCutscenePlaying())
-        post(puiStateTop::kId, kSwitchMain, kPauseMenu);
+        stateInGamePost(puiStateTop::kId, kSwitchMain, kPauseMenu);
     if (!m_pendingLoot.isEmpty() && canShowLoot())
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
@@ -291,7 +292,7 @@ void puiStateInGame::startClose()
     m_pendingLoot.clear();
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->setMenuActive(true);
-    postNavigationEvent(kNavigateFrom);
+    postNavigationEvent(kStateInGameNavigateFrom);
 }
 
 void puiStateInGame::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
@@ -314,7 +315,7 @@ void puiStateInGame::onInput(const gcoFrameData*)
             if (puiIsCommandPressed(key.command))
             {
                 schedule(kBook);
-                post(kBook, key.tabMessage, 0);
+                stateInGamePost(kBook, key.tabMessage, 0);
                 bookKey = true;
                 break;
             }
@@ -325,7 +326,7 @@ void puiStateInGame::onInput(const gcoFrameData*)
     const puiStateTop* top = puiStateTop::getInstance();
     const guiState* quickLoad = top ? top->findDirectChildById(kQuickLoad) : nullptr;
     if (puiIsCommandPressed(kOpenPauseMenu) && !(quickLoad && quickLoad->isOpen()))
-        post(puiStateTop::kId, kSwitchMain, kPauseMenu);
+        stateInGamePost(puiStateTop::kId, kSwitchMain, kPauseMenu);
 }
 
 void puiStateInGame::resetScreen()
@@ -340,8 +341,8 @@ void puiStateInGame::clearChildrenIdle(guiState* child)
 {
     if (isFullScreen(child))
     {
-        post(kTutorialManager, kHideTutorials, 0);
-        post(kQuickInfos, kHideQuickInfos, 0);
+        stateInGamePost(kTutorialManager, kHideTutorials, 0);
+        stateInGamePost(kQuickInfos, kHideQuickInfos, 0);
     }
     else if (child && child->getId() == kExplore && currentGameType() == pgmGAcGameState::CUTSCENE)
         schedule(kCinematic);
@@ -352,8 +353,8 @@ void puiStateInGame::advanceTransition(guiState* child)
 {
     if (isFullScreen(child))
     {
-        post(kQuickInfos, kShowQuickInfos, 0);
-        post(kTutorialManager, kShowTutorials, 0);
+        stateInGamePost(kQuickInfos, kShowQuickInfos, 0);
+        stateInGamePost(kTutorialManager, kShowTutorials, 0);
     }
     puiState::advanceTransition(child);
 }

@@ -39,15 +39,15 @@ namespace
 constexpr int32_t kQuestActive = 2;
 constexpr int32_t kQuestSuccess = 3;
 constexpr int32_t kNoDefinition = 4;
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kPointerWheel = 8;
-constexpr int32_t kOkCancelLayout = 2;
-constexpr int32_t kAnswerKind = 97;
-constexpr int32_t kAnswerOk = 1;
+constexpr int32_t kStateInGameBookCharacteristicsListMenuValidate = 52;
+constexpr int32_t kStateInGameBookCharacteristicsListPointerWheel = 8;
+constexpr int32_t kStateInGameBookCharacteristicsListOkCancelLayout = 2;
+constexpr int32_t kStateInGameBookCharacteristicsListAnswerKind = 97;
+constexpr int32_t kStateInGameBookCharacteristicsListAnswerOk = 1;
 constexpr const char* kLineVisual = "XuiLabel_line_two_columns";
 constexpr const char* kTitleEnabledVisual = "XuiLabel_small_center_top_enable_focus";
 constexpr const char* kTitleDisabledVisual = "XuiLabel_small_center_top_disable";
-constexpr const char* kRequirementVisual = "XuiLabel_normal_center_top_enable";
+constexpr const char* kStateInGameBookCharacteristicsListRequirementVisual = "XuiLabel_normal_center_top_enable";
 constexpr const char* kRequirementMissingVisual = "XuiLabel_normal_center_top_invalid_enable";
 constexpr const char* kValueVisual = "XuLabel_animated_normal_right_center";
 constexpr const char* kValueTooDearVisual = "XuLabel_animated_normal_right_center_invalid";
@@ -474,16 +474,19 @@ void puiStateInGameBookCharacteristicsList::describeFeat(int32_t index)
         CommonCore::zdString key(main && main->text.get() ? main->text.get() : "");
         key += "_DESC";
         showStatKeyLine(line, key.c_str(),
-                        entry.status == kQuestActive ? kRequirementVisual : kRequirementMissingVisual);
+                        entry.status == kQuestActive ? kStateInGameBookCharacteristicsListRequirementVisual
+                                                     : kRequirementMissingVisual);
         if (!entry.parentFeat.isEmpty())
             showStatWideLine(
                 line,
                 localisedWithValue("#GUI_CHARACS_FEATS_REQUIRES_FEAT", puiGetLocalizedText(entry.parentFeat.c_str())),
-                entry.parentStatus == kQuestSuccess ? kRequirementVisual : kRequirementMissingVisual);
+                entry.parentStatus == kQuestSuccess ? kStateInGameBookCharacteristicsListRequirementVisual
+                                                    : kRequirementMissingVisual);
         const pliDescriptionValueCharacteristics* value = featValue(entry.subBlock);
         if (value && value->cost != -1)
             showStatWideLine(line, costText(value->cost),
-                             featPointsLeft() < value->cost ? kRequirementMissingVisual : kRequirementVisual);
+                             featPointsLeft() < value->cost ? kRequirementMissingVisual
+                                                            : kStateInGameBookCharacteristicsListRequirementVisual);
     }
     hideStatLinesFrom(line);
 }
@@ -537,16 +540,17 @@ void puiStateInGameBookCharacteristicsList::confirmPurchase()
     if (const puiCharacteristicsEntry* entry = m_entries.at(focusedEntry()))
         box.lines[0].setWide(entry->text.c_str());
     puiStateTop* top = puiStateTop::getInstance();
-    m_confirmBoxId = top ? top->showMessageBox(kOkCancelLayout, box, kId) : 0;
+    m_confirmBoxId = top ? top->showMessageBox(kStateInGameBookCharacteristicsListOkCancelLayout, box, kId) : 0;
 }
 
 void puiStateInGameBookCharacteristicsList::onMessage(const guiMessage& message)
 {
     puiState::onMessage(message);
-    if (message.kind != kAnswerKind || m_confirmBoxId == 0 || message.param3 != m_confirmBoxId)
+    if (message.kind != kStateInGameBookCharacteristicsListAnswerKind || m_confirmBoxId == 0 ||
+        message.param3 != m_confirmBoxId)
         return;
     m_confirmBoxId = 0;
-    if (message.param1 != kAnswerOk)
+    if (message.param1 != kStateInGameBookCharacteristicsListAnswerOk)
         return;
     if (pgmCharacterState* state = mainPlayerState())
         state->spendPerkPoints(m_pendingCost);
@@ -560,7 +564,7 @@ void puiStateInGameBookCharacteristicsList::onControlEvent(Zendel::zdiGuiHandle 
                                                            const Zendel::zdiGuiControlEvent* event, int32_t extra)
 {
     guiState::onControlEvent(control, event, extra);
-    if (event && event->kind == kPointerWheel)
+    if (event && event->kind == kStateInGameBookCharacteristicsListPointerWheel)
         onControlActivated(event->value <= 0 ? kScrollDown : kScrollUp);
 }
 
@@ -572,7 +576,7 @@ void puiStateInGameBookCharacteristicsList::onInput(const gcoFrameData* frame)
         fillRows();
         describeFocused();
     }
-    if (m_scroller.getFocusIndex() < kRowCount && puiIsCommandPressed(kMenuValidate))
+    if (m_scroller.getFocusIndex() < kRowCount && puiIsCommandPressed(kStateInGameBookCharacteristicsListMenuValidate))
         onControlActivated(kValidate);
 }
 

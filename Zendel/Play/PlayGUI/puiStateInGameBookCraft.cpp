@@ -34,27 +34,27 @@ const char* puiStateInGameBookCraft::getRegisteredName() { return "puiStateInGam
 
 namespace
 {
-constexpr const char* kSource = "PlayGUI\\puiStateInGameBookCraft";
-constexpr uint32_t kChildLine = 30;
-constexpr int32_t kBook = 46;
+constexpr const char* kStateInGameBookCraftSource = "PlayGUI\\puiStateInGameBookCraft";
+constexpr uint32_t kStateInGameBookCraftChildLine = 30;
+constexpr int32_t kStateInGameBookCraftBook = 46;
 constexpr int32_t kInventoryMain = 52;
-constexpr int32_t kPlayerInfo = 47;
+constexpr int32_t kStateInGameBookCraftPlayerInfo = 47;
 constexpr int32_t kAllowCancel = 40;
 constexpr int32_t kForbidCancel = 41;
-constexpr int32_t kPlayerInfoRefresh = 39;
-constexpr int32_t kMessageBoxAnswer = 97;
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kInventoryRecycle = 118;
-constexpr int32_t kOkOnlyLayout = 1;
-constexpr int32_t kOkCancelLayout = 2;
-constexpr int32_t kYesNoLayout = 6;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kAnswerYes = 3;
+constexpr int32_t kStateInGameBookCraftPlayerInfoRefresh = 39;
+constexpr int32_t kStateInGameBookCraftMessageBoxAnswer = 97;
+constexpr int32_t kStateInGameBookCraftMenuValidate = 52;
+constexpr int32_t kStateInGameBookCraftMenuCancel = 53;
+constexpr int32_t kStateInGameBookCraftInventoryRecycle = 118;
+constexpr int32_t kStateInGameBookCraftOkOnlyLayout = 1;
+constexpr int32_t kStateInGameBookCraftOkCancelLayout = 2;
+constexpr int32_t kStateInGameBookCraftYesNoLayout = 6;
+constexpr int32_t kStateInGameBookCraftAnswerOk = 1;
+constexpr int32_t kStateInGameBookCraftAnswerYes = 3;
 // The character the page dresses and describes: the first of the party.
 constexpr int32_t kPartyCharacter = 0;
 
-void post(int32_t target, int32_t kind)
+void stateInGameBookCraftPost(int32_t target, int32_t kind)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->postMessage(target, kind, 0, 0, 0);
@@ -76,7 +76,7 @@ CommonCore::zdUniString boxName(const pliItemDesc* item)
     return name;
 }
 
-pgmItemKey resultOf(const pgmItemKey& recipe)
+pgmItemKey stateInGameBookCraftResultOf(const pgmItemKey& recipe)
 {
     const pliCraftRecipeItem* item = pliCraftRecipeItem::fromItem(recipe.getBaseItem());
     const pliCraftResult* result = item ? item->result.get() : nullptr;
@@ -96,10 +96,14 @@ void puiStateInGameBookCraft::load()
     m_rightPanel = guiControlItem(service->findControlDeep("scn_craft_right", m_scene));
     if (getChildren().isEmpty())
     {
-        m_slotList = CommonCore::create<puiStateInGameBookCraftSlots>(kSource, kChildLine);
-        m_recipeList = CommonCore::create<puiStateInGameBookCraftRecipes>(kSource, kChildLine);
-        m_ingredientPanel = CommonCore::create<puiStateInGameBookCraftIngredients>(kSource, kChildLine);
-        m_statsPanel = CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "CraftStats", kStatsId);
+        m_slotList = CommonCore::create<puiStateInGameBookCraftSlots>(kStateInGameBookCraftSource,
+                                                                      kStateInGameBookCraftChildLine);
+        m_recipeList = CommonCore::create<puiStateInGameBookCraftRecipes>(kStateInGameBookCraftSource,
+                                                                          kStateInGameBookCraftChildLine);
+        m_ingredientPanel = CommonCore::create<puiStateInGameBookCraftIngredients>(kStateInGameBookCraftSource,
+                                                                                   kStateInGameBookCraftChildLine);
+        m_statsPanel = CommonCore::create<puiStateInventoryEquipInfos>(
+            kStateInGameBookCraftSource, kStateInGameBookCraftChildLine, "CraftStats", kStatsId);
         for (guiState* child : {static_cast<guiState*>(m_slotList), static_cast<guiState*>(m_recipeList),
                                 static_cast<guiState*>(m_ingredientPanel), static_cast<guiState*>(m_statsPanel)})
             if (child)
@@ -178,7 +182,7 @@ void puiStateInGameBookCraft::applyRecipe(pgmInventoryEntry& entry) const
     const int32_t level = pgmFindItemCraftLevel(entry.id, m_selectedSlot);
     if (level >= 0)
         entry.id.removePart(static_cast<uint32_t>(level));
-    const pgmItemKey result = resultOf(m_selectedRecipe);
+    const pgmItemKey result = stateInGameBookCraftResultOf(m_selectedRecipe);
     if (result.isResolved())
         entry.id.addPart(result.getBaseItem());
 }
@@ -265,7 +269,7 @@ void puiStateInGameBookCraft::onMessage(const guiMessage& message)
     case kBackCommand:
         onControlActivated(kBack);
         break;
-    case kMessageBoxAnswer:
+    case kStateInGameBookCraftMessageBoxAnswer:
         onAnswer(static_cast<int32_t>(message.param1), static_cast<int32_t>(message.param3));
         break;
     default:
@@ -275,11 +279,11 @@ void puiStateInGameBookCraft::onMessage(const guiMessage& message)
 
 void puiStateInGameBookCraft::onInput(const gcoFrameData*)
 {
-    if (puiIsCommandPressed(kMenuCancel))
+    if (puiIsCommandPressed(kStateInGameBookCraftMenuCancel))
         onControlActivated(kBack);
-    else if (puiIsCommandPressed(kMenuValidate))
+    else if (puiIsCommandPressed(kStateInGameBookCraftMenuValidate))
         onControlActivated(kSelect);
-    if (puiIsCommandPressed(kInventoryRecycle))
+    if (puiIsCommandPressed(kStateInGameBookCraftInventoryRecycle))
         onControlActivated(kRecycle);
 }
 
@@ -289,9 +293,9 @@ void puiStateInGameBookCraft::onControlActivated(int32_t id)
     {
         puiPlayBookBackSound();
         if (m_mode == kSlotsMode)
-            post(kInventoryMain, kBackCommand);
+            stateInGameBookCraftPost(kInventoryMain, kBackCommand);
         else if (m_mode == kRecipesMode)
-            post(kId, kBackToSlots);
+            stateInGameBookCraftPost(kId, kBackToSlots);
     }
     else if (id == kRecycle && m_mode == kSlotsMode)
     {
@@ -302,15 +306,16 @@ void puiStateInGameBookCraft::onControlActivated(int32_t id)
             m_pendingAction = kRecycleAction;
         }
         else if (puiStateTop* top = puiStateTop::getInstance())
-            m_confirmBoxId = top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_BOOK_CRAFT_NOTHING_TO_RECYCLE", kId,
-                                                       "#GUI_BOOK_CRAFT_TITLE_RECYCLING");
+            m_confirmBoxId =
+                top->showSimpleMessageBox(kStateInGameBookCraftOkOnlyLayout, "#GUI_BOOK_CRAFT_NOTHING_TO_RECYCLE", kId,
+                                          "#GUI_BOOK_CRAFT_TITLE_RECYCLING");
     }
     else if (id == kSelect)
     {
         if (m_mode == kSlotsMode)
-            post(kId, kSlotValidated);
+            stateInGameBookCraftPost(kId, kSlotValidated);
         else if (m_mode == kRecipesMode)
-            post(kId, kMake);
+            stateInGameBookCraftPost(kId, kMake);
     }
 }
 
@@ -376,7 +381,7 @@ void puiStateInGameBookCraft::make()
     if (!pgmCheckRecipeIngredients(puiGetGameState(), m_selectedRecipe.id, nullptr))
     {
         if (puiStateTop* top = puiStateTop::getInstance())
-            top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_BOOK_CRAFT_NO_REQUIRED_INGREDIENTS", kId,
+            top->showSimpleMessageBox(kStateInGameBookCraftOkOnlyLayout, "#GUI_BOOK_CRAFT_NO_REQUIRED_INGREDIENTS", kId,
                                       "#GUI_BOOK_CRAFT_SLOT_TITLE");
         return;
     }
@@ -399,7 +404,8 @@ void puiStateInGameBookCraft::askCraft()
     CommonCore::zdUniString name;
     puiItemPublicName(m_selectedRecipe.getBaseItem(), name);
     puiReplaceRecipeTag(text, name);
-    m_confirmBoxId = top->showWideMessageBox(kYesNoLayout, text.c_str(), kId, "#GUI_BOOK_CRAFT_SLOT_TITLE");
+    m_confirmBoxId =
+        top->showWideMessageBox(kStateInGameBookCraftYesNoLayout, text.c_str(), kId, "#GUI_BOOK_CRAFT_SLOT_TITLE");
     m_pendingAction = kCraftAction;
 }
 
@@ -432,7 +438,7 @@ void puiStateInGameBookCraft::askRecycleOrReplace(const pgmInventoryEntry& entry
     CommonCore::zdVector<pgmCraftOutput> yields;
     pgmComputeRecycleOutput(pliItemId(fitted), yields);
     puiAddRecycleChanceLines(box, yields);
-    m_confirmBoxId = top->showMessageBox(kOkCancelLayout, box, kId);
+    m_confirmBoxId = top->showMessageBox(kStateInGameBookCraftOkCancelLayout, box, kId);
 }
 
 void puiStateInGameBookCraft::onAnswer(int32_t answer, int32_t boxId)
@@ -440,7 +446,7 @@ void puiStateInGameBookCraft::onAnswer(int32_t answer, int32_t boxId)
     if (boxId != m_confirmBoxId || m_confirmBoxId == 0)
         return;
     m_confirmBoxId = 0;
-    if (answer != kAnswerOk && answer != kAnswerYes)
+    if (answer != kStateInGameBookCraftAnswerOk && answer != kStateInGameBookCraftAnswerYes)
     {
         m_pendingAction = kNoAction;
         return;
@@ -513,7 +519,7 @@ void puiStateInGameBookCraft::craft()
         return;
     pgmPostItemEvents(m_selectedRecipe.id);
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->sendMessage(kPlayerInfo, kPlayerInfoRefresh, 0, 0, 0);
+        pool->sendMessage(kStateInGameBookCraftPlayerInfo, kStateInGameBookCraftPlayerInfoRefresh, 0, 0, 0);
 }
 
 // The item changes in the party inventory first: a component of an item the
@@ -550,7 +556,7 @@ bool puiStateInGameBookCraft::recycleFitted()
 void puiStateInGameBookCraft::startOpen()
 {
     guiState::startOpen();
-    post(kBook, kForbidCancel);
+    stateInGameBookCraftPost(kStateInGameBookCraftBook, kForbidCancel);
     setSceneInt(false);
     refreshRecycleLabel();
     for (guiState* child : {static_cast<guiState*>(m_slotList), static_cast<guiState*>(m_recipeList),
@@ -604,7 +610,7 @@ void puiStateInGameBookCraft::onClosed()
     setSceneInt(false);
     showOwnScene(false);
     puiClearEquipmentEntries(m_equipment);
-    post(kBook, kAllowCancel);
+    stateInGameBookCraftPost(kStateInGameBookCraftBook, kAllowCancel);
     puiState::onClosed();
 }
 } // namespace ZendelGame

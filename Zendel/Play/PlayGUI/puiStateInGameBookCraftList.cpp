@@ -13,9 +13,9 @@ const char* puiStateInGameBookCraftList::getRegisteredName() { return "puiStateI
 
 namespace
 {
-constexpr int32_t kPointerActivated = 4;
-constexpr int32_t kActivationCode = 34;
-constexpr int32_t kPointerWheel = 8;
+constexpr int32_t kStateInGameBookCraftListPointerActivated = 4;
+constexpr int32_t kStateInGameBookCraftListActivationCode = 34;
+constexpr int32_t kStateInGameBookCraftListPointerWheel = 8;
 } // namespace
 
 puiStateInGameBookCraftList::puiStateInGameBookCraftList(const char* name, int32_t id, int32_t rowIds,
@@ -35,14 +35,14 @@ void puiStateInGameBookCraftList::onControlEvent(Zendel::zdiGuiHandle control, c
 {
     if (!event)
         return;
-    if (event->kind == kPointerWheel)
+    if (event->kind == kStateInGameBookCraftListPointerWheel)
     {
         onControlActivated(event->value <= 0 ? m_rowIds + 1 : m_rowIds);
         return;
     }
     const int32_t index = m_scroller.indexOfHandle(control);
-    if (event->kind == kPointerActivated && event->code == kActivationCode && index >= 0 &&
-        index != m_scroller.getFocusIndex())
+    if (event->kind == kStateInGameBookCraftListPointerActivated &&
+        event->code == kStateInGameBookCraftListActivationCode && index >= 0 && index != m_scroller.getFocusIndex())
     {
         m_scroller.setFocus(index);
         fillRows();

@@ -32,7 +32,7 @@ constexpr int32_t kFocusableRows = 5;
 constexpr int32_t kScrollUp = 5;
 constexpr int32_t kScrollDown = 6;
 
-const pliCraftResult* resultOf(const pgmItemKey& recipe)
+const pliCraftResult* stateInGameBookCraftRecipesResultOf(const pgmItemKey& recipe)
 {
     const pliCraftRecipeItem* item = pliCraftRecipeItem::fromItem(recipe.getBaseItem());
     return item ? item->result.get() : nullptr;
@@ -109,7 +109,7 @@ void puiStateInGameBookCraftRecipes::showRecipes(const pgmItemKey& item, int32_t
             continue;
         puiCraftRecipeEntry entry;
         entry.recipe = recipe;
-        const pliCraftResult* result = resultOf(recipe);
+        const pliCraftResult* result = stateInGameBookCraftRecipesResultOf(recipe);
         const char* resultId = result ? result->id.c_str() : nullptr;
         entry.isFitted = fitted && resultId && CommonCore::zdStringUtil::isEqual(fitted->getId(), resultId);
         m_entries.pushBack(entry);
@@ -172,7 +172,7 @@ void puiStateInGameBookCraftRecipes::fillRows()
         if (!entry)
             continue;
         CommonCore::zdUniString count(u"");
-        const pliCraftResult* result = resultOf(entry->recipe);
+        const pliCraftResult* result = stateInGameBookCraftRecipesResultOf(entry->recipe);
         if (result && result->count != 1)
         {
             count.append(u" (");

@@ -24,17 +24,17 @@ const char* puiStateInGameBookInventory::getRegisteredName() { return "puiStateI
 namespace
 {
 constexpr int32_t kInventoryPage = 52;
-constexpr int32_t kBook = 46;
-constexpr int32_t kPlayerInfo = 47;
-constexpr int32_t kPreview = 48;
+constexpr int32_t kStateInGameBookInventoryBook = 46;
+constexpr int32_t kStateInGameBookInventoryPlayerInfo = 47;
+constexpr int32_t kStateInGameBookInventoryPreview = 48;
 constexpr int32_t kRefreshHighlights = 38;
-constexpr int32_t kPlayerInfoRefresh = 39;
+constexpr int32_t kStateInGameBookInventoryPlayerInfoRefresh = 39;
 constexpr int32_t kInventoryCraft = 117;
-constexpr int32_t kOkOnlyLayout = 1;
+constexpr int32_t kStateInGameBookInventoryOkOnlyLayout = 1;
 constexpr int32_t kDelayedWaitLayout = 12;
-constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr const char* kStateInGameBookInventoryHighlight = "XuiVisual_highlight";
 
-const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
+const pliEquipmentItemDesc* stateInGameBookInventoryEquipmentOf(const pgmItemKey& key)
 {
     return pliEquipmentItemDesc::fromItem(key.getBaseItem());
 }
@@ -161,7 +161,8 @@ void puiStateInGameBookInventory::equipRequest(int32_t row)
     if (worn.isResolved() && worn == item->entry)
     {
         if (puiStateTop* top = puiStateTop::getInstance())
-            top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_BOOK_INVENTORY_ALREADY_EQUIPPED", getId(), nullptr);
+            top->showSimpleMessageBox(kStateInGameBookInventoryOkOnlyLayout, "#GUI_BOOK_INVENTORY_ALREADY_EQUIPPED",
+                                      getId(), nullptr);
         puiPlayUISound("ui_ingame_error");
         return;
     }
@@ -171,7 +172,7 @@ void puiStateInGameBookInventory::equipRequest(int32_t row)
 
 void puiStateInGameBookInventory::equipItem(const pgmInventoryEntry& entry)
 {
-    const pliEquipmentItemDesc* equipment = equipmentOf(entry);
+    const pliEquipmentItemDesc* equipment = stateInGameBookInventoryEquipmentOf(entry);
     const int32_t slot = equipment ? static_cast<int32_t>(equipment->slot) : -1;
     if (slot < 0 || slot >= puiEquipmentSlotCount)
         return;
@@ -205,7 +206,8 @@ void puiStateInGameBookInventory::craftRequest(int32_t row)
             pool->postMessage(kInventoryPage, kOpenCraft, 0, reinterpret_cast<intptr_t>(item), 0);
     }
     else if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_TRADE_ITEM_CANNOT_BE_CRAFTED", getId(), nullptr);
+        top->showSimpleMessageBox(kStateInGameBookInventoryOkOnlyLayout, "#GUI_TRADE_ITEM_CANNOT_BE_CRAFTED", getId(),
+                                  nullptr);
 }
 
 void puiStateInGameBookInventory::commitEquipment(bool showBox)
@@ -228,7 +230,7 @@ bool puiStateInGameBookInventory::checkEquipmentLoaded(bool closeBox)
             top->closeWaitMessageBox(m_loadingBoxId);
         m_loadingBoxId = 0;
     }
-    sendTo(kPlayerInfo, kPlayerInfoRefresh);
+    sendTo(kStateInGameBookInventoryPlayerInfo, kStateInGameBookInventoryPlayerInfoRefresh);
     return true;
 }
 
@@ -306,9 +308,9 @@ void puiStateInGameBookInventory::refreshNewMarks()
     if (Zendel::zdiGuiService* service = guiGuiService())
         for (int32_t r = 1; r <= kFocusableRows; ++r)
             if (const puiSInventoryItem* item = getItemAt(m_firstVisible + r - 1))
-                service->setHighlight(m_rowItems[r].getHandle(), kHighlight, item->entry.isNew);
+                service->setHighlight(m_rowItems[r].getHandle(), kStateInGameBookInventoryHighlight, item->entry.isNew);
     recomputeCategoryNewMarks();
-    sendTo(kBook, kRefreshHighlights);
+    sendTo(kStateInGameBookInventoryBook, kRefreshHighlights);
     highlightTabs();
 }
 
@@ -360,7 +362,7 @@ void puiStateInGameBookInventory::onFocusedItemChanged()
     for (int32_t i = 0; i < puiEquipmentSlotCount; ++i)
         tried[i] = m_equipmentDraft[i];
     const pliEquipmentItemDesc* equipment =
-        focused && focused->entry.isResolved() ? equipmentOf(focused->entry) : nullptr;
+        focused && focused->entry.isResolved() ? stateInGameBookInventoryEquipmentOf(focused->entry) : nullptr;
     const int32_t slot = equipment ? static_cast<int32_t>(equipment->slot) : -1;
     if (slot >= 0 && slot < puiEquipmentSlotCount)
         tried[slot] = focused->entry;
@@ -377,7 +379,7 @@ void puiStateInGameBookInventory::showPrompts()
     const Zendel::zdiGuiHandle prompts = service->findControlDeep("grp_controls_plat", m_scene);
     pgmInventoryEntry worn;
     getEquippedEntry(worn, m_characterIndex, getFocusedSlot());
-    const bool equipment = focused && equipmentOf(focused->entry);
+    const bool equipment = focused && stateInGameBookInventoryEquipmentOf(focused->entry);
     service->setVisible(service->findControl("but_choice_a", prompts),
                         equipment && !(worn.isResolved() && worn == focused->entry));
     service->setVisible(service->findControl("but_choice_x", prompts), focused && hasCraftSlots(focused->entry));
@@ -398,12 +400,13 @@ void puiStateInGameBookInventory::showPrompts()
 void puiStateInGameBookInventory::onCategoryChanged()
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        if (guiState* book = top->findChildById(kBook))
-            if (guiState* info = book->findChildById(kPlayerInfo))
-                if (auto* preview = gcoInstanceAs<puiStateCharacterPreview>(info->findChildById(kPreview)))
+        if (guiState* book = top->findChildById(kStateInGameBookInventoryBook))
+            if (guiState* info = book->findChildById(kStateInGameBookInventoryPlayerInfo))
+                if (auto* preview =
+                        gcoInstanceAs<puiStateCharacterPreview>(info->findChildById(kStateInGameBookInventoryPreview)))
                     preview->setPose(getCurrentCategory() == puiItemCategory_WEAPONS ? 1 : 0);
     puiApplySessionEquipment(0, m_equipmentDraft);
-    sendTo(kBook, kRefreshHighlights);
+    sendTo(kStateInGameBookInventoryBook, kRefreshHighlights);
     highlightTabs();
 }
 } // namespace ZendelGame

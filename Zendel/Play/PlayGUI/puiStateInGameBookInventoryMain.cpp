@@ -15,8 +15,8 @@ const char* puiStateInGameBookInventoryMain::getRegisteredName() { return "puiSt
 
 namespace
 {
-constexpr const char* kSource = "PlayGUI\\puiStateInGameBookInventoryMain";
-constexpr uint32_t kChildLine = 25;
+constexpr const char* kStateInGameBookInventoryMainSource = "PlayGUI\\puiStateInGameBookInventoryMain";
+constexpr uint32_t kStateInGameBookInventoryMainChildLine = 25;
 } // namespace
 
 puiStateInGameBookInventoryMain::puiStateInGameBookInventoryMain()
@@ -30,8 +30,10 @@ void puiStateInGameBookInventoryMain::load()
 {
     if (getChildren().isEmpty())
     {
-        m_inventoryPage = CommonCore::create<puiStateInGameBookInventory>(kSource, kChildLine);
-        m_craftPage = CommonCore::create<puiStateInGameBookCraft>(kSource, kChildLine);
+        m_inventoryPage = CommonCore::create<puiStateInGameBookInventory>(kStateInGameBookInventoryMainSource,
+                                                                          kStateInGameBookInventoryMainChildLine);
+        m_craftPage = CommonCore::create<puiStateInGameBookCraft>(kStateInGameBookInventoryMainSource,
+                                                                  kStateInGameBookInventoryMainChildLine);
         if (m_inventoryPage)
             addChild(m_inventoryPage);
         if (m_craftPage)

@@ -41,16 +41,16 @@ const puiStateInGameBookMenus::Tab puiStateInGameBookMenus::kTabs[kTabCount] = {
 
 namespace
 {
-constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
+constexpr const char* kStateInGameBookMenusSource = "PlayGUI\\puiStateInGameBookMenus";
 // The line the pages' allocations report to the host allocator.
-constexpr uint32_t kPageLine = 20;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuSwitchPlayer = 80;
-constexpr int32_t kMenuGameType = 5;
+constexpr uint32_t kStateInGameBookMenusPageLine = 20;
+constexpr int32_t kStateInGameBookMenusMenuCancel = 53;
+constexpr int32_t kStateInGameBookMenusMenuSwitchPlayer = 80;
+constexpr int32_t kStateInGameBookMenusMenuGameType = 5;
 constexpr int32_t kBookMixerState = 11;
-constexpr int32_t kIngameBackground = 2;
-constexpr uint32_t kDisplayFlag = 0x2000;
-constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr int32_t kStateInGameBookMenusIngameBackground = 2;
+constexpr uint32_t kStateInGameBookMenusDisplayFlag = 0x2000;
+constexpr const char* kStateInGameBookMenusHighlight = "XuiVisual_highlight";
 
 // The pages in the order they join the book. A page is created here by its
 // id (the player-information panel shares the book's scene).
@@ -68,23 +68,27 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
     switch (id)
     {
     case puiStateInGameBookMenus::kCharacteristicsPage:
-        return CommonCore::create<puiStateInGameBookCharacteristics>(kSource, kPageLine);
+        return CommonCore::create<puiStateInGameBookCharacteristics>(kStateInGameBookMenusSource,
+                                                                     kStateInGameBookMenusPageLine);
     case puiStateInGameBookMenus::kPlayerInfo:
-        return CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kPageLine, bookScene, id);
+        return CommonCore::create<puiStateInGameBookPlayerInfo>(kStateInGameBookMenusSource,
+                                                                kStateInGameBookMenusPageLine, bookScene, id);
     case puiStateInGameBookMenus::kSkillTreePage:
-        return CommonCore::create<puiStateInGameBookSkillTree>(kSource, kPageLine);
+        return CommonCore::create<puiStateInGameBookSkillTree>(kStateInGameBookMenusSource,
+                                                               kStateInGameBookMenusPageLine);
     case puiStateInGameBookMenus::kInventoryPage:
-        return CommonCore::create<puiStateInGameBookInventoryMain>(kSource, kPageLine);
+        return CommonCore::create<puiStateInGameBookInventoryMain>(kStateInGameBookMenusSource,
+                                                                   kStateInGameBookMenusPageLine);
     case puiStateInGameBookMenus::kJournalPage:
-        return CommonCore::create<puiStateInGameBookMireth>(kSource, kPageLine);
+        return CommonCore::create<puiStateInGameBookMireth>(kStateInGameBookMenusSource, kStateInGameBookMenusPageLine);
     case puiStateInGameBookMenus::kMapPage:
-        return CommonCore::create<puiStateInGameBookMap>(kSource, kPageLine);
+        return CommonCore::create<puiStateInGameBookMap>(kStateInGameBookMenusSource, kStateInGameBookMenusPageLine);
     default:
         return nullptr;
     }
 }
 
-void setMenuActive(bool active)
+void stateInGameBookMenusSetMenuActive(bool active)
 {
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->setMenuActive(active);
@@ -121,7 +125,7 @@ void puiStateInGameBookMenus::load()
     if (!service)
         return;
     if (const Zendel::zdiGuiHandle body = service->findControl("scn_ingame_book_menu", m_scene))
-        service->setFlags(body, kDisplayFlag, 1, 0);
+        service->setFlags(body, kStateInGameBookMenusDisplayFlag, 1, 0);
     service->setVisible(m_scene, false);
     setFocusController(&m_focus);
     for (int32_t i = 0; i < kTabCount; ++i)
@@ -193,7 +197,7 @@ void puiStateInGameBookMenus::startOpen()
 {
     puiState::startOpen();
     m_backgroundRequested = false;
-    setMenuActive(true);
+    stateInGameBookMenusSetMenuActive(true);
     m_cancelAllowed = true;
 }
 
@@ -202,11 +206,11 @@ void puiStateInGameBookMenus::updateOpening(const gcoFrameData*)
 {
     puiStateTop* top = puiStateTop::getInstance();
     const bool backgroundExists = top && top->findDirectChildById(puiStateTop::kIngameBackgroundId);
-    if (!backgroundExists || top->isMenuBackgroundOpen(kIngameBackground))
+    if (!backgroundExists || top->isMenuBackgroundOpen(kStateInGameBookMenusIngameBackground))
         nextTransitionPhase();
-    else if (!m_backgroundRequested && top->isBackgroundClosed(kIngameBackground))
+    else if (!m_backgroundRequested && top->isBackgroundClosed(kStateInGameBookMenusIngameBackground))
     {
-        top->setMenuBackground(kIngameBackground);
+        top->setMenuBackground(kStateInGameBookMenusIngameBackground);
         m_backgroundRequested = true;
     }
 }
@@ -236,7 +240,7 @@ void puiStateInGameBookMenus::onOpened()
         top->requestMenuPause(true, true, 0);
     m_savedGameType = gameState ? gameState->getGameType() : 0;
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
-        states->requestGameType(kMenuGameType, 0);
+        states->requestGameType(kStateInGameBookMenusMenuGameType, 0);
     if (auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage)))
         inventory->updateNewMarks();
     refreshHighlights();
@@ -281,13 +285,13 @@ void puiStateInGameBookMenus::onInput(const gcoFrameData* frame)
     int32_t command = 0;
     if (m_focus.handleInput(frame, command))
         onControlActivated(m_focus.getFocusIndex());
-    if (m_cancelAllowed && puiIsCommandPressed(kMenuCancel))
+    if (m_cancelAllowed && puiIsCommandPressed(kStateInGameBookMenusMenuCancel))
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->postMessage(puiStateInGame::kId, puiStateInGame::kBackToExplore, 0, 0, 0);
         return;
     }
-    if (puiIsCommandPressed(kMenuSwitchPlayer))
+    if (puiIsCommandPressed(kStateInGameBookMenusMenuSwitchPlayer))
         showNextMember();
 }
 
@@ -323,11 +327,12 @@ void puiStateInGameBookMenus::refreshHighlights()
     const pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
     const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
     const auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage));
-    service->setHighlight(m_tabs[0].getHandle(), kHighlight,
+    service->setHighlight(m_tabs[0].getHandle(), kStateInGameBookMenusHighlight,
                           inventory ? inventory->hasNewItems() : partyHasNewItems(gameState));
-    service->setHighlight(m_tabs[1].getHandle(), kHighlight, state && state->hasNewPerksPoints());
+    service->setHighlight(m_tabs[1].getHandle(), kStateInGameBookMenusHighlight, state && state->hasNewPerksPoints());
     if (controlled)
-        service->setHighlight(m_tabs[2].getHandle(), kHighlight, state && state->hasNewSkillPoints());
+        service->setHighlight(m_tabs[2].getHandle(), kStateInGameBookMenusHighlight,
+                              state && state->hasNewSkillPoints());
 }
 
 void puiStateInGameBookMenus::startClose()
@@ -346,7 +351,7 @@ void puiStateInGameBookMenus::onClosed()
 {
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
         states->requestGameType(m_savedGameType, 0);
-    setMenuActive(false);
+    stateInGameBookMenusSetMenuActive(false);
     resetScreen();
     if (puiStateTop* top = puiStateTop::getInstance())
         top->requestMenuPause(false, true, 0);

@@ -23,12 +23,12 @@ namespace
 constexpr const char* kTabButtonNames[puiStateInGameBookMireth::kTabCount] = {
     "but_mireth_quests",    "but_mireth_quests_annex", "but_mireth_diary",
     "but_mireth_creatures", "but_mireth_characters",   "but_mireth_places"};
-constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr const char* kStateInGameBookMirethHighlight = "XuiVisual_highlight";
 // Scene flags of the page's main group.
 constexpr uint32_t kMainFlags[] = {8192, 16384};
 // The host event of a changed input device (kind 3, code 9).
-constexpr int32_t kDeviceEventKind = 3;
-constexpr int32_t kDeviceChanged = 9;
+constexpr int32_t kStateInGameBookMirethDeviceEventKind = 3;
+constexpr int32_t kStateInGameBookMirethDeviceChanged = 9;
 } // namespace
 
 puiStateInGameBookMireth::puiStateInGameBookMireth() : puiStateInGameBookPage("puiStateInGameBookMireth", kId)
@@ -202,9 +202,11 @@ void puiStateInGameBookMireth::refreshTabHighlights()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    service->setHighlight(m_tabButtons[kDiary].getHandle(), kHighlight, m_diary && m_diary->hasNew());
+    service->setHighlight(m_tabButtons[kDiary].getHandle(), kStateInGameBookMirethHighlight,
+                          m_diary && m_diary->hasNew());
     for (int32_t type = kCreatures; type <= kPlaces; ++type)
-        service->setHighlight(m_tabButtons[type].getHandle(), kHighlight, m_codex && m_codex->hasNewInCategory(type));
+        service->setHighlight(m_tabButtons[type].getHandle(), kStateInGameBookMirethHighlight,
+                              m_codex && m_codex->hasNewInCategory(type));
 }
 
 void puiStateInGameBookMireth::refreshNewMarks()
@@ -262,7 +264,7 @@ void puiStateInGameBookMireth::onMessage(const guiMessage& message)
     if (message.kind == guiMessageKind::HOST_EVENT && message.param2)
     {
         const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
-        if (event->kind == kDeviceEventKind && event->code == kDeviceChanged)
+        if (event->kind == kStateInGameBookMirethDeviceEventKind && event->code == kStateInGameBookMirethDeviceChanged)
         {
             layoutTabs();
             selectTab(m_tabFocus.getFocusIndex());

@@ -50,7 +50,7 @@ const char* playerIndexName(int32_t index)
     return index >= 0 && index < 4 ? kNames[index] : "UNKNOWN";
 }
 
-pgmGAcCharacter* partyCharacter(int32_t index)
+pgmGAcCharacter* stateInGameBookPlayerInfoPartyCharacter(int32_t index)
 {
     const pgmGAcGameState* gameState = puiGetGameState();
     if (!gameState || index < 0 || index == puiStateInGameBookPlayerInfo::kNoCharacter)
@@ -110,7 +110,7 @@ void puiStateInGameBookPlayerInfo::setCharacter(int32_t index)
 {
     m_characterIndex = index;
     refreshValues();
-    const pgmGAcCharacter* character = partyCharacter(index);
+    const pgmGAcCharacter* character = stateInGameBookPlayerInfoPartyCharacter(index);
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     const char* tag = definition ? definition->idDescTag.get() : nullptr;
     if (tag && *tag)
@@ -132,7 +132,7 @@ void puiStateInGameBookPlayerInfo::setCharacter(int32_t index)
 void puiStateInGameBookPlayerInfo::refreshValues()
 {
     const pgmGAcGameState* gameState = puiGetGameState();
-    const pgmGAcCharacter* character = partyCharacter(m_characterIndex);
+    const pgmGAcCharacter* character = stateInGameBookPlayerInfoPartyCharacter(m_characterIndex);
     const pgmCharacterState* state = character ? character->getCharacterState() : nullptr;
     if (!gameState || !state)
         return;

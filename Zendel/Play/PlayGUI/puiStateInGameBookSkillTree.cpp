@@ -29,19 +29,22 @@ const char* puiStateInGameBookSkillTree::getRegisteredName() { return "puiStateI
 
 namespace
 {
-constexpr const char* kBank = "bk_ui.pgz";
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr const char* kStateInGameBookSkillTreeBank = "bk_ui.pgz";
+constexpr int32_t kStateInGameBookSkillTreeMenuValidate = 52;
+constexpr int32_t kStateInGameBookSkillTreeMenuCancel = 53;
+constexpr const char* kStateInGameBookSkillTreeHighlight = "XuiVisual_highlight";
 constexpr const char* kViewGroups[puiSkillTreeCount] = {"scn_combat", "scn_techno", "scn_art"};
 constexpr const char* kGateNames[puiSkillTreeCount] = {"but_gate_combat", "but_gate_techno", "but_gate_art"};
 constexpr const char* kTopIcons[puiSkillTreeCount] = {"img_skill_ico_combat", "img_skill_ico_techno",
                                                       "img_skill_ico_art"};
-constexpr float kMinDot = 0.5f;
+constexpr float kStateInGameBookSkillTreeMinDot = 0.5f;
 
-Zendel::zdiInputService* inputService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
+Zendel::zdiInputService* stateInGameBookSkillTreeInputService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+}
 
-void playSound(const char* cue) { guiSoundCue(cue, kBank).play(0); }
+void stateInGameBookSkillTreePlaySound(const char* cue) { guiSoundCue(cue, kStateInGameBookSkillTreeBank).play(0); }
 
 bool hasControlledCharacter()
 {
@@ -226,7 +229,7 @@ void puiStateInGameBookSkillTree::selectTree(int32_t index)
         m_gates[index].setFocused(true);
     m_currentTree = index;
     if (unfocused)
-        playSound("ui_ingame_book_focus");
+        stateInGameBookSkillTreePlaySound("ui_ingame_book_focus");
     refreshTopInfo();
     setValidateText("#GUI_CONTROL_OK");
     if (m_infoPanel)
@@ -238,7 +241,7 @@ void puiStateInGameBookSkillTree::zoomIn()
     if (m_currentTree < 0 || m_currentTree >= puiSkillTreeCount)
         return;
     playTreeAnimation(kNoTree, m_currentTree);
-    playSound("ui_ingame_book_skill_tree_in");
+    stateInGameBookSkillTreePlaySound("ui_ingame_book_skill_tree_in");
     if (m_treeViews[m_currentTree])
         m_treeViews[m_currentTree]->setActive(true);
     m_zoomed = true;
@@ -251,7 +254,7 @@ void puiStateInGameBookSkillTree::zoomOut()
     if (m_currentTree >= 0 && m_currentTree < puiSkillTreeCount && m_treeViews[m_currentTree])
         m_treeViews[m_currentTree]->setActive(false);
     playTreeAnimation(m_currentTree, kNoTree);
-    playSound("ui_ingame_book_skill_tree_out");
+    stateInGameBookSkillTreePlaySound("ui_ingame_book_skill_tree_out");
     m_zoomed = false;
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(find("scn_top_info"), false);
@@ -319,7 +322,8 @@ void puiStateInGameBookSkillTree::refreshPointsLabel()
     text.appendInt(state->getSkillPointsLeft());
     m_pointsLabel.setTextWide(text.c_str());
     if (Zendel::zdiGuiService* service = guiGuiService())
-        service->setHighlight(m_pointsLabel.getHandle(), kHighlight, state->hasNewSkillPoints());
+        service->setHighlight(m_pointsLabel.getHandle(), kStateInGameBookSkillTreeHighlight,
+                              state->hasNewSkillPoints());
     sendToBook(puiStateInGameBookMenus::kRefreshHighlights);
 }
 
@@ -394,15 +398,15 @@ void puiStateInGameBookSkillTree::onControlActivated(int32_t controlId)
 void puiStateInGameBookSkillTree::onInput(const gcoFrameData* frame)
 {
     navigateGates(frame);
-    if (puiIsCommandPressed(kMenuValidate))
+    if (puiIsCommandPressed(kStateInGameBookSkillTreeMenuValidate))
         onControlActivated(kValidateId);
     // In the overview the book's own cancel closes the book; zoomed, cancel
     // only zooms out and is not seen by the book.
-    if (m_zoomed && puiIsCommandPressed(kMenuCancel))
+    if (m_zoomed && puiIsCommandPressed(kStateInGameBookSkillTreeMenuCancel))
     {
         onControlActivated(kBackId);
-        if (Zendel::zdiInputService* input = inputService())
-            input->setKeyState(kMenuCancel, false);
+        if (Zendel::zdiInputService* input = stateInGameBookSkillTreeInputService())
+            input->setKeyState(kStateInGameBookSkillTreeMenuCancel, false);
     }
 }
 
@@ -418,7 +422,7 @@ void puiStateInGameBookSkillTree::navigateGates(const gcoFrameData* frame)
     float from[3] = {};
     m_gates[m_currentTree].getValue(from);
     int32_t best = -1;
-    float bestDot = kMinDot;
+    float bestDot = kStateInGameBookSkillTreeMinDot;
     for (int32_t i = 0; i < puiSkillTreeCount; ++i)
     {
         if (i == m_currentTree)

@@ -22,7 +22,7 @@ const char* puiStateInGameBookSkillTreeInfo::getRegisteredName() { return "puiSt
 
 namespace
 {
-constexpr const char* kRequirementVisual = "XuiLabel_normal_center_center_invalid_enable";
+constexpr const char* kStateInGameBookSkillTreeInfoRequirementVisual = "XuiLabel_normal_center_center_invalid_enable";
 constexpr const char* kLevelVisual = "XuiLabel_normal_center_center_enable";
 constexpr const char* kTreeIcons[puiSkillTreeCount] = {"img_tree_ico_combat", "img_tree_ico_techno",
                                                        "img_tree_ico_art"};
@@ -205,7 +205,7 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
         if (i >= filled)
             continue;
         line.setTextWide(lines[i].c_str());
-        service->setVisual(line.getHandle(), kRequirementVisual);
+        service->setVisual(line.getHandle(), kStateInGameBookSkillTreeInfoRequirementVisual);
     }
 
     // One line per level of the skill; a level the skill does not have

@@ -32,9 +32,9 @@ const char* puiStateInGameBookSkillTreeView::getRegisteredName() { return "puiSt
 
 namespace
 {
-constexpr const char* kBank = "bk_ui.pgz";
-constexpr int32_t kOkCancelLayout = 2;
-constexpr int32_t kAnswerOk = 1;
+constexpr const char* kStateInGameBookSkillTreeViewBank = "bk_ui.pgz";
+constexpr int32_t kStateInGameBookSkillTreeViewOkCancelLayout = 2;
+constexpr int32_t kStateInGameBookSkillTreeViewAnswerOk = 1;
 // Achievements: a first skill learnt, a whole tree learnt.
 constexpr uint32_t kFirstSkillAchievement = 5;
 constexpr uint32_t kFullTreeAchievement = 9;
@@ -46,9 +46,12 @@ constexpr int32_t kMarkerNumbers[puiStateInGameBookSkillTreeView::kMarkerCount] 
 constexpr size_t kButtonPrefixLength = 4;
 constexpr size_t kSkillPrefixLength = 6;
 constexpr float kScoreScale = 100000.0f;
-constexpr float kMinDot = 0.5f;
+constexpr float kStateInGameBookSkillTreeViewMinDot = 0.5f;
 
-void playSound(const char* cue) { guiSoundCue(cue, kBank).play(0); }
+void stateInGameBookSkillTreeViewPlaySound(const char* cue)
+{
+    guiSoundCue(cue, kStateInGameBookSkillTreeViewBank).play(0);
+}
 } // namespace
 
 puiStateInGameBookSkillTreeView::puiStateInGameBookSkillTreeView(puiStateInGameBookSkillTree* page, int32_t id,
@@ -156,7 +159,7 @@ void puiStateInGameBookSkillTreeView::setFocus(int32_t index)
             unfocused = true;
         }
     if (unfocused && index != kNoFocus)
-        playSound("ui_ingame_book_focus");
+        stateInGameBookSkillTreeViewPlaySound("ui_ingame_book_focus");
     if (index >= 0 && m_page)
         m_page->clearAllItemFocus();
     m_focusIndex = index;
@@ -260,13 +263,13 @@ void puiStateInGameBookSkillTreeView::requestLearn(pgmSkillTreeItem* item)
     if (!item || item->isUnlocked())
         return;
     m_pendingItem = item;
-    playSound("ui_ingame_book_valid");
+    stateInGameBookSkillTreeViewPlaySound("ui_ingame_book_valid");
     puiMessageBoxDesc question("ui_outgame_valid", "ui_outgame_back");
     question.title.setKey("");
     question.text.setKey(upgrade ? "#GUI_BOOK_SKILLTREE_UNLOCK_UPGRADE" : "#GUI_BOOK_SKILLTREE_UNLOCK_SKILL");
-    question.validateSound = guiSoundCue("ui_ingame_book_skill_add_valid", kBank);
+    question.validateSound = guiSoundCue("ui_ingame_book_skill_add_valid", kStateInGameBookSkillTreeViewBank);
     puiStateTop* top = puiStateTop::getInstance();
-    m_confirmBoxId = top ? top->showMessageBox(kOkCancelLayout, question, getId()) : 0;
+    m_confirmBoxId = top ? top->showMessageBox(kStateInGameBookSkillTreeViewOkCancelLayout, question, getId()) : 0;
     if (m_confirmBoxId == 0)
         m_pendingItem = nullptr;
 }
@@ -293,14 +296,14 @@ void puiStateInGameBookSkillTreeView::playErrorFeedback(int32_t index)
     if (service && index >= 0 && index < kItemCount)
         service->playAnimationLooped(m_items[index].getHandle(),
                                      m_items[index].isEnabled() ? "ErrorFocus" : "ErrorFocusDisable", 1.0f);
-    playSound("ui_ingame_error");
+    stateInGameBookSkillTreeViewPlaySound("ui_ingame_error");
 }
 
 void puiStateInGameBookSkillTreeView::onMessage(const guiMessage& message)
 {
     if (message.kind == puiStateMessageBox::kAnswerKind && m_confirmBoxId != 0 && message.param3 == m_confirmBoxId)
     {
-        if (message.param1 == kAnswerOk)
+        if (message.param1 == kStateInGameBookSkillTreeViewAnswerOk)
         {
             learnPending();
             if (m_page)
@@ -387,7 +390,7 @@ void puiStateInGameBookSkillTreeView::navigateItems(const gcoFrameData* frame)
         if (distance <= 0.0f)
             continue;
         const float dot = (vx / distance) * x + (-vy / distance) * y;
-        if (dot <= kMinDot)
+        if (dot <= kStateInGameBookSkillTreeViewMinDot)
             continue;
         const float score = dot * dot * dot * dot / (distance * distance * distance) * kScoreScale;
         if (score > bestScore)

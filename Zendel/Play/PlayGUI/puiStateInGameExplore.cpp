@@ -50,8 +50,8 @@ constexpr int32_t kOpenQuickMap = 73;
 constexpr int32_t kOpenQuickMapToggle = 74;
 constexpr int32_t kActivePauseKey = 128;
 // Fight states of a fight under way or finishing.
-constexpr int32_t kFightRunning = 2;
-constexpr int32_t kFightEnding = 3;
+constexpr int32_t kStateInGameExploreFightRunning = 2;
+constexpr int32_t kStateInGameExploreFightEnding = 3;
 
 void send(int32_t target, int32_t kind)
 {
@@ -144,7 +144,7 @@ void puiStateInGameExplore::updateOpen(const gcoFrameData* frame)
     m_queue.update();
     const pgmFightManager* fights = pgmFightManager::getInstance();
     const int32_t fightState = fights ? fights->getFightState() : 0;
-    if (fightState == kFightRunning || fightState == kFightEnding)
+    if (fightState == kStateInGameExploreFightRunning || fightState == kStateInGameExploreFightEnding)
         closeChild(kInteractions);
     else if (!isChildOpen(kInteractions))
         openChild(kInteractions);

@@ -33,7 +33,7 @@ namespace
 constexpr uint32_t kCharacterLine = 20;
 constexpr uint32_t kInfoLine = 21;
 constexpr uint32_t kDamageLine = 22;
-constexpr const char* kSource = "PlayGUI\\puiStateInGameFight";
+constexpr const char* kStateInGameFightSource = "PlayGUI\\puiStateInGameFight";
 // The cutscenes of crossing an object hide the display.
 constexpr int32_t kCrossingCutscene = 3;
 constexpr int32_t kCrossSkill = 6;
@@ -65,11 +65,12 @@ void puiStateInGameFight::load()
     m_lifeFrame = service->findControlDeep("grp_fight_life", m_scene);
     if (!m_character)
     {
-        m_character = CommonCore::create<puiStateInGameFightCharacter>(kSource, kCharacterLine, puiGetFightPanelTag());
+        m_character = CommonCore::create<puiStateInGameFightCharacter>(kStateInGameFightSource, kCharacterLine,
+                                                                       puiGetFightPanelTag());
         addChild(m_character);
-        m_info = CommonCore::create<puiStateInGameFightInfo>(kSource, kInfoLine);
+        m_info = CommonCore::create<puiStateInGameFightInfo>(kStateInGameFightSource, kInfoLine);
         addChild(m_info);
-        m_damage = CommonCore::create<puiStateInGameFightDamageInfo>(kSource, kDamageLine);
+        m_damage = CommonCore::create<puiStateInGameFightDamageInfo>(kStateInGameFightSource, kDamageLine);
         addChild(m_damage);
     }
     service->setVisible(m_scene, false);

@@ -20,7 +20,7 @@ namespace
 constexpr uint32_t kActionsLine = 20;
 constexpr uint32_t kBarsLine = 21;
 constexpr uint32_t kEffectsLine = 22;
-constexpr const char* kSource = "PlayGUI\\puiStateInGameFightCharacter";
+constexpr const char* kStateInGameFightCharacterSource = "PlayGUI\\puiStateInGameFightCharacter";
 } // namespace
 
 puiStateInGameFightCharacter::puiStateInGameFightCharacter(const char* tag)
@@ -33,11 +33,14 @@ void puiStateInGameFightCharacter::load()
     loadPanelScene();
     if (!m_actions)
     {
-        m_actions = CommonCore::create<puiStateInGameFightCharacterActions>(kSource, kActionsLine, getTag());
+        m_actions = CommonCore::create<puiStateInGameFightCharacterActions>(kStateInGameFightCharacterSource,
+                                                                            kActionsLine, getTag());
         addChild(m_actions);
-        m_bars = CommonCore::create<puiStateInGameFightCharacterBars>(kSource, kBarsLine, getTag());
+        m_bars =
+            CommonCore::create<puiStateInGameFightCharacterBars>(kStateInGameFightCharacterSource, kBarsLine, getTag());
         addChild(m_bars);
-        m_effects = CommonCore::create<puiStateInGameFightCharacterEffects>(kSource, kEffectsLine, getTag());
+        m_effects = CommonCore::create<puiStateInGameFightCharacterEffects>(kStateInGameFightCharacterSource,
+                                                                            kEffectsLine, getTag());
         addChild(m_effects);
     }
     guiState::load();

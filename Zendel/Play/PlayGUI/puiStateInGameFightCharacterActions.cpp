@@ -27,7 +27,7 @@ const char* puiStateInGameFightCharacterActions::getRegisteredName() { return "p
 namespace
 {
 constexpr const char* kMissingIcon = "img_skill_not_found.png";
-constexpr int32_t kFirstShortcut = pgmGCoSkillTreeController::SHORTCUT_1;
+constexpr int32_t kStateInGameFightCharacterActionsFirstShortcut = pgmGCoSkillTreeController::SHORTCUT_1;
 constexpr int32_t kSkillBound = 49;
 constexpr int32_t kSessionStart = 8;
 
@@ -118,11 +118,12 @@ void puiStateInGameFightCharacterActions::refreshSlots()
     pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(character);
     if (!service || !tree)
         return;
-    const int32_t last = puiIsPcMouseMode() ? kFirstShortcut + 3 : kFirstShortcut + 2;
+    const int32_t last = puiIsPcMouseMode() ? kStateInGameFightCharacterActionsFirstShortcut + 3
+                                            : kStateInGameFightCharacterActionsFirstShortcut + 2;
     const Zendel::zdiGuiHandle row = service->findControlDeep("scn_actions_plat", m_scene);
-    for (int32_t shortcut = kFirstShortcut; shortcut <= last; ++shortcut)
+    for (int32_t shortcut = kStateInGameFightCharacterActionsFirstShortcut; shortcut <= last; ++shortcut)
     {
-        const int32_t slot = shortcut - kFirstShortcut;
+        const int32_t slot = shortcut - kStateInGameFightCharacterActionsFirstShortcut;
         const pgmSkillTreeItem* item = tree->getSkillBind(shortcut);
         char name[32];
         std::snprintf(name, sizeof(name), "ctrl_fight_actions%d", slot);

@@ -30,7 +30,7 @@ bool isExperienceReset(const gcoGameEvent* event)
     return (event->kind == 2 && event->code == 8) || (event->kind == gcoGameEventKind::GAMEPLAY && event->code == 35);
 }
 
-void setNumber(Zendel::zdiGuiHandle label, const char* format, int value)
+void stateInGameFightCharacterBarsSetNumber(Zendel::zdiGuiHandle label, const char* format, int value)
 {
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service || !label)
@@ -195,7 +195,7 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     else
     {
         m_experience.setProgressPercentSecondary(preview);
-        setNumber(m_experienceLabel, "+%d", whole);
+        stateInGameFightCharacterBarsSetNumber(m_experienceLabel, "+%d", whole);
         service->setVisible(m_experienceLabel, true);
         guiSoundCue("ui_ingame_xp_gain", "bk_ui.pgz").play(0);
         service->playAnimation(m_experienceLabelScene, "StartFadeIn", 4.0f);
@@ -209,7 +209,8 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     const float life = state->getLifeRatio() * 100.0f;
     m_life.setProgressPercent(life);
     const float points = state->getLife();
-    setNumber(m_lifeLabel, "%d", points > 0.0f && points < 1.0f ? 1 : static_cast<int>(points));
+    stateInGameFightCharacterBarsSetNumber(m_lifeLabel, "%d",
+                                           points > 0.0f && points < 1.0f ? 1 : static_cast<int>(points));
     updateTrail(life, m_lifeTrail, m_lastLife, m_lastLifeDecrease, frame);
     m_life.setProgressPercentSecondary(m_lifeTrail);
 
@@ -218,9 +219,10 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     const float concentration = maximum > 0.0f ? state->getConcentration() * 100.0f / maximum : 0.0f;
     m_concentration.setProgressPercent(concentration);
     if (state->getConcentrationRatio() < 1.01f)
-        setNumber(m_concentrationLabel, "%d", static_cast<int>(state->getConcentration()));
+        stateInGameFightCharacterBarsSetNumber(m_concentrationLabel, "%d", static_cast<int>(state->getConcentration()));
     else
-        setNumber(m_concentrationLabel, " Boom:%d", static_cast<int>(100.0f - state->getRageRatio() * 100.0f));
+        stateInGameFightCharacterBarsSetNumber(m_concentrationLabel, " Boom:%d",
+                                               static_cast<int>(100.0f - state->getRageRatio() * 100.0f));
     updateTrail(concentration, m_concentrationTrail, m_lastConcentration, m_lastConcentrationDecrease, frame);
     m_concentration.setProgressPercentSecondary(m_concentrationTrail);
 

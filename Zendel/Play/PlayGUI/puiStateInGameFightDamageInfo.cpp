@@ -43,11 +43,11 @@ constexpr const char* kInvalidVisual = "XuiLabel_normal_center_center_invalid_en
 // Texts rise from this far above the head, half a label higher per text.
 constexpr float kRise = 35.0f;
 
-const pgmFightManager* fightManager() { return pgmFightManager::getInstance(); }
+const pgmFightManager* stateInGameFightDamageInfoFightManager() { return pgmFightManager::getInstance(); }
 
 bool isFighter(const gcoGameActor* actor)
 {
-    const pgmFightManager* fights = fightManager();
+    const pgmFightManager* fights = stateInGameFightDamageInfoFightManager();
     return fights && actor && fights->getFightingCharacter(actor);
 }
 } // namespace
@@ -99,7 +99,7 @@ const puiControlDamageInfo* puiStateInGameFightDamageInfo::findRow(const gcoGame
 void puiStateInGameFightDamageInfo::startOpen()
 {
     resetScreen();
-    const pgmFightManager* fights = fightManager();
+    const pgmFightManager* fights = stateInGameFightDamageInfoFightManager();
     pgmGAcGameState* gameState = puiGetGameState();
     pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
     bool controlledHasRow = false;
@@ -179,7 +179,7 @@ void puiStateInGameFightDamageInfo::startText(puiControlDamageInfo& row, const p
 void puiStateInGameFightDamageInfo::updateOpen(const gcoFrameData* frame)
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    const pgmFightManager* fights = fightManager();
+    const pgmFightManager* fights = stateInGameFightDamageInfoFightManager();
     pgmGAcGameState* gameState = puiGetGameState();
     pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
     if (!service || !fights)

@@ -43,7 +43,7 @@ constexpr const char* kVisualNames[4] = {"XuiProgressBar_hud_ene_hp", "XuiProgre
 constexpr int32_t kCompanionVisual = 3;
 constexpr int32_t kBossMobType = 2;
 constexpr int32_t kFocusControl = 1;
-constexpr int32_t kEnemySide = 1;
+constexpr int32_t kStateInGameFightInfoEnemySide = 1;
 constexpr int32_t kNeutralSide = 2;
 constexpr int32_t kHiddenStatus = 4;
 // The status icons by status id.
@@ -75,7 +75,10 @@ void formatValue(char* out, size_t size, float value) { std::snprintf(out, size,
 
 puiStateInGameFightInfo::puiStateInGameFightInfo() : puiState("puiStateInGameFightInfo", kId) {}
 
-bool puiStateInGameFightInfo::isEnemy(const gcoGameActor* actor) const { return isOnSide(actor, kEnemySide); }
+bool puiStateInGameFightInfo::isEnemy(const gcoGameActor* actor) const
+{
+    return isOnSide(actor, kStateInGameFightInfoEnemySide);
+}
 
 void puiStateInGameFightInfo::bindEntry(HeadEntry& entry, Zendel::zdiGuiHandle handle)
 {
@@ -369,7 +372,7 @@ void puiStateInGameFightInfo::normalSelection(pgmGAcCharacter* controlled, const
             const pgmFightingCharacter* fighter = fights->getFightingCharacterAt(i);
             gcoGameActor* actor = fighter ? fighter->getActor() : nullptr;
             if (!actor || actor == first || actor == second || !pgmGetCharacterState(actor) ||
-                !pgmFightManager::isActorAlive(actor) || fighter->getSide() != kEnemySide)
+                !pgmFightManager::isActorAlive(actor) || fighter->getSide() != kStateInGameFightInfoEnemySide)
                 continue;
             showBar(actor, 1.0f, 1.0f, false, frame);
         }

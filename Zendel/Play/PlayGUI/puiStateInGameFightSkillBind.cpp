@@ -36,14 +36,14 @@ const char* puiStateInGameFightSkillBind::getRegisteredName() { return "puiState
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
+constexpr int32_t kStateInGameFightSkillBindMenuValidate = 52;
 constexpr int32_t kMenuBind1 = 87; // MENU_BIND_1 to MENU_BIND_9, then MENU_BIND_0 (96)
 constexpr int32_t kBindKeyCount = 10;
-constexpr int32_t kFirstShortcut = pgmGCoSkillTreeController::SHORTCUT_1;
+constexpr int32_t kStateInGameFightSkillBindFirstShortcut = pgmGCoSkillTreeController::SHORTCUT_1;
 constexpr int32_t kLastShortcut = pgmGCoSkillTreeController::SHORTCUT_0;
 constexpr int32_t kNoShortcut = pgmGCoSkillTreeController::NONE;
 // The pad shows the first three shortcuts as its triggers and bumper.
-constexpr int32_t kLastPadShortcut = kFirstShortcut + 2;
+constexpr int32_t kLastPadShortcut = kStateInGameFightSkillBindFirstShortcut + 2;
 constexpr const char* const kPadKeyImages[3] = {"img_bound_lt", "img_bound_rt", "img_bound_rb"};
 constexpr const char* const kPadControlImages[3] = {"img_lt", "img_rt", "img_rb"};
 // Ammunition below 0: -2 the skill uses none, -1 the inventory holds none.
@@ -54,7 +54,7 @@ constexpr int32_t kWheelLaunchFlags = 19;
 constexpr int32_t kSkillCancel = 6;
 constexpr int32_t kInputDeviceChanged = 9;
 
-pgmGAcCharacter* controlledCharacter()
+pgmGAcCharacter* stateInGameFightSkillBindControlledCharacter()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getControlledCharacter() : nullptr;
@@ -88,7 +88,8 @@ const char* itemOfSkill(const pliSkill* skill)
 // The key a shortcut shows: "1" to "9" for 4 to 12, "0" for 13.
 void shortcutKeyText(int32_t shortcut, char* text, size_t size)
 {
-    std::snprintf(text, size, "%d", shortcut == kLastShortcut ? 0 : shortcut - kFirstShortcut + 1);
+    std::snprintf(text, size, "%d",
+                  shortcut == kLastShortcut ? 0 : shortcut - kStateInGameFightSkillBindFirstShortcut + 1);
 }
 
 void setNumberText(CommonCore::zdUniString& out, int32_t value)
@@ -109,11 +110,12 @@ puiStateInGameFightSkillBind::puiStateInGameFightSkillBind()
 
 int32_t puiStateInGameFightSkillBind::shownShortcutOf(const pgmSkillTreeItem* item)
 {
-    pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(controlledCharacter());
+    pgmGCoSkillTreeController* tree =
+        pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     if (!tree || !item)
         return kNoShortcut;
     const int32_t last = puiIsPcMouseMode() ? kLastShortcut : kLastPadShortcut;
-    for (int32_t shortcut = kFirstShortcut; shortcut <= last; ++shortcut)
+    for (int32_t shortcut = kStateInGameFightSkillBindFirstShortcut; shortcut <= last; ++shortcut)
         if (tree->getSkillBind(shortcut) == item)
             return shortcut;
     return kNoShortcut;
@@ -122,7 +124,7 @@ int32_t puiStateInGameFightSkillBind::shownShortcutOf(const pgmSkillTreeItem* it
 void puiStateInGameFightSkillBind::refreshSlots()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    pgmGAcCharacter* character = controlledCharacter();
+    pgmGAcCharacter* character = stateInGameFightSkillBindControlledCharacter();
     pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(character);
     pgmGCoInventory* inventory = partyInventory();
     if (!service || !character || !tree)
@@ -189,7 +191,7 @@ void puiStateInGameFightSkillBind::showSlotKeys(Zendel::zdiGuiHandle slot, int32
     if (puiIsPcMouseMode())
     {
         const Zendel::zdiGuiHandle value = service->findControlDeep("lab_value", keys);
-        const bool shown = shortcut >= kFirstShortcut && shortcut <= kLastShortcut;
+        const bool shown = shortcut >= kStateInGameFightSkillBindFirstShortcut && shortcut <= kLastShortcut;
         service->setVisible(value, shown);
         if (shown)
         {
@@ -200,7 +202,8 @@ void puiStateInGameFightSkillBind::showSlotKeys(Zendel::zdiGuiHandle slot, int32
         return;
     }
     for (int32_t pad = 0; pad < 3; ++pad)
-        service->setVisible(service->findControlDeep(kPadKeyImages[pad], keys), shortcut == kFirstShortcut + pad);
+        service->setVisible(service->findControlDeep(kPadKeyImages[pad], keys),
+                            shortcut == kStateInGameFightSkillBindFirstShortcut + pad);
 }
 
 void puiStateInGameFightSkillBind::showAmmunition(Zendel::zdiGuiHandle slot, int32_t ammunition)
@@ -234,7 +237,8 @@ void puiStateInGameFightSkillBind::refreshDescription()
     CommonCore::zdUniString title;
     pliSkillTreeItem::getPublicName(title, entry.item->getDefinition());
     setLabelWide(0, true, "XuiLabel_normal_center_top_enable", title.c_str());
-    pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(controlledCharacter());
+    pgmGCoSkillTreeController* tree =
+        pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     const pliSkill* skill = tree ? tree->getSkillOfItem(entry.item) : nullptr;
     const char* key = nullptr;
     const char* visual = "XuiLabel_normal_center_center_enable";
@@ -273,7 +277,7 @@ void puiStateInGameFightSkillBind::refreshDescription()
     const int32_t shortcut = tree ? tree->findBindSlot(entry.item) : kNoShortcut;
     // Only the keys the wheel binds are shown; the attack and roll slots
     // have keys of their own.
-    if (shortcut >= kFirstShortcut && shortcut <= kLastShortcut)
+    if (shortcut >= kStateInGameFightSkillBindFirstShortcut && shortcut <= kLastShortcut)
         showBoundKeys(shortcut);
 }
 
@@ -295,7 +299,7 @@ void puiStateInGameFightSkillBind::showBoundKeys(int32_t shortcut)
     else
         for (int32_t pad = 0; pad < 3; ++pad)
             service->setVisible(service->findControlDeep(kPadControlImages[pad], keys),
-                                shortcut == kFirstShortcut + pad);
+                                shortcut == kStateInGameFightSkillBindFirstShortcut + pad);
     const float labelWidth = service->getRectWidth(label);
     const float textWidth = service->getTextLineWidth(label, 0);
     const float baseWidth = service->getBaseWidth(keys);
@@ -341,7 +345,8 @@ void puiStateInGameFightSkillBind::onControlActivated(int32_t controlId)
 
 void puiStateInGameFightSkillBind::useSlot(int32_t slot)
 {
-    pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(controlledCharacter());
+    pgmGCoSkillTreeController* tree =
+        pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     const pliSkill* skill = tree ? tree->getSkillOfItem(m_entries[slot].item) : nullptr;
     if (!skill)
         return;
@@ -359,7 +364,7 @@ void puiStateInGameFightSkillBind::useSlot(int32_t slot)
 
 void puiStateInGameFightSkillBind::launch(const pliSkill* skill)
 {
-    pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(controlledCharacter());
+    pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     if (!skills)
         return;
     skills->stopAllSkills(kSkillCancel);
@@ -378,7 +383,8 @@ void puiStateInGameFightSkillBind::errorFeedback(int32_t slot)
 
 void puiStateInGameFightSkillBind::bind(int32_t slot, int32_t shortcut)
 {
-    pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(controlledCharacter());
+    pgmGCoSkillTreeController* tree =
+        pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     if (!tree || slot < 0 || slot >= kSlotCount || !m_entries[slot].item)
         return;
     puiPlayUISound("ui_ingame_active_pause_bind");
@@ -396,7 +402,7 @@ void puiStateInGameFightSkillBind::onInput(const gcoFrameData* frame)
         int32_t shortcut = kNoShortcut;
         for (int32_t key = 0; key < kBindKeyCount && shortcut == kNoShortcut; ++key)
             if (input->isKeyPressed(kMenuBind1 + key))
-                shortcut = kFirstShortcut + key;
+                shortcut = kStateInGameFightSkillBindFirstShortcut + key;
         if (shortcut != kNoShortcut)
         {
             if (m_entries[m_selection].available)
@@ -408,7 +414,7 @@ void puiStateInGameFightSkillBind::onInput(const gcoFrameData* frame)
             else
                 errorFeedback(m_selection);
         }
-        if (input->isKeyPressed(kMenuValidate))
+        if (input->isKeyPressed(kStateInGameFightSkillBindMenuValidate))
             onControlActivated(m_selection);
     }
     puiStateActivePauseWheel::onInput(frame);

@@ -39,7 +39,7 @@ const char* puiStateInGameMapManager::getRegisteredName() { return "puiStateInGa
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayGUI\\puiStateInGameMapManager";
+constexpr const char* kStateInGameMapManagerSourcePath = "PlayGUI\\puiStateInGameMapManager";
 // The lines this class's allocations report to the host allocator.
 constexpr uint32_t kLevelMapLine = 20;
 constexpr uint32_t kIconLine = 21;
@@ -49,8 +49,8 @@ constexpr const char* kMarkerTypeNames[kMarkerTypeCount] = {
     "objective", "objective_secondary", "merchant", "companion", "companion_inactive", "npc", "exit", "info",
 };
 constexpr int32_t kTextsPerList = 5;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kPi = 3.1415927f;
+constexpr float kStateInGameMapManagerHalfPi = 1.5707964f;
+constexpr float kStateInGameMapManagerPi = 3.1415927f;
 constexpr float kQuickOpacity = 0.55f;
 constexpr int32_t kLegendOrder = 4;
 // Gaps of a marker text: around its text, from its icon, between lines.
@@ -58,7 +58,7 @@ constexpr float kTextPadding = 10.0f;
 constexpr float kTextGap = 5.0f;
 constexpr float kLineGap = 2.0f;
 
-Zendel::zdiGuiService* gui() { return guiGuiService(); }
+Zendel::zdiGuiService* stateInGameMapManagerGui() { return guiGuiService(); }
 
 const pliMarker* asIconMarker(const pliMarkerBase* marker)
 {
@@ -70,7 +70,7 @@ bool isDynamic(const pliMarker* marker)
     return marker && marker->refreshMode.m_value == pliLibMapMarkerRefreshMode_DYNAMIC;
 }
 
-bool sameText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
+bool stateInGameMapManagerSameText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
 
 // The translation of a scene node, false when the node is gone.
 bool nodePosition(Zendel::zdiSceneNode node, float out[3])
@@ -94,7 +94,7 @@ puiStateInGameMapManager::~puiStateInGameMapManager()
     m_freeIcons.clear();
     m_activeIcons.clear();
     for (int32_t i = 0; i < m_pool.getCount(); ++i)
-        CommonCore::destroy(m_pool[i], kSourcePath, kIconLine);
+        CommonCore::destroy(m_pool[i], kStateInGameMapManagerSourcePath, kIconLine);
     m_pool.clear();
 }
 
@@ -124,12 +124,12 @@ void puiStateInGameMapManager::load()
             std::snprintf(name, sizeof(name), "marker_%d", n);
             if (!service->hasControl(name, m_scene))
                 break;
-            auto* icon = CommonCore::create<puiMapIcon>(kSourcePath, kIconLine);
+            auto* icon = CommonCore::create<puiMapIcon>(kStateInGameMapManagerSourcePath, kIconLine);
             if (!icon)
                 break;
             if (!m_pool.pushBack(icon))
             {
-                CommonCore::destroy(icon, kSourcePath, kIconLine);
+                CommonCore::destroy(icon, kStateInGameMapManagerSourcePath, kIconLine);
                 break;
             }
             icon->control = service->findControl(name, m_scene);
@@ -152,7 +152,7 @@ void puiStateInGameMapManager::load()
 void puiStateInGameMapManager::bindFixedIcon(puiMapIcon& icon, const char* name, float pivotX, float pivotY,
                                              bool pivotAtCentre)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     icon.control = service->findControl(name, m_scene);
     icon.pivotX = pivotAtCentre ? service->getWidth(icon.control) * 0.5f : pivotX;
     icon.pivotY = pivotAtCentre ? service->getHeight(icon.control) * 0.5f : pivotY;
@@ -161,7 +161,7 @@ void puiStateInGameMapManager::bindFixedIcon(puiMapIcon& icon, const char* name,
 
 void puiStateInGameMapManager::hideFixedIcons()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service)
         return;
     for (const puiMapIcon* icon :
@@ -179,7 +179,7 @@ void puiStateInGameMapManager::createLevelMaps(bool loadNow)
         const char* id = levelMap ? levelMap->id_level.getName() : nullptr;
         if (!id || !id[0])
             continue;
-        auto* screen = CommonCore::create<puiStateInGameMap>(kSourcePath, kLevelMapLine, id);
+        auto* screen = CommonCore::create<puiStateInGameMap>(kStateInGameMapManagerSourcePath, kLevelMapLine, id);
         if (!screen)
             continue;
         if (!m_levelMaps.pushBack(screen))
@@ -218,7 +218,7 @@ void puiStateInGameMapManager::destroyLevelMaps()
 puiStateInGameMap* puiStateInGameMapManager::findLevelMap(const char* levelId) const
 {
     for (int32_t i = 0; i < m_levelMaps.getCount(); ++i)
-        if (sameText(m_levelMaps[i]->getLevelId(), levelId))
+        if (stateInGameMapManagerSameText(m_levelMaps[i]->getLevelId(), levelId))
             return m_levelMaps[i];
     return nullptr;
 }
@@ -246,7 +246,7 @@ void puiStateInGameMapManager::setMode(bool quick)
     // Its own keys are read in onInput, in book mode only.
     if (m_currentMap)
         m_currentMap->setMode(quick);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service)
         return;
     service->setOpacity(m_scene, quick ? kQuickOpacity : 1.0f);
@@ -334,7 +334,7 @@ void puiStateInGameMapManager::setMarkersDescShown(bool shown)
 
 void puiStateInGameMapManager::updateButtonTexts()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service)
         return;
     const Zendel::zdiGuiHandle controls = service->findControlDeep("grp_controls_plat", m_scene);
@@ -373,7 +373,7 @@ void puiStateInGameMapManager::onOpened()
     updateMarkerTextsVisibility();
     updateButtonTexts();
     setSceneInt(true);
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = stateInGameMapManagerGui())
         service->showScene(m_scene, true);
 }
 
@@ -393,7 +393,7 @@ void puiStateInGameMapManager::updateClosing(const gcoFrameData*) { nextTransiti
 void puiStateInGameMapManager::onClosed()
 {
     setSceneInt(false);
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = stateInGameMapManagerGui())
         service->showScene(m_scene, false);
     releaseAllIcons();
     if (m_currentMap)
@@ -460,7 +460,7 @@ void puiStateInGameMapManager::rebuildMarkers(const pliMap* map, Zendel::zdiWorl
 void puiStateInGameMapManager::addMarker(const pliMarker* marker, Zendel::zdiWorld* world)
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!scene || !service || !marker)
         return;
     Zendel::zdiEngineObject* object = scene->findObjectByName(world, marker->name.get());
@@ -501,9 +501,9 @@ void puiStateInGameMapManager::addMarker(const pliMarker* marker, Zendel::zdiWor
     service->setVisible(icon->control, true);
     // The texts of the two objective kinds of one object gather in one list.
     puiMapIcon* target = nullptr;
-    if (sameText(typeName, "objective"))
+    if (stateInGameMapManagerSameText(typeName, "objective"))
         target = findListedIcon(marker->name.get(), "objective_secondary");
-    else if (sameText(typeName, "objective_secondary"))
+    else if (stateInGameMapManagerSameText(typeName, "objective_secondary"))
         target = findListedIcon(marker->name.get(), "objective");
     if (!target)
         target = icon;
@@ -523,8 +523,8 @@ puiMapIcon* puiStateInGameMapManager::findListedIcon(const char* name, const cha
     for (int32_t i = 0; i < m_activeIcons.getCount(); ++i)
     {
         puiMapIcon* icon = m_activeIcons[i];
-        if (icon->marker && icon->marker->listable && sameText(icon->marker->name.get(), name) &&
-            sameText(icon->typeName.c_str(), typeName))
+        if (icon->marker && icon->marker->listable && stateInGameMapManagerSameText(icon->marker->name.get(), name) &&
+            stateInGameMapManagerSameText(icon->typeName.c_str(), typeName))
             return icon;
     }
     return nullptr;
@@ -544,7 +544,7 @@ puiMapIcon* puiStateInGameMapManager::takeIcon()
 // hidden, its texts stay for its next use.
 void puiStateInGameMapManager::releaseAllIcons()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!m_freeIcons.reserve(m_freeIcons.getCount() + m_activeIcons.getCount()))
         return;
     for (int32_t i = 0; i < m_activeIcons.getCount(); ++i)
@@ -558,7 +558,7 @@ void puiStateInGameMapManager::releaseAllIcons()
 
 Zendel::zdiGuiHandle puiStateInGameMapManager::findTextList(const puiMapIcon& icon, int32_t position) const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     const Zendel::zdiGuiHandle texts = service->findControl("marker_texts", service->getContentControl(icon.control));
     char name[32];
     std::snprintf(name, sizeof(name), "marker_texts_list_%d", position);
@@ -568,7 +568,7 @@ Zendel::zdiGuiHandle puiStateInGameMapManager::findTextList(const puiMapIcon& ic
 
 Zendel::zdiGuiHandle puiStateInGameMapManager::addMarkerText(puiMapIcon& icon, const char16_t* text, int32_t position)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service)
         return 0;
     const Zendel::zdiGuiHandle list = findTextList(icon, position);
@@ -600,7 +600,7 @@ Zendel::zdiGuiHandle puiStateInGameMapManager::addMarkerText(puiMapIcon& icon, c
 
 void puiStateInGameMapManager::layoutMarkerText(puiMapIcon& icon, Zendel::zdiGuiHandle label, int32_t position)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     const Zendel::zdiGuiHandle list = findTextList(icon, position);
     const float textWidth = service->getTextLineWidth(label, 0);
     const float textHeight = service->getTextLineHeight(label, 0);
@@ -644,7 +644,7 @@ void puiStateInGameMapManager::layoutMarkerText(puiMapIcon& icon, Zendel::zdiGui
 
 void puiStateInGameMapManager::updateMarkerTextsVisibility()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service)
         return;
     for (int32_t i = 0; i < m_activeIcons.getCount(); ++i)
@@ -654,7 +654,7 @@ void puiStateInGameMapManager::updateMarkerTextsVisibility()
 
 void puiStateInGameMapManager::placeIconCentred(puiMapIcon& icon, float px, float py)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service || !m_currentMap)
         return;
     const float position[3] = {
@@ -677,7 +677,7 @@ void puiStateInGameMapManager::placeIconAtWorld(puiMapIcon& icon, const float wo
 // the map point.
 void puiStateInGameMapManager::placeIconRotated(puiMapIcon& icon, float px, float py, float angle)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!service || !m_currentMap)
         return;
     const float dx = icon.pivotX - service->getWidth(icon.control) * 0.5f;
@@ -709,10 +709,10 @@ void puiStateInGameMapManager::placeCharacterIcons()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     const pgmGAcCharacter* character = gameState ? gameState->getControlledCharacter() : nullptr;
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     if (!character || !service || !m_currentMap)
         return;
-    const float heading = character->getRotation().z - kHalfPi + m_currentMap->getNorthAngle();
+    const float heading = character->getRotation().z - kStateInGameMapManagerHalfPi + m_currentMap->getNorthAngle();
     placeCharacterIcon(m_mainCharacterPositionIcon, character, heading);
     placeCharacterIcon(m_mainCharacterPositionTranspIcon, character, heading);
     service->setVisible(m_mainCharacterPositionIcon.control, true);
@@ -720,7 +720,8 @@ void puiStateInGameMapManager::placeCharacterIcons()
     float camera[3] = {0.0f, 0.0f, 0.0f};
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->getCameraRotationDegrees(camera);
-    const float view = camera[2] * kPi / 180.0f + kHalfPi + m_currentMap->getNorthAngle();
+    const float view =
+        camera[2] * kStateInGameMapManagerPi / 180.0f + kStateInGameMapManagerHalfPi + m_currentMap->getNorthAngle();
     placeCharacterIcon(m_mainCharacterOrientationIcon, character, view);
     placeCharacterIcon(m_mainCharacterOrientationTranspIcon, character, view);
     service->setVisible(m_mainCharacterOrientationIcon.control, true);
@@ -730,7 +731,7 @@ void puiStateInGameMapManager::placeCharacterIcons()
 // Icons follow their objects; a DYNAMIC marker shows while its conditions hold.
 void puiStateInGameMapManager::updateDynamicIcons()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInGameMapManagerGui();
     pgmGAcGameState* gameState = puiGetGameState();
     if (!service)
         return;

@@ -18,7 +18,7 @@ const char* puiStateInGameOrders::getRegisteredName() { return "puiStateInGameOr
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
+constexpr int32_t kStateInGameOrdersMenuValidate = 52;
 
 struct OrderEntry
 {
@@ -126,7 +126,7 @@ void puiStateInGameOrders::onControlActivated(int32_t controlId)
 
 void puiStateInGameOrders::onInput(const gcoFrameData* frame)
 {
-    if (m_selection >= 0 && puiIsCommandPressed(kMenuValidate))
+    if (m_selection >= 0 && puiIsCommandPressed(kStateInGameOrdersMenuValidate))
         onControlActivated(m_selection);
     puiStateActivePauseWheel::onInput(frame);
 }

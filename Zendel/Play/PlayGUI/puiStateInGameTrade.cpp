@@ -34,19 +34,19 @@ const char* puiStateInGameTrade::getRegisteredName() { return "puiStateInGameTra
 
 namespace
 {
-constexpr const char* kSource = "PlayGUI\\puiStateInGameTrade";
+constexpr const char* kStateInGameTradeSource = "PlayGUI\\puiStateInGameTrade";
 // The line the children's allocations report to the host allocator.
-constexpr uint32_t kChildLine = 30;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuSwitchPlayer = 80;
-constexpr int32_t kMenuGameType = 5;
+constexpr uint32_t kStateInGameTradeChildLine = 30;
+constexpr int32_t kStateInGameTradeMenuCancel = 53;
+constexpr int32_t kStateInGameTradeMenuSwitchPlayer = 80;
+constexpr int32_t kStateInGameTradeMenuGameType = 5;
 constexpr int32_t kMarketMixerState = 11;
-constexpr int32_t kIngameBackground = 2;
+constexpr int32_t kStateInGameTradeIngameBackground = 2;
 constexpr int32_t kBodyDisplayOrder = 2;
 constexpr int32_t kPadDevice = 1;
-constexpr int32_t kInputEvent = 3;
-constexpr int32_t kDeviceChanged = 9;
-constexpr int32_t kDeviceLost = 10;
+constexpr int32_t kStateInGameTradeInputEvent = 3;
+constexpr int32_t kStateInGameTradeDeviceChanged = 9;
+constexpr int32_t kStateInGameTradeDeviceLost = 10;
 constexpr const char* kTabNames[] = {"but_buy", "but_sell"};
 
 void setTradeMenuActive(bool active)
@@ -75,9 +75,10 @@ void puiStateInGameTrade::load()
     }
     if (getChildren().isEmpty())
     {
-        m_tradeList = CommonCore::create<puiStateInGameTradeInventory>(kSource, kChildLine);
-        m_playerInfo = CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kChildLine, m_scene,
-                                                                        puiStateInGameBookPlayerInfo::kTradeId);
+        m_tradeList =
+            CommonCore::create<puiStateInGameTradeInventory>(kStateInGameTradeSource, kStateInGameTradeChildLine);
+        m_playerInfo = CommonCore::create<puiStateInGameBookPlayerInfo>(
+            kStateInGameTradeSource, kStateInGameTradeChildLine, m_scene, puiStateInGameBookPlayerInfo::kTradeId);
         addChild(m_playerInfo);
         addChild(m_tradeList);
     }
@@ -169,7 +170,8 @@ void puiStateInGameTrade::onMessage(const guiMessage& message)
     if (message.kind == guiMessageKind::HOST_EVENT && message.param2)
     {
         const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
-        if (event->kind == kInputEvent && (event->code == kDeviceChanged || event->code == kDeviceLost))
+        if (event->kind == kStateInGameTradeInputEvent &&
+            (event->code == kStateInGameTradeDeviceChanged || event->code == kStateInGameTradeDeviceLost))
             hideSwitchPlayer();
     }
     else if (message.kind == kPreviousTab)
@@ -184,8 +186,8 @@ void puiStateInGameTrade::startOpen()
     guiState::startOpen();
     setTradeMenuActive(true);
     puiStateTop* top = puiStateTop::getInstance();
-    if (top && top->isBackgroundClosed(kIngameBackground))
-        top->setMenuBackground(kIngameBackground);
+    if (top && top->isBackgroundClosed(kStateInGameTradeIngameBackground))
+        top->setMenuBackground(kStateInGameTradeIngameBackground);
     if (m_tradeList)
         m_tradeList->setOwnerName(m_traderName.c_str());
     const pgmGAcGameState* gameState = puiGetGameState();
@@ -237,7 +239,7 @@ void puiStateInGameTrade::onOpened()
     const pgmGAcGameState* gameState = puiGetGameState();
     m_savedGameType = gameState ? gameState->getGameType() : 0;
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
-        states->requestGameType(kMenuGameType, 0);
+        states->requestGameType(kStateInGameTradeMenuGameType, 0);
     puiState::onOpened();
     if (puiStateTop* top = puiStateTop::getInstance())
         top->requestMenuPause(true, true, 0);
@@ -291,12 +293,12 @@ void puiStateInGameTrade::onInput(const gcoFrameData* frame)
     const int32_t focus = m_tabFocus.getFocusIndex();
     if (m_tabFocus.handleInput(frame, command) || m_tabFocus.getFocusIndex() != focus)
         onControlActivated(m_tabFocus.getFocusIndex());
-    if (puiIsCommandPressed(kMenuCancel))
+    if (puiIsCommandPressed(kStateInGameTradeMenuCancel))
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->postMessage(puiStateInGame::kId, puiStateInGame::kTradeLeft, 0, 0, 0);
     }
-    else if (puiIsCommandPressed(kMenuSwitchPlayer))
+    else if (puiIsCommandPressed(kStateInGameTradeMenuSwitchPlayer))
         onControlActivated(kSwitchPlayer);
 }
 } // namespace ZendelGame

@@ -32,14 +32,14 @@ const char* puiStateInGameTradeInventory::getRegisteredName() { return "puiState
 namespace
 {
 constexpr int32_t kTradeScreen = 40;
-constexpr int32_t kPreview = 48;
-constexpr int32_t kOkOnlyLayout = 1;
-constexpr int32_t kOkCancelLayout = 2;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kMessageBoxAnswer = 97;
-constexpr int32_t kInputEvent = 3;
-constexpr int32_t kDeviceChanged = 9;
-constexpr int32_t kDeviceLost = 10;
+constexpr int32_t kStateInGameTradeInventoryPreview = 48;
+constexpr int32_t kStateInGameTradeInventoryOkOnlyLayout = 1;
+constexpr int32_t kStateInGameTradeInventoryOkCancelLayout = 2;
+constexpr int32_t kStateInGameTradeInventoryAnswerOk = 1;
+constexpr int32_t kStateInGameTradeInventoryMessageBoxAnswer = 97;
+constexpr int32_t kStateInGameTradeInventoryInputEvent = 3;
+constexpr int32_t kStateInGameTradeInventoryDeviceChanged = 9;
+constexpr int32_t kStateInGameTradeInventoryDeviceLost = 10;
 
 const pliEquipmentItemDesc* tradeEquipmentOf(const pgmItemKey& key)
 {
@@ -164,7 +164,8 @@ void puiStateInGameTradeInventory::onCategoryChanged()
 {
     if (puiStateTop* top = puiStateTop::getInstance())
         if (guiState* trade = top->findChildById(kTradeScreen))
-            if (auto* preview = gcoInstanceAs<puiStateCharacterPreview>(trade->findChildById(kPreview)))
+            if (auto* preview =
+                    gcoInstanceAs<puiStateCharacterPreview>(trade->findChildById(kStateInGameTradeInventoryPreview)))
                 preview->setPose(getFocusedSlot() == pliLibEEquipmentSlot_WEA_MAIN ? 1 : 0);
     if (m_scroll.getItemCount() > 0)
         m_scroll.setFocus(0);
@@ -207,7 +208,8 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     {
         if (!isSellable(record.entry.getBaseItem()) || record.entry.count <= 0)
         {
-            top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_TRADE_ITEM_CANNOT_BE_SOLD", getId(), nullptr);
+            top->showSimpleMessageBox(kStateInGameTradeInventoryOkOnlyLayout, "#GUI_TRADE_ITEM_CANNOT_BE_SOLD", getId(),
+                                      nullptr);
             return;
         }
         puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
@@ -221,13 +223,14 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
         box.lines[1].setWide(priceText(record.price).c_str());
         m_pendingItem = record;
         m_hasPending = true;
-        m_confirmBoxId = top->showMessageBox(kOkCancelLayout, box, getId());
+        m_confirmBoxId = top->showMessageBox(kStateInGameTradeInventoryOkCancelLayout, box, getId());
         return;
     }
     const pgmGAcGameState* gameState = puiGetGameState();
     if (!gameState || gameState->getGold() < static_cast<int64_t>(record.price))
     {
-        top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_TRADE_NOT_ENOUGH_GOLD", getId(), nullptr);
+        top->showSimpleMessageBox(kStateInGameTradeInventoryOkOnlyLayout, "#GUI_TRADE_NOT_ENOUGH_GOLD", getId(),
+                                  nullptr);
         return;
     }
     puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
@@ -237,7 +240,7 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     box.lines[1].setWide(priceText(record.price).c_str());
     m_pendingItem = record;
     m_hasPending = true;
-    m_confirmBoxId = top->showMessageBox(kOkCancelLayout, box, getId());
+    m_confirmBoxId = top->showMessageBox(kStateInGameTradeInventoryOkCancelLayout, box, getId());
 }
 
 void puiStateInGameTradeInventory::onMessage(const guiMessage& message)
@@ -246,14 +249,17 @@ void puiStateInGameTradeInventory::onMessage(const guiMessage& message)
     if (message.kind == guiMessageKind::HOST_EVENT && message.param2)
     {
         const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
-        if (event->kind == kInputEvent && (event->code == kDeviceChanged || event->code == kDeviceLost))
+        if (event->kind == kStateInGameTradeInventoryInputEvent &&
+            (event->code == kStateInGameTradeInventoryDeviceChanged ||
+             event->code == kStateInGameTradeInventoryDeviceLost))
             refreshPrompts();
         return;
     }
-    if (message.kind != kMessageBoxAnswer || m_confirmBoxId == 0 || message.param3 != m_confirmBoxId)
+    if (message.kind != kStateInGameTradeInventoryMessageBoxAnswer || m_confirmBoxId == 0 ||
+        message.param3 != m_confirmBoxId)
         return;
     m_confirmBoxId = 0;
-    if (message.param1 == kAnswerOk && m_hasPending)
+    if (message.param1 == kStateInGameTradeInventoryAnswerOk && m_hasPending)
     {
         const puiSInventoryItem record = m_pendingItem;
         if (m_mode == kBuyMode)

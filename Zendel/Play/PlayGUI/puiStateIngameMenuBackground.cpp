@@ -15,8 +15,8 @@ const char* puiStateIngameMenuBackground::getRegisteredName() { return "puiState
 namespace
 {
 // The picture is stretched over the whole screen.
-constexpr uint32_t kFillScreenFlag = 0x800;
-constexpr int32_t kNavigateFrom = 48;
+constexpr uint32_t kStateIngameMenuBackgroundFillScreenFlag = 0x800;
+constexpr int32_t kStateIngameMenuBackgroundNavigateFrom = 48;
 } // namespace
 
 puiStateIngameMenuBackground::puiStateIngameMenuBackground() : puiState("puiStateIngameMenuBackground", kId) {}
@@ -28,7 +28,7 @@ void puiStateIngameMenuBackground::load()
         return;
     if (loadOwnScene(kSceneFile))
     {
-        service->setFlags(m_scene, kFillScreenFlag, 1, 1);
+        service->setFlags(m_scene, kStateIngameMenuBackgroundFillScreenFlag, 1, 1);
         m_background.setHandle(service->findControl("ctrl_ingame_background", m_scene));
         resetScreen();
         setVisible(false);
@@ -54,7 +54,7 @@ void puiStateIngameMenuBackground::updateOpening(const gcoFrameData*) { advanceW
 
 void puiStateIngameMenuBackground::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
 
-void puiStateIngameMenuBackground::startClose() { postNavigationEvent(kNavigateFrom); }
+void puiStateIngameMenuBackground::startClose() { postNavigationEvent(kStateIngameMenuBackgroundNavigateFrom); }
 
 void puiStateIngameMenuBackground::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 

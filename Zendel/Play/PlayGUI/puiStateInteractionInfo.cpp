@@ -81,7 +81,7 @@ constexpr float kAboveLimit = 300.0f;
 constexpr float kEyeHeight = 150.0f;
 constexpr uint32_t kSightMask = 33;
 constexpr float kDebugArrowHead = 5.0f;
-constexpr int32_t kDebugLayer = 1;
+constexpr int32_t kStateInteractionInfoDebugLayer = 1;
 constexpr float kDebugSphereRadius = 2.0f;
 // Pause after a prompt was used, and after a fight.
 constexpr float kHideAfterUse = 1.0f;
@@ -92,9 +92,9 @@ constexpr int32_t kFightDisengaged = 30;
 constexpr int32_t kSwitchCharacter = 13;
 constexpr int32_t kInteractionTypeFight = 1;
 
-Zendel::zdiGuiService* gui() { return guiGuiService(); }
+Zendel::zdiGuiService* stateInteractionInfoGui() { return guiGuiService(); }
 
-pgmGAcCharacter* controlledCharacter()
+pgmGAcCharacter* stateInteractionInfoControlledCharacter()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getControlledCharacter() : nullptr;
@@ -180,13 +180,17 @@ bool setHideTimer(gcoGameObject** object, const float* value, int32_t)
     screen->setHideTimer(*value);
     return true;
 }
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_stateInteractionInfoDescriptors[] = {
     gcoDescribeProperty("INTERACTIONS\\DisableTimer", gcoPropertyType::FLOAT, &getHideTimer, &setHideTimer),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("StateInteractionInfo", &puiStateInteractionInfo::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kStateInteractionInfoPropertyCount =
+    sizeof(s_stateInteractionInfoDescriptors) / sizeof(s_stateInteractionInfoDescriptors[0]);
+gcoDescriptorPointers<kStateInteractionInfoPropertyCount>
+    s_stateInteractionInfoDescriptorList(s_stateInteractionInfoDescriptors);
+gcoPropertyTable s_stateInteractionInfoPropertyTable("StateInteractionInfo",
+                                                     &puiStateInteractionInfo::s_classDefinition,
+                                                     s_stateInteractionInfoDescriptorList.items,
+                                                     kStateInteractionInfoPropertyCount);
 } // namespace
 
 puiStateInteractionInfo::puiStateInteractionInfo() : puiState("puiStateInteractionInfo", kId)
@@ -208,7 +212,7 @@ puiStateInteractionInfo::~puiStateInteractionInfo()
 
 void puiStateInteractionInfo::load()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInteractionInfoGui();
     if (!service)
         return;
     if (loadOwnScene(kSceneFile))
@@ -224,7 +228,7 @@ void puiStateInteractionInfo::load()
 
 void puiStateInteractionInfo::bindSlots()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInteractionInfoGui();
     if (!service || !m_scene)
         return;
     m_container.setHandle(service->findControl("scn_interactions", m_scene));
@@ -278,7 +282,7 @@ void puiStateInteractionInfo::startOpen()
     // Shown without the state's visible mark: the prompts take no input of
     // their own, and the overlay keeps handing the player's input to the
     // character.
-    if (Zendel::zdiGuiService* service = gui(); service && m_scene)
+    if (Zendel::zdiGuiService* service = stateInteractionInfoGui(); service && m_scene)
         service->showScene(m_scene, true);
 }
 
@@ -318,7 +322,7 @@ void puiStateInteractionInfo::updateClosing(const gcoFrameData* frame)
 void puiStateInteractionInfo::onClosed()
 {
     setSceneInt(false);
-    if (Zendel::zdiGuiService* service = gui(); service && m_scene)
+    if (Zendel::zdiGuiService* service = stateInteractionInfoGui(); service && m_scene)
         service->showScene(m_scene, false);
     puiState::onClosed();
 }
@@ -326,7 +330,7 @@ void puiStateInteractionInfo::onClosed()
 void puiStateInteractionInfo::resetScreen()
 {
     setSceneInt(false);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInteractionInfoGui();
     for (puiStateInteractionSlot* slot : m_slots)
     {
         if (!slot)
@@ -336,7 +340,7 @@ void puiStateInteractionInfo::resetScreen()
         if (service)
             service->setVisible(slot->getHandle(), false);
     }
-    if (pgmGAcCharacter* controlled = controlledCharacter())
+    if (pgmGAcCharacter* controlled = stateInteractionInfoControlledCharacter())
         controlled->setTargetByType(pgmTargetKind_GUI_SELECTION, nullptr);
     setPromptFlag(false);
     puiState::resetScreen();
@@ -344,14 +348,14 @@ void puiStateInteractionInfo::resetScreen()
 
 void puiStateInteractionInfo::setPromptFlag(bool shown)
 {
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateInteractionInfoControlledCharacter();
     if (pgmGCoSkillController* skills = controlled ? controlled->getSkillController() : nullptr)
         skills->setInteractionPromptShown(shown);
 }
 
 bool puiStateInteractionInfo::canShowPrompts() const
 {
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateInteractionInfoControlledCharacter();
     if (!controlled || m_hideTimer > 0.0f)
         return false;
     const pgmCharacterState* state = pgmGetCharacterState(controlled);
@@ -427,9 +431,11 @@ pgmInteractionRef puiStateInteractionInfo::findBestInteraction(const Query& quer
                     const CommonCore::zdVec3 ray = point - eye;
                     const uint8_t red = blocked ? 255 : 0;
                     const uint8_t green = blocked ? 0 : 255;
-                    debug->drawArrow(&eye.x, &ray.x, kDebugArrowHead, red, green, 0, 255, kDebugLayer);
+                    debug->drawArrow(&eye.x, &ray.x, kDebugArrowHead, red, green, 0, 255,
+                                     kStateInteractionInfoDebugLayer);
                     if (blocked)
-                        debug->drawSphere(&hit.x, kDebugSphereRadius, red, green, 0, 255, kDebugLayer);
+                        debug->drawSphere(&hit.x, kDebugSphereRadius, red, green, 0, 255,
+                                          kStateInteractionInfoDebugLayer);
                 }
                 if (blocked)
                     continue;
@@ -536,7 +542,7 @@ void puiStateInteractionInfo::buildText(int32_t index, puiComposedText& text) co
 
 bool puiStateInteractionInfo::refreshSlots()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInteractionInfoGui();
     if (!service)
         return false;
     int32_t count = 0;
@@ -577,7 +583,7 @@ bool puiStateInteractionInfo::refreshSlots()
 bool puiStateInteractionInfo::placeOnScreen()
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = stateInteractionInfoGui();
     if (!host || !service)
         return false;
     float hud[3] = {0.0f, 0.0f, 0.0f};
@@ -640,7 +646,7 @@ bool puiStateInteractionInfo::pressSlot(int32_t index, int32_t command)
     Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
     if (!interaction || !input || !input->isKeyPressed(command))
         return false;
-    pgmGAcCharacter* controlled = controlledCharacter();
+    pgmGAcCharacter* controlled = stateInteractionInfoControlledCharacter();
     interaction->execute(controlled);
     m_hideTimer = kHideAfterUse;
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())

@@ -33,23 +33,23 @@ const char* puiStateInventory::getRegisteredName() { return "puiStateInventory";
 
 namespace
 {
-constexpr const char* kSource = "PlayGUI\\puiStateInventory";
-constexpr uint32_t kChildLine = 40;
+constexpr const char* kStateInventorySource = "PlayGUI\\puiStateInventory";
+constexpr uint32_t kStateInventoryChildLine = 40;
 constexpr int32_t kInventoryEquip = 116;
-constexpr int32_t kInventoryRecycle = 118;
+constexpr int32_t kStateInventoryInventoryRecycle = 118;
 constexpr int32_t kBookList = 53;
 constexpr int32_t kCraftPage = 57;
-constexpr int32_t kPointerActivated = 4;
-constexpr int32_t kActivationCode = 34;
-constexpr int32_t kPointerWheel = 8;
-constexpr int32_t kOkOnlyLayout = 1;
-constexpr int32_t kOkCancelLayout = 2;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kAnswerYes = 3;
-constexpr int32_t kMessageBoxAnswer = 97;
+constexpr int32_t kStateInventoryPointerActivated = 4;
+constexpr int32_t kStateInventoryActivationCode = 34;
+constexpr int32_t kStateInventoryPointerWheel = 8;
+constexpr int32_t kStateInventoryOkOnlyLayout = 1;
+constexpr int32_t kStateInventoryOkCancelLayout = 2;
+constexpr int32_t kStateInventoryAnswerOk = 1;
+constexpr int32_t kStateInventoryAnswerYes = 3;
+constexpr int32_t kStateInventoryMessageBoxAnswer = 97;
 constexpr const char* kRowButtons[] = {"scn_equip_button", "scn_recycle_button", "scn_craft_button"};
 
-const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
+const pliEquipmentItemDesc* stateInventoryEquipmentOf(const pgmItemKey& key)
 {
     return pliEquipmentItemDesc::fromItem(key.getBaseItem());
 }
@@ -62,7 +62,7 @@ const pliItemCraftSettings* craftOf(const pgmItemKey& key)
 
 // The character whose conditions decide which craft slots a row shows: the
 // controlled party member while the craft page exists.
-gcoGameActor* craftCharacter()
+gcoGameActor* stateInventoryCraftCharacter()
 {
     const puiStateTop* top = puiStateTop::getInstance();
     const pgmGAcGameState* gameState = puiGetGameState();
@@ -75,11 +75,12 @@ gcoGameActor* craftCharacter()
 puiStateInventory::puiStateInventory(const char* name, int32_t id, const char* slotsName, int32_t slotsId)
     : puiState(name, id), m_scroll(this)
 {
-    m_slotsTabs = CommonCore::create<puiStateInventorySlots>(kSource, kChildLine, slotsName, slotsId, this);
-    m_equippedInfo =
-        CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemEquipped", kEquippedInfoId);
-    m_selectedInfo =
-        CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemSelected", kSelectedInfoId);
+    m_slotsTabs = CommonCore::create<puiStateInventorySlots>(kStateInventorySource, kStateInventoryChildLine, slotsName,
+                                                             slotsId, this);
+    m_equippedInfo = CommonCore::create<puiStateInventoryEquipInfos>(kStateInventorySource, kStateInventoryChildLine,
+                                                                     "ItemEquipped", kEquippedInfoId);
+    m_selectedInfo = CommonCore::create<puiStateInventoryEquipInfos>(kStateInventorySource, kStateInventoryChildLine,
+                                                                     "ItemSelected", kSelectedInfoId);
 }
 
 puiStateInventory::~puiStateInventory()
@@ -157,10 +158,10 @@ void puiStateInventory::resetScreen()
 // through the tree, never by messages.
 void puiStateInventory::onMessage(const guiMessage& message)
 {
-    if (message.kind != kMessageBoxAnswer || message.param3 != m_recycleBoxId || m_recycleBoxId == 0)
+    if (message.kind != kStateInventoryMessageBoxAnswer || message.param3 != m_recycleBoxId || m_recycleBoxId == 0)
         return;
     m_recycleBoxId = 0;
-    if (message.param1 == kAnswerOk || message.param1 == kAnswerYes)
+    if (message.param1 == kStateInventoryAnswerOk || message.param1 == kStateInventoryAnswerYes)
         recycleConfirmed();
 }
 
@@ -206,7 +207,7 @@ const puiSInventoryItem* puiStateInventory::getFocusedItem() const
 int32_t puiStateInventory::getFocusedSlot() const
 {
     const puiSInventoryItem* item = getFocusedItem();
-    const pliEquipmentItemDesc* equipment = item ? equipmentOf(item->entry) : nullptr;
+    const pliEquipmentItemDesc* equipment = item ? stateInventoryEquipmentOf(item->entry) : nullptr;
     return equipment ? static_cast<int32_t>(equipment->slot) : 0;
 }
 
@@ -325,7 +326,7 @@ void puiStateInventory::buildEquippedDescription(puiItemDescription& out) const
     out.itemId.clear();
     pgmInventoryEntry entry;
     getEquippedEntry(entry, m_characterIndex, getFocusedSlot());
-    if (!entry.isResolved() || !equipmentOf(entry))
+    if (!entry.isResolved() || !stateInventoryEquipmentOf(entry))
         return;
     pgmGAcCharacter* character = getPartyPlayer(m_characterIndex);
     const pliConditionContext context(character ? character->getWorld() : nullptr, character, nullptr);
@@ -420,7 +421,7 @@ void puiStateInventory::fillRow(int32_t row, int32_t index)
     text.append(name.c_str());
     const pliItemCraftSettings* craft = desc->craftSettings.get();
     if (craft && desc->itemType != pliELibItemType_KIT)
-        puiAppendCraftSlotIcons(item->entry.id, craftCharacter(), text);
+        puiAppendCraftSlotIcons(item->entry.id, stateInventoryCraftCharacter(), text);
     service->setTextWide(findRowControl(row, "but_object_name"), text.c_str());
     service->setTextWide(findRowControl(row, "lab_object_name"), text.c_str());
     service->setVisible(findRowControl(row, "scn_weapons"), category == puiItemCategory_WEAPONS && equipped);
@@ -455,7 +456,7 @@ void puiStateInventory::describeItem(int32_t index)
     }
     service->setVisible(pane, true);
     const int32_t category = getCurrentCategory();
-    const pliEquipmentItemDesc* equipment = equipmentOf(item->entry);
+    const pliEquipmentItemDesc* equipment = stateInventoryEquipmentOf(item->entry);
     if (category == puiItemCategory_WEAPONS || category == puiItemCategory_ARMOURS)
     {
         pgmGAcCharacter* character = getPartyPlayer(m_characterIndex);
@@ -539,7 +540,7 @@ void puiStateInventory::onInput(const gcoFrameData* frame)
             onControlActivated(kActivate);
             return;
         }
-        if (puiIsCommandPressed(kInventoryRecycle))
+        if (puiIsCommandPressed(kStateInventoryInventoryRecycle))
         {
             onControlActivated(kRecycle);
             return;
@@ -565,11 +566,11 @@ void puiStateInventory::onControlEvent(Zendel::zdiGuiHandle control, const Zende
     int32_t id = kScrollUp;
     if (!findControlId(control, id))
         id = kScrollUp;
-    if (event->kind == kPointerActivated && event->code == kActivationCode && id >= 0 && id < kRowCount &&
-        id != m_scroll.getFocusIndex())
+    if (event->kind == kStateInventoryPointerActivated && event->code == kStateInventoryActivationCode && id >= 0 &&
+        id < kRowCount && id != m_scroll.getFocusIndex())
         return;
     guiState::onControlEvent(control, event, extra);
-    if (event->kind == kPointerWheel)
+    if (event->kind == kStateInventoryPointerWheel)
         onControlActivated(event->value < 1 ? kScrollDown : kScrollUp);
 }
 
@@ -610,7 +611,7 @@ void puiStateInventory::requestRecycle(int32_t index)
     if (canRecycle(index))
         openRecycleConfirmation(index);
     else if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_BOOK_CRAFT_ITEM_NOT_RECYCLABLE", getId(),
+        top->showSimpleMessageBox(kStateInventoryOkOnlyLayout, "#GUI_BOOK_CRAFT_ITEM_NOT_RECYCLABLE", getId(),
                                   "#GUI_BOOK_CRAFT_TITLE_RECYCLING");
 }
 
@@ -630,7 +631,7 @@ void puiStateInventory::openRecycleConfirmation(int32_t index)
     CommonCore::zdVector<pgmCraftOutput> yields;
     pgmComputeRecycleOutput(item->entry.id, yields);
     puiAddRecycleChanceLines(box, yields);
-    m_recycleBoxId = top->showMessageBox(kOkCancelLayout, box, getId());
+    m_recycleBoxId = top->showMessageBox(kStateInventoryOkCancelLayout, box, getId());
     m_recycleIndex = index;
 }
 
@@ -653,7 +654,7 @@ void puiStateInventory::recycleConfirmed()
     pgmPostItemEvents(key.id);
     for (const pgmCraftOutput& output : given)
         pgmInventoryAddItem(gameState, pgmInventoryEntry(output.key, static_cast<int32_t>(output.count), true));
-    if (const pliEquipmentItemDesc* equipment = equipmentOf(key))
+    if (const pliEquipmentItemDesc* equipment = stateInventoryEquipmentOf(key))
     {
         pgmGAcCharacter* character = getPartyPlayer(m_characterIndex);
         pgmGCoPlayerEquipment* worn = character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;

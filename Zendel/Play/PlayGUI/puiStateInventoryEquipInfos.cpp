@@ -40,7 +40,7 @@ void lineTexts(const pliDescriptionLineResult& line, CommonCore::zdUniString& te
 
 // The character whose conditions decide which craft slots show: the
 // controlled party member.
-gcoGameActor* craftCharacter()
+gcoGameActor* stateInventoryEquipInfosCraftCharacter()
 {
     const pgmGAcGameState* gameState = puiGetGameState();
     if (!gameState)
@@ -152,7 +152,7 @@ void puiStateInventoryEquipInfos::showItemIcons(const puiItemDescription& d)
     }
     CommonCore::zdUniString icons(u"");
     if (equipment)
-        puiAppendCraftSlotIcons(d.itemId, craftCharacter(), icons);
+        puiAppendCraftSlotIcons(d.itemId, stateInventoryEquipInfosCraftCharacter(), icons);
     service->setVisible(service->findControl("scn_craft_slots", m_scene), icons.getLength() > 1);
     service->setTextWide(service->findControl("lab_craft_slots", m_scene), icons.c_str() ? icons.c_str() : u"");
 }

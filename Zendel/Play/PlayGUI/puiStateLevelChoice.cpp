@@ -24,13 +24,13 @@ const char* puiStateLevelChoice::getRegisteredName() { return "puiStateLevelChoi
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusUp = 54;
-constexpr int32_t kMenuFocusDown = 55;
-constexpr int32_t kMenuContext = 3;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kInGameRoot = 36;
+constexpr int32_t kStateLevelChoiceMenuValidate = 52;
+constexpr int32_t kStateLevelChoiceMenuCancel = 53;
+constexpr int32_t kStateLevelChoiceMenuFocusUp = 54;
+constexpr int32_t kStateLevelChoiceMenuFocusDown = 55;
+constexpr int32_t kStateLevelChoiceMenuContext = 3;
+constexpr int32_t kStateLevelChoiceSwitchScreen = 9;
+constexpr int32_t kStateLevelChoiceInGameRoot = 36;
 // In this game mode of the host the second level is taken at once.
 constexpr int32_t kSecondLevelMode = 1;
 constexpr float kRepeatDelay = 0.01f;
@@ -93,7 +93,7 @@ void puiStateLevelChoice::startOpen()
 {
     guiState::startOpen();
     if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
-        input->setInputMode(kMenuContext, true, 0);
+        input->setInputMode(kStateLevelChoiceMenuContext, true, 0);
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->fadeScreen(0.0f, 0.0f, 0.2f, true, false, nullptr);
 }
@@ -126,21 +126,21 @@ void puiStateLevelChoice::updateOpen(const gcoFrameData* frame)
 void puiStateLevelChoice::onInput(const gcoFrameData* frame)
 {
     m_repeatTimer += frame ? frame->durations[0] : 0.0f;
-    if (puiIsCommandPressed(kMenuValidate))
+    if (puiIsCommandPressed(kStateLevelChoiceMenuValidate))
     {
         m_validated = true;
         requestClose();
     }
-    else if (puiIsCommandPressed(kMenuCancel))
+    else if (puiIsCommandPressed(kStateLevelChoiceMenuCancel))
         requestClose();
     else if (m_repeatTimer > kRepeatDelay && m_levelCount > 0)
     {
-        if (puiIsCommandPressed(kMenuFocusDown))
+        if (puiIsCommandPressed(kStateLevelChoiceMenuFocusDown))
         {
             select(m_current + 1 < m_levelCount ? m_current + 1 : 0);
             m_repeatTimer = 0.0f;
         }
-        else if (puiIsCommandPressed(kMenuFocusUp))
+        else if (puiIsCommandPressed(kStateLevelChoiceMenuFocusUp))
         {
             select(m_current > 0 ? m_current - 1 : m_levelCount - 1);
             m_repeatTimer = 0.0f;
@@ -159,7 +159,7 @@ void puiStateLevelChoice::updateClosing(const gcoFrameData*)
     {
         if (sessions && sessions->isSessionActive())
             if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-                pool->postMessage(puiStateTop::kId, kSwitchScreen, kInGameRoot, 0, 0);
+                pool->postMessage(puiStateTop::kId, kStateLevelChoiceSwitchScreen, kStateLevelChoiceInGameRoot, 0, 0);
         return;
     }
     if (auto* inputs = gcoInstanceAs<pcoInputManager>(gcoInputManager::getInstance());

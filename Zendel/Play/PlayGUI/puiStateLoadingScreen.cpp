@@ -28,7 +28,7 @@ bool puiStateLoadingScreen::s_autosaveWarningPending = true;
 namespace
 {
 constexpr int32_t kLoadingMixerState = 7;
-constexpr int32_t kMenuMixerState = 11;
+constexpr int32_t kStateLoadingScreenMenuMixerState = 11;
 // Hints, icon and title wait this long after the opening; a hint stays
 // between the shortest and the longest time, longer texts longer.
 constexpr double kDelayedShow = 8.0;
@@ -36,7 +36,7 @@ constexpr float kHintShortest = 7.0f;
 constexpr float kHintLongest = 13.0f;
 constexpr float kCharactersPerSecond = 19.0f;
 constexpr float kArtworkPause = 3.0f;
-constexpr uint32_t kDisplayFlag = 0x1000;
+constexpr uint32_t kStateLoadingScreenDisplayFlag = 0x1000;
 constexpr int32_t kFrontOrder = 3;
 
 void fade(float fadeIn, float stay, float fadeOut)
@@ -45,7 +45,7 @@ void fade(float fadeIn, float stay, float fadeOut)
         host->fadeScreen(fadeIn, stay, fadeOut, false, false, nullptr);
 }
 
-float gameStep(const gcoFrameData* frame) { return frame ? frame->durations[0] : 0.0f; }
+float stateLoadingScreenGameStep(const gcoFrameData* frame) { return frame ? frame->durations[0] : 0.0f; }
 
 int32_t length(const char16_t* text)
 {
@@ -97,7 +97,7 @@ void puiStateLoadingScreen::load()
     m_savingAnimation = saving ? service->getContentControl(saving) : 0;
     for (const char* name : {"ctrl_background_filter", "sce_loading", "grp_artworks"})
         if (Zendel::zdiGuiHandle control = service->findControlDeep(name, parent))
-            service->setFlags(control, kDisplayFlag, 1, 1);
+            service->setFlags(control, kStateLoadingScreenDisplayFlag, 1, 1);
     setVisible(true);
     service->setVisible(m_scene, false);
     guiState::load();
@@ -287,7 +287,7 @@ void puiStateLoadingScreen::runArtworkStep(const gcoFrameData* frame)
         m_artworkStep = 1;
         break;
     case 1:
-        m_artworkWait -= gameStep(frame);
+        m_artworkWait -= stateLoadingScreenGameStep(frame);
         if (m_artworkWait < 0.0f && m_artworks[m_nextArtwork].poll())
             m_artworkStep = 2;
         break;
@@ -320,8 +320,8 @@ void puiStateLoadingScreen::runArtworkStep(const gcoFrameData* frame)
 
 void puiStateLoadingScreen::updateOpening(const gcoFrameData* frame)
 {
-    m_minOpenTime -= gameStep(frame);
-    m_maxOpenTime -= gameStep(frame);
+    m_minOpenTime -= stateLoadingScreenGameStep(frame);
+    m_maxOpenTime -= stateLoadingScreenGameStep(frame);
     if ((isResourceRequestIdle() && m_minOpenTime < 0.0f) || m_maxOpenTime < 0.0f)
         nextTransitionPhase();
 }
@@ -335,7 +335,7 @@ void puiStateLoadingScreen::onOpened()
         service->playAnimation(m_scene, "EndOpen", 1.0f);
     }
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
-        mixer->activateState(kMenuMixerState, "loading");
+        mixer->activateState(kStateLoadingScreenMenuMixerState, "loading");
     puiState::onOpened();
 }
 
@@ -352,7 +352,7 @@ void puiStateLoadingScreen::updateHints(const gcoFrameData* frame, double elapse
         service->setVisible(m_hintScene, true);
         service->playAnimation(m_hintScene, "Show", 1.0f);
     }
-    m_hintTime -= gameStep(frame);
+    m_hintTime -= stateLoadingScreenGameStep(frame);
     if (m_hintTime > 0.0f)
         return;
     m_hintTime = kHintShortest;
@@ -477,7 +477,7 @@ void puiStateLoadingScreen::onClosed()
     if (service)
         service->setVisible(m_scene, false);
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
-        mixer->deactivateState(kMenuMixerState);
+        mixer->deactivateState(kStateLoadingScreenMenuMixerState);
 }
 
 void puiStateLoadingScreen::resetScreen()

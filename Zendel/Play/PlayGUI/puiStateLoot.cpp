@@ -23,7 +23,7 @@ const char* puiStateLoot::getRegisteredName() { return "puiStateLoot"; }
 
 namespace
 {
-constexpr int32_t kAnswerKind = 97;
+constexpr int32_t kStateLootAnswerKind = 97;
 constexpr int32_t kOkLayout = 1;
 constexpr int32_t kOkInventoryLayout = 4;
 
@@ -110,7 +110,7 @@ CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
 
 bool puiStateLoot::handle(const guiMessage& message)
 {
-    if (message.kind == kAnswerKind)
+    if (message.kind == kStateLootAnswerKind)
     {
         requestLootPause(false);
         setLootMenuActive(false);

@@ -19,26 +19,26 @@ const char* puiStateMessageBox::getRegisteredName() { return "puiStateMessageBox
 
 namespace
 {
-void post(int32_t target, int32_t kind, intptr_t param1, intptr_t param3)
+void stateMessageBoxPost(int32_t target, int32_t kind, intptr_t param1, intptr_t param3)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->postMessage(target, kind, param1, 0, param3);
 }
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateMessageBoxMenuValidate = 52;
+constexpr int32_t kStateMessageBoxMenuCancel = 53;
+constexpr int32_t kStateMessageBoxMenuStart = 110;
+constexpr int32_t kStateMessageBoxMenuBack = 111;
 constexpr int32_t kMessageBoxX = 135;
 constexpr int32_t kMessageBoxY = 136;
 constexpr int32_t kQuickInfos = 34;
 constexpr int32_t kHoldQuickInfos = 94;
 constexpr int32_t kResumeQuickInfos = 95;
-constexpr int32_t kInGameRoot = 36;
-constexpr int32_t kBook = 46;
-constexpr int32_t kOpenBookInventory = 34;
-constexpr int32_t kSwitchScreen = 9;
-constexpr float kLineStep = 30.0f;
+constexpr int32_t kStateMessageBoxInGameRoot = 36;
+constexpr int32_t kStateMessageBoxBook = 46;
+constexpr int32_t kStateMessageBoxOpenBookInventory = 34;
+constexpr int32_t kStateMessageBoxSwitchScreen = 9;
+constexpr float kStateMessageBoxLineStep = 30.0f;
 constexpr double kCountdownSeconds = 15.0;
 constexpr double kNetworkDelay = 0.8;
 constexpr double kProcessingDelay = 5.0;
@@ -53,21 +53,21 @@ enum Answer : int32_t
     kInventory = 6,
 };
 
-struct Button
+struct StateMessageBoxButton
 {
     const char* name;
     int32_t answer;
 };
-constexpr Button kOkButton{"but_message_box_button_ok", kOk};
-constexpr Button kCancelButton{"but_message_box_button_cancel", kCancel};
-constexpr Button kYesButton{"but_message_box_button_yes", kYes};
-constexpr Button kNoButton{"but_message_box_button_no", kNo};
-constexpr Button kInventoryButton{"but_message_box_button_inventory", kInventory};
+constexpr StateMessageBoxButton kOkButton{"but_message_box_button_ok", kOk};
+constexpr StateMessageBoxButton kCancelButton{"but_message_box_button_cancel", kCancel};
+constexpr StateMessageBoxButton kYesButton{"but_message_box_button_yes", kYes};
+constexpr StateMessageBoxButton kNoButton{"but_message_box_button_no", kNo};
+constexpr StateMessageBoxButton kInventoryButton{"but_message_box_button_inventory", kInventory};
 
 struct Layout
 {
     const char* group;
-    Button buttons[3];
+    StateMessageBoxButton buttons[3];
     int32_t buttonCount;
 };
 
@@ -87,7 +87,7 @@ const Layout kLayouts[puiStateMessageBox::kLayoutCount] = {
     {"scn_message_box_controls_processing", {}, 0},
 };
 
-double hostTime()
+double stateMessageBoxHostTime()
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const double* time = host ? host->getTime() : nullptr;
@@ -167,7 +167,7 @@ void puiStateMessageBox::fill(int32_t layout, const puiMessageBoxDesc& descripti
     Zendel::zdiGuiService* service = guiGuiService();
     m_layout = layout;
     m_replyTarget = replyTarget;
-    m_openTime = static_cast<float>(hostTime());
+    m_openTime = static_cast<float>(stateMessageBoxHostTime());
     m_filled = true;
     if (!service)
         return;
@@ -197,7 +197,7 @@ void puiStateMessageBox::fill(int32_t layout, const puiMessageBoxDesc& descripti
     }
     if (lines > 0)
     {
-        const float grow = kLineStep * static_cast<float>(lines);
+        const float grow = kStateMessageBoxLineStep * static_cast<float>(lines);
         m_box.growSize(0.0f, grow);
         m_box.moveBy(-0.5f * description.extraWidth, -0.5f * grow, 0.0f);
     }
@@ -243,12 +243,12 @@ void puiStateMessageBox::answer(int32_t result)
 {
     if (m_unanswerable)
         return;
-    post(m_replyTarget, kAnswerKind, result, getId());
+    stateMessageBoxPost(m_replyTarget, kAnswerKind, result, getId());
     requestClose();
     if (result == kInventory)
     {
-        post(kInGameRoot, kSwitchScreen, kBook, 0);
-        post(kBook, kOpenBookInventory, 0, 0);
+        stateMessageBoxPost(kStateMessageBoxInGameRoot, kStateMessageBoxSwitchScreen, kStateMessageBoxBook, 0);
+        stateMessageBoxPost(kStateMessageBoxBook, kStateMessageBoxOpenBookInventory, 0, 0);
     }
 }
 
@@ -258,7 +258,7 @@ void puiStateMessageBox::onMessage(const guiMessage& message)
     if (message.kind == kCloseKind)
     {
         answer(kClosed);
-        post(kQuickInfos, kResumeQuickInfos, 0, 0);
+        stateMessageBoxPost(kQuickInfos, kResumeQuickInfos, 0, 0);
     }
 }
 
@@ -281,7 +281,7 @@ void puiStateMessageBox::updateOpening(const gcoFrameData*) { nextTransitionPhas
 
 void puiStateMessageBox::onOpened() {}
 
-double puiStateMessageBox::elapsed() const { return hostTime() - static_cast<double>(m_openTime); }
+double puiStateMessageBox::elapsed() const { return stateMessageBoxHostTime() - static_cast<double>(m_openTime); }
 
 void puiStateMessageBox::reveal()
 {
@@ -301,7 +301,7 @@ void puiStateMessageBox::updateOpen(const gcoFrameData* frame)
         {
             if (guiMessagesPool* pool = guiMessagesPool::getInstance())
                 pool->sendMessage(puiState::kTutorialManager, puiState::kBoxScreenClosed, 0, 0, 0);
-            post(kQuickInfos, kHoldQuickInfos, 0, 0);
+            stateMessageBoxPost(kQuickInfos, kHoldQuickInfos, 0, 0);
         }
         if (service)
             service->setDisplayOrder(m_scene, m_displayOrder);
@@ -355,7 +355,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
     if (m_focus.handleInput(frame, command))
         return;
     const bool pad = guiGuiService() && guiGuiService()->getInputDevice() == 1;
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateMessageBoxMenuValidate) || puiIsCommandPressed(kStateMessageBoxMenuStart))
     {
         if (m_layout >= 1 && m_layout <= 4)
         {
@@ -368,7 +368,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
             answer(kYes);
         }
     }
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateMessageBoxMenuCancel) || puiIsCommandPressed(kStateMessageBoxMenuBack))
     {
         if (m_layout == 2 || m_layout == 3)
         {
@@ -388,7 +388,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
         else if (m_layout == 10 || (m_layout == 11 && elapsed() > kNetworkDelay))
         {
             m_backSound.play(0);
-            post(m_replyTarget, kNetworkBackKind, kMenuCancel, getId());
+            stateMessageBoxPost(m_replyTarget, kNetworkBackKind, kStateMessageBoxMenuCancel, getId());
         }
     }
     else if (puiIsCommandPressed(kMessageBoxY))

@@ -24,8 +24,8 @@ namespace
 {
 constexpr int32_t kMenuFocusSecLeft = 60;
 constexpr int32_t kMenuFocusSecRight = 61;
-constexpr int32_t kPointerWheel = 8;
-constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr int32_t kStateMirethCodexPointerWheel = 8;
+constexpr const char* kStateMirethCodexHighlight = "XuiVisual_highlight";
 // Rows shown past the first new entry when the list opens on it.
 constexpr int32_t kRowsBeforeNew = 6;
 constexpr int32_t kRowsAfterNew = 5;
@@ -39,7 +39,7 @@ pgmGCoCodexController* codexController()
     return gameState ? gameState->getCodexController() : nullptr;
 }
 
-void appendNumber(CommonCore::zdUniString& text, int32_t number) { text.appendInt(number); }
+void stateMirethCodexAppendNumber(CommonCore::zdUniString& text, int32_t number) { text.appendInt(number); }
 } // namespace
 
 puiStateMirethCodex::puiStateMirethCodex(puiStateInGameBookMireth* page)
@@ -202,12 +202,12 @@ void puiStateMirethCodex::fillEntryRow(int32_t row)
         std::snprintf(key, sizeof(key), "#%s", entry->getName() ? entry->getName() : "");
         item.setText(key);
         if (service)
-            service->setHighlight(item.getHandle(), kHighlight, codex && codex->isNew(entry));
+            service->setHighlight(item.getHandle(), kStateMirethCodexHighlight, codex && codex->isNew(entry));
         return;
     }
     item.setEnabled(false);
     if (service)
-        service->setHighlight(item.getHandle(), kHighlight, false);
+        service->setHighlight(item.getHandle(), kStateMirethCodexHighlight, false);
     CommonCore::zdUniString text(u"( ");
     bool found = false;
     text.append(puiGetLocalizedText("#CODEX_EMPTY_ENTRY", found));
@@ -259,7 +259,7 @@ void puiStateMirethCodex::showSelectedEntry()
         pgmGCoCodexController* codex = codexController();
         if (codex && codex->markRead(entry))
             if (const guiListFocusController::Entry* row = m_entryList.focusedItem())
-                service->setHighlight(row->item.getHandle(), kHighlight, false);
+                service->setHighlight(row->item.getHandle(), kStateMirethCodexHighlight, false);
         service->setVisible(pageChild("lab_main_text"), true);
         service->setVisible(pageChild("lab_unknown"), false);
     }
@@ -336,9 +336,9 @@ void puiStateMirethCodex::showPage()
         service->setTextWide(pageChild("lab_sec_text"), text);
     }
     CommonCore::zdUniString number(u"");
-    appendNumber(number, m_pageIndex + 1);
+    stateMirethCodexAppendNumber(number, m_pageIndex + 1);
     number.append(u"/");
-    appendNumber(number, count);
+    stateMirethCodexAppendNumber(number, count);
     service->setTextWide(pageChild("lab_page_number"), number.c_str() ? number.c_str() : u"");
 }
 
@@ -436,7 +436,7 @@ void puiStateMirethCodex::onControlActivated(int32_t controlId)
 void puiStateMirethCodex::onControlEvent(Zendel::zdiGuiHandle control, const Zendel::zdiGuiControlEvent* event,
                                          int32_t extra)
 {
-    if (event && event->kind == kPointerWheel)
+    if (event && event->kind == kStateMirethCodexPointerWheel)
         onControlActivated(event->value > 0 ? kListUp : kListDown);
     puiStateMirethTab::onControlEvent(control, event, extra);
 }

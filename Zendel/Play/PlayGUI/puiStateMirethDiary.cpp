@@ -20,8 +20,8 @@ const char* puiStateMirethDiary::getRegisteredName() { return "puiStateMirethDia
 
 namespace
 {
-constexpr int32_t kMenuFocusLeft = 56;
-constexpr int32_t kMenuFocusRight = 57;
+constexpr int32_t kStateMirethDiaryMenuFocusLeft = 56;
+constexpr int32_t kStateMirethDiaryMenuFocusRight = 57;
 constexpr uint16_t kLastPageMost = 0xFFFF;
 
 pgmGCoDiaryController* diaryController()
@@ -174,9 +174,9 @@ void puiStateMirethDiary::onClosed()
 
 void puiStateMirethDiary::onInput(const gcoFrameData*)
 {
-    if (puiIsCommandPressed(kMenuFocusLeft))
+    if (puiIsCommandPressed(kStateMirethDiaryMenuFocusLeft))
         onControlActivated(kPreviousSpread);
-    else if (puiIsCommandPressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kStateMirethDiaryMenuFocusRight))
         onControlActivated(kNextSpread);
 }
 

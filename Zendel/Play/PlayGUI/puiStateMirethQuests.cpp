@@ -33,13 +33,13 @@ constexpr int32_t kActive = 2;
 constexpr int32_t kSuccess = 3;
 constexpr int32_t kFail = 4;
 // Input commands.
-constexpr int32_t kMenuFocusSecUp = 58;
-constexpr int32_t kMenuFocusSecDown = 59;
+constexpr int32_t kStateMirethQuestsMenuFocusSecUp = 58;
+constexpr int32_t kStateMirethQuestsMenuFocusSecDown = 59;
 constexpr int32_t kHideFinishedQuests = 114;
 // A turn of the pointer's wheel over a control.
-constexpr int32_t kPointerWheel = 8;
+constexpr int32_t kStateMirethQuestsPointerWheel = 8;
 // A control event the list reports when the player picked a row.
-constexpr int32_t kPointerActivated = 4;
+constexpr int32_t kStateMirethQuestsPointerActivated = 4;
 // Control states of a step's text.
 constexpr int32_t kTextNormal = 0;
 constexpr int32_t kTextFocused = 2;
@@ -88,7 +88,7 @@ const pgmQuestWay* firstWay(const pgmQuest* quest)
     return quest->getWays()[0];
 }
 
-pgmGCoQuestController* questLog()
+pgmGCoQuestController* stateMirethQuestsQuestLog()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getQuestController() : nullptr;
@@ -183,7 +183,7 @@ void puiStateMirethQuests::updateOpen(const gcoFrameData* frame)
 
 bool puiStateMirethQuests::isListCurrent() const
 {
-    const pgmGCoQuestController* log = questLog();
+    const pgmGCoQuestController* log = stateMirethQuestsQuestLog();
     return log == m_log && (!log || log->getChangeStamp() == m_logStamp);
 }
 
@@ -196,7 +196,7 @@ void puiStateMirethQuests::setMode(int32_t mode)
 void puiStateMirethQuests::rebuildList()
 {
     m_quests.clear();
-    const pgmGCoQuestController* log = questLog();
+    const pgmGCoQuestController* log = stateMirethQuestsQuestLog();
     m_log = log;
     m_logStamp = log ? log->getChangeStamp() : 0;
     m_reselectIndex = -1;
@@ -539,14 +539,14 @@ void puiStateMirethQuests::onControlEvent(Zendel::zdiGuiHandle control, const Ze
 {
     if (!event)
         return;
-    if (event->kind == kPointerWheel)
+    if (event->kind == kStateMirethQuestsPointerWheel)
     {
         onControlActivated(event->value > 0 ? kListUp : kListDown);
         return;
     }
     const bool listed = m_questList.containsControl(control);
     puiStateMirethTab::onControlEvent(control, event, extra);
-    if (listed && event->kind == kPointerActivated)
+    if (listed && event->kind == kStateMirethQuestsPointerActivated)
         showSelectedQuest();
 }
 
@@ -554,9 +554,9 @@ void puiStateMirethQuests::onInput(const gcoFrameData* frame)
 {
     if (puiIsCommandPressed(kHideFinishedQuests))
         onControlActivated(kToggleFinished);
-    else if (puiIsCommandPressed(kMenuFocusSecDown))
+    else if (puiIsCommandPressed(kStateMirethQuestsMenuFocusSecDown))
         onControlActivated(kStepsDown);
-    else if (puiIsCommandPressed(kMenuFocusSecUp))
+    else if (puiIsCommandPressed(kStateMirethQuestsMenuFocusSecUp))
         onControlActivated(kStepsUp);
     const int32_t focus = m_questList.getFocusIndex();
     const int32_t offset = m_questList.getScrollOffset();

@@ -21,12 +21,12 @@ const char* puiStateNewGameDifficulty::getRegisteredName() { return "puiStateNew
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
-constexpr int32_t kPlayMenu = 13;
-constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kStateNewGameDifficultyMenuValidate = 52;
+constexpr int32_t kStateNewGameDifficultyMenuCancel = 53;
+constexpr int32_t kStateNewGameDifficultyMenuStart = 110;
+constexpr int32_t kStateNewGameDifficultyMenuBack = 111;
+constexpr int32_t kStateNewGameDifficultyPlayMenu = 13;
+constexpr int32_t kStateNewGameDifficultySwitchScreen = 9;
 // In this game mode of the host the easiest difficulty is not offered.
 constexpr int32_t kNoEasyMode = 4;
 
@@ -95,9 +95,11 @@ void puiStateNewGameDifficulty::updateOpen(const gcoFrameData* frame) { puiState
 
 void puiStateNewGameDifficulty::onInput(const gcoFrameData* frame)
 {
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateNewGameDifficultyMenuValidate) ||
+        puiIsCommandPressed(kStateNewGameDifficultyMenuStart))
         onControlActivated(kValidate);
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateNewGameDifficultyMenuCancel) ||
+             puiIsCommandPressed(kStateNewGameDifficultyMenuBack))
         onControlActivated(kBack);
     int32_t command = 0;
     m_focus.handleInput(frame, command);
@@ -124,7 +126,8 @@ void puiStateNewGameDifficulty::onControlActivated(int32_t buttonId)
     {
         guiSoundCue("ui_outgame_back", "bk_ui.pgz").play(0);
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->postMessage(puiStateTop::kId, kSwitchScreen, kPlayMenu, 0, 0);
+            pool->postMessage(puiStateTop::kId, kStateNewGameDifficultySwitchScreen, kStateNewGameDifficultyPlayMenu, 0,
+                              0);
     }
 }
 

@@ -31,25 +31,28 @@ constexpr uint32_t kSlotArrayLine = 30;
 constexpr uint32_t kSlotArrayFreeLine = 31;
 constexpr uint32_t kSlotDestroyLine = 32;
 
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMessageBoxAnswer = 97;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kLayoutOkOnly = 1;
-constexpr int32_t kLayoutOkCancel = 2;
-constexpr int32_t kLayoutProcessing = 9;
-constexpr int32_t kSaveCanceledResult = 1;
+constexpr int32_t kStateOptionsSwitchScreen = 9;
+constexpr int32_t kStateOptionsMessageBoxAnswer = 97;
+constexpr int32_t kStateOptionsAnswerOk = 1;
+constexpr int32_t kStateOptionsLayoutOkOnly = 1;
+constexpr int32_t kStateOptionsLayoutOkCancel = 2;
+constexpr int32_t kStateOptionsLayoutProcessing = 9;
+constexpr int32_t kStateOptionsSaveCanceledResult = 1;
 // The saving box stays up at least this long, so that the player sees it.
-constexpr double kMinimumSavingTime = 1.0;
+constexpr double kStateOptionsMinimumSavingTime = 1.0;
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusLeft = 56;
-constexpr int32_t kMenuFocusRight = 57;
-constexpr int32_t kMenuSettingsReset = 105;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOptionsMenuValidate = 52;
+constexpr int32_t kStateOptionsMenuCancel = 53;
+constexpr int32_t kStateOptionsMenuFocusLeft = 56;
+constexpr int32_t kStateOptionsMenuFocusRight = 57;
+constexpr int32_t kStateOptionsMenuSettingsReset = 105;
+constexpr int32_t kStateOptionsMenuStart = 110;
+constexpr int32_t kStateOptionsMenuBack = 111;
 
-Zendel::zdiAsyncService* asyncService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+Zendel::zdiAsyncService* stateOptionsAsyncService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
 } // namespace
 
 puiStateOptions::puiStateOptions(const char* name, int32_t id, uint32_t slotCount, int32_t returnStateId)
@@ -158,7 +161,7 @@ void puiStateOptions::setKeyDescription(const guiControlItem& label, const puiSe
 void puiStateOptions::leave() const
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, m_returnStateId, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOptionsSwitchScreen, m_returnStateId, 0, 0);
 }
 
 // --- state operations -------------------------------------------------------------------------
@@ -238,12 +241,12 @@ void puiStateOptions::updateOpen(const gcoFrameData* frame)
         showSaveErrorBox();
     if (m_saveStep == Saving)
     {
-        Zendel::zdiAsyncService* async = asyncService();
+        Zendel::zdiAsyncService* async = stateOptionsAsyncService();
         if (m_saveOperation != Zendel::kNoAsyncHandle && async && !async->isDone(m_saveOperation))
             return;
         if (isProfileSaveSucceeded())
         {
-            if (!frame || frame->time - m_savingShownTime <= kMinimumSavingTime)
+            if (!frame || frame->time - m_savingShownTime <= kStateOptionsMinimumSavingTime)
                 return;
             closeSavingBox();
             m_saveStep = Leaving;
@@ -307,18 +310,18 @@ void puiStateOptions::onInput(const gcoFrameData* frame)
     int32_t command = 0;
     if (m_focusController.handleInput(frame, command) && focusedRow() >= 0)
         showDescription(focusedRow());
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateOptionsMenuValidate) || puiIsCommandPressed(kStateOptionsMenuStart))
         onControlActivated(kSaveAndQuit);
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateOptionsMenuCancel) || puiIsCommandPressed(kStateOptionsMenuBack))
         onControlActivated(kBack);
-    else if (puiIsCommandPressed(kMenuSettingsReset))
+    else if (puiIsCommandPressed(kStateOptionsMenuSettingsReset))
         onControlActivated(kReset);
-    else if (puiIsCommandPressed(kMenuFocusLeft) || puiIsCommandPressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kStateOptionsMenuFocusLeft) || puiIsCommandPressed(kStateOptionsMenuFocusRight))
     {
         const int32_t row = focusedRow();
         if (row < 0 || !m_slots[row])
             return;
-        if (puiIsCommandPressed(kMenuFocusLeft))
+        if (puiIsCommandPressed(kStateOptionsMenuFocusLeft))
             m_slots[row]->decrease();
         else
             m_slots[row]->increase();
@@ -367,13 +370,13 @@ void puiStateOptions::onControlActivated(int32_t controlId)
 void puiStateOptions::onMessage(const guiMessage& message)
 {
     puiState::onMessage(message);
-    if (message.kind != kMessageBoxAnswer)
+    if (message.kind != kStateOptionsMessageBoxAnswer)
         return;
     const int32_t box = static_cast<int32_t>(message.param3);
     if (box != 0 && box == m_promptBoxId)
     {
         m_promptBoxId = 0;
-        if (message.param1 == kAnswerOk)
+        if (message.param1 == kStateOptionsAnswerOk)
         {
             commitSettings();
             startProfileSave();
@@ -398,8 +401,8 @@ void puiStateOptions::askSaveConfirmation()
 {
     puiStateTop* top = puiStateTop::getInstance();
     if (top && m_promptBoxId == 0)
-        m_promptBoxId =
-            top->showSimpleMessageBox(kLayoutOkCancel, "#GUI_OUTGAME_MENU_SETTINGS_PROMPT", getId(), nullptr);
+        m_promptBoxId = top->showSimpleMessageBox(kStateOptionsLayoutOkCancel, "#GUI_OUTGAME_MENU_SETTINGS_PROMPT",
+                                                  getId(), nullptr);
 }
 
 void puiStateOptions::showSavingBox()
@@ -407,7 +410,7 @@ void puiStateOptions::showSavingBox()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top || m_savingBoxId != 0)
         return;
-    m_savingBoxId = top->showSimpleMessageBox(kLayoutProcessing, "#GUI_TERM_SAVING", getId(), nullptr);
+    m_savingBoxId = top->showSimpleMessageBox(kStateOptionsLayoutProcessing, "#GUI_TERM_SAVING", getId(), nullptr);
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const double* now = host ? host->getTime() : nullptr;
     m_savingShownTime = now ? *now : 0.0;
@@ -427,9 +430,10 @@ void puiStateOptions::showSaveErrorBox()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top || m_errorBoxId != 0)
         return;
-    const char* text = m_saveResult == kSaveCanceledResult ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
-                                                           : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE";
-    m_errorBoxId = top->showSimpleMessageBox(kLayoutOkOnly, text, getId(), nullptr);
+    const char* text = m_saveResult == kStateOptionsSaveCanceledResult
+                           ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
+                           : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE";
+    m_errorBoxId = top->showSimpleMessageBox(kStateOptionsLayoutOkOnly, text, getId(), nullptr);
 }
 
 void puiStateOptions::startProfileSave()
@@ -447,7 +451,7 @@ void puiStateOptions::startProfileSave()
 
 bool puiStateOptions::isProfileSaveSucceeded() const
 {
-    Zendel::zdiAsyncService* async = asyncService();
+    Zendel::zdiAsyncService* async = stateOptionsAsyncService();
     return m_saveOperation != Zendel::kNoAsyncHandle && async && async->getResult(m_saveOperation) == 0;
 }
 } // namespace ZendelGame

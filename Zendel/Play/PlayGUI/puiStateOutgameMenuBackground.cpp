@@ -16,7 +16,7 @@ namespace
 {
 // The picture is drawn to fill the screen; the scene takes no pointer input,
 // so that the menus above it get every click.
-constexpr uint32_t kFillScreenFlag = 0x800;
+constexpr uint32_t kStateOutgameMenuBackgroundFillScreenFlag = 0x800;
 constexpr uint32_t kPointerInputFlag = 0x400;
 } // namespace
 
@@ -27,7 +27,7 @@ void puiStateOutgameMenuBackground::load()
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    service->setFlags(service->findControlDeep("scn_main", m_scene), kFillScreenFlag, 1, 1);
+    service->setFlags(service->findControlDeep("scn_main", m_scene), kStateOutgameMenuBackgroundFillScreenFlag, 1, 1);
     service->setSceneFlags(m_scene, kPointerInputFlag, 0);
     resetScreen();
     setVisible(false);

@@ -53,17 +53,17 @@ const puiControlInfoPanelWithList::Action puiStateOutgameMenuControls::kActions[
 namespace
 {
 // The lines the screen reports for its options and rows.
-constexpr uint32_t kOptionLine = 100;
-constexpr uint32_t kRowLine = 101;
-constexpr const char* kPath = "PlayGUI\\puiStateOutgameMenuControls";
+constexpr uint32_t kStateOutgameMenuControlsOptionLine = 100;
+constexpr uint32_t kStateOutgameMenuControlsRowLine = 101;
+constexpr const char* kStateOutgameMenuControlsPath = "PlayGUI\\puiStateOutgameMenuControls";
 
 constexpr const char* kYAxisTexts[] = {"#GUI_OUTGAME_MENU_CONTROLS_YAXIS_NORMAL",
                                        "#GUI_OUTGAME_MENU_CONTROLS_YAXIS_INVERTED"};
 constexpr float kSensitivityScale = 50.0f;
-constexpr int32_t kDeviceEventKind = 3;
+constexpr int32_t kStateOutgameMenuControlsDeviceEventKind = 3;
 constexpr int32_t kWheelEvent = 8;
-constexpr int32_t kMenuFocusSecUp = 58;
-constexpr int32_t kMenuFocusSecDown = 59;
+constexpr int32_t kStateOutgameMenuControlsMenuFocusSecUp = 58;
+constexpr int32_t kStateOutgameMenuControlsMenuFocusSecDown = 59;
 constexpr int32_t kMenuOutSwitchPageLeft = 66;
 constexpr int32_t kMenuOutSwitchPageRight = 67;
 
@@ -77,15 +77,17 @@ void showControl(Zendel::zdiGuiHandle control, bool shown)
 puiStateOutgameMenuControls::puiStateOutgameMenuControls()
     : puiStateOptions("puiStateOutgameMenuControls", kId, 2, kHelpOptionsMenu)
 {
-    setSlot(0, CommonCore::create<puiSettingsTextSlot>(kPath, kRowLine,
-                                                       CommonCore::create<puiEnumOption<pgmEControlSettingYAxis>>(
-                                                           kPath, kOptionLine, &m_editedControls.yAxis),
-                                                       nullptr, kYAxisTexts, 2, true));
-    setSlot(1, CommonCore::create<puiSettingsSliderButtonsSlot>(
-                   kPath, kRowLine,
-                   CommonCore::create<puiFloatOption>(kPath, kOptionLine, &m_editedControls.cameraSensitivity,
-                                                      kSensitivityScale, 0.0f),
-                   nullptr));
+    setSlot(0, CommonCore::create<puiSettingsTextSlot>(
+                   kStateOutgameMenuControlsPath, kStateOutgameMenuControlsRowLine,
+                   CommonCore::create<puiEnumOption<pgmEControlSettingYAxis>>(
+                       kStateOutgameMenuControlsPath, kStateOutgameMenuControlsOptionLine, &m_editedControls.yAxis),
+                   nullptr, kYAxisTexts, 2, true));
+    setSlot(1,
+            CommonCore::create<puiSettingsSliderButtonsSlot>(
+                kStateOutgameMenuControlsPath, kStateOutgameMenuControlsRowLine,
+                CommonCore::create<puiFloatOption>(kStateOutgameMenuControlsPath, kStateOutgameMenuControlsOptionLine,
+                                                   &m_editedControls.cameraSensitivity, kSensitivityScale, 0.0f),
+                nullptr));
 }
 
 void puiStateOutgameMenuControls::load()
@@ -233,12 +235,12 @@ void puiStateOutgameMenuControls::onInput(const gcoFrameData* frame)
         onControlActivated(kNextPage);
     if (m_currentPage != kKeyboardPage)
         return;
-    if (puiIsCommandPressed(kMenuFocusSecUp))
+    if (puiIsCommandPressed(kStateOutgameMenuControlsMenuFocusSecUp))
     {
         m_keyboardPage.scroll(puiControlInfoPanelWithList::kScrollUp);
         m_keyboardPage.refresh();
     }
-    else if (puiIsCommandPressed(kMenuFocusSecDown))
+    else if (puiIsCommandPressed(kStateOutgameMenuControlsMenuFocusSecDown))
     {
         m_keyboardPage.scroll(puiControlInfoPanelWithList::kScrollDown);
         m_keyboardPage.refresh();
@@ -249,7 +251,7 @@ void puiStateOutgameMenuControls::onMessage(const guiMessage& message)
 {
     puiStateOptions::onMessage(message);
     const gcoGameEvent* event = hostEvent(message);
-    if (event && event->kind == kDeviceEventKind && (event->code == 9 || event->code == 10))
+    if (event && event->kind == kStateOutgameMenuControlsDeviceEventKind && (event->code == 9 || event->code == 10))
         layoutForPlatform();
 }
 

@@ -27,13 +27,13 @@ const char* puiStateOutgameMenuCredits::getRegisteredName() { return "puiStateOu
 
 namespace
 {
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kOptionsMenu = 15;
-constexpr int32_t kMenuMixerState = 11;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusUp = 54;
-constexpr int32_t kMenuFocusDown = 55;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOutgameMenuCreditsSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuCreditsOptionsMenu = 15;
+constexpr int32_t kStateOutgameMenuCreditsMenuMixerState = 11;
+constexpr int32_t kStateOutgameMenuCreditsMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuCreditsMenuFocusUp = 54;
+constexpr int32_t kStateOutgameMenuCreditsMenuFocusDown = 55;
+constexpr int32_t kStateOutgameMenuCreditsMenuBack = 111;
 constexpr uint32_t kLabelFlag = 0x400;
 
 constexpr const char* kHeaderVisual = "XuiLabel_themed";
@@ -45,11 +45,11 @@ constexpr float kListDelayPerHeight = 0.3f;
 constexpr float kListDelayBase = 0.15f;
 constexpr float kBeforeHeaderDelay = 1.0f;
 // The longest key of a page's text that is looked up.
-constexpr uint32_t kMaxKeyLength = 255;
+constexpr uint32_t kStateOutgameMenuCreditsMaxKeyLength = 255;
 
 bool isBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-float gameStep(const gcoFrameData* frame) { return frame ? frame->durations[0] : 0.0f; }
+float stateOutgameMenuCreditsGameStep(const gcoFrameData* frame) { return frame ? frame->durations[0] : 0.0f; }
 } // namespace
 
 puiStateOutgameMenuCredits::puiStateOutgameMenuCredits() : puiState("puiStateOutgameMenuCredits", kId) {}
@@ -116,9 +116,9 @@ void puiStateOutgameMenuCredits::buildLines()
             const char* end = std::strchr(text, '\n');
             const uint32_t keyLength =
                 end ? static_cast<uint32_t>(end - text) : static_cast<uint32_t>(std::strlen(text));
-            if (keyLength > 0 && keyLength <= kMaxKeyLength)
+            if (keyLength > 0 && keyLength <= kStateOutgameMenuCreditsMaxKeyLength)
             {
-                char key[kMaxKeyLength + 1];
+                char key[kStateOutgameMenuCreditsMaxKeyLength + 1];
                 std::memcpy(key, text, keyLength);
                 key[keyLength] = 0;
                 const int32_t kind = keyLength >= 5 && std::strcmp(key + keyLength - 5, "_LIST") == 0 ? List : Text;
@@ -157,7 +157,7 @@ void puiStateOutgameMenuCredits::startOpen()
     if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
         service->playAnimation(m_scene, "Open", 1.0f);
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
-        mixer->activateState(kMenuMixerState, "menu");
+        mixer->activateState(kStateOutgameMenuCreditsMenuMixerState, "menu");
     buildLines();
 }
 
@@ -189,7 +189,7 @@ bool puiStateOutgameMenuCredits::anyLabelAnimating() const
 
 void puiStateOutgameMenuCredits::updateOpen(const gcoFrameData* frame)
 {
-    m_delay -= gameStep(frame);
+    m_delay -= stateOutgameMenuCreditsGameStep(frame);
     if (m_delay <= 0.0f)
         showNextLine();
     if (!anyLabelAnimating())
@@ -252,16 +252,17 @@ void puiStateOutgameMenuCredits::showNextLine()
 
 void puiStateOutgameMenuCredits::onInput(const gcoFrameData* frame)
 {
-    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    if (puiIsCommandPressed(kStateOutgameMenuCreditsMenuCancel) ||
+        puiIsCommandPressed(kStateOutgameMenuCreditsMenuBack))
     {
         onControlActivated(kBack);
         return;
     }
     // Up holds the roll back, down runs it at twice the speed.
-    if (puiIsCommandPressed(kMenuFocusUp))
-        m_delay += 2.0f * gameStep(frame);
-    else if (puiIsCommandPressed(kMenuFocusDown))
-        m_delay -= gameStep(frame);
+    if (puiIsCommandPressed(kStateOutgameMenuCreditsMenuFocusUp))
+        m_delay += 2.0f * stateOutgameMenuCreditsGameStep(frame);
+    else if (puiIsCommandPressed(kStateOutgameMenuCreditsMenuFocusDown))
+        m_delay -= stateOutgameMenuCreditsGameStep(frame);
 }
 
 void puiStateOutgameMenuCredits::onControlActivated(int32_t controlId)
@@ -281,7 +282,8 @@ void puiStateOutgameMenuCredits::leave()
             top->endGame();
     }
     else if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, kOptionsMenu, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOutgameMenuCreditsSwitchScreen, kStateOutgameMenuCreditsOptionsMenu,
+                          0, 0);
 }
 
 void puiStateOutgameMenuCredits::startClose()

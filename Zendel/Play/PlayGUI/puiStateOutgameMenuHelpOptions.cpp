@@ -21,13 +21,13 @@ const char* puiStateOutgameMenuHelpOptions::getRegisteredName() { return "puiSta
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMainMenu = 12;
-constexpr int32_t kPauseMenu = 99;
+constexpr int32_t kStateOutgameMenuHelpOptionsMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuHelpOptionsMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuHelpOptionsMenuStart = 110;
+constexpr int32_t kStateOutgameMenuHelpOptionsMenuBack = 111;
+constexpr int32_t kStateOutgameMenuHelpOptionsSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuHelpOptionsMainMenu = 12;
+constexpr int32_t kStateOutgameMenuHelpOptionsPauseMenu = 99;
 
 enum class OptionsShown
 {
@@ -53,12 +53,12 @@ constexpr OptionsButton kOptionsButtons[] = {
     {7, "#GUI_CONTROL_BACK", OptionsShown::WithKeyboard, 0},
 };
 // Id 0 leads to the how-to screen; no button of this menu carries it.
-constexpr int32_t kHowTo = 23;
+constexpr int32_t kStateOutgameMenuHelpOptionsHowTo = 23;
 
 void optionsSwitchTo(int32_t screenId)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, screenId, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOutgameMenuHelpOptionsSwitchScreen, screenId, 0, 0);
 }
 } // namespace
 
@@ -128,9 +128,11 @@ void puiStateOutgameMenuHelpOptions::onInput(const gcoFrameData* frame)
 {
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateOutgameMenuHelpOptionsMenuValidate) ||
+        puiIsCommandPressed(kStateOutgameMenuHelpOptionsMenuStart))
         onControlActivated(m_focus.focusedId());
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateOutgameMenuHelpOptionsMenuCancel) ||
+             puiIsCommandPressed(kStateOutgameMenuHelpOptionsMenuBack))
         onControlActivated(kBack);
 }
 
@@ -145,14 +147,15 @@ void puiStateOutgameMenuHelpOptions::onControlActivated(int32_t buttonId)
     if (buttonId == kBack)
     {
         const puiStateTop* top = puiStateTop::getInstance();
-        optionsSwitchTo(top && top->isInGameMenu() ? kPauseMenu : kMainMenu);
+        optionsSwitchTo(top && top->isInGameMenu() ? kStateOutgameMenuHelpOptionsPauseMenu
+                                                   : kStateOutgameMenuHelpOptionsMainMenu);
         requestClose();
         m_leaving = true;
         return;
     }
     if (buttonId == 0)
     {
-        optionsSwitchTo(kHowTo);
+        optionsSwitchTo(kStateOutgameMenuHelpOptionsHowTo);
         return;
     }
     for (const OptionsButton& button : kOptionsButtons)

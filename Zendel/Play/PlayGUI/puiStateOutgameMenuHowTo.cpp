@@ -23,17 +23,17 @@ const char* puiStateOutgameMenuHowTo::getRegisteredName() { return "puiStateOutg
 namespace
 {
 // The line the manual reports for its pages.
-constexpr uint32_t kPageLine = 110;
+constexpr uint32_t kStateOutgameMenuHowToPageLine = 110;
 
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMainMenu = 12;
-constexpr int32_t kPauseMenu = 99;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusLeft = 56;
-constexpr int32_t kMenuFocusRight = 57;
+constexpr int32_t kStateOutgameMenuHowToSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuHowToMainMenu = 12;
+constexpr int32_t kStateOutgameMenuHowToPauseMenu = 99;
+constexpr int32_t kStateOutgameMenuHowToMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuHowToMenuFocusLeft = 56;
+constexpr int32_t kStateOutgameMenuHowToMenuFocusRight = 57;
 constexpr int32_t kMenuSecSwitchPageLeft = 64;
 constexpr int32_t kMenuSecSwitchPageRight = 65;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOutgameMenuHowToMenuBack = 111;
 
 } // namespace
 
@@ -50,8 +50,8 @@ void puiStateOutgameMenuHowTo::makePages()
         if (static_cast<int32_t>(message.type) != kHowToType || static_cast<int32_t>(message.usage) != kHowToUsage ||
             !gui || !gui[0])
             continue;
-        auto* page =
-            CommonCore::create<puiStateOutgameMenuHowToBox>("PlayGUI\\puiStateOutgameMenuHowTo", kPageLine, &message);
+        auto* page = CommonCore::create<puiStateOutgameMenuHowToBox>("PlayGUI\\puiStateOutgameMenuHowTo",
+                                                                     kStateOutgameMenuHowToPageLine, &message);
         if (!page)
             continue;
         // The tree owns the page from now on, even one the list has no room for.
@@ -120,8 +120,10 @@ void puiStateOutgameMenuHowTo::onControlActivated(int32_t controlId)
     case kBack:
         guiSoundCue("ui_outgame_back", "bk_ui.pgz").play(0);
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->postMessage(puiStateTop::kId, kSwitchScreen,
-                              gcoWorldHelpers::hasCurrentWorld() ? kPauseMenu : kMainMenu, 0, 0);
+            pool->postMessage(puiStateTop::kId, kStateOutgameMenuHowToSwitchScreen,
+                              gcoWorldHelpers::hasCurrentWorld() ? kStateOutgameMenuHowToPauseMenu
+                                                                 : kStateOutgameMenuHowToMainMenu,
+                              0, 0);
         break;
     default:
         break;
@@ -130,11 +132,11 @@ void puiStateOutgameMenuHowTo::onControlActivated(int32_t controlId)
 
 void puiStateOutgameMenuHowTo::onInput(const gcoFrameData*)
 {
-    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    if (puiIsCommandPressed(kStateOutgameMenuHowToMenuCancel) || puiIsCommandPressed(kStateOutgameMenuHowToMenuBack))
         onControlActivated(kBack);
-    else if (puiIsCommandPressed(kMenuSecSwitchPageLeft) || puiIsCommandPressed(kMenuFocusLeft))
+    else if (puiIsCommandPressed(kMenuSecSwitchPageLeft) || puiIsCommandPressed(kStateOutgameMenuHowToMenuFocusLeft))
         onControlActivated(kPrevious);
-    else if (puiIsCommandPressed(kMenuSecSwitchPageRight) || puiIsCommandPressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kMenuSecSwitchPageRight) || puiIsCommandPressed(kStateOutgameMenuHowToMenuFocusRight))
         onControlActivated(kNext);
 }
 

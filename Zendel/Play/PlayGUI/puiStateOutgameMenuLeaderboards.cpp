@@ -24,25 +24,25 @@ const char* puiStateOutgameMenuLeaderboards::getRegisteredName() { return "puiSt
 
 namespace
 {
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMainMenu = 12;
-constexpr int32_t kPauseMenu = 99;
-constexpr int32_t kMessageBoxAnswer = 97;
+constexpr int32_t kStateOutgameMenuLeaderboardsSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuLeaderboardsMainMenu = 12;
+constexpr int32_t kStateOutgameMenuLeaderboardsPauseMenu = 99;
+constexpr int32_t kStateOutgameMenuLeaderboardsMessageBoxAnswer = 97;
 constexpr int32_t kNetworkBoxBack = 98;
-constexpr int32_t kLayoutOkOnly = 1;
+constexpr int32_t kStateOutgameMenuLeaderboardsLayoutOkOnly = 1;
 constexpr int32_t kLayoutNetwork = 11;
 constexpr int32_t kReadDisconnected = 3;
 constexpr int32_t kConnectionLost = 1;
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusUp = 54;
-constexpr int32_t kMenuFocusDown = 55;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuFocusUp = 54;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuFocusDown = 55;
 constexpr int32_t kMenuLeaderboardsView = 100;
 constexpr int32_t kMenuLeaderboardsJumpUp = 103;
 constexpr int32_t kMenuLeaderboardsJumpDown = 104;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuStart = 110;
+constexpr int32_t kStateOutgameMenuLeaderboardsMenuBack = 111;
 
 constexpr const char* kLoadingKey = "#GUI_OUTGAME_MENU_LEADERBOARDS_LOADING_LEADERBOARD";
 constexpr const char* kNotConnectedKey = "#GUI_OUTGAME_MENU_LEADERBOARDS_ERROR_NOT_CONNECTED";
@@ -57,8 +57,11 @@ Zendel::zdiPlatformService* platform()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
 }
-Zendel::zdiAsyncService* asyncService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
-Zendel::zdiUserId currentUser()
+Zendel::zdiAsyncService* stateOutgameMenuLeaderboardsAsyncService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
+Zendel::zdiUserId stateOutgameMenuLeaderboardsCurrentUser()
 {
     Zendel::zdiPlatformService* service = platform();
     return service ? service->getCurrentUser() : 0;
@@ -182,7 +185,8 @@ void puiStateOutgameMenuLeaderboards::startOpen()
     setVisible(true);
     m_loadingBoxId = 0;
     const puiStateTop* top = puiStateTop::getInstance();
-    m_returnStateId = top && top->isMenuSnapshotActive() ? kMainMenu : kPauseMenu;
+    m_returnStateId = top && top->isMenuSnapshotActive() ? kStateOutgameMenuLeaderboardsMainMenu
+                                                         : kStateOutgameMenuLeaderboardsPauseMenu;
     if (Zendel::zdiLeaderboardService* service = boards())
         service->close();
     clearDisplay();
@@ -200,14 +204,14 @@ void puiStateOutgameMenuLeaderboards::updateOpening(const gcoFrameData*) { nextT
 void puiStateOutgameMenuLeaderboards::showError(const char* textKey)
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kLayoutOkOnly, textKey, kId, nullptr);
+        top->showSimpleMessageBox(kStateOutgameMenuLeaderboardsLayoutOkOnly, textKey, kId, nullptr);
     m_step = ErrorShown;
 }
 
 void puiStateOutgameMenuLeaderboards::onOpened()
 {
     Zendel::zdiLeaderboardService* service = boards();
-    if (service && service->isAvailable(currentUser()))
+    if (service && service->isAvailable(stateOutgameMenuLeaderboardsCurrentUser()))
     {
         m_step = Shown;
         prepareView();
@@ -237,7 +241,7 @@ void puiStateOutgameMenuLeaderboards::startRead()
     Zendel::zdiLeaderboardService* service = boards();
     if (!service)
         return;
-    const Zendel::zdiUserId user = currentUser();
+    const Zendel::zdiUserId user = stateOutgameMenuLeaderboardsCurrentUser();
     m_readOperation = Zendel::kNoAsyncHandle;
     if (m_view == Friends)
         service->readFriends(m_readOperation, m_board, user, m_requestStart, kRowCount);
@@ -263,7 +267,7 @@ void puiStateOutgameMenuLeaderboards::updateOpen(const gcoFrameData* frame)
         m_step = Waiting;
         break;
     case Waiting:
-        if (Zendel::zdiAsyncService* async = asyncService();
+        if (Zendel::zdiAsyncService* async = stateOutgameMenuLeaderboardsAsyncService();
             async && m_readOperation != Zendel::kNoAsyncHandle && async->isDone(m_readOperation))
             finishRead();
         else if (m_readOperation == Zendel::kNoAsyncHandle)
@@ -278,7 +282,7 @@ void puiStateOutgameMenuLeaderboards::updateOpen(const gcoFrameData* frame)
 
 void puiStateOutgameMenuLeaderboards::finishRead()
 {
-    Zendel::zdiAsyncService* async = asyncService();
+    Zendel::zdiAsyncService* async = stateOutgameMenuLeaderboardsAsyncService();
     const bool started = async && m_readOperation != Zendel::kNoAsyncHandle;
     m_readResult = started ? async->getResult(m_readOperation) : -1;
     if (started)
@@ -353,7 +357,7 @@ void puiStateOutgameMenuLeaderboards::showEntries()
         int32_t focus = 0;
         if (m_aroundPlayer)
         {
-            const int32_t position = service->getUserPosition(currentUser());
+            const int32_t position = service->getUserPosition(stateOutgameMenuLeaderboardsCurrentUser());
             focus = position != 0 ? position - m_firstPosition : 0;
         }
         else
@@ -406,7 +410,7 @@ void puiStateOutgameMenuLeaderboards::nextPage()
 void puiStateOutgameMenuLeaderboards::leave() const
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, m_returnStateId, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOutgameMenuLeaderboardsSwitchScreen, m_returnStateId, 0, 0);
 }
 
 void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
@@ -414,16 +418,18 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
     if (m_step != Shown)
         return;
     const int32_t focus = m_focusController.getFocusIndex();
-    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    if (puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuCancel) ||
+        puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuBack))
         leave();
-    else if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    else if (puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuValidate) ||
+             puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuStart))
     {
         Zendel::zdiLeaderboardService* service = boards();
         uint32_t count = 0;
         const Zendel::zdiLeaderboardEntry* entries = service && hasEntries() ? service->getEntries(count) : nullptr;
         if (entries && focus >= 0 && static_cast<uint32_t>(focus) < count)
             if (Zendel::zdiPlatformService* players = platform())
-                players->showPlayerCard(entries[focus].player, currentUser());
+                players->showPlayerCard(entries[focus].player, stateOutgameMenuLeaderboardsCurrentUser());
     }
     else if (puiIsCommandPressed(kMenuLeaderboardsView))
     {
@@ -435,9 +441,10 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
         prepareView();
         startRead();
     }
-    else if ((puiIsCommandPressed(kMenuFocusUp) && focus == 0) || puiIsCommandPressed(kMenuLeaderboardsJumpUp))
+    else if ((puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuFocusUp) && focus == 0) ||
+             puiIsCommandPressed(kMenuLeaderboardsJumpUp))
         previousPage();
-    else if ((puiIsCommandPressed(kMenuFocusDown) && focus == kRowCount - 1) ||
+    else if ((puiIsCommandPressed(kStateOutgameMenuLeaderboardsMenuFocusDown) && focus == kRowCount - 1) ||
              puiIsCommandPressed(kMenuLeaderboardsJumpDown))
         nextPage();
     int32_t command = 0;
@@ -446,12 +453,12 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
 
 void puiStateOutgameMenuLeaderboards::onMessage(const guiMessage& message)
 {
-    if (message.kind == kMessageBoxAnswer && m_step == ErrorShown)
+    if (message.kind == kStateOutgameMenuLeaderboardsMessageBoxAnswer && m_step == ErrorShown)
         leave();
     else if (message.kind == kNetworkBoxBack && message.param3 == m_loadingBoxId && m_loadingBoxId != 0 &&
              m_readOperation != Zendel::kNoAsyncHandle)
     {
-        Zendel::zdiAsyncService* async = asyncService();
+        Zendel::zdiAsyncService* async = stateOutgameMenuLeaderboardsAsyncService();
         if (async && async->cancelRequest(m_readOperation) == 1)
         {
             if (puiStateTop* top = puiStateTop::getInstance())

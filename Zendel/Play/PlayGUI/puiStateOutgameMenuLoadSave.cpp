@@ -33,30 +33,30 @@ const char* puiStateOutgameMenuLoadSave::getRegisteredName() { return "puiStateO
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayGUI\\puiStateOutgameMenuLoadSave";
+constexpr const char* kStateOutgameMenuLoadSaveSourcePath = "PlayGUI\\puiStateOutgameMenuLoadSave";
 // The lines the menu's list entries report to the host allocator.
 constexpr uint32_t kItemLine = 30;
 constexpr uint32_t kItemFreeLine = 31;
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOutgameMenuLoadSaveMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuLoadSaveMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuLoadSaveMenuStart = 110;
+constexpr int32_t kStateOutgameMenuLoadSaveMenuBack = 111;
 constexpr int32_t kMenuLoadDelete = 106;
 constexpr int32_t kMenuLoadChangeDevice = 107;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kPlayMenu = 13;
-constexpr int32_t kPauseMenu = 99;
-constexpr int32_t kOkOnly = 1;
-constexpr int32_t kYesNo = 6;
-constexpr int32_t kProcessing = 9;
-constexpr int32_t kAnswerYes = 3;
-constexpr int32_t kWrongUser = 6;
+constexpr int32_t kStateOutgameMenuLoadSaveSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuLoadSavePlayMenu = 13;
+constexpr int32_t kStateOutgameMenuLoadSavePauseMenu = 99;
+constexpr int32_t kStateOutgameMenuLoadSaveOkOnly = 1;
+constexpr int32_t kStateOutgameMenuLoadSaveYesNo = 6;
+constexpr int32_t kStateOutgameMenuLoadSaveProcessing = 9;
+constexpr int32_t kStateOutgameMenuLoadSaveAnswerYes = 3;
+constexpr int32_t kStateOutgameMenuLoadSaveWrongUser = 6;
 constexpr int32_t kActionDelete = 2;
 constexpr int32_t kActionSave = 3;
 constexpr int32_t kActionLoad = 4;
 constexpr int32_t kPointerDouble = 5;
-constexpr int32_t kPointerWheel = 8;
+constexpr int32_t kStateOutgameMenuLoadSavePointerWheel = 8;
 constexpr uint32_t kRowTextOptions = 1;
 constexpr uint32_t kRowTextFlags = 0x10000;
 // The deleting and saving boxes stay at least this long.
@@ -91,7 +91,10 @@ void appendAscii(CommonCore::zdUniString& text, const char* ascii)
     for (; ascii && *ascii; ++ascii)
         text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*ascii)));
 }
-const char16_t* orEmpty(const CommonCore::zdUniString& text) { return text.c_str() ? text.c_str() : u""; }
+const char16_t* stateOutgameMenuLoadSaveOrEmpty(const CommonCore::zdUniString& text)
+{
+    return text.c_str() ? text.c_str() : u"";
+}
 } // namespace
 
 puiStateOutgameMenuLoadSave::puiStateOutgameMenuLoadSave(int32_t id)
@@ -139,7 +142,7 @@ int32_t puiStateOutgameMenuLoadSave::getSelectedIndex() const
 void puiStateOutgameMenuLoadSave::freeItems()
 {
     for (puiOutGameMenuLoadSaveItem* item : m_items)
-        CommonCore::destroy(item, kSourcePath, kItemFreeLine);
+        CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
     m_items.clear();
 }
 
@@ -262,12 +265,12 @@ const Zendel::zdiSaveInfo* puiStateOutgameMenuLoadSave::infoOf(int32_t slot) con
 
 bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveInfo* info)
 {
-    auto* item = CommonCore::create<puiOutGameMenuLoadSaveItem>(kSourcePath, kItemLine);
+    auto* item = CommonCore::create<puiOutGameMenuLoadSaveItem>(kStateOutgameMenuLoadSaveSourcePath, kItemLine);
     if (!item)
         return false;
     if (!m_items.pushBack(item))
     {
-        CommonCore::destroy(item, kSourcePath, kItemFreeLine);
+        CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
         return false;
     }
     item->slotIndex = slot;
@@ -414,7 +417,7 @@ void puiStateOutgameMenuLoadSave::refreshRows()
             if (item->corrupt)
                 slot.setText("#GUI_TERM_OUTGAME_MENU_LOAD_SAVE_CORRUPT");
             else
-                slot.setTextWide(orEmpty(item->label));
+                slot.setTextWide(stateOutgameMenuLoadSaveOrEmpty(item->label));
             slot.setEnabled(true);
             slot.setVisible(true);
         }
@@ -442,7 +445,7 @@ void puiStateOutgameMenuLoadSave::refreshRows()
         char count[32];
         std::snprintf(count, sizeof(count), " %d / %d", free, kMaxSaves);
         appendAscii(text, count);
-        service->setTextWide(m_availableLabel, orEmpty(text));
+        service->setTextWide(m_availableLabel, stateOutgameMenuLoadSaveOrEmpty(text));
     }
 }
 
@@ -475,10 +478,10 @@ void puiStateOutgameMenuLoadSave::refreshDetails()
     }
     else
     {
-        m_dateLabel.setTextWide(orEmpty(item->dateText));
-        m_playTimeLabel.setTextWide(orEmpty(item->playTimeText));
-        m_difficultyLabel.setTextWide(orEmpty(item->difficultyText));
-        m_levelLabel.setTextWide(orEmpty(item->levelText));
+        m_dateLabel.setTextWide(stateOutgameMenuLoadSaveOrEmpty(item->dateText));
+        m_playTimeLabel.setTextWide(stateOutgameMenuLoadSaveOrEmpty(item->playTimeText));
+        m_difficultyLabel.setTextWide(stateOutgameMenuLoadSaveOrEmpty(item->difficultyText));
+        m_levelLabel.setTextWide(stateOutgameMenuLoadSaveOrEmpty(item->levelText));
         service->setVisible(selectHint, true);
         service->setVisible(deleteHint, true);
         m_corruptMarker.setVisible(false);
@@ -524,7 +527,7 @@ void puiStateOutgameMenuLoadSave::showWaitBox(const char* key)
     puiStateTop* top = puiStateTop::getInstance();
     if (m_waitBoxId != 0 || !top)
         return;
-    m_waitBoxId = top->showSimpleMessageBox(kProcessing, key, m_id, nullptr);
+    m_waitBoxId = top->showSimpleMessageBox(kStateOutgameMenuLoadSaveProcessing, key, m_id, nullptr);
     m_waitBoxTime = menuTime();
 }
 
@@ -541,21 +544,22 @@ bool puiStateOutgameMenuLoadSave::waitedLongEnough() const { return menuTime() -
 void puiStateOutgameMenuLoadSave::showFailure(const char* key)
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kOkOnly, key, m_id, nullptr);
+        top->showSimpleMessageBox(kStateOutgameMenuLoadSaveOkOnly, key, m_id, nullptr);
     m_mode = FailureShown;
 }
 
 void puiStateOutgameMenuLoadSave::showUnreachable()
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kOkOnly, "#GUI_OUTGAME_MENU_LOAD_DEVICE_UNREACHABLE", m_id, nullptr);
+        top->showSimpleMessageBox(kStateOutgameMenuLoadSaveOkOnly, "#GUI_OUTGAME_MENU_LOAD_DEVICE_UNREACHABLE", m_id,
+                                  nullptr);
     m_mode = UnreachableShown;
 }
 
 void puiStateOutgameMenuLoadSave::ask(const char* key, int32_t action)
 {
     if (puiStateTop* top = puiStateTop::getInstance())
-        top->showSimpleMessageBox(kYesNo, key, m_id, nullptr);
+        top->showSimpleMessageBox(kStateOutgameMenuLoadSaveYesNo, key, m_id, nullptr);
     m_pendingAction = action;
     m_mode = ConfirmationShown;
 }
@@ -575,7 +579,9 @@ void puiStateOutgameMenuLoadSave::leave()
 {
     const puiStateTop* top = puiStateTop::getInstance();
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, top && top->isInGameMenu() ? kPauseMenu : kPlayMenu, 0, 0);
+        pool->postMessage(
+            puiStateTop::kId, kStateOutgameMenuLoadSaveSwitchScreen,
+            top && top->isInGameMenu() ? kStateOutgameMenuLoadSavePauseMenu : kStateOutgameMenuLoadSavePlayMenu, 0, 0);
 }
 
 void puiStateOutgameMenuLoadSave::saveSelected()
@@ -645,11 +651,13 @@ void puiStateOutgameMenuLoadSave::onInput(const gcoFrameData* frame)
     const bool moved = m_scroll.getFocusIndex() != before || m_scroll.getScrollOffset() != offsetBefore;
     if (moved && (isSaveMenu() || m_items.getCount() > 0) && m_scroll.getFocusIndex() >= 0)
         onControlActivated(m_scroll.getFocusIndex());
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateOutgameMenuLoadSaveMenuValidate) ||
+        puiIsCommandPressed(kStateOutgameMenuLoadSaveMenuStart))
         onControlActivated(isSaveMenu() ? kSaveSelected : kLoadSelected);
     else if (puiIsCommandPressed(kMenuLoadDelete))
         onControlActivated(kDelete);
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateOutgameMenuLoadSaveMenuCancel) ||
+             puiIsCommandPressed(kStateOutgameMenuLoadSaveMenuBack))
         onControlActivated(kBack);
     else if (puiIsCommandPressed(kMenuLoadChangeDevice))
         onControlActivated(kDevice);
@@ -668,7 +676,7 @@ void puiStateOutgameMenuLoadSave::onControlEvent(Zendel::zdiGuiHandle control, c
                 onControlActivated(isSaveMenu() ? kSaveSelected : kLoadSelected);
             }
     guiState::onControlEvent(control, event, extra);
-    if (event->kind == kPointerWheel)
+    if (event->kind == kStateOutgameMenuLoadSavePointerWheel)
         onControlActivated(event->value >= 1 ? kScrollUp : kScrollDown);
 }
 
@@ -753,7 +761,7 @@ void puiStateOutgameMenuLoadSave::onMessage(const guiMessage& message)
     else if (m_mode == ConfirmationShown)
     {
         m_mode = Browsing;
-        if (message.param1 != kAnswerYes)
+        if (message.param1 != kStateOutgameMenuLoadSaveAnswerYes)
             return;
         if (m_pendingAction == kActionSave)
             saveSelected();
@@ -820,7 +828,8 @@ void puiStateOutgameMenuLoadSave::updateOpen(const gcoFrameData* frame)
             requestClose();
         }
         else
-            showFailure(result == kWrongUser ? "#GUI_OUTGAME_MENU_LOAD_WRONG_USER" : "#GUI_OUTGAME_MENU_LOAD_FAILED");
+            showFailure(result == kStateOutgameMenuLoadSaveWrongUser ? "#GUI_OUTGAME_MENU_LOAD_WRONG_USER"
+                                                                     : "#GUI_OUTGAME_MENU_LOAD_FAILED");
         break;
     case ChangingDevice:
     case ChoosingDevice:

@@ -22,19 +22,19 @@ const char* puiStateOutgameMenuMain::getRegisteredName() { return "puiStateOutga
 
 namespace
 {
-Zendel::zdiPlatformService* platformService()
+Zendel::zdiPlatformService* stateOutgameMenuMainPlatformService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
 }
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMessageBoxAnswer = 97;
-constexpr int32_t kAnswerYes = 3;
-constexpr int32_t kYesNoLayout = 6;
-constexpr int32_t kPlayMenu = 13;
-constexpr int32_t kOptionsMenu = 15;
+constexpr int32_t kStateOutgameMenuMainMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuMainMenuStart = 110;
+constexpr int32_t kStateOutgameMenuMainSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuMainMessageBoxAnswer = 97;
+constexpr int32_t kStateOutgameMenuMainAnswerYes = 3;
+constexpr int32_t kStateOutgameMenuMainYesNoLayout = 6;
+constexpr int32_t kStateOutgameMenuMainPlayMenu = 13;
+constexpr int32_t kStateOutgameMenuMainOptionsMenu = 15;
 constexpr int32_t kManual = 23;
 constexpr int32_t kLeaderboards = 26;
 // The scene holds at most this many numbered buttons.
@@ -69,7 +69,7 @@ constexpr MenuEntry kX360Entries[] = {
 void switchScreen(int32_t id)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, id, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOutgameMenuMainSwitchScreen, id, 0, 0);
 }
 
 void playMenuMusic()
@@ -90,7 +90,7 @@ void puiStateOutgameMenuMain::removePlatformListener()
 {
     if (m_listener == 0)
         return;
-    if (Zendel::zdiPlatformService* platform = platformService())
+    if (Zendel::zdiPlatformService* platform = stateOutgameMenuMainPlatformService())
         platform->removeListener(m_listener);
     m_listener = 0;
 }
@@ -151,13 +151,13 @@ void puiStateOutgameMenuMain::startOpen()
         top->setMenuBackground(1);
     setVisible(true);
     removePlatformListener();
-    if (Zendel::zdiPlatformService* platform = platformService())
+    if (Zendel::zdiPlatformService* platform = stateOutgameMenuMainPlatformService())
         m_listener = platform->addListener(this);
     m_focus.focusFirstVisibleEnabled();
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Open", 1.0f);
     playMenuMusic();
-    if (Zendel::zdiPlatformService* platform = platformService())
+    if (Zendel::zdiPlatformService* platform = stateOutgameMenuMainPlatformService())
         platform->setPresence(platform->getCurrentUser(), "in_menus");
 }
 
@@ -183,7 +183,7 @@ void puiStateOutgameMenuMain::onInput(const gcoFrameData* frame)
 {
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (!puiIsCommandPressed(kMenuValidate) && !puiIsCommandPressed(kMenuStart))
+    if (!puiIsCommandPressed(kStateOutgameMenuMainMenuValidate) && !puiIsCommandPressed(kStateOutgameMenuMainMenuStart))
         return;
     const int32_t index = m_focus.getFocusIndex();
     if (index < 0 || index >= m_focus.getItemCount())
@@ -198,7 +198,7 @@ void puiStateOutgameMenuMain::onControlActivated(int32_t entryId)
     switch (entryId)
     {
     case kEntryPlay:
-        switchScreen(kPlayMenu);
+        switchScreen(kStateOutgameMenuMainPlayMenu);
         break;
     case kEntryLeaderboards:
         switchScreen(kLeaderboards);
@@ -207,7 +207,7 @@ void puiStateOutgameMenuMain::onControlActivated(int32_t entryId)
     {
         Zendel::zdiAchievementService* achievements =
             Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAchievementService);
-        Zendel::zdiPlatformService* platform = platformService();
+        Zendel::zdiPlatformService* platform = stateOutgameMenuMainPlatformService();
         if (achievements && platform)
             achievements->showUi(platform->getCurrentUser());
         break;
@@ -216,11 +216,11 @@ void puiStateOutgameMenuMain::onControlActivated(int32_t entryId)
         switchScreen(kManual);
         break;
     case kEntryOptions:
-        switchScreen(kOptionsMenu);
+        switchScreen(kStateOutgameMenuMainOptionsMenu);
         break;
     case kEntryExit:
         if (puiStateTop* top = puiStateTop::getInstance())
-            top->showSimpleMessageBox(kYesNoLayout, "#GUI_OUTGAME_MENU_EXIT_CONFIRM", kId, nullptr);
+            top->showSimpleMessageBox(kStateOutgameMenuMainYesNoLayout, "#GUI_OUTGAME_MENU_EXIT_CONFIRM", kId, nullptr);
         break;
     default:
         break;
@@ -229,7 +229,7 @@ void puiStateOutgameMenuMain::onControlActivated(int32_t entryId)
 
 void puiStateOutgameMenuMain::onMessage(const guiMessage& message)
 {
-    if (message.kind == kMessageBoxAnswer && message.param1 == kAnswerYes)
+    if (message.kind == kStateOutgameMenuMainMessageBoxAnswer && message.param1 == kStateOutgameMenuMainAnswerYes)
     {
         guiSoundCue("ui_outgame_valid", "bk_ui.pgz").play(0);
         if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())

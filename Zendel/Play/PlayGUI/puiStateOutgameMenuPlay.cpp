@@ -24,19 +24,19 @@ const char* puiStateOutgameMenuPlay::getRegisteredName() { return "puiStateOutga
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMainMenu = 12;
+constexpr int32_t kStateOutgameMenuPlayMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuPlayMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuPlayMenuStart = 110;
+constexpr int32_t kStateOutgameMenuPlayMenuBack = 111;
+constexpr int32_t kStateOutgameMenuPlaySwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuPlayMainMenu = 12;
 constexpr int32_t kDifficultyMenu = 14;
-constexpr int32_t kLoadMenu = 27;
-constexpr int32_t kOkOnly = 1;
-constexpr int32_t kOkCancel = 2;
-constexpr int32_t kProcessing = 9;
-constexpr int32_t kAnswerOk = 1;
-constexpr int32_t kWrongUser = 6;
+constexpr int32_t kStateOutgameMenuPlayLoadMenu = 27;
+constexpr int32_t kStateOutgameMenuPlayOkOnly = 1;
+constexpr int32_t kStateOutgameMenuPlayOkCancel = 2;
+constexpr int32_t kStateOutgameMenuPlayProcessing = 9;
+constexpr int32_t kStateOutgameMenuPlayAnswerOk = 1;
+constexpr int32_t kStateOutgameMenuPlayWrongUser = 6;
 constexpr const char* kButtons[] = {"but_continue", "but_new", "but_load", "but_back"};
 
 Zendel::zdiSaveService* playSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
@@ -54,7 +54,7 @@ puiStateOutgameMenuPlay::~puiStateOutgameMenuPlay() = default;
 void puiStateOutgameMenuPlay::switchTo(int32_t screenId)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, screenId, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateOutgameMenuPlaySwitchScreen, screenId, 0, 0);
 }
 
 void puiStateOutgameMenuPlay::load()
@@ -139,7 +139,7 @@ void puiStateOutgameMenuPlay::onInput(const gcoFrameData* frame)
         return;
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStateOutgameMenuPlayMenuValidate) || puiIsCommandPressed(kStateOutgameMenuPlayMenuStart))
     {
         const int32_t index = m_focus.getFocusIndex();
         if (index < 0 || index >= m_focus.getItemCount())
@@ -147,7 +147,7 @@ void puiStateOutgameMenuPlay::onInput(const gcoFrameData* frame)
         m_focus.getItem(index).activate();
         onControlActivated(m_focus.focusedId());
     }
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStateOutgameMenuPlayMenuCancel) || puiIsCommandPressed(kStateOutgameMenuPlayMenuBack))
         onControlActivated(kBack);
 }
 
@@ -165,7 +165,8 @@ void puiStateOutgameMenuPlay::onControlActivated(int32_t buttonId)
         m_load.start(m_autosaveSlot);
         m_step = 1;
         if (m_loadingBox == 0 && top)
-            m_loadingBox = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
+            m_loadingBox = top->showSimpleMessageBox(kStateOutgameMenuPlayProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING",
+                                                     kId, nullptr);
         break;
     }
     case kNewGame:
@@ -175,7 +176,7 @@ void puiStateOutgameMenuPlay::onControlActivated(int32_t buttonId)
             const int32_t platform = service ? service->getPlatform() : 0;
             m_step = 3;
             if (top)
-                top->showSimpleMessageBox(kOkCancel,
+                top->showSimpleMessageBox(kStateOutgameMenuPlayOkCancel,
                                           platform == 0   ? "#GUI_OUTGAME_MENU_PLAY_ERASE_AUTOSAVES_PC"
                                           : platform == 1 ? "#GUI_OUTGAME_MENU_PLAY_ERASE_AUTOSAVES_PS3"
                                                           : "#GUI_OUTGAME_MENU_PLAY_ERASE_AUTOSAVES",
@@ -188,10 +189,10 @@ void puiStateOutgameMenuPlay::onControlActivated(int32_t buttonId)
         }
         break;
     case kLoad:
-        switchTo(kLoadMenu);
+        switchTo(kStateOutgameMenuPlayLoadMenu);
         break;
     case kBack:
-        switchTo(kMainMenu);
+        switchTo(kStateOutgameMenuPlayMainMenu);
         requestClose();
         m_focus.resetFocus(false);
         break;
@@ -220,9 +221,10 @@ void puiStateOutgameMenuPlay::updateOpen(const gcoFrameData* frame)
     m_loadingBox = 0;
     if (const Zendel::zdiHandle save = result == 0 ? m_load.takeSave() : 0)
     {
-        if (guiState* mainMenu = top ? top->findDirectChildById(kMainMenu) : nullptr; mainMenu && mainMenu->isOpen())
+        if (guiState* mainMenu = top ? top->findDirectChildById(kStateOutgameMenuPlayMainMenu) : nullptr;
+            mainMenu && mainMenu->isOpen())
             if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-                pool->sendMessage(kMainMenu, guiMessageKind::CLOSE, 0, 0, 0);
+                pool->sendMessage(kStateOutgameMenuPlayMainMenu, guiMessageKind::CLOSE, 0, 0, 0);
         requestClose();
         if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
             sessions->requestLoadGame(save, false, nullptr);
@@ -231,9 +233,10 @@ void puiStateOutgameMenuPlay::updateOpen(const gcoFrameData* frame)
     }
     m_step = 2;
     if (top)
-        top->showSimpleMessageBox(
-            kOkOnly, result == kWrongUser ? "#GUI_OUTGAME_MENU_LOAD_WRONG_USER" : "#GUI_OUTGAME_MENU_LOAD_FAILED", kId,
-            nullptr);
+        top->showSimpleMessageBox(kStateOutgameMenuPlayOkOnly,
+                                  result == kStateOutgameMenuPlayWrongUser ? "#GUI_OUTGAME_MENU_LOAD_WRONG_USER"
+                                                                           : "#GUI_OUTGAME_MENU_LOAD_FAILED",
+                                  kId, nullptr);
 }
 
 void puiStateOutgameMenuPlay::onMessage(const guiMessage& message)
@@ -246,7 +249,7 @@ void puiStateOutgameMenuPlay::onMessage(const guiMessage& message)
     else if (m_step == 3)
     {
         m_step = 0;
-        if (message.param1 == kAnswerOk)
+        if (message.param1 == kStateOutgameMenuPlayAnswerOk)
         {
             switchTo(kDifficultyMenu);
             requestClose();

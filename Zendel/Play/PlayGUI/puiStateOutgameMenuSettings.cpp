@@ -23,8 +23,8 @@ const char* puiStateOutgameMenuSettings::getRegisteredName() { return "puiStateO
 namespace
 {
 // The lines the screen reports for its options and rows.
-constexpr uint32_t kOptionLine = 40;
-constexpr uint32_t kRowLine = 41;
+constexpr uint32_t kStateOutgameMenuSettingsOptionLine = 40;
+constexpr uint32_t kStateOutgameMenuSettingsRowLine = 41;
 
 constexpr const char* kDifficultyTextsFull[] = {
     puiDifficultyOption::kFullChoices[0].textKey, puiDifficultyOption::kFullChoices[1].textKey,
@@ -42,18 +42,20 @@ constexpr const char* kVibrationTexts[] = {"#GUI_OUTGAME_MENU_SETTINGS_VIBRATION
                                            "#GUI_OUTGAME_MENU_SETTINGS_VIBRATIONS_ENABLE"};
 
 // Host events of kind 3: the display or the input device changed.
-constexpr int32_t kDeviceEventKind = 3;
+constexpr int32_t kStateOutgameMenuSettingsDeviceEventKind = 3;
 // The gap between the rows' panel and the description, and above the title.
 constexpr float kDescriptionGap = 7.0f;
 constexpr float kTitleGap = 10.0f;
 constexpr float kPanelPadding = 25.0f;
 
-template <typename E> puiSettingsTextSlot* makeEnumRow(int32_t* field, const char* const* texts, const char* key)
+template <typename E>
+puiSettingsTextSlot* stateOutgameMenuSettingsMakeEnumRow(int32_t* field, const char* const* texts, const char* key)
 {
     return CommonCore::create<puiSettingsTextSlot>(
-        "PlayGUI\\puiStateOutgameMenuSettings", kRowLine,
-        CommonCore::create<puiEnumOption<E>>("PlayGUI\\puiStateOutgameMenuSettings", kOptionLine, field), key, texts, 2,
-        true);
+        "PlayGUI\\puiStateOutgameMenuSettings", kStateOutgameMenuSettingsRowLine,
+        CommonCore::create<puiEnumOption<E>>("PlayGUI\\puiStateOutgameMenuSettings",
+                                             kStateOutgameMenuSettingsOptionLine, field),
+        key, texts, 2, true);
 }
 
 void moveToY(const guiControlItem& item, float y)
@@ -75,19 +77,24 @@ puiStateOutgameMenuSettings::puiStateOutgameMenuSettings()
     const bool shortList = puiDifficultyOption::isShortMode();
     setSlot(0,
             CommonCore::create<puiSettingsTextSlot>(
-                "PlayGUI\\puiStateOutgameMenuSettings", kRowLine,
-                CommonCore::create<puiDifficultyOption>("PlayGUI\\puiStateOutgameMenuSettings", kOptionLine,
+                "PlayGUI\\puiStateOutgameMenuSettings", kStateOutgameMenuSettingsRowLine,
+                CommonCore::create<puiDifficultyOption>("PlayGUI\\puiStateOutgameMenuSettings",
+                                                        kStateOutgameMenuSettingsOptionLine,
                                                         &m_editedSettings[pgmGameOptionDifficulty]),
                 "#GUI_OUTGAME_MENU_SETTINGS_DIFFICULTY_DESC", shortList ? kDifficultyTextsShort : kDifficultyTextsFull,
                 shortList ? puiDifficultyOption::kShortChoiceCount : puiDifficultyOption::kFullChoiceCount, true));
-    setSlot(1, makeEnumRow<pgmEGameSettingTutorial>(&m_editedSettings[pgmGameOptionTutorial], kTutorialTexts,
-                                                    "#GUI_OUTGAME_MENU_SETTINGS_TUTORIAL_DESC"));
-    setSlot(2, makeEnumRow<pgmEGameSettingSubtitles>(&m_editedSettings[pgmGameOptionSubtitles], kSubtitleTexts,
-                                                     "#GUI_OUTGAME_MENU_SETTINGS_SUBTITLES_DESC"));
-    setSlot(3, makeEnumRow<Zendel::zdiEGuiControlMode>(&m_editedSettings[pgmGameOptionControlMode], kControlModeTexts,
-                                                       "#GUI_OUTGAME_MENU_SETTINGS_CONTROLS_GUI_MODE_DESC"));
-    setSlot(4, makeEnumRow<pgmEGameSettingVibrations>(&m_editedSettings[pgmGameOptionVibrations], kVibrationTexts,
-                                                      "#GUI_OUTGAME_MENU_SETTINGS_VIBRATIONS_DESC"));
+    setSlot(1,
+            stateOutgameMenuSettingsMakeEnumRow<pgmEGameSettingTutorial>(
+                &m_editedSettings[pgmGameOptionTutorial], kTutorialTexts, "#GUI_OUTGAME_MENU_SETTINGS_TUTORIAL_DESC"));
+    setSlot(
+        2, stateOutgameMenuSettingsMakeEnumRow<pgmEGameSettingSubtitles>(
+               &m_editedSettings[pgmGameOptionSubtitles], kSubtitleTexts, "#GUI_OUTGAME_MENU_SETTINGS_SUBTITLES_DESC"));
+    setSlot(3, stateOutgameMenuSettingsMakeEnumRow<Zendel::zdiEGuiControlMode>(
+                   &m_editedSettings[pgmGameOptionControlMode], kControlModeTexts,
+                   "#GUI_OUTGAME_MENU_SETTINGS_CONTROLS_GUI_MODE_DESC"));
+    setSlot(4, stateOutgameMenuSettingsMakeEnumRow<pgmEGameSettingVibrations>(
+                   &m_editedSettings[pgmGameOptionVibrations], kVibrationTexts,
+                   "#GUI_OUTGAME_MENU_SETTINGS_VIBRATIONS_DESC"));
 }
 
 void puiStateOutgameMenuSettings::load()
@@ -174,7 +181,7 @@ void puiStateOutgameMenuSettings::onMessage(const guiMessage& message)
 {
     puiStateOptions::onMessage(message);
     const gcoGameEvent* event = hostEvent(message);
-    if (!event || event->kind != kDeviceEventKind)
+    if (!event || event->kind != kStateOutgameMenuSettingsDeviceEventKind)
         return;
     if (event->code == 7 || event->code == 8)
         layoutRows();

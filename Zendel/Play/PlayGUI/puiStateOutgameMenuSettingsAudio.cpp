@@ -19,8 +19,8 @@ const char* puiStateOutgameMenuSettingsAudio::getRegisteredName() { return "puiS
 namespace
 {
 // The lines the screen reports for its options and rows.
-constexpr uint32_t kOptionLine = 50;
-constexpr uint32_t kRowLine = 51;
+constexpr uint32_t kStateOutgameMenuSettingsAudioOptionLine = 50;
+constexpr uint32_t kStateOutgameMenuSettingsAudioRowLine = 51;
 
 constexpr const char* kDescriptionKeys[puiStateOutgameMenuSettingsAudio::kRowCount] = {
     "#GUI_OUTGAME_MENU_SETTINGS_MASTER_DESC", "#GUI_OUTGAME_MENU_SETTINGS_SFX_DESC",
@@ -32,8 +32,9 @@ puiStateOutgameMenuSettingsAudio::puiStateOutgameMenuSettingsAudio()
 {
     for (uint32_t i = 0; i < kRowCount; ++i)
         setSlot(i, CommonCore::create<puiSettingsSliderButtonsSlot>(
-                       "PlayGUI\\puiStateOutgameMenuSettingsAudio", kRowLine,
-                       CommonCore::create<puiPercentageOption>("PlayGUI\\puiStateOutgameMenuSettingsAudio", kOptionLine,
+                       "PlayGUI\\puiStateOutgameMenuSettingsAudio", kStateOutgameMenuSettingsAudioRowLine,
+                       CommonCore::create<puiPercentageOption>("PlayGUI\\puiStateOutgameMenuSettingsAudio",
+                                                               kStateOutgameMenuSettingsAudioOptionLine,
                                                                &m_editedVolumes[i]),
                        kDescriptionKeys[i]));
 }

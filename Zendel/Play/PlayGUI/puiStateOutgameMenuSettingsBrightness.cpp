@@ -25,19 +25,19 @@ const char* puiStateOutgameMenuSettingsBrightness::getRegisteredName()
 namespace
 {
 // The lines the screen reports for its option and row.
-constexpr uint32_t kOptionLine = 80;
-constexpr uint32_t kRowLine = 81;
-constexpr const char* kPath = "PlayGUI\\puiStateOutgameMenuSettingsBrightness";
+constexpr uint32_t kStateOutgameMenuSettingsBrightnessOptionLine = 80;
+constexpr uint32_t kStateOutgameMenuSettingsBrightnessRowLine = 81;
+constexpr const char* kStateOutgameMenuSettingsBrightnessPath = "PlayGUI\\puiStateOutgameMenuSettingsBrightness";
 
 // The single-precision 0.7, and one single-precision step below 0.6: the
 // constants the stored gammas were made with.
 constexpr double kGammaBase = 0.699999988079071;
 constexpr double kGammaRange = 0.5999999642372131;
-constexpr int32_t kDeviceEventKind = 3;
+constexpr int32_t kStateOutgameMenuSettingsBrightnessDeviceEventKind = 3;
 
 double clampFraction(double f) { return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f); }
 
-Zendel::zdiGraphicSettingsService* graphicService()
+Zendel::zdiGraphicSettingsService* stateOutgameMenuSettingsBrightnessGraphicService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
 }
@@ -57,7 +57,10 @@ puiStateOutgameMenuSettingsBrightness::puiStateOutgameMenuSettingsBrightness()
     : puiStateOptions("puiStateOutgameMenuSettingsBrightness", kId, 1, kHelpOptionsMenu)
 {
     setSlot(0, CommonCore::create<puiSettingsSliderButtonsSlot>(
-                   kPath, kRowLine, CommonCore::create<puiPercentageOption>(kPath, kOptionLine, &m_brightnessFraction),
+                   kStateOutgameMenuSettingsBrightnessPath, kStateOutgameMenuSettingsBrightnessRowLine,
+                   CommonCore::create<puiPercentageOption>(kStateOutgameMenuSettingsBrightnessPath,
+                                                           kStateOutgameMenuSettingsBrightnessOptionLine,
+                                                           &m_brightnessFraction),
                    "#GUI_OUTGAME_MENU_SETTINGS_BRIGHTNESS_DESC"));
 }
 
@@ -107,7 +110,8 @@ void puiStateOutgameMenuSettingsBrightness::updateOpen(const gcoFrameData* frame
 void puiStateOutgameMenuSettingsBrightness::onMessage(const guiMessage& message)
 {
     const gcoGameEvent* event = hostEvent(message);
-    if (event && event->kind == kDeviceEventKind && (event->code == 7 || event->code == 9))
+    if (event && event->kind == kStateOutgameMenuSettingsBrightnessDeviceEventKind &&
+        (event->code == 7 || event->code == 9))
     {
         bindAndShowRow();
         return;
@@ -124,7 +128,7 @@ void puiStateOutgameMenuSettingsBrightness::showDescription(int32_t row)
 void puiStateOutgameMenuSettingsBrightness::applySettings()
 {
     m_editedSettings.gamma = gammaFromFraction(m_brightnessFraction);
-    if (Zendel::zdiGraphicSettingsService* service = graphicService())
+    if (Zendel::zdiGraphicSettingsService* service = stateOutgameMenuSettingsBrightnessGraphicService())
         service->previewSettings(m_editedSettings);
 }
 

@@ -29,14 +29,14 @@ const char* puiStateOutgameMenuSettingsGraphic::getRegisteredName() { return "pu
 namespace
 {
 // The lines the screen reports for its options, rows and label list.
-constexpr uint32_t kOptionLine = 70;
-constexpr uint32_t kRowLine = 71;
+constexpr uint32_t kStateOutgameMenuSettingsGraphicOptionLine = 70;
+constexpr uint32_t kStateOutgameMenuSettingsGraphicRowLine = 71;
 constexpr uint32_t kLabelsLine = 72;
 constexpr uint32_t kLabelsFreeLine = 73;
-constexpr const char* kPath = "PlayGUI\\puiStateOutgameMenuSettingsGraphic";
+constexpr const char* kStateOutgameMenuSettingsGraphicPath = "PlayGUI\\puiStateOutgameMenuSettingsGraphic";
 
-constexpr int32_t kLayoutOkCancel = 2;
-constexpr int32_t kDeviceEventKind = 3;
+constexpr int32_t kStateOutgameMenuSettingsGraphicLayoutOkCancel = 2;
+constexpr int32_t kStateOutgameMenuSettingsGraphicDeviceEventKind = 3;
 
 constexpr const char* kFullscreenTexts[] = {"#GUI_OUTGAME_MENU_SETTINGS_FULLSCREEN_DISABLE",
                                             "#GUI_OUTGAME_MENU_SETTINGS_FULLSCREEN_ENABLE"};
@@ -54,13 +54,17 @@ constexpr const char* kTextureTexts[] = {"#GUI_OUTGAME_MENU_SETTINGS_TEXTURES_NO
                                          "#GUI_OUTGAME_MENU_SETTINGS_TEXTURES_HIGH"};
 
 template <typename E, int32_t N>
-puiSettingsTextSlot* makeEnumRow(E* field, const char* const (&texts)[N], const char* key)
+puiSettingsTextSlot* stateOutgameMenuSettingsGraphicMakeEnumRow(E* field, const char* const (&texts)[N],
+                                                                const char* key)
 {
     return CommonCore::create<puiSettingsTextSlot>(
-        kPath, kRowLine, CommonCore::create<puiEnumOption<E>>(kPath, kOptionLine, field), key, texts, N, true);
+        kStateOutgameMenuSettingsGraphicPath, kStateOutgameMenuSettingsGraphicRowLine,
+        CommonCore::create<puiEnumOption<E>>(kStateOutgameMenuSettingsGraphicPath,
+                                             kStateOutgameMenuSettingsGraphicOptionLine, field),
+        key, texts, N, true);
 }
 
-Zendel::zdiGraphicSettingsService* graphicService()
+Zendel::zdiGraphicSettingsService* stateOutgameMenuSettingsGraphicGraphicService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
 }
@@ -70,7 +74,7 @@ puiStateOutgameMenuSettingsGraphic::puiStateOutgameMenuSettingsGraphic()
     : puiStateOptions("puiStateOutgameMenuSettingsGraphic", kId, kRowCount, kHelpOptionsMenu)
 {
     // The host's modes, once: later changes of its list are not seen.
-    if (Zendel::zdiGraphicSettingsService* service = graphicService())
+    if (Zendel::zdiGraphicSettingsService* service = stateOutgameMenuSettingsGraphicGraphicService())
     {
         const int32_t count = service->getModeCount();
         for (int32_t i = 0; i < count; ++i)
@@ -88,35 +92,41 @@ puiStateOutgameMenuSettingsGraphic::puiStateOutgameMenuSettingsGraphic()
     const int32_t count = m_resolutions.getCount();
     if (count > 0)
         m_resolutionLabels = static_cast<const char**>(
-            CommonCore::memoryAlloc(static_cast<uint32_t>(count * sizeof(const char*)), kPath, kLabelsLine, nullptr));
+            CommonCore::memoryAlloc(static_cast<uint32_t>(count * sizeof(const char*)),
+                                    kStateOutgameMenuSettingsGraphicPath, kLabelsLine, nullptr));
     const int32_t labelCount = m_resolutionLabels ? count : 0;
     for (int32_t i = 0; i < labelCount; ++i)
         m_resolutionLabels[i] = m_resolutions[i].getLabel();
 
-    setSlot(0, makeEnumRow(&m_editedSettings.fullscreen, kFullscreenTexts,
-                           "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_FULLSCREEN_DESC"));
+    setSlot(0, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.fullscreen, kFullscreenTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_FULLSCREEN_DESC"));
     setSlot(1, CommonCore::create<puiSettingsSliderButtonsSlot>(
-                   kPath, kRowLine,
-                   CommonCore::create<puiPercentageOption>(kPath, kOptionLine, &m_editedSettings.dynamicResolution),
+                   kStateOutgameMenuSettingsGraphicPath, kStateOutgameMenuSettingsGraphicRowLine,
+                   CommonCore::create<puiPercentageOption>(kStateOutgameMenuSettingsGraphicPath,
+                                                           kStateOutgameMenuSettingsGraphicOptionLine,
+                                                           &m_editedSettings.dynamicResolution),
                    "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_DYNAMIC_RESOLUTION_DESC"));
     setSlot(2, CommonCore::create<puiSettingsTextSlot>(
-                   kPath, kRowLine,
-                   CommonCore::create<puiResolutionOption>(kPath, kOptionLine, &m_editedSettings.resolution.first,
-                                                           &m_editedSettings.resolution.second, &m_resolutions),
+                   kStateOutgameMenuSettingsGraphicPath, kStateOutgameMenuSettingsGraphicRowLine,
+                   CommonCore::create<puiResolutionOption>(
+                       kStateOutgameMenuSettingsGraphicPath, kStateOutgameMenuSettingsGraphicOptionLine,
+                       &m_editedSettings.resolution.first, &m_editedSettings.resolution.second, &m_resolutions),
                    "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_RESOLUTION_DESC", m_resolutionLabels, labelCount, false));
-    setSlot(3, makeEnumRow(&m_editedSettings.shadowQuality, kShadowTexts,
-                           "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_SHADOWS_DESC"));
-    setSlot(4, makeEnumRow(&m_editedSettings.ssao, kSsaoTexts, "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_SSAO_DESC"));
-    setSlot(5, makeEnumRow(&m_editedSettings.fxaa, kFxaaTexts, "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_FXAA_DESC"));
-    setSlot(6, makeEnumRow(&m_editedSettings.particlesQuality, kParticleTexts,
-                           "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_PARTICLES_DESC"));
-    setSlot(7, makeEnumRow(&m_editedSettings.textureQuality, kTextureTexts,
-                           "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_TEXTURES_DESC"));
+    setSlot(3, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.shadowQuality, kShadowTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_SHADOWS_DESC"));
+    setSlot(4, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.ssao, kSsaoTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_SSAO_DESC"));
+    setSlot(5, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.fxaa, kFxaaTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_FXAA_DESC"));
+    setSlot(6, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.particlesQuality, kParticleTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_PARTICLES_DESC"));
+    setSlot(7, stateOutgameMenuSettingsGraphicMakeEnumRow(&m_editedSettings.textureQuality, kTextureTexts,
+                                                          "#GUI_OUTGAME_MENU_SETTINGS_GRAPHIC_TEXTURES_DESC"));
 }
 
 puiStateOutgameMenuSettingsGraphic::~puiStateOutgameMenuSettingsGraphic()
 {
-    CommonCore::memoryFree(m_resolutionLabels, kPath, kLabelsFreeLine);
+    CommonCore::memoryFree(m_resolutionLabels, kStateOutgameMenuSettingsGraphicPath, kLabelsFreeLine);
 }
 
 void puiStateOutgameMenuSettingsGraphic::bindAndShowRows()
@@ -131,7 +141,7 @@ void puiStateOutgameMenuSettingsGraphic::bindAndShowRows()
 
 void puiStateOutgameMenuSettingsGraphic::readFullscreen()
 {
-    Zendel::zdiGraphicSettingsService* service = graphicService();
+    Zendel::zdiGraphicSettingsService* service = stateOutgameMenuSettingsGraphicGraphicService();
     if (!service)
         return;
     int32_t width = 0;
@@ -174,7 +184,8 @@ void puiStateOutgameMenuSettingsGraphic::onOpened()
 void puiStateOutgameMenuSettingsGraphic::onMessage(const guiMessage& message)
 {
     const gcoGameEvent* event = hostEvent(message);
-    if (!event || event->kind != kDeviceEventKind || (event->code != 7 && event->code != 9))
+    if (!event || event->kind != kStateOutgameMenuSettingsGraphicDeviceEventKind ||
+        (event->code != 7 && event->code != 9))
     {
         puiStateOptions::onMessage(message);
         return;
@@ -195,7 +206,7 @@ void puiStateOutgameMenuSettingsGraphic::applySettings()
 {
     if (puiSettingsOptionSlot* row = getSlot(kDynamicResolutionRow))
         row->setEnabled(true);
-    if (Zendel::zdiGraphicSettingsService* service = graphicService())
+    if (Zendel::zdiGraphicSettingsService* service = stateOutgameMenuSettingsGraphicGraphicService())
         service->previewSettings(m_editedSettings);
 }
 
@@ -230,6 +241,6 @@ void puiStateOutgameMenuSettingsGraphic::askSaveConfirmation()
     const char* text = m_editedSettings.textureQuality != m_openedSettings.textureQuality
                            ? "#GUI_OUTGAME_MENU_SETTINGS_PROMPT_RESTART"
                            : "#GUI_OUTGAME_MENU_SETTINGS_PROMPT";
-    m_promptBoxId = top->showSimpleMessageBox(kLayoutOkCancel, text, getId(), nullptr);
+    m_promptBoxId = top->showSimpleMessageBox(kStateOutgameMenuSettingsGraphicLayoutOkCancel, text, getId(), nullptr);
 }
 } // namespace ZendelGame

@@ -30,38 +30,45 @@ const char* puiStateOutgameMenuSettingsGraphicStart::getRegisteredName()
 namespace
 {
 // The line the screen reports for its row's option.
-constexpr uint32_t kOptionLine = 90;
+constexpr uint32_t kStateOutgameMenuSettingsGraphicStartOptionLine = 90;
 
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kMainMenu = 12;
-constexpr int32_t kMessageBoxAnswer = 97;
-constexpr int32_t kLayoutOkOnly = 1;
-constexpr int32_t kLayoutProcessing = 9;
-constexpr int32_t kSaveCanceledResult = 1;
-constexpr double kMinimumSavingTime = 1.0;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartSwitchScreen = 9;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMainMenu = 12;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMessageBoxAnswer = 97;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartLayoutOkOnly = 1;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartLayoutProcessing = 9;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartSaveCanceledResult = 1;
+constexpr double kStateOutgameMenuSettingsGraphicStartMinimumSavingTime = 1.0;
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
-constexpr int32_t kMenuFocusLeft = 56;
-constexpr int32_t kMenuFocusRight = 57;
-constexpr int32_t kMenuSettingsReset = 105;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuCancel = 53;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuFocusLeft = 56;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuFocusRight = 57;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuSettingsReset = 105;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuStart = 110;
+constexpr int32_t kStateOutgameMenuSettingsGraphicStartMenuBack = 111;
 
-Zendel::zdiInputService* input() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
+Zendel::zdiInputService* stateOutgameMenuSettingsGraphicStartInput()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+}
 
 bool pressed(int32_t command)
 {
-    Zendel::zdiInputService* service = input();
+    Zendel::zdiInputService* service = stateOutgameMenuSettingsGraphicStartInput();
     return service && service->isKeyPressed(command);
 }
 
-Zendel::zdiAsyncService* asyncService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+Zendel::zdiAsyncService* stateOutgameMenuSettingsGraphicStartAsyncService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
 } // namespace
 
 puiStateOutgameMenuSettingsGraphicStart::puiStateOutgameMenuSettingsGraphicStart()
     : puiState("puiStateOutgameMenuSettingsGraphicStart", kId),
-      m_row(CommonCore::create<puiPercentageOption>("PlayGUI\\puiStateOutgameMenuSettingsGraphicStart", kOptionLine,
+      m_row(CommonCore::create<puiPercentageOption>("PlayGUI\\puiStateOutgameMenuSettingsGraphicStart",
+                                                    kStateOutgameMenuSettingsGraphicStartOptionLine,
                                                     &m_brightnessFraction),
             "#GUI_OUTGAME_MENU_SETTINGS_BRIGHTNESS_DESC")
 {
@@ -135,19 +142,22 @@ void puiStateOutgameMenuSettingsGraphicStart::preview()
 void puiStateOutgameMenuSettingsGraphicStart::onInput(const gcoFrameData*)
 {
     // Back and reset mean nothing here, and are not left for other screens.
-    if (Zendel::zdiInputService* service = input())
-        for (int32_t command : {kMenuCancel, kMenuBack, kMenuSettingsReset})
+    if (Zendel::zdiInputService* service = stateOutgameMenuSettingsGraphicStartInput())
+        for (int32_t command :
+             {kStateOutgameMenuSettingsGraphicStartMenuCancel, kStateOutgameMenuSettingsGraphicStartMenuBack,
+              kStateOutgameMenuSettingsGraphicStartMenuSettingsReset})
             service->setKeyState(command, false);
     if (m_step != Editing)
         return;
-    if (pressed(kMenuValidate) || pressed(kMenuStart))
+    if (pressed(kStateOutgameMenuSettingsGraphicStartMenuValidate) ||
+        pressed(kStateOutgameMenuSettingsGraphicStartMenuStart))
         onControlActivated(kValidate);
-    else if (pressed(kMenuFocusLeft))
+    else if (pressed(kStateOutgameMenuSettingsGraphicStartMenuFocusLeft))
     {
         m_row.decrease();
         preview();
     }
-    else if (pressed(kMenuFocusRight))
+    else if (pressed(kStateOutgameMenuSettingsGraphicStartMenuFocusRight))
     {
         m_row.increase();
         preview();
@@ -167,7 +177,8 @@ void puiStateOutgameMenuSettingsGraphicStart::showSavingBox()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top || m_savingBoxId != 0)
         return;
-    m_savingBoxId = top->showSimpleMessageBox(kLayoutProcessing, "#GUI_TERM_SAVING", kId, nullptr);
+    m_savingBoxId = top->showSimpleMessageBox(kStateOutgameMenuSettingsGraphicStartLayoutProcessing, "#GUI_TERM_SAVING",
+                                              kId, nullptr);
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const double* now = host ? host->getTime() : nullptr;
     m_savingShownTime = now ? *now : 0.0;
@@ -178,8 +189,8 @@ void puiStateOutgameMenuSettingsGraphicStart::showErrorBox()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top || m_errorBoxId != 0)
         return;
-    m_errorBoxId = top->showSimpleMessageBox(kLayoutOkOnly,
-                                             m_saveResult == kSaveCanceledResult
+    m_errorBoxId = top->showSimpleMessageBox(kStateOutgameMenuSettingsGraphicStartLayoutOkOnly,
+                                             m_saveResult == kStateOutgameMenuSettingsGraphicStartSaveCanceledResult
                                                  ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
                                                  : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE",
                                              kId, nullptr);
@@ -212,7 +223,7 @@ void puiStateOutgameMenuSettingsGraphicStart::updateOpen(const gcoFrameData* fra
     m_settings.gamma = puiStateOutgameMenuSettingsBrightness::gammaFromFraction(m_brightnessFraction);
     if (m_step == Saving)
     {
-        Zendel::zdiAsyncService* async = asyncService();
+        Zendel::zdiAsyncService* async = stateOutgameMenuSettingsGraphicStartAsyncService();
         const bool started = m_saveOperation != Zendel::kNoAsyncHandle && async;
         if (started && !async->isDone(m_saveOperation))
         {
@@ -222,7 +233,7 @@ void puiStateOutgameMenuSettingsGraphicStart::updateOpen(const gcoFrameData* fra
         const int32_t result = started ? async->getResult(m_saveOperation) : -1;
         if (result == 0)
         {
-            if (frame && frame->time - m_savingShownTime > kMinimumSavingTime)
+            if (frame && frame->time - m_savingShownTime > kStateOutgameMenuSettingsGraphicStartMinimumSavingTime)
             {
                 if (puiStateTop* top = puiStateTop::getInstance(); top && m_savingBoxId != 0)
                     top->closeWaitMessageBox(m_savingBoxId);
@@ -249,7 +260,8 @@ void puiStateOutgameMenuSettingsGraphicStart::updateOpen(const gcoFrameData* fra
     else if (m_step == Leaving)
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->postMessage(puiStateTop::kId, kSwitchScreen, kMainMenu, 0, 0);
+            pool->postMessage(puiStateTop::kId, kStateOutgameMenuSettingsGraphicStartSwitchScreen,
+                              kStateOutgameMenuSettingsGraphicStartMainMenu, 0, 0);
     }
     puiState::updateOpen(frame);
 }
@@ -257,7 +269,7 @@ void puiStateOutgameMenuSettingsGraphicStart::updateOpen(const gcoFrameData* fra
 void puiStateOutgameMenuSettingsGraphicStart::onMessage(const guiMessage& message)
 {
     puiState::onMessage(message);
-    if (message.kind != kMessageBoxAnswer || m_step != ErrorShown)
+    if (message.kind != kStateOutgameMenuSettingsGraphicStartMessageBoxAnswer || m_step != ErrorShown)
         return;
     if (m_errorBoxId != 0 && message.param3 != m_errorBoxId)
         return;

@@ -23,17 +23,17 @@ namespace
 {
 Zendel::zdiAsyncService* async() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuContext = 3;
+constexpr int32_t kStateOutgameMenuStartMenuValidate = 52;
+constexpr int32_t kStateOutgameMenuStartMenuStart = 110;
+constexpr int32_t kStateOutgameMenuStartMenuContext = 3;
 constexpr int32_t kControllerCount = 7;
 // The controller value that stands for controller 0 when no prompt waits.
 constexpr int32_t kFirstControllerAlias = 11;
 constexpr int32_t kDeviceSelection = 9;
-constexpr int32_t kMainMenu = 12;
+constexpr int32_t kStateOutgameMenuStartMainMenu = 12;
 constexpr int32_t kGraphicStart = 19;
-constexpr int32_t kSwitchScreen = 9;
-constexpr uint32_t kFillScreenFlag = 0x800;
+constexpr int32_t kStateOutgameMenuStartSwitchScreen = 9;
+constexpr uint32_t kStateOutgameMenuStartFillScreenFlag = 0x800;
 
 bool commandPressed(Zendel::zdiPlayerInput* input, int32_t command)
 {
@@ -72,7 +72,7 @@ void puiStateOutgameMenuStart::load()
     m_pressGroup.setHandle(service->findControlDeep("grp_outgame_menu_start_press_plat", m_scene));
     const Zendel::zdiGuiHandle background = service->findControlDeep("scn_background", m_scene);
     service->setDisplayOrder(background, 4);
-    service->setFlags(background, kFillScreenFlag, 1, 1);
+    service->setFlags(background, kStateOutgameMenuStartFillScreenFlag, 1, 1);
     m_hasPressPrompt = service->hasControl("lab_outgame_menu_start_press", m_pressGroup.getHandle());
     resetScreen();
     guiState::load();
@@ -86,7 +86,7 @@ void puiStateOutgameMenuStart::startOpen()
     if (puiStateTop* top = puiStateTop::getInstance(); top && top->isBackgroundClosed(1))
         top->setMenuBackground(1);
     if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
-        input->setInputMode(kMenuContext, true, 0);
+        input->setInputMode(kStateOutgameMenuStartMenuContext, true, 0);
     m_step = 0;
     setVisible(true);
     Zendel::zdiGuiService* service = guiGuiService();
@@ -129,7 +129,8 @@ void puiStateOutgameMenuStart::onInput(const gcoFrameData*)
     for (int32_t controller = 0; controller < kControllerCount; ++controller)
     {
         Zendel::zdiPlayerInput* player = input->getPlayerInput(controller);
-        if (!commandPressed(player, kMenuValidate) && !commandPressed(player, kMenuStart))
+        if (!commandPressed(player, kStateOutgameMenuStartMenuValidate) &&
+            !commandPressed(player, kStateOutgameMenuStartMenuStart))
             continue;
         guiSoundCue("ui_outgame_valid").play(0);
         selectPlayer(controller);
@@ -231,7 +232,8 @@ void puiStateOutgameMenuStart::updateOpen(const gcoFrameData* frame)
         const pgmGameSettingsManager* settings = pgmGameSettingsManager::getInstance();
         const bool calibrate = settings && settings->getSettings().firstStart != 0;
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->postMessage(puiStateTop::kId, kSwitchScreen, calibrate ? kGraphicStart : kMainMenu, 0, 0);
+            pool->postMessage(puiStateTop::kId, kStateOutgameMenuStartSwitchScreen,
+                              calibrate ? kGraphicStart : kStateOutgameMenuStartMainMenu, 0, 0);
         break;
     }
     default:

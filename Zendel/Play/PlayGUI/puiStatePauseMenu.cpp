@@ -24,21 +24,21 @@ const char* puiStatePauseMenu::getRegisteredName() { return "puiStatePauseMenu";
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
+constexpr int32_t kStatePauseMenuMenuValidate = 52;
+constexpr int32_t kStatePauseMenuMenuCancel = 53;
 constexpr int32_t kClosePauseMenu = 79;
-constexpr int32_t kMenuStart = 110;
-constexpr int32_t kMenuBack = 111;
-constexpr int32_t kSwitchScreen = 9;
-constexpr int32_t kInGameRoot = 36;
-constexpr int32_t kHowTo = 23;
+constexpr int32_t kStatePauseMenuMenuStart = 110;
+constexpr int32_t kStatePauseMenuMenuBack = 111;
+constexpr int32_t kStatePauseMenuSwitchScreen = 9;
+constexpr int32_t kStatePauseMenuInGameRoot = 36;
+constexpr int32_t kStatePauseMenuHowTo = 23;
 constexpr int32_t kHelpOptions = 15;
 constexpr int32_t kLeaderboardsMenu = 26;
-constexpr int32_t kLoadMenu = 27;
+constexpr int32_t kStatePauseMenuLoadMenu = 27;
 constexpr int32_t kSaveMenu = 28;
-constexpr int32_t kYesNo = 6;
-constexpr int32_t kAnswerYes = 3;
-constexpr int32_t kMenuGameType = 5;
+constexpr int32_t kStatePauseMenuYesNo = 6;
+constexpr int32_t kStatePauseMenuAnswerYes = 3;
+constexpr int32_t kStatePauseMenuMenuGameType = 5;
 constexpr int32_t kPauseMixerState = 11;
 constexpr int32_t kConfirmMainMenu = 1;
 constexpr int32_t kConfirmExit = 2;
@@ -70,14 +70,14 @@ Zendel::zdiPlatformService* pausePlatform()
 void pauseSwitchTo(int32_t screenId)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, screenId, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStatePauseMenuSwitchScreen, screenId, 0, 0);
 }
 void setPresence(const char* presence)
 {
     if (Zendel::zdiPlatformService* platform = pausePlatform())
         platform->setPresence(platform->getCurrentUser(), presence);
 }
-void setMenuActive(bool active)
+void statePauseMenuSetMenuActive(bool active)
 {
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->setMenuActive(active);
@@ -191,21 +191,21 @@ void puiStatePauseMenu::startOpen()
         host->fadeScreen(0.0f, 0.0f, 0.2f, true, false, nullptr);
     const pgmGAcGameState* state = puiGetGameState();
     const int32_t gameType = state ? state->getGameType() : 0;
-    if (gameType != kMenuGameType)
+    if (gameType != kStatePauseMenuMenuGameType)
         m_saveAllowed = state && state->canSave();
     m_saveEntry.setEnabled(m_saveAllowed);
     m_loadEntry.setEnabled(true);
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Open", 1.0f);
     setPresence("in_menus");
-    setMenuActive(true);
+    statePauseMenuSetMenuActive(true);
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(kPauseMixerState, "pause");
-    if (gameType != kMenuGameType)
+    if (gameType != kStatePauseMenuMenuGameType)
     {
         m_savedGameType = gameType;
         if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
-            states->requestGameType(kMenuGameType, 0);
+            states->requestGameType(kStatePauseMenuMenuGameType, 0);
     }
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, true);
@@ -229,7 +229,7 @@ void puiStatePauseMenu::onInput(const gcoFrameData* frame)
         return;
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
+    if (puiIsCommandPressed(kStatePauseMenuMenuValidate) || puiIsCommandPressed(kStatePauseMenuMenuStart))
     {
         const int32_t index = m_focus.getFocusIndex();
         if (index < 0 || index >= m_focus.getItemCount())
@@ -239,7 +239,7 @@ void puiStatePauseMenu::onInput(const gcoFrameData* frame)
     }
     else if (puiIsCommandPressed(kClosePauseMenu))
         onControlActivated(kResume);
-    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
+    else if (puiIsCommandPressed(kStatePauseMenuMenuCancel) || puiIsCommandPressed(kStatePauseMenuMenuBack))
         onControlActivated(kBackInput);
 }
 
@@ -257,7 +257,7 @@ void puiStatePauseMenu::onControlActivated(int32_t entryId)
     case kResume:
     case kBackInput:
     {
-        pauseSwitchTo(kInGameRoot);
+        pauseSwitchTo(kStatePauseMenuInGameRoot);
         m_closingToResume = true;
         // The presence names the level played again.
         Zendel::zdiWorldService* worlds = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService);
@@ -269,7 +269,7 @@ void puiStatePauseMenu::onControlActivated(int32_t entryId)
         break;
     }
     case kManual:
-        pauseSwitchTo(kHowTo);
+        pauseSwitchTo(kStatePauseMenuHowTo);
         break;
     case kOptions:
         pauseSwitchTo(kHelpOptions);
@@ -278,7 +278,7 @@ void puiStatePauseMenu::onControlActivated(int32_t entryId)
         pauseSwitchTo(kLeaderboardsMenu);
         break;
     case kLoad:
-        pauseSwitchTo(kLoadMenu);
+        pauseSwitchTo(kStatePauseMenuLoadMenu);
         break;
     case kSave:
         if (m_saveAllowed)
@@ -295,12 +295,12 @@ void puiStatePauseMenu::onControlActivated(int32_t entryId)
     }
     case kBackToMain:
         if (top)
-            top->showSimpleMessageBox(kYesNo, "#GUI_OUTGAME_MENU_BACKTOMAIN_CONFIRM", kId, nullptr);
+            top->showSimpleMessageBox(kStatePauseMenuYesNo, "#GUI_OUTGAME_MENU_BACKTOMAIN_CONFIRM", kId, nullptr);
         m_pendingConfirm = kConfirmMainMenu;
         break;
     case kExit:
         if (top)
-            top->showSimpleMessageBox(kYesNo, "#GUI_OUTGAME_MENU_EXIT_CONFIRM", kId, nullptr);
+            top->showSimpleMessageBox(kStatePauseMenuYesNo, "#GUI_OUTGAME_MENU_EXIT_CONFIRM", kId, nullptr);
         m_pendingConfirm = kConfirmExit;
         break;
     default:
@@ -315,7 +315,7 @@ void puiStatePauseMenu::onMessage(const guiMessage& message)
         return;
     const int32_t pending = m_pendingConfirm;
     m_pendingConfirm = 0;
-    if (message.param1 != kAnswerYes)
+    if (message.param1 != kStatePauseMenuAnswerYes)
         return;
     if (pending == kConfirmMainMenu)
     {
@@ -359,7 +359,7 @@ void puiStatePauseMenu::resumeGame()
         mixer->deactivateState(kPauseMixerState);
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
         states->requestGameType(m_savedGameType, 0);
-    setMenuActive(false);
+    statePauseMenuSetMenuActive(false);
     if (puiStateTop* top = puiStateTop::getInstance())
         top->setInGameMenu(false);
 }

@@ -19,9 +19,9 @@ namespace
 {
 constexpr int32_t kAutosaveScreen = 96;
 constexpr int32_t kAutosaveFailedScreen = 97;
-constexpr int32_t kProcessing = 9;
+constexpr int32_t kStateQuickLoadProcessing = 9;
 // A failed quick load keeps its scene up at least this long.
-constexpr double kFailureShown = 3.0;
+constexpr double kStateQuickLoadFailureShown = 3.0;
 } // namespace
 
 puiStateQuickLoad::puiStateQuickLoad() : guiState("puiStateQuickLoad", kId) {}
@@ -69,7 +69,8 @@ void puiStateQuickLoad::startOpen()
     m_quickState = 2;
     if (m_waitBoxId == 0)
         if (puiStateTop* top = puiStateTop::getInstance())
-            m_waitBoxId = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
+            m_waitBoxId =
+                top->showSimpleMessageBox(kStateQuickLoadProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
 }
 
 void puiStateQuickLoad::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
@@ -106,7 +107,7 @@ void puiStateQuickLoad::updateOpen(const gcoFrameData* frame)
         const double now = frame ? frame->time : 0.0;
         if (m_failTime == 0.0)
             m_failTime = now;
-        if ((!service || !service->isAnimationPlaying(m_scene)) && now - m_failTime > kFailureShown)
+        if ((!service || !service->isAnimationPlaying(m_scene)) && now - m_failTime > kStateQuickLoadFailureShown)
         {
             requestClose();
             m_failTime = 0.0;

@@ -18,10 +18,10 @@ const char* puiStateSequence2dManager::getRegisteredName() { return "puiStateSeq
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayGUI\\puiStateSequence2dManager";
+constexpr const char* kStateSequence2dManagerSourcePath = "PlayGUI\\puiStateSequence2dManager";
 // The lines this class's allocations report to the host allocator.
 constexpr uint32_t kEntriesLine = 20;
-constexpr uint32_t kEntryLine = 21;
+constexpr uint32_t kStateSequence2dManagerEntryLine = 21;
 constexpr uint32_t kScreenLine = 22;
 // Only the sentences of cinematic dialogues move the pages on.
 constexpr int32_t kCinematicDialog = 0;
@@ -35,8 +35,8 @@ puiStateSequence2dManager::~puiStateSequence2dManager()
     m_queue.clear(false);
     m_registry.clear();
     for (int32_t i = 0; i < m_entryCount; ++i)
-        CommonCore::destroy(m_entries[i], kSourcePath, kEntryLine);
-    CommonCore::memoryFree(m_entries, kSourcePath, kEntriesLine);
+        CommonCore::destroy(m_entries[i], kStateSequence2dManagerSourcePath, kStateSequence2dManagerEntryLine);
+    CommonCore::memoryFree(m_entries, kStateSequence2dManagerSourcePath, kEntriesLine);
     m_entries = nullptr;
     m_entryCount = 0;
 }
@@ -46,8 +46,9 @@ void puiStateSequence2dManager::buildRegistry(bool loadNow)
     const uint32_t count = pliSequence2dLibrary::getSequenceCount();
     if (count == 0)
         return;
-    m_entries = static_cast<puiStateSequence2dEntry**>(CommonCore::memoryAlloc(
-        static_cast<uint32_t>(count * sizeof(puiStateSequence2dEntry*)), kSourcePath, kEntriesLine, nullptr));
+    m_entries = static_cast<puiStateSequence2dEntry**>(
+        CommonCore::memoryAlloc(static_cast<uint32_t>(count * sizeof(puiStateSequence2dEntry*)),
+                                kStateSequence2dManagerSourcePath, kEntriesLine, nullptr));
     if (!m_entries)
         return;
     m_entryCount = static_cast<int32_t>(count);
@@ -58,11 +59,12 @@ void puiStateSequence2dManager::buildRegistry(bool loadNow)
         const char* id = sequence ? sequence->getId() : nullptr;
         if (!id || !id[0])
             continue;
-        auto* entry = CommonCore::create<puiStateSequence2dEntry>(kSourcePath, kEntryLine, id);
+        auto* entry = CommonCore::create<puiStateSequence2dEntry>(kStateSequence2dManagerSourcePath,
+                                                                  kStateSequence2dManagerEntryLine, id);
         if (!entry)
             continue;
         m_entries[j] = entry;
-        entry->m_screen = CommonCore::create<puiStateSequence2d>(kSourcePath, kScreenLine, id);
+        entry->m_screen = CommonCore::create<puiStateSequence2d>(kStateSequence2dManagerSourcePath, kScreenLine, id);
         if (!entry->m_screen)
             continue;
         m_registry.insert(entry);
@@ -91,9 +93,9 @@ void puiStateSequence2dManager::unregisterAll()
             removeChild(entry->m_screen);
             entry->m_screen->destroy(kDestroyFree);
         }
-        CommonCore::destroy(entry, kSourcePath, kEntryLine);
+        CommonCore::destroy(entry, kStateSequence2dManagerSourcePath, kStateSequence2dManagerEntryLine);
     }
-    CommonCore::memoryFree(m_entries, kSourcePath, kEntriesLine);
+    CommonCore::memoryFree(m_entries, kStateSequence2dManagerSourcePath, kEntriesLine);
     m_entries = nullptr;
     m_entryCount = 0;
     // The children that were still closing are gone: whether the rest are

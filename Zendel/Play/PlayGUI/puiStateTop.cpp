@@ -47,7 +47,7 @@ namespace
 {
 // The lines that this class's factory and screen allocations report to the
 // host allocator.
-constexpr uint32_t kFactoryLine = 20;
+constexpr uint32_t kStateTopFactoryLine = 20;
 constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
@@ -81,15 +81,15 @@ constexpr uint32_t kHowToLine = 67;
 constexpr uint32_t kVideoLine = 68;
 constexpr uint32_t kLeaderboardsLine = 69;
 
-constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kStateTopSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
 constexpr int32_t kMainMenuId = 12;
-constexpr int32_t kMenuMixerState = 11;
+constexpr int32_t kStateTopMenuMixerState = 11;
 
 Zendel::zdiCursorService* cursor() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCursorService); }
 } // namespace
 
-GCO_DEFINE_SINGLETON_OF_BASE(puiStateTop, guiStateTop, "StateTop", "PlayGUI\\puiStateTop", kFactoryLine)
+GCO_DEFINE_SINGLETON_OF_BASE(puiStateTop, guiStateTop, "StateTop", "PlayGUI\\puiStateTop", kStateTopFactoryLine)
 
 puiStateTop::puiStateTop() : guiStateTop("puiStateTop", kId) {}
 
@@ -171,7 +171,7 @@ void puiStateTop::onMessage(const guiMessage& message)
             setCursorHidden(m_cursorHidden);
         }
     }
-    else if (message.kind == kSwitchScreen)
+    else if (message.kind == kStateTopSwitchScreen)
         navigate(m_screenQueue, static_cast<int32_t>(message.param1));
     else if (message.kind == kCloseScreens)
         m_screenQueue.clear(true);
@@ -225,14 +225,14 @@ void puiStateTop::navigate(guiChildStateQueue& queue, int32_t childId)
         {
             m_menuSnapshotActive = false;
             if (mixer)
-                mixer->deactivateState(kMenuMixerState);
+                mixer->deactivateState(kStateTopMenuMixerState);
         }
     }
     else if (!m_menuSnapshotActive)
     {
         m_menuSnapshotActive = true;
         if (mixer)
-            mixer->activateState(kMenuMixerState, "menu");
+            mixer->activateState(kStateTopMenuMixerState, "menu");
     }
 }
 
@@ -426,7 +426,7 @@ void puiStateTop::endGame()
     if (screen && !(screen->isOpen() && screen->isClosing()))
     {
         screen->setAutoClose(true);
-        screen->setCloseMessage(guiMessage(kSwitchScreen, kId, 1, kMainMenuId, 0));
+        screen->setCloseMessage(guiMessage(kStateTopSwitchScreen, kId, 1, kMainMenuId, 0));
         screen->setBackgroundToLoad(kOutgameBackgroundId);
     }
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
@@ -444,7 +444,7 @@ void puiStateTop::returnToMainMenu()
     // Once the game has ended and the background's resources are in, the
     // loading screen closes itself and the main menu opens.
     screen->setAutoClose(true);
-    screen->setCloseMessage(guiMessage(kSwitchScreen, kId, 1, kMainMenuId, 0));
+    screen->setCloseMessage(guiMessage(kStateTopSwitchScreen, kId, 1, kMainMenuId, 0));
     screen->setBackgroundToLoad(kOutgameBackgroundId);
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
         sessions->requestEndGame(screen->getEndDoneFlag());

@@ -19,8 +19,8 @@ const char* puiStateTutorialInfoBox::getRegisteredName() { return "puiStateTutor
 
 namespace
 {
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
+constexpr int32_t kStateTutorialInfoBoxMenuValidate = 52;
+constexpr int32_t kStateTutorialInfoBoxMenuCancel = 53;
 // The box stands a little up and left of where the shared scene draws it.
 constexpr float kBoxShiftX = -10.0f;
 constexpr float kBoxShiftY = -60.0f;
@@ -153,7 +153,7 @@ void puiStateTutorialInfoBox::onClosed()
 
 void puiStateTutorialInfoBox::onInput(const gcoFrameData*)
 {
-    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuValidate))
+    if (puiIsCommandPressed(kStateTutorialInfoBoxMenuCancel) || puiIsCommandPressed(kStateTutorialInfoBoxMenuValidate))
         onControlActivated(kClose);
 }
 } // namespace ZendelGame

@@ -31,7 +31,7 @@ const char* puiStateTutorialInfoBoxManager::getRegisteredName() { return "puiSta
 
 namespace
 {
-constexpr const char* kSourcePath = "PlayGUI\\puiStateTutorialInfoBoxManager";
+constexpr const char* kStateTutorialInfoBoxManagerSourcePath = "PlayGUI\\puiStateTutorialInfoBoxManager";
 constexpr uint32_t kStackableLine = 20;
 constexpr const char* kLibraryFile = "library_infomessage.zli";
 
@@ -49,20 +49,23 @@ const char* eventText(const gcoGameEvent& event)
     return nullptr;
 }
 
-bool sameText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
+bool stateTutorialInfoBoxManagerSameText(const char* a, const char* b)
+{
+    return std::strcmp(a ? a : "", b ? b : "") == 0;
+}
 
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool stateTutorialInfoBoxManagerIsEmpty(const char* text) { return !text || !text[0]; }
 
 bool isStartEvent(const pliInfoMessage& message, const char* id, const gcoGameEvent& event)
 {
     const char* text = eventText(event);
     if (event.code == gcoGameplayEventCode::INFOMESSAGE_LAUNCHED)
-        return sameText(id, text);
+        return stateTutorialInfoBoxManagerSameText(id, text);
     const int32_t code = static_cast<int32_t>(message.onEvent);
     if (code == pliLibEEventGame_NONE || code != event.code)
         return false;
     const char* wanted = message.onEvent_param.get();
-    return isEmpty(wanted) || sameText(wanted, text);
+    return stateTutorialInfoBoxManagerIsEmpty(wanted) || stateTutorialInfoBoxManagerSameText(wanted, text);
 }
 
 bool isCloseEvent(const pliInfoMessage& message, const gcoGameEvent& event)
@@ -71,7 +74,7 @@ bool isCloseEvent(const pliInfoMessage& message, const gcoGameEvent& event)
     if (code == pliLibEEventGame_NONE || code != event.code)
         return false;
     if (code == gcoGameplayEventCode::XUI_NAVIGATE_TO || code == gcoGameplayEventCode::XUI_NAVIGATE_FROM)
-        return sameText(message.closeOnEvent_param.get(), eventText(event));
+        return stateTutorialInfoBoxManagerSameText(message.closeOnEvent_param.get(), eventText(event));
     return true;
 }
 
@@ -90,7 +93,7 @@ puiStateTutorialInfoBoxManager::~puiStateTutorialInfoBoxManager()
     m_current = nullptr;
     m_queue.clear();
     for (int32_t i = 0; i < m_stackables.getCount(); ++i)
-        CommonCore::destroy(m_stackables[i], kSourcePath, kStackableLine);
+        CommonCore::destroy(m_stackables[i], kStateTutorialInfoBoxManagerSourcePath, kStackableLine);
     m_stackables.clear();
 }
 
@@ -109,15 +112,17 @@ void puiStateTutorialInfoBoxManager::build(bool loadNow)
     {
         const int32_t type = static_cast<int32_t>(message.type);
         puiTutoStackable* stackable = nullptr;
-        if (type == kInfoBoxType && !isEmpty(message.gui.get()))
-            stackable = CommonCore::create<puiTutoStackable_InfoBox>(kSourcePath, kStackableLine, &message);
+        if (type == kInfoBoxType && !stateTutorialInfoBoxManagerIsEmpty(message.gui.get()))
+            stackable = CommonCore::create<puiTutoStackable_InfoBox>(kStateTutorialInfoBoxManagerSourcePath,
+                                                                     kStackableLine, &message);
         else if (type == kPopUpType)
-            stackable = CommonCore::create<puiTutoStackable_PopUp>(kSourcePath, kStackableLine, &message);
+            stackable = CommonCore::create<puiTutoStackable_PopUp>(kStateTutorialInfoBoxManagerSourcePath,
+                                                                   kStackableLine, &message);
         if (!stackable)
             continue;
         if (!m_stackables.pushBack(stackable))
         {
-            CommonCore::destroy(stackable, kSourcePath, kStackableLine);
+            CommonCore::destroy(stackable, kStateTutorialInfoBoxManagerSourcePath, kStackableLine);
             continue;
         }
         stackable->createState(*this, loadNow);
@@ -132,7 +137,7 @@ void puiStateTutorialInfoBoxManager::dropAll()
     for (int32_t i = 0; i < m_stackables.getCount(); ++i)
     {
         m_stackables[i]->destroyState(*this);
-        CommonCore::destroy(m_stackables[i], kSourcePath, kStackableLine);
+        CommonCore::destroy(m_stackables[i], kStateTutorialInfoBoxManagerSourcePath, kStackableLine);
     }
     m_stackables.clear();
     // Boxes still closing are gone: whether the rest are idle is known again.
@@ -155,7 +160,7 @@ void puiStateTutorialInfoBoxManager::unload()
 puiTutoStackable* puiStateTutorialInfoBoxManager::findStackable(const char* messageId) const
 {
     for (int32_t i = 0; i < m_stackables.getCount(); ++i)
-        if (sameText(m_stackables[i]->getMessageId(), messageId))
+        if (stateTutorialInfoBoxManagerSameText(m_stackables[i]->getMessageId(), messageId))
             return m_stackables[i];
     return nullptr;
 }
@@ -175,7 +180,7 @@ void puiStateTutorialInfoBoxManager::queueMessage(puiTutoStackable* stackable)
     const pliInfoMessage* message = stackable->getMessage();
     if (!message)
         return;
-    if (!isEmpty(message->quest.get()) &&
+    if (!stateTutorialInfoBoxManagerIsEmpty(message->quest.get()) &&
         stackable->getQuestState() != static_cast<int32_t>(puiTutoStackable::kQuestActive))
         return;
     if (stackable == m_current || isQueued(stackable) || !m_queue.pushBack(stackable))

@@ -15,12 +15,15 @@ const char* puiStateVideo::getRegisteredName() { return "puiStateVideo"; }
 
 namespace
 {
-constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kStateVideoSwitchScreen = 9;
 constexpr int32_t kMenuInputMode = 3;
-constexpr int32_t kMenuValidate = 52;
-constexpr int32_t kMenuCancel = 53;
+constexpr int32_t kStateVideoMenuValidate = 52;
+constexpr int32_t kStateVideoMenuCancel = 53;
 
-Zendel::zdiInputService* input() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
+Zendel::zdiInputService* stateVideoInput()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+}
 
 Zendel::zdiVideoService* video() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getVideoService); }
 } // namespace
@@ -30,7 +33,7 @@ puiStateVideo::puiStateVideo() : puiState("puiStateVideo", kId) {}
 void puiStateVideo::startOpen()
 {
     guiState::startOpen();
-    if (Zendel::zdiInputService* service = input())
+    if (Zendel::zdiInputService* service = stateVideoInput())
         service->setInputMode(kMenuInputMode, true, 0);
     if (Zendel::zdiVideoService* service = video())
         service->playVideo(kVideo, kVideo);
@@ -48,9 +51,9 @@ void puiStateVideo::updateOpen(const gcoFrameData* frame)
 
 void puiStateVideo::onInput(const gcoFrameData*)
 {
-    Zendel::zdiInputService* service = input();
+    Zendel::zdiInputService* service = stateVideoInput();
     if (service && !isClosing() && !isClosingOrAfter() &&
-        (service->isKeyPressed(kMenuValidate) || service->isKeyPressed(kMenuCancel)))
+        (service->isKeyPressed(kStateVideoMenuValidate) || service->isKeyPressed(kStateVideoMenuCancel)))
         finish();
 }
 
@@ -59,7 +62,7 @@ void puiStateVideo::finish()
     if (Zendel::zdiVideoService* service = video())
         service->stopVideo();
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-        pool->postMessage(puiStateTop::kId, kSwitchScreen, kLevelChoice, 0, 0);
+        pool->postMessage(puiStateTop::kId, kStateVideoSwitchScreen, kLevelChoice, 0, 0);
     requestClose();
 }
 

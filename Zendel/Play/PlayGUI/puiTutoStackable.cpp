@@ -10,13 +10,13 @@ namespace ZendelGame
 {
 namespace
 {
-pgmGCoQuestController* questLog()
+pgmGCoQuestController* tutoStackableQuestLog()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getQuestController() : nullptr;
 }
 
-const char* questOf(const pliInfoMessage* message)
+const char* tutoStackableQuestOf(const pliInfoMessage* message)
 {
     const char* quest = message ? message->quest.get() : nullptr;
     return quest && quest[0] ? quest : nullptr;
@@ -32,15 +32,15 @@ const pliInfoMessage* puiTutoStackable::getMessage() const
 
 int32_t puiTutoStackable::getQuestState() const
 {
-    const char* quest = questOf(getMessage());
-    const pgmGCoQuestController* quests = quest ? questLog() : nullptr;
+    const char* quest = tutoStackableQuestOf(getMessage());
+    const pgmGCoQuestController* quests = quest ? tutoStackableQuestLog() : nullptr;
     return quests ? quests->getQuestState(quest) : -1;
 }
 
 void puiTutoStackable::setQuestState(uint32_t state) const
 {
-    const char* quest = questOf(getMessage());
-    if (pgmGCoQuestController* quests = quest ? questLog() : nullptr)
+    const char* quest = tutoStackableQuestOf(getMessage());
+    if (pgmGCoQuestController* quests = quest ? tutoStackableQuestLog() : nullptr)
         quests->setQuestState(quest, state);
 }
 

@@ -25,13 +25,13 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 62;
-constexpr uint32_t kDestroyInstanceLine = 47;
+constexpr uint32_t kDebugManagerFactoryLine = 62;
+constexpr uint32_t kDebugManagerDestroyInstanceLine = 47;
 
 // The level-choice screen: a message to the top GUI state.
-constexpr int32_t kGuiTop = 1;
-constexpr int32_t kGuiOpen = 9;
-constexpr int32_t kLevelChoiceState = 31;
+constexpr int32_t kDebugManagerGuiTop = 1;
+constexpr int32_t kDebugManagerGuiOpen = 9;
+constexpr int32_t kDebugManagerLevelChoiceState = 31;
 // The achievement the menu unlocks.
 constexpr uint32_t kDebugAchievement = 13;
 constexpr int32_t kGoldCount = 100;
@@ -39,8 +39,8 @@ constexpr int32_t kGoldCount = 100;
 constexpr float kGameSpeedScales[pmaDebugManager::kGameSpeedCount] = {1.0f, 2.0f, 3.0f, 5.0f, 0.5f};
 } // namespace
 
-GCO_DEFINE_SINGLETON(pmaDebugManager, gcoManager, "PlayMainDebugManager", "PlayMain\\pmaDebugManager", kFactoryLine,
-                     "playmain\\pmaDebugManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pmaDebugManager, gcoManager, "PlayMainDebugManager", "PlayMain\\pmaDebugManager",
+                     kDebugManagerFactoryLine, "playmain\\pmaDebugManager", kDebugManagerDestroyInstanceLine)
 
 const CommonCore::zdEnumDictionaryEntry pmaDebugManager::kDifficultyNames[] = {
     {"EASY", 0}, {"NORMAL", 1}, {"HARD", 2}, {"EXTREM", 3}, {nullptr, 0},
@@ -196,7 +196,7 @@ void refreshMenu()
 }
 
 // Rows that read false: the menu shows them as buttons.
-bool readFalse(bool* out, gcoGameObject** object, int32_t)
+bool debugManagerReadFalse(bool* out, gcoGameObject** object, int32_t)
 {
     if (!debugManagerOf(object) || !out)
         return false;
@@ -238,7 +238,7 @@ bool writeLevelChoice(gcoGameObject** object, const bool* value, int32_t)
     guiMessagesPool* pool = guiMessagesPool::getInstance();
     if (!debugManagerOf(object) || !value || !pool)
         return false;
-    pool->postMessage(kGuiTop, kGuiOpen, kLevelChoiceState, 0, 0);
+    pool->postMessage(kDebugManagerGuiTop, kDebugManagerGuiOpen, kDebugManagerLevelChoiceState, 0, 0);
     refreshMenu();
     return true;
 }
@@ -383,7 +383,7 @@ constexpr int32_t kBool = gcoPropertyType::BOOL;
 // order the menu walks.
 gcoPropertyDescriptor s_rows[] = {
     makeRow("DLL\\Managers", gcoPropertyType::TEXT, &readManagers, nullptr),             // 1
-    makeRow("DLL\\LevelChoice", kBool, &readFalse, &writeLevelChoice),                   // 2
+    makeRow("DLL\\LevelChoice", kBool, &debugManagerReadFalse, &writeLevelChoice),       // 2
     makeRow("DLL\\Difficulty", gcoPropertyType::ENUM, &readDifficulty, &writeDifficulty, // 3
             pmaDebugManager::kDifficultyNames),
     makeRow("DLL\\GodMode", kBool, &readBit<3>, &writeBit<3>),                        // 4
@@ -395,36 +395,37 @@ gcoPropertyDescriptor s_rows[] = {
     makeRow("DLL\\UnlockAllBaseSkills", kBool, &readBit<6>, &writeBit<6>),            // 10
     makeRow("DLL\\ResetAllSkills", kBool, &readBit<9>, &writeBit<9>),                 // 11
     makeRow("DLL\\RequestAutoSave", kBool, &readBit<20>, &writeBit<20>),              // 12
-    makeRow("DLL\\Sleep", kBool, &readFalse, &writeSleep),                            // 13
+    makeRow("DLL\\Sleep", kBool, &debugManagerReadFalse, &writeSleep),                // 13
     makeRow("DLL\\GameSpeed", gcoPropertyType::ENUM, &readGameSpeed, &writeGameSpeed, // 14
             pmaDebugManager::kGameSpeedNames),
-    makeRow("DLL\\AutoSwitch", kBool, &readAutoSwitch, &writeAutoSwitch),                        // 15
-    makeRow("DLL\\Player1Level", gcoPropertyType::INT, &readPlayer1Level, &writePlayer1Level),   // 16
-    makeRow("DLL\\KillAllEnemies", kBool, &readFalse, &writeBit<16>),                            // 17
-    makeRow("DLL\\LoseFight", kBool, &readFalse, &writeBit<17>),                                 // 18
-    makeRow("DLL\\UnlockAllEquipments", kBool, &readFalse, &writeBit<18>),                       // 19
-    makeRow("DLL\\GiveAll_AMMO", kBool, &readFalse, &writeGiveAll<4>),                           // 20
-    makeRow("DLL\\GiveAll_BOMB", kBool, &readFalse, &writeGiveAll<6>),                           // 21
-    makeRow("DLL\\GiveAll_INGREDIENT", kBool, &readFalse, &writeGiveAll<3>),                     // 22
-    makeRow("DLL\\GiveAll_KIT", kBool, &readFalse, &writeGiveAll<1>),                            // 23
-    makeRow("DLL\\GiveAll_POTION", kBool, &readFalse, &writeGiveAll<5>),                         // 24
-    makeRow("DLL\\GiveAll_RECIPE", kBool, &readFalse, &writeGiveAll<2>),                         // 25
-    makeRow("DLL\\GiveAll_TRAP", kBool, &readFalse, &writeGiveAll<7>),                           // 26
-    makeRow("DLL\\Give_GOLDx100", kBool, &readFalse, &writeGiveGold),                            // 27
-    makeRow("DLL\\UnlockAchievement", kBool, &readFalse, &writeUnlockAchievement),               // 28
-    makeRow("DLL\\Q_LIGHT", kBool, &readFalse, &writeNothing),                                   // 29
-    makeRow("DLL\\DumpLog_GameSessionStatement", kBool, &readFalse, &writeDumpSessionStatement), // 30
+    makeRow("DLL\\AutoSwitch", kBool, &readAutoSwitch, &writeAutoSwitch),                                    // 15
+    makeRow("DLL\\Player1Level", gcoPropertyType::INT, &readPlayer1Level, &writePlayer1Level),               // 16
+    makeRow("DLL\\KillAllEnemies", kBool, &debugManagerReadFalse, &writeBit<16>),                            // 17
+    makeRow("DLL\\LoseFight", kBool, &debugManagerReadFalse, &writeBit<17>),                                 // 18
+    makeRow("DLL\\UnlockAllEquipments", kBool, &debugManagerReadFalse, &writeBit<18>),                       // 19
+    makeRow("DLL\\GiveAll_AMMO", kBool, &debugManagerReadFalse, &writeGiveAll<4>),                           // 20
+    makeRow("DLL\\GiveAll_BOMB", kBool, &debugManagerReadFalse, &writeGiveAll<6>),                           // 21
+    makeRow("DLL\\GiveAll_INGREDIENT", kBool, &debugManagerReadFalse, &writeGiveAll<3>),                     // 22
+    makeRow("DLL\\GiveAll_KIT", kBool, &debugManagerReadFalse, &writeGiveAll<1>),                            // 23
+    makeRow("DLL\\GiveAll_POTION", kBool, &debugManagerReadFalse, &writeGiveAll<5>),                         // 24
+    makeRow("DLL\\GiveAll_RECIPE", kBool, &debugManagerReadFalse, &writeGiveAll<2>),                         // 25
+    makeRow("DLL\\GiveAll_TRAP", kBool, &debugManagerReadFalse, &writeGiveAll<7>),                           // 26
+    makeRow("DLL\\Give_GOLDx100", kBool, &debugManagerReadFalse, &writeGiveGold),                            // 27
+    makeRow("DLL\\UnlockAchievement", kBool, &debugManagerReadFalse, &writeUnlockAchievement),               // 28
+    makeRow("DLL\\Q_LIGHT", kBool, &debugManagerReadFalse, &writeNothing),                                   // 29
+    makeRow("DLL\\DumpLog_GameSessionStatement", kBool, &debugManagerReadFalse, &writeDumpSessionStatement), // 30
 };
 constexpr uint32_t kRowCount = sizeof(s_rows) / sizeof(s_rows[0]);
 static_assert(kRowCount == 30);
 
 gcoPropertyDescriptor* row(uint32_t number) { return &s_rows[number - 1]; }
 
-gcoPropertyDescriptor* const s_properties[kRowCount] = {
+gcoPropertyDescriptor* const s_debugManagerProperties[kRowCount] = {
     row(1),  row(2),  row(4),  row(5),  row(3),  row(6),  row(7),  row(8),  row(9),  row(13),
     row(14), row(15), row(10), row(11), row(16), row(17), row(18), row(19), row(20), row(21),
     row(22), row(23), row(24), row(25), row(26), row(27), row(28), row(12), row(29), row(30),
 };
-gcoPropertyTable s_propertyTable("PlayMainDebugManager", &pmaDebugManager::s_classDefinition, s_properties, kRowCount);
+gcoPropertyTable s_debugManagerPropertyTable("PlayMainDebugManager", &pmaDebugManager::s_classDefinition,
+                                             s_debugManagerProperties, kRowCount);
 } // namespace
 } // namespace ZendelGame

@@ -34,11 +34,11 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's factory reports to the host allocator.
-constexpr uint32_t kFactoryLine = 126;
+constexpr uint32_t kGameActorManagerFactoryLine = 126;
 } // namespace
 
 GCO_DEFINE_SINGLETON_OF_BASE(pmaGameActorManager, gcoGameActorManager, "GameActorManager",
-                             "PlayMain\\pmaGameActorManager", kFactoryLine)
+                             "PlayMain\\pmaGameActorManager", kGameActorManagerFactoryLine)
 
 namespace
 {
@@ -71,7 +71,7 @@ void setClassDebugDisplay(const char* name, bool on)
         record->setDebugDisplay(on);
 }
 
-template <int32_t View> bool getView(bool* out, int32_t)
+template <int32_t View> bool gameActorManagerGetView(bool* out, int32_t)
 {
     if (!out)
         return false;
@@ -79,7 +79,7 @@ template <int32_t View> bool getView(bool* out, int32_t)
     return true;
 }
 
-template <int32_t View> bool setView(const bool* value, int32_t)
+template <int32_t View> bool gameActorManagerSetView(const bool* value, int32_t)
 {
     if (!value)
         return false;
@@ -90,34 +90,34 @@ template <int32_t View> bool setView(const bool* value, int32_t)
 template <int32_t View> gcoPropertyDescriptor makeView(const char* name)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, true);
-    descriptor.value.init(&getView<View>, &setView<View>, 0, 0, 0, nullptr);
+    descriptor.value.init(&gameActorManagerGetView<View>, &gameActorManagerSetView<View>, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-using Manager = pmaGameActorManager;
+using GameActorManagerManager = pmaGameActorManager;
 gcoPropertyDescriptor s_views[] = {
-    makeView<Manager::kViewGameActor>("VIEWDEBUG\\GameActor"),
-    makeView<Manager::kViewTriggersEvent>("VIEWDEBUG\\TriggersEvent"),
-    makeView<Manager::kViewFightHatchEvent>("VIEWDEBUG\\FightHatchEvent"),
-    makeView<Manager::kViewMoveLimiter>("VIEWDEBUG\\MoveLimiter"),
-    makeView<Manager::kViewDummy>("VIEWDEBUG\\Dummy"),
-    makeView<Manager::kViewSquad>("VIEWDEBUG\\Squad"),
-    makeView<Manager::kViewWaypoint>("VIEWDEBUG\\Waypoint"),
-    makeView<Manager::kViewWaypointCamera>("VIEWDEBUG\\WaypointCamera"),
-    makeView<Manager::kViewCompass>("VIEWDEBUG\\Compass"),
-    makeView<Manager::kViewInteractiveObject>("VIEWDEBUG\\InteractiveObject"),
-    makeView<Manager::kViewSpawn>("VIEWDEBUG\\Spawn"),
-    makeView<Manager::kViewCamera>("VIEWDEBUG\\Camera"),
-    makeView<Manager::kViewPlayer>("VIEWDEBUG\\Player"),
-    makeView<Manager::kViewMob>("VIEWDEBUG\\Mob"),
-    makeView<Manager::kViewCutCamera>("VIEWDEBUG\\CutCamera"),
+    makeView<GameActorManagerManager::kViewGameActor>("VIEWDEBUG\\GameActor"),
+    makeView<GameActorManagerManager::kViewTriggersEvent>("VIEWDEBUG\\TriggersEvent"),
+    makeView<GameActorManagerManager::kViewFightHatchEvent>("VIEWDEBUG\\FightHatchEvent"),
+    makeView<GameActorManagerManager::kViewMoveLimiter>("VIEWDEBUG\\MoveLimiter"),
+    makeView<GameActorManagerManager::kViewDummy>("VIEWDEBUG\\Dummy"),
+    makeView<GameActorManagerManager::kViewSquad>("VIEWDEBUG\\Squad"),
+    makeView<GameActorManagerManager::kViewWaypoint>("VIEWDEBUG\\Waypoint"),
+    makeView<GameActorManagerManager::kViewWaypointCamera>("VIEWDEBUG\\WaypointCamera"),
+    makeView<GameActorManagerManager::kViewCompass>("VIEWDEBUG\\Compass"),
+    makeView<GameActorManagerManager::kViewInteractiveObject>("VIEWDEBUG\\InteractiveObject"),
+    makeView<GameActorManagerManager::kViewSpawn>("VIEWDEBUG\\Spawn"),
+    makeView<GameActorManagerManager::kViewCamera>("VIEWDEBUG\\Camera"),
+    makeView<GameActorManagerManager::kViewPlayer>("VIEWDEBUG\\Player"),
+    makeView<GameActorManagerManager::kViewMob>("VIEWDEBUG\\Mob"),
+    makeView<GameActorManagerManager::kViewCutCamera>("VIEWDEBUG\\CutCamera"),
 };
-gcoPropertyDescriptor* const s_viewList[Manager::kViewCount] = {
+gcoPropertyDescriptor* const s_viewList[GameActorManagerManager::kViewCount] = {
     &s_views[0], &s_views[1], &s_views[2],  &s_views[3],  &s_views[4],  &s_views[5],  &s_views[6],  &s_views[7],
     &s_views[8], &s_views[9], &s_views[10], &s_views[11], &s_views[12], &s_views[13], &s_views[14],
 };
 gcoPropertyTable s_viewTable("GameActorManager", &pmaGameActorManager::s_classDefinition, s_viewList,
-                             Manager::kViewCount);
+                             GameActorManagerManager::kViewCount);
 } // namespace
 
 pmaGameActorManager::pmaGameActorManager()
@@ -172,7 +172,7 @@ void pmaGameActorManager::reservedHook() {}
 namespace
 {
 // Each enabled object of the class (and its subclasses) in the world.
-template <typename T, typename Step> void forEachEnabled(Zendel::zdiWorld* world, Step step)
+template <typename T, typename Step> void gameActorManagerForEachEnabled(Zendel::zdiWorld* world, Step step)
 {
     for (gcoGameActorClassIterator it(world, &T::s_classDefinition); it.get(); it.next())
     {
@@ -246,18 +246,25 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     if (!world)
         return;
     const float elapsed = frameData ? frameData->durations[0] : 0.0f;
-    forEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
-    forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
-    forEachEnabled<pciGacCutCurvePos>(world, [&](pciGacCutCurvePos* handle) { handle->followDrag(); });
-    forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
-    forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
-    forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });
-    forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
-    forEachEnabled<pgmGCoPlayerEquipment>(world, [&](pgmGCoPlayerEquipment* equipment)
-                                          { equipment->stepLoadingIfRequested(); });
-    forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
-    forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
-    forEachEnabled<pgmGCoGraphicController>(world, [&](pgmGCoGraphicController* graphic) { graphic->updateLookAt(); });
+    gameActorManagerForEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
+    gameActorManagerForEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player)
+                                                       { player->updateActions(frameData); });
+    gameActorManagerForEachEnabled<pciGacCutCurvePos>(world, [&](pciGacCutCurvePos* handle) { handle->followDrag(); });
+    gameActorManagerForEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
+    gameActorManagerForEachEnabled<pgmGAcCharacter>(world,
+                                                    [&](pgmGAcCharacter* character) { character->update(elapsed); });
+    gameActorManagerForEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target)
+                                                           { target->update(frameData); });
+    gameActorManagerForEachEnabled<gcoDynamicTrigger>(world,
+                                                      [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
+    gameActorManagerForEachEnabled<pgmGCoPlayerEquipment>(world, [&](pgmGCoPlayerEquipment* equipment)
+                                                          { equipment->stepLoadingIfRequested(); });
+    gameActorManagerForEachEnabled<pgmCharacterState>(world,
+                                                      [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
+    gameActorManagerForEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests)
+                                                          { quests->update(frameData); });
+    gameActorManagerForEachEnabled<pgmGCoGraphicController>(world, [&](pgmGCoGraphicController* graphic)
+                                                            { graphic->updateLookAt(); });
 }
 
 void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)

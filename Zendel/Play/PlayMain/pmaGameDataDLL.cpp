@@ -5,10 +5,11 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's factory reports to the host allocator.
-constexpr uint32_t kFactoryLine = 37;
+constexpr uint32_t kGameDataDLLFactoryLine = 37;
 } // namespace
 
-GCO_DEFINE_SINGLETON_OF_BASE(pmaGameDataDLL, gcoGameDataDLL, "pmaGameDataDLL", "PlayMain\\pmaGameDataDLL", kFactoryLine)
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameDataDLL, gcoGameDataDLL, "pmaGameDataDLL", "PlayMain\\pmaGameDataDLL",
+                             kGameDataDLLFactoryLine)
 
 namespace
 {

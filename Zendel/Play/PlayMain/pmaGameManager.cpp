@@ -44,10 +44,11 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's factory reports to the host allocator.
-constexpr uint32_t kFactoryLine = 65;
+constexpr uint32_t kGameManagerFactoryLine = 65;
 } // namespace
 
-GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", kFactoryLine)
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager",
+                             kGameManagerFactoryLine)
 
 const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
     "lib_sample_simple.zli",
@@ -138,9 +139,10 @@ gcoPropertyDescriptor s_drawInteractions = pmaGameManagerProperties::drawInterac
 gcoPropertyDescriptor s_drawVisibilityCache = pmaGameManagerProperties::drawVisibilityCache();
 gcoPropertyDescriptor s_drawAchievements = pmaGameManagerProperties::drawAchievements();
 gcoPropertyDescriptor s_drawSquadWinActionAndFight = pmaGameManagerProperties::drawSquadWinActionAndFight();
-gcoPropertyDescriptor* const s_properties[] = {&s_drawReputation, &s_drawInteractions, &s_drawVisibilityCache,
-                                               &s_drawAchievements, &s_drawSquadWinActionAndFight};
-gcoPropertyTable s_propertyTable("GameManager", &pmaGameManager::s_classDefinition, s_properties, 5);
+gcoPropertyDescriptor* const s_gameManagerProperties[] = {
+    &s_drawReputation, &s_drawInteractions, &s_drawVisibilityCache, &s_drawAchievements, &s_drawSquadWinActionAndFight};
+gcoPropertyTable s_gameManagerPropertyTable("GameManager", &pmaGameManager::s_classDefinition, s_gameManagerProperties,
+                                            5);
 
 // The path group names handed to the host at start-up.
 const Zendel::zdiPathGroupName kPathGroupNames[] = {{"NONE", 0}, {"OTHERS", 1}, {"ALL", -1}, {nullptr, 0}};

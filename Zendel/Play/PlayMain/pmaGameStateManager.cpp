@@ -51,8 +51,8 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 53;
-constexpr uint32_t kDestroyInstanceLine = 81;
+constexpr uint32_t kGameStateManagerFactoryLine = 53;
+constexpr uint32_t kGameStateManagerDestroyInstanceLine = 81;
 
 // Gameplay event codes posted around a change of game type, character or pause.
 constexpr int32_t kSessionStarted = 8;
@@ -66,7 +66,7 @@ constexpr int32_t kPauseOff = 15;
 constexpr int32_t kLevelLoaded = 7;
 constexpr int32_t kLevelUnloaded = 8;
 // Where a level's game camera starts when the level has none.
-constexpr CommonCore::zdVec3 kCameraStartPosition(0.0f, -1000.0f, 0.0f);
+constexpr CommonCore::zdVec3 kGameStateManagerCameraStartPosition(0.0f, -1000.0f, 0.0f);
 // Input contexts switched with the game types.
 constexpr int32_t kContextPlay = 1;
 constexpr int32_t kContextFight = 2;
@@ -78,14 +78,14 @@ constexpr int32_t kMixerPlay = 1;
 constexpr int32_t kMixerPause = 6;
 constexpr int32_t kMixerCutscene = 7;
 // GUI states and message kinds.
-constexpr int32_t kGuiTop = 1;
+constexpr int32_t kGameStateManagerGuiTop = 1;
 constexpr int32_t kGuiClose = 6;
-constexpr int32_t kGuiOpen = 9;
+constexpr int32_t kGameStateManagerGuiOpen = 9;
 constexpr int32_t kGuiEnter = 3;
 constexpr int32_t kHudState = 36;
 constexpr int32_t kPlayState = 10;
 constexpr int32_t kPlayHudState = 11;
-constexpr int32_t kLevelChoiceState = 31;
+constexpr int32_t kGameStateManagerLevelChoiceState = 31;
 // The host's keys of the debug update.
 constexpr int32_t kKeyLevelChoice = 142;
 constexpr int32_t kKeyPreviousSet = 143;
@@ -93,7 +93,7 @@ constexpr int32_t kKeyNextSet = 144;
 constexpr int32_t kKeyKillAllEnemies = 145;
 constexpr int32_t kKeyKillTarget = 146;
 // The fight side of the enemies.
-constexpr int32_t kEnemySide = 1;
+constexpr int32_t kGameStateManagerEnemySide = 1;
 constexpr float kLoseFightDamage = 10000.0f;
 constexpr uint32_t kDebugSleepMilliseconds = 3000;
 
@@ -116,7 +116,7 @@ void setInputMode(int32_t context, bool on)
         input->setInputMode(context, on, 0);
 }
 
-void activateMixer(int32_t state, const char* name = nullptr)
+void gameStateManagerActivateMixer(int32_t state, const char* name = nullptr)
 {
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(state, name);
@@ -153,8 +153,9 @@ void sendGui(bool immediate, int32_t target, int32_t kind, intptr_t state)
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pmaGameStateManager, gcoManager, "GameStateManager", "PlayMain\\pmaGameStateManager", kFactoryLine,
-                     "playmain\\pmaGameStateManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pmaGameStateManager, gcoManager, "GameStateManager", "PlayMain\\pmaGameStateManager",
+                     kGameStateManagerFactoryLine, "playmain\\pmaGameStateManager",
+                     kGameStateManagerDestroyInstanceLine)
 
 bool pmaGameStateManager::s_gameTypeLocked = false;
 int32_t pmaGameStateManager::s_lockToken = 0;
@@ -323,7 +324,7 @@ void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type, Ze
         deactivateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::FIGHT:
-        activateMixer(kMixerPlay);
+        gameStateManagerActivateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::CUTSCENE:
         releaseCharactersFromCutscene(world);
@@ -350,14 +351,14 @@ void pmaGameStateManager::enterGameType(pgmGAcGameState& state, int32_t type, Ze
         setInputMode(kContextPause, m_activePause);
         setInputMode(kContextPlay, !m_activePause);
         setModes(3, 3, isCinematicTypePlaying(3) ? m_modes[2] : 3);
-        activateMixer(kMixerPlay);
+        gameStateManagerActivateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::WALKOVER:
         setInputMode(kContextPlay, true);
         setInputMode(kContextCommon, true);
         setModes(3, 3, 3);
         setCinematicsDisabled(true);
-        activateMixer(kMixerPlay);
+        gameStateManagerActivateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::FIGHT:
         setModes(4, 4, isCinematicTypePlaying(3) ? m_modes[2] : 4);
@@ -379,7 +380,7 @@ void pmaGameStateManager::enterGameType(pgmGAcGameState& state, int32_t type, Ze
             render->setCutsceneSwitch(1);
         }
         holdCharactersForCutscene(state, world);
-        activateMixer(kMixerCutscene, "cutscene");
+        gameStateManagerActivateMixer(kMixerCutscene, "cutscene");
         break;
     }
     case pgmGAcGameState::MENU:
@@ -418,7 +419,7 @@ void pmaGameStateManager::setActivePause(bool on, Zendel::zdiWorld* world)
         state->addTimeScaleModifier(&m_pauseModifier);
         setInputMode(kContextPause, true);
         setInputMode(kContextPlay, false);
-        activateMixer(kMixerPause);
+        gameStateManagerActivateMixer(kMixerPause);
     }
     else
     {
@@ -449,8 +450,8 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
     if (event->kind == gcoGameEventKind::LEVEL && event->code == kLevelLoaded)
     {
         // The loaded world's game camera becomes the game manager's camera.
-        pgmGAcCamera* camera =
-            pgmGetOrCreateGameCamera(reinterpret_cast<Zendel::zdiWorld*>(event->param0), kCameraStartPosition);
+        pgmGAcCamera* camera = pgmGetOrCreateGameCamera(reinterpret_cast<Zendel::zdiWorld*>(event->param0),
+                                                        kGameStateManagerCameraStartPosition);
         if (pmaGameManager* game = pmaGameManager::getInstance())
             game->setCamera(camera);
         // A level entered inside a running session starts its play as the
@@ -472,7 +473,7 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         if (pmaGameManager* game = pmaGameManager::getInstance())
             game->setCamera(nullptr);
         m_appliedDebugFlags = 0;
-        sendGui(true, kGuiTop, kGuiClose, kHudState);
+        sendGui(true, kGameStateManagerGuiTop, kGuiClose, kHudState);
         postGameplayEvent(kGameTypeLeft, 0, pgmGAcGameState::FIGHT);
         postGameplayEvent(kGameTypeEntered, 0, pgmGAcGameState::NOT_INITIALIZED);
         setActivePause(false, reinterpret_cast<Zendel::zdiWorld*>(event->param0));
@@ -480,13 +481,13 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionStarted)
         runSessionStartSteps(true);
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionEnded)
-        sendGui(true, kGuiTop, kGuiClose, kHudState);
+        sendGui(true, kGameStateManagerGuiTop, kGuiClose, kHudState);
 }
 
 void pmaGameStateManager::runSessionStartSteps(bool recentreCamera)
 {
     if (gcoWorldHelpers::getCurrentWorld())
-        sendGui(false, kGuiTop, kGuiOpen, kHudState);
+        sendGui(false, kGameStateManagerGuiTop, kGameStateManagerGuiOpen, kHudState);
     requestGameType(pgmGAcGameState::EXPLORE, 0);
     pmaGameManager* game = pmaGameManager::getInstance();
     if (pgmGAcCamera* camera = recentreCamera && game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
@@ -497,17 +498,17 @@ void pmaGameStateManager::runSessionStartSteps(bool recentreCamera)
 
 void pmaGameStateManager::showHudState(bool open, bool immediate)
 {
-    sendGui(immediate, kGuiTop, open ? kGuiOpen : kGuiClose, kHudState);
+    sendGui(immediate, kGameStateManagerGuiTop, open ? kGameStateManagerGuiOpen : kGuiClose, kHudState);
 }
 
 void pmaGameStateManager::enterPlayState(bool flag)
 {
     if (!CommonCore::isGameMode())
         return;
-    sendGui(true, kGuiTop, kGuiEnter, kPlayState);
+    sendGui(true, kGameStateManagerGuiTop, kGuiEnter, kPlayState);
     if (flag)
         return;
-    sendGui(false, kGuiTop, kGuiOpen, kPlayHudState);
+    sendGui(false, kGameStateManagerGuiTop, kGameStateManagerGuiOpen, kPlayHudState);
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->update();
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
@@ -611,7 +612,7 @@ void pmaGameStateManager::killEnemyFighter(gcoGameActor* actor)
     if (!fights || !character || character->isDead())
         return;
     const pgmFightingCharacter* fighter = fights->getFightingCharacter(character);
-    if (!fighter || fighter->getSide() != kEnemySide)
+    if (!fighter || fighter->getSide() != kGameStateManagerEnemySide)
         return;
     pgmDamage damage;
     damage.amount = std::numeric_limits<float>::max();
@@ -724,7 +725,7 @@ void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
     Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
     const gcoInputManager* inputs = gcoInputManager::getInstance();
     if (input && input->isKeyPressed(kKeyLevelChoice) && inputs && inputs->getPlayerInput())
-        sendGui(false, kGuiTop, kGuiOpen, kLevelChoiceState);
+        sendGui(false, kGameStateManagerGuiTop, kGameStateManagerGuiOpen, kGameStateManagerLevelChoiceState);
     pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
     if (!state || state->isActivePause())
         return;
@@ -841,14 +842,14 @@ void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
 
 namespace
 {
-pmaGameStateManager* managerOf(gcoGameObject** object)
+pmaGameStateManager* gameStateManagerManagerOf(gcoGameObject** object)
 {
     return object ? gcoInstanceAs<pmaGameStateManager>(*object) : nullptr;
 }
 
 template <uint32_t Bit> bool getBit(bool* out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     if (!manager || !out)
         return false;
     *out = (manager->getDebugFlags() & Bit) != 0;
@@ -857,7 +858,7 @@ template <uint32_t Bit> bool getBit(bool* out, gcoGameObject** object, int32_t)
 
 template <uint32_t Bit> bool setBit(gcoGameObject** object, const bool* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     if (!manager || !value)
         return false;
     manager->setDebugFlag(Bit, *value);
@@ -866,48 +867,48 @@ template <uint32_t Bit> bool setBit(gcoGameObject** object, const bool* value, i
 
 bool getSleep(bool* out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && out && ((*out = manager->getSleepOnce()), true);
 }
 bool setSleep(gcoGameObject** object, const bool* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && value && (manager->setSleepOnce(*value), true);
 }
 bool getAutoSwitch(bool* out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && out && ((*out = manager->getAutoSwitch()), true);
 }
 bool setAutoSwitch(gcoGameObject** object, const bool* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && value && (manager->setAutoSwitch(*value), true);
 }
 bool getChangeGameType(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && out && ((*out = manager->getPendingGameType()), true);
 }
 bool setChangeGameType(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && value && (manager->setPendingGameType(*value), true);
 }
 template <int32_t Slot> bool getSelect(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && out && ((*out = manager->getCompanionSelect(Slot)), true);
 }
 template <int32_t Slot> bool setSelect(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && value && (manager->selectCompanion(Slot, *value), true);
 }
 // The companion the session has in the slot ("" without one).
 template <int32_t Slot> bool getSessionCompanion(const char** out, gcoGameObject** object, int32_t)
 {
-    if (!managerOf(object) || !out)
+    if (!gameStateManagerManagerOf(object) || !out)
         return false;
     pmaSessionManager* sessions = pmaSessionManager::getInstance();
     const char* tag = sessions ? sessions->getSessionCompanionTag(Slot) : nullptr;
@@ -916,55 +917,59 @@ template <int32_t Slot> bool getSessionCompanion(const char** out, gcoGameObject
 }
 template <int32_t Slot> bool getSelectName(const char** out, gcoGameObject** object, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && out && ((*out = manager->getCompanionSelectName(Slot)), true);
 }
 bool getApplyTeam(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!managerOf(object) || !out)
+    if (!gameStateManagerManagerOf(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool setApplyTeam(gcoGameObject** object, const bool* value, int32_t)
 {
-    pmaGameStateManager* manager = managerOf(object);
+    pmaGameStateManager* manager = gameStateManagerManagerOf(object);
     return manager && value && (manager->setDebugFlag(pmaGameStateManager::kApplyTeam, true), true);
 }
 
 template <typename Getter, typename Setter>
-gcoPropertyDescriptor makeEntry(const char* name, int32_t type, Getter getter, Setter setter,
-                                const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr, uint32_t maximum = 0)
+gcoPropertyDescriptor gameStateManagerMakeEntry(const char* name, int32_t type, Getter getter, Setter setter,
+                                                const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr,
+                                                uint32_t maximum = 0)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(getter, setter, 0, maximum, 0, dictionary);
     return descriptor;
 }
 
-using BoolSetter = gcoPropertySetter<bool>;
-gcoPropertyDescriptor s_entries[] = {
-    makeEntry("GAME\\Restart", gcoPropertyType::BOOL, &getBit<1u << 2>, &setBit<1u << 2>),
-    makeEntry("GAME\\Respawn", gcoPropertyType::BOOL, &getBit<1u << 0>, &setBit<1u << 0>),
-    makeEntry("GAME\\Revive", gcoPropertyType::BOOL, &getBit<1u << 1>, &setBit<1u << 1>),
-    makeEntry("GAME\\Sleep", gcoPropertyType::BOOL, &getSleep, &setSleep),
-    makeEntry("GAME\\AutoSwitch", gcoPropertyType::BOOL, &getAutoSwitch, &setAutoSwitch),
-    makeEntry("GAME\\RequestAutoSave", gcoPropertyType::BOOL, &getBit<1u << 20>, &setBit<1u << 20>),
-    makeEntry("GAME\\ChangeGameType", gcoPropertyType::ENUM, &getChangeGameType, &setChangeGameType,
-              pgmGAcGameState::kGameTypeNames, 5),
-    makeEntry("GAME\\Companion0", gcoPropertyType::TEXT, &getSessionCompanion<0>, nullptr),
-    makeEntry("GAME\\Companion1", gcoPropertyType::TEXT, &getSessionCompanion<1>, nullptr),
-    makeEntry("GAME\\Companion0Select", gcoPropertyType::INT, &getSelect<0>, &setSelect<0>),
-    makeEntry("GAME\\CheatCompanion0", gcoPropertyType::TEXT, &getSelectName<0>, nullptr),
-    makeEntry("GAME\\Companion1Select", gcoPropertyType::INT, &getSelect<1>, &setSelect<1>),
-    makeEntry("GAME\\CheatCompanion1", gcoPropertyType::TEXT, &getSelectName<1>, nullptr),
-    makeEntry("GAME\\ApplyTeam", gcoPropertyType::BOOL, &getApplyTeam, &setApplyTeam),
+using GameStateManagerBoolSetter = gcoPropertySetter<bool>;
+gcoPropertyDescriptor s_gameStateManagerEntries[] = {
+    gameStateManagerMakeEntry("GAME\\Restart", gcoPropertyType::BOOL, &getBit<1u << 2>, &setBit<1u << 2>),
+    gameStateManagerMakeEntry("GAME\\Respawn", gcoPropertyType::BOOL, &getBit<1u << 0>, &setBit<1u << 0>),
+    gameStateManagerMakeEntry("GAME\\Revive", gcoPropertyType::BOOL, &getBit<1u << 1>, &setBit<1u << 1>),
+    gameStateManagerMakeEntry("GAME\\Sleep", gcoPropertyType::BOOL, &getSleep, &setSleep),
+    gameStateManagerMakeEntry("GAME\\AutoSwitch", gcoPropertyType::BOOL, &getAutoSwitch, &setAutoSwitch),
+    gameStateManagerMakeEntry("GAME\\RequestAutoSave", gcoPropertyType::BOOL, &getBit<1u << 20>, &setBit<1u << 20>),
+    gameStateManagerMakeEntry("GAME\\ChangeGameType", gcoPropertyType::ENUM, &getChangeGameType, &setChangeGameType,
+                              pgmGAcGameState::kGameTypeNames, 5),
+    gameStateManagerMakeEntry("GAME\\Companion0", gcoPropertyType::TEXT, &getSessionCompanion<0>, nullptr),
+    gameStateManagerMakeEntry("GAME\\Companion1", gcoPropertyType::TEXT, &getSessionCompanion<1>, nullptr),
+    gameStateManagerMakeEntry("GAME\\Companion0Select", gcoPropertyType::INT, &getSelect<0>, &setSelect<0>),
+    gameStateManagerMakeEntry("GAME\\CheatCompanion0", gcoPropertyType::TEXT, &getSelectName<0>, nullptr),
+    gameStateManagerMakeEntry("GAME\\Companion1Select", gcoPropertyType::INT, &getSelect<1>, &setSelect<1>),
+    gameStateManagerMakeEntry("GAME\\CheatCompanion1", gcoPropertyType::TEXT, &getSelectName<1>, nullptr),
+    gameStateManagerMakeEntry("GAME\\ApplyTeam", gcoPropertyType::BOOL, &getApplyTeam, &setApplyTeam),
 };
-constexpr uint32_t kEntryCount = sizeof(s_entries) / sizeof(s_entries[0]);
-gcoPropertyDescriptor* const s_properties[kEntryCount] = {
-    &s_entries[0], &s_entries[1], &s_entries[2], &s_entries[3],  &s_entries[4],  &s_entries[5],  &s_entries[6],
-    &s_entries[7], &s_entries[8], &s_entries[9], &s_entries[10], &s_entries[11], &s_entries[12], &s_entries[13],
+constexpr uint32_t kEntryCount = sizeof(s_gameStateManagerEntries) / sizeof(s_gameStateManagerEntries[0]);
+gcoPropertyDescriptor* const s_gameStateManagerProperties[kEntryCount] = {
+    &s_gameStateManagerEntries[0],  &s_gameStateManagerEntries[1],  &s_gameStateManagerEntries[2],
+    &s_gameStateManagerEntries[3],  &s_gameStateManagerEntries[4],  &s_gameStateManagerEntries[5],
+    &s_gameStateManagerEntries[6],  &s_gameStateManagerEntries[7],  &s_gameStateManagerEntries[8],
+    &s_gameStateManagerEntries[9],  &s_gameStateManagerEntries[10], &s_gameStateManagerEntries[11],
+    &s_gameStateManagerEntries[12], &s_gameStateManagerEntries[13],
 };
-gcoPropertyTable s_propertyTable("GameStateManager", &pmaGameStateManager::s_classDefinition, s_properties,
-                                 kEntryCount);
+gcoPropertyTable s_gameStateManagerPropertyTable("GameStateManager", &pmaGameStateManager::s_classDefinition,
+                                                 s_gameStateManagerProperties, kEntryCount);
 } // namespace
 } // namespace ZendelGame

@@ -8,11 +8,11 @@ namespace ZendelGame
 namespace
 {
 // The line that this class's factory reports to the host allocator.
-constexpr uint32_t kFactoryLine = 37;
+constexpr uint32_t kManagerContainerFactoryLine = 37;
 } // namespace
 
 GCO_DEFINE_SINGLETON_OF_BASE(pmaManagerContainer, gcoManagerContainer, "PlayManagerContainer",
-                             "PlayMain\\pmaManagerContainer", kFactoryLine)
+                             "PlayMain\\pmaManagerContainer", kManagerContainerFactoryLine)
 
 namespace
 {
@@ -43,20 +43,22 @@ template <uint32_t I> bool getManagerName(const char** out, gcoGameObject** obje
     return true;
 }
 
-template <uint32_t I> gcoPropertyDescriptor makeEntry()
+template <uint32_t I> gcoPropertyDescriptor managerContainerMakeEntry()
 {
     gcoPropertyDescriptor descriptor(kManagers[I].property, nullptr, gcoPropertyType::TEXT, false);
     descriptor.value.init(&getManagerName<I>, nullptr, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_entries[kManagerCount] = {makeEntry<0>(), makeEntry<1>(), makeEntry<2>(),
-                                                  makeEntry<3>(), makeEntry<4>(), makeEntry<5>(),
-                                                  makeEntry<6>(), makeEntry<7>(), makeEntry<8>()};
-gcoPropertyDescriptor* const s_properties[kManagerCount] = {&s_entries[0], &s_entries[1], &s_entries[2],
-                                                            &s_entries[3], &s_entries[4], &s_entries[5],
-                                                            &s_entries[6], &s_entries[7], &s_entries[8]};
-gcoPropertyTable s_propertyTable("PlayManagerContainer", &pmaManagerContainer::s_classDefinition, s_properties,
-                                 kManagerCount);
+gcoPropertyDescriptor s_managerContainerEntries[kManagerCount] = {
+    managerContainerMakeEntry<0>(), managerContainerMakeEntry<1>(), managerContainerMakeEntry<2>(),
+    managerContainerMakeEntry<3>(), managerContainerMakeEntry<4>(), managerContainerMakeEntry<5>(),
+    managerContainerMakeEntry<6>(), managerContainerMakeEntry<7>(), managerContainerMakeEntry<8>()};
+gcoPropertyDescriptor* const s_managerContainerProperties[kManagerCount] = {
+    &s_managerContainerEntries[0], &s_managerContainerEntries[1], &s_managerContainerEntries[2],
+    &s_managerContainerEntries[3], &s_managerContainerEntries[4], &s_managerContainerEntries[5],
+    &s_managerContainerEntries[6], &s_managerContainerEntries[7], &s_managerContainerEntries[8]};
+gcoPropertyTable s_managerContainerPropertyTable("PlayManagerContainer", &pmaManagerContainer::s_classDefinition,
+                                                 s_managerContainerProperties, kManagerCount);
 } // namespace
 } // namespace ZendelGame

@@ -14,12 +14,13 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 14;
-constexpr uint32_t kDestroyInstanceLine = 34;
+constexpr uint32_t kMixerSnapshotManagerFactoryLine = 14;
+constexpr uint32_t kMixerSnapshotManagerDestroyInstanceLine = 34;
 } // namespace
 
 GCO_DEFINE_SINGLETON(pmaMixerSnapshotManager, gcoManager, "MixerSnapshotManager", "PlayMain\\pmaSnapshotMixerManager",
-                     kFactoryLine, "playmain\\pmaSnapshotMixerManager", kDestroyInstanceLine)
+                     kMixerSnapshotManagerFactoryLine, "playmain\\pmaSnapshotMixerManager",
+                     kMixerSnapshotManagerDestroyInstanceLine)
 
 // --- the property table "MixerSnapshotManager": the debug display switch.
 struct pmaMixerSnapshotManagerProperties
@@ -53,8 +54,10 @@ struct pmaMixerSnapshotManagerProperties
 namespace
 {
 gcoPropertyDescriptor s_debugDrawProperty = pmaMixerSnapshotManagerProperties::debugDraw();
-gcoPropertyDescriptor* const s_properties[] = {&s_debugDrawProperty};
-gcoPropertyTable s_propertyTable("MixerSnapshotManager", &pmaMixerSnapshotManager::s_classDefinition, s_properties, 1);
+gcoPropertyDescriptor* const s_mixerSnapshotManagerProperties[] = {&s_debugDrawProperty};
+gcoPropertyTable s_mixerSnapshotManagerPropertyTable("MixerSnapshotManager",
+                                                     &pmaMixerSnapshotManager::s_classDefinition,
+                                                     s_mixerSnapshotManagerProperties, 1);
 
 bool isSwitchable(int32_t index) { return index >= 1 && index < pmaMixerSnapshotManager::kStateCount; }
 

@@ -19,14 +19,14 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 18;
-constexpr uint32_t kDestroyInstanceLine = 18;
+constexpr uint32_t kMusicManagerFactoryLine = 18;
+constexpr uint32_t kMusicManagerDestroyInstanceLine = 18;
 
 // The fight manager's states of a fight being set up and running.
 constexpr int32_t kFightStarting = 2;
-constexpr int32_t kFightRunning = 3;
+constexpr int32_t kMusicManagerFightRunning = 3;
 
-bool isEmptyText(const char* text) { return !text || !text[0]; }
+bool musicManagerIsEmptyText(const char* text) { return !text || !text[0]; }
 
 // The level of a world in the music library: its level file name.
 const char* levelOf(Zendel::zdiWorld* world) { return world ? world->getFileName() : nullptr; }
@@ -37,15 +37,15 @@ const pliMusic* musicOf(const pliMusic* entry)
     return entry && entry->isKindOf(pliMusic::getStaticMetadata()) ? entry : nullptr;
 }
 
-void activateMixer(int32_t state, const char* snapshot)
+void musicManagerActivateMixer(int32_t state, const char* snapshot)
 {
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(state, snapshot);
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", kFactoryLine,
-                     "playmain\\pmaMusicManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", kMusicManagerFactoryLine,
+                     "playmain\\pmaMusicManager", kMusicManagerDestroyInstanceLine)
 
 bool pmaMusicManager::copyInto(gcoGameObject*) const { return false; }
 
@@ -101,7 +101,7 @@ void pmaMusicManager::clearCurrentMusic()
 
 void pmaMusicManager::resumeMusic(const char* bank, const char* musicId)
 {
-    if (isEmptyText(bank) || isEmptyText(musicId))
+    if (musicManagerIsEmptyText(bank) || musicManagerIsEmptyText(musicId))
         return;
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
     {
@@ -181,7 +181,7 @@ void pmaMusicManager::startSquadFightMusic(Zendel::zdiWorld* world, const char* 
 {
     if (!world || !squadName)
         return;
-    activateMixer(pmaMixerSnapshotManager::kFight, nullptr);
+    musicManagerActivateMixer(pmaMixerSnapshotManager::kFight, nullptr);
     const pliSquadCue* cue = pliMusicLibrary::findSquadCue(levelOf(world), squadName);
     // A running squad fight keeps its music.
     if (!cue || !m_fightSquad.isEmpty())
@@ -234,7 +234,7 @@ void pmaMusicManager::endSquadFightMusic(Zendel::zdiWorld* world, int32_t outcom
 void pmaMusicManager::playGameOver()
 {
     clearCurrentMusic();
-    activateMixer(pmaMixerSnapshotManager::kMenu, "game_over");
+    musicManagerActivateMixer(pmaMixerSnapshotManager::kMenu, "game_over");
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
     {
         uint32_t handle = 0;
@@ -280,8 +280,8 @@ void pmaMusicManager::update(const gcoFrameData*)
         // The fight is over once the fight manager is past setting up and
         // running a fight and no side of it is engaged any more.
         pgmFightManager* fights = pgmFightManager::getInstance();
-        if (fights && fights->getFightState() != kFightStarting && fights->getFightState() != kFightRunning &&
-            fights->getEngagedSides() == 0)
+        if (fights && fights->getFightState() != kFightStarting &&
+            fights->getFightState() != kMusicManagerFightRunning && fights->getEngagedSides() == 0)
         {
             Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
             endSquadFightMusic(host ? host->getCurrentWorld() : nullptr, 0);

@@ -60,7 +60,7 @@ gcoGameObjectDefinition pmaRegisterClass::s_classDefinition;
 
 const char* pmaRegisterClass::getRegisteredName() { return "pmaRegisterClass"; }
 
-[[maybe_unused]] static const bool s_registered = pmaRegisterClass::s_classDefinition.initSingleton(
+[[maybe_unused]] static const bool s_registerClassRegistered = pmaRegisterClass::s_classDefinition.initSingleton(
     &gcoRegisterClass::s_classDefinition, sizeof(pmaRegisterClass), &pmaRegisterClass::getRegisteredName,
     &pmaRegisterClass::create, &gcoRegisterClass::destroyInstance, &gcoRegisterClass::getInstanceUnguarded,
     &gcoRegisterClass::setInstance);

@@ -20,7 +20,7 @@ namespace
 {
 constexpr int32_t kStartNodeComponent = 18;
 
-bool sameTextNoCase(const char* a, const char* b)
+bool restoreVisibleCharactersOperationSameTextNoCase(const char* a, const char* b)
 {
     if (!a || !b)
         return false;
@@ -41,7 +41,7 @@ gcoGameActor* pmaFindDefaultStartPlayer(Zendel::zdiHandle worldRoot)
         gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(it.get());
         if (!actor)
             continue;
-        if (sameTextNoCase(actor->getName(), "StartPlayer"))
+        if (restoreVisibleCharactersOperationSameTextNoCase(actor->getName(), "StartPlayer"))
             return actor;
         if (!first)
             first = actor;

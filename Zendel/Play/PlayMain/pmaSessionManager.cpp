@@ -42,8 +42,8 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 49;
-constexpr uint32_t kDestroyInstanceLine = 88;
+constexpr uint32_t kSessionManagerFactoryLine = 49;
+constexpr uint32_t kSessionManagerDestroyInstanceLine = 88;
 // The GUI message that tells the screens an autosave can be written.
 constexpr int32_t kAutosaveTarget = 96;
 constexpr int32_t kAutosaveKind = 15;
@@ -51,21 +51,30 @@ constexpr int32_t kAutosaveKind = 15;
 // before giving up (it needs two waits).
 constexpr int kBlockingResourceSteps = 8;
 
-Zendel::zdiWorldService* worlds() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService); }
-Zendel::zdiSaveService* saves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
-Zendel::zdiAsyncService* tasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
-Zendel::zdiResourceService* resources()
+Zendel::zdiWorldService* sessionManagerWorlds()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService);
+}
+Zendel::zdiSaveService* sessionManagerSaves()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
+}
+Zendel::zdiAsyncService* sessionManagerTasks()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
+}
+Zendel::zdiResourceService* sessionManagerResources()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
-Zendel::zdiUserId currentUser()
+Zendel::zdiUserId sessionManagerCurrentUser()
 {
     Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
     return platform ? platform->getCurrentUser() : 0;
 }
 Zendel::zdiHandle activeWorld()
 {
-    Zendel::zdiWorldService* service = worlds();
+    Zendel::zdiWorldService* service = sessionManagerWorlds();
     return service ? service->getActiveWorld() : 0;
 }
 // The session's input context (1) on or off.
@@ -91,7 +100,7 @@ bool taskFinished(Zendel::zdiAsyncHandle& task)
 {
     if (task == Zendel::kNoAsyncHandle)
         return true;
-    Zendel::zdiAsyncService* service = tasks();
+    Zendel::zdiAsyncService* service = sessionManagerTasks();
     if (!service)
         return false;
     if (!service->isDone(task))
@@ -113,7 +122,7 @@ template <typename T> void dropRequest(T* request)
     CommonCore::memoryFree(request, pmaSessionRequest::kSourcePath, __LINE__);
 }
 // Sets a text field from a text; false when the copy was refused.
-bool copyText(CommonCore::zdString& field, const char* text)
+bool sessionManagerCopyText(CommonCore::zdString& field, const char* text)
 {
     field = text ? text : "";
     return !(text && *text && field.isEmpty());
@@ -124,8 +133,8 @@ bool copyName(CommonCore::zdFileName& field, const char* text)
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pmaSessionManager, gcoManager, "SessionManager", "PlayMain\\pmaSessionManager", kFactoryLine,
-                     "playmain\\pmaSessionManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pmaSessionManager, gcoManager, "SessionManager", "PlayMain\\pmaSessionManager",
+                     kSessionManagerFactoryLine, "playmain\\pmaSessionManager", kSessionManagerDestroyInstanceLine)
 
 pmaSessionManager::~pmaSessionManager()
 {
@@ -225,7 +234,7 @@ void pmaSessionManager::closeLoadingScreenWhenIdle()
 
 void pmaSessionManager::makeLevelActive(Zendel::zdiHandle level)
 {
-    Zendel::zdiWorldService* service = worlds();
+    Zendel::zdiWorldService* service = sessionManagerWorlds();
     if (!service)
         return;
     // Entering the level takes the loading screen down (the world event); a
@@ -245,7 +254,7 @@ bool pmaSessionManager::confirmLevelLoad(const char* levelName, bool* done, bool
     // Only the editor asks, and only for a level file the host has.
     if (CommonCore::isGameMode())
         return true;
-    Zendel::zdiResourceService* host = resources();
+    Zendel::zdiResourceService* host = sessionManagerResources();
     if (!host || !host->fileExists(levelName ? levelName : ""))
         return false;
     if (s_dontAskAgain || noPrompt)
@@ -284,7 +293,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, co
         closeLoadingScreenWhenIdle();
         return nullptr;
     }
-    if (!copyName(request->levelName, levelName) || !copyText(request->startPoint, startPoint))
+    if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint))
     {
         dropRequest(request);
         closeLoadingScreenWhenIdle();
@@ -304,7 +313,7 @@ pmaSessionRequest* pmaSessionManager::requestNewGame(const char* levelName, cons
         closeLoadingScreenWhenIdle();
         return nullptr;
     }
-    if (!copyName(request->levelName, levelName) || !copyText(request->startPoint, startPoint))
+    if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint))
     {
         dropRequest(request);
         closeLoadingScreenWhenIdle();
@@ -417,13 +426,13 @@ void pmaSessionManager::saveToSlot(int32_t slot)
 
 void pmaSessionManager::loadSaveSlot(int32_t slot)
 {
-    Zendel::zdiSaveService* service = saves();
-    Zendel::zdiAsyncService* async = tasks();
+    Zendel::zdiSaveService* service = sessionManagerSaves();
+    Zendel::zdiAsyncService* async = sessionManagerTasks();
     if (!service || !async)
         return;
     Zendel::zdiAsyncHandle read = Zendel::kNoAsyncHandle;
     Zendel::zdiHandle saveWorld = 0;
-    if (!service->loadSlot(&read, currentUser(), slot, &saveWorld) || read == Zendel::kNoAsyncHandle)
+    if (!service->loadSlot(&read, sessionManagerCurrentUser(), slot, &saveWorld) || read == Zendel::kNoAsyncHandle)
         return;
     async->wait(read);
     const int32_t result = async->getResult(read);
@@ -437,7 +446,7 @@ void pmaSessionManager::loadSaveSlot(int32_t slot)
 void pmaSessionManager::takeSnapshot(Zendel::zdiSnapshotHandle* out, pmaSaveHeader& header, bool keepInSession,
                                      Zendel::zdiHandle world)
 {
-    Zendel::zdiSaveService* service = saves();
+    Zendel::zdiSaveService* service = sessionManagerSaves();
     pmaWorldGameStateScope session(m_session.world);
     if (world == 0)
         world = activeWorld();
@@ -476,7 +485,7 @@ void pmaSessionManager::releaseHeldSnapshot()
 {
     if (!m_heldSnapshot)
         return;
-    if (Zendel::zdiSaveService* service = saves())
+    if (Zendel::zdiSaveService* service = sessionManagerSaves())
         service->releaseOperation(m_heldSnapshot);
     m_heldSnapshot = 0;
     m_heldHeader.clear();
@@ -496,7 +505,7 @@ void pmaSessionManager::storeLevelState(Zendel::zdiHandle levelWorld)
 {
     pmaWorldGameStateScope session(m_session.world);
     pmaWorldGameStateScope level(levelWorld);
-    Zendel::zdiSaveService* service = saves();
+    Zendel::zdiSaveService* service = sessionManagerSaves();
     if (service && session.isHeld() && level.isHeld())
         service->storeWorldState(level.getRoot(), session.getRoot());
 }
@@ -505,7 +514,7 @@ void pmaSessionManager::restoreLevelState(Zendel::zdiHandle levelWorld)
 {
     pmaWorldGameStateScope session(m_session.world);
     pmaWorldGameStateScope level(levelWorld);
-    Zendel::zdiSaveService* service = saves();
+    Zendel::zdiSaveService* service = sessionManagerSaves();
     if (service && session.isHeld() && level.isHeld())
         service->restoreWorldState(level.getRoot(), session.getRoot());
 }
@@ -517,7 +526,7 @@ bool pmaSessionManager::pushSwitchLevel(pmaSessionRequestStack& stack, const cha
     auto* request = makeRequest<pcoSessionSwitchLevelRequest>();
     if (!request)
         return false;
-    if (!copyName(request->levelName, levelName) || !copyText(request->startPoint, startPoint) ||
+    if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint) ||
         (tags && !request->startTags.assign(*tags)))
     {
         dropRequest(request);
@@ -617,7 +626,7 @@ void pmaSessionManager::loadGame(pmaSessionRequestStack& stack, pmaSessionReques
     // No level to play the save in: the save's world goes.
     auto dropSave = [&]
     {
-        if (Zendel::zdiWorldService* service = worlds(); service && request->saveSession.world)
+        if (Zendel::zdiWorldService* service = sessionManagerWorlds(); service && request->saveSession.world)
             waitAndRelease(service->unloadWorld(request->saveSession.world));
         request->saveSession.world = 0;
         stack.pop();
@@ -745,7 +754,7 @@ void pmaSessionManager::endGame(pmaSessionRequestStack& stack, pmaSessionRequest
 void pmaSessionManager::switchLevel(pmaSessionRequestStack& stack, pmaSessionRequest* base)
 {
     auto* request = static_cast<pcoSessionSwitchLevelRequest*>(base);
-    Zendel::zdiAsyncService* async = tasks();
+    Zendel::zdiAsyncService* async = sessionManagerTasks();
     if (request->switchOperation != Zendel::kNoAsyncHandle)
     {
         if (!async || !async->isDone(request->switchOperation))
@@ -762,7 +771,7 @@ void pmaSessionManager::switchLevel(pmaSessionRequestStack& stack, pmaSessionReq
         }
         return;
     }
-    Zendel::zdiWorldService* service = worlds();
+    Zendel::zdiWorldService* service = sessionManagerWorlds();
     if (service)
     {
         Zendel::zdiWorldStartData start;
@@ -827,7 +836,7 @@ void pmaSessionManager::switchGameSession(pmaSessionRequestStack& stack, pmaSess
 void pmaSessionManager::loadLevelResources(pmaSessionRequestStack& stack, pmaSessionRequest* base)
 {
     auto* request = static_cast<pcoSessionLoadLevelResources*>(base);
-    Zendel::zdiResourceService* host = resources();
+    Zendel::zdiResourceService* host = sessionManagerResources();
     if (request->step == 0)
     {
         if (!request->to)
@@ -905,7 +914,7 @@ void pmaSessionManager::saveGame(pmaSessionRequestStack& stack, pmaSessionReques
     auto* request = static_cast<pcoSessionSaveGameRequest*>(base);
     if (request->saveOperation == Zendel::kNoAsyncHandle)
     {
-        Zendel::zdiSaveService* service = saves();
+        Zendel::zdiSaveService* service = sessionManagerSaves();
         if (!request->snapshot || !service)
         {
             if (request->result)
@@ -914,7 +923,8 @@ void pmaSessionManager::saveGame(pmaSessionRequestStack& stack, pmaSessionReques
             return;
         }
         // The snapshot is the host's from this call on.
-        request->saveOperation = service->saveGame(currentUser(), request->slot, request->snapshot, &request->header);
+        request->saveOperation =
+            service->saveGame(sessionManagerCurrentUser(), request->slot, request->snapshot, &request->header);
         request->snapshot = 0;
         if (request->saveOperation == Zendel::kNoAsyncHandle)
         {
@@ -924,7 +934,7 @@ void pmaSessionManager::saveGame(pmaSessionRequestStack& stack, pmaSessionReques
         }
         return;
     }
-    Zendel::zdiAsyncService* async = tasks();
+    Zendel::zdiAsyncService* async = sessionManagerTasks();
     if (!async || !async->isDone(request->saveOperation))
         return;
     if (request->result)
@@ -951,8 +961,8 @@ void pmaSessionManager::saveLoad(pmaSessionRequestStack& stack, pmaSessionReques
     if (!request->loadStarted)
     {
         request->loadStarted = true;
-        if (Zendel::zdiSaveService* service = saves())
-            request->loadOperation = service->loadGame(currentUser());
+        if (Zendel::zdiSaveService* service = sessionManagerSaves())
+            request->loadOperation = service->loadGame(sessionManagerCurrentUser());
         if (request->loadOperation == Zendel::kNoAsyncHandle)
         {
             stack.pop();
@@ -1000,7 +1010,7 @@ void pmaSessionManager::leaveGameSession(pmaGameSessionRecord* from)
     if (Zendel::zdiLeaderboardService* leaderboards =
             Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLeaderboardService))
         leaderboards->reset();
-    if (Zendel::zdiSaveService* service = saves())
+    if (Zendel::zdiSaveService* service = sessionManagerSaves())
         service->resetState();
     parkActiveWorld(false);
     m_sessionActive = false;
@@ -1017,7 +1027,7 @@ void pmaSessionManager::activateGameSession(pmaGameSessionRecord* from, pmaGameS
     }
     if (Zendel::zdiLeaderboardService* leaderboards =
             Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLeaderboardService))
-        leaderboards->setUser(currentUser());
+        leaderboards->setUser(sessionManagerCurrentUser());
     m_sessionActive = true;
     if (to != &m_session && !m_session.copyFrom(*to))
     {
@@ -1071,7 +1081,7 @@ void pmaSessionManager::runLevelResources(pmaGameSessionRecord* from, pmaGameSes
     {
         loadLevelResources(local, request);
         if (!local.isEmpty() && request->loadOperation != Zendel::kNoAsyncHandle)
-            if (Zendel::zdiAsyncService* async = tasks())
+            if (Zendel::zdiAsyncService* async = sessionManagerTasks())
                 async->wait(request->loadOperation);
     }
     local.clear();
@@ -1108,8 +1118,8 @@ bool pmaSessionManager::beginGameSession()
         launchRestoreVisibleCharacters(&task, level, true, nullptr, true);
         waitAndRelease(task);
     }
-    if (Zendel::zdiSaveService* service = saves())
-        waitAndRelease(service->beginUserSession(currentUser()));
+    if (Zendel::zdiSaveService* service = sessionManagerSaves())
+        waitAndRelease(service->beginUserSession(sessionManagerCurrentUser()));
     if (pgmGameSettingsManager* settings = pgmGameSettingsManager::getInstance())
     {
         settings->loadProfileSettings();
@@ -1125,7 +1135,7 @@ void pmaSessionManager::endGameSession()
     if (Zendel::zdiLeaderboardService* leaderboards =
             Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLeaderboardService))
         leaderboards->reset();
-    if (Zendel::zdiSaveService* service = saves())
+    if (Zendel::zdiSaveService* service = sessionManagerSaves())
         service->resetState();
     parkActiveWorld(false);
     m_sessionActive = false;
@@ -1147,8 +1157,8 @@ void pmaSessionManager::endGameSession()
 
 void pmaSessionManager::updatePendingReleases(pmaGameSessionRecord& record, bool wait)
 {
-    Zendel::zdiResourceService* host = resources();
-    Zendel::zdiAsyncService* async = tasks();
+    Zendel::zdiResourceService* host = sessionManagerResources();
+    Zendel::zdiAsyncService* async = sessionManagerTasks();
     if (!host || !async)
         return;
     for (int32_t i = record.pendingReleases.getCount() - 1; i >= 0; --i)
@@ -1195,7 +1205,7 @@ void pmaSessionManager::removeSessionCompanion(int32_t slot)
     if (pending.resource && !m_session.pendingReleases.pushBack(pending))
     {
         // No room to wait: the context goes at once.
-        if (Zendel::zdiResourceService* host = resources())
+        if (Zendel::zdiResourceService* host = sessionManagerResources())
         {
             waitAndRelease(host->requestUnload(pending.resource));
             host->releaseResource(pending.resource);

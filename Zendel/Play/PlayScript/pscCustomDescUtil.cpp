@@ -22,12 +22,13 @@ gcoGameObjectDefinition pscCustomDescUtil::s_classDefinition;
 
 const char* pscCustomDescUtil::getRegisteredName() { return "pscCustomDescUtil"; }
 
-[[maybe_unused]] static const bool s_registered = pscCustomDescUtil::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_customDescUtilRegistered = pscCustomDescUtil::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pscCustomDescUtil), &pscCustomDescUtil::getRegisteredName);
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueCustom::getStaticMetadata(), &pscCustomDescUtil::computeCustomValue);
+pliDescriptionValueKind s_customDescUtilKind(pliDescriptionValueCustom::getStaticMetadata(),
+                                             &pscCustomDescUtil::computeCustomValue);
 
 // The attribute an equipment type reads, or 0 for a type that computes nothing.
 int32_t equipmentAttribute(int32_t type)

@@ -29,7 +29,7 @@ gcoGameObjectDefinition pscLevel::s_classDefinition;
 const char* pscLevel::getRegisteredName() { return "ScriptLevel"; }
 
 // Only the level manager constructs the plain script: no factory.
-[[maybe_unused]] static const bool s_registered = pscLevel::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_levelRegistered = pscLevel::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pscLevel), &pscLevel::getRegisteredName);
 
 namespace
@@ -43,13 +43,13 @@ constexpr const char* kScriptsQuestW = "QUESTS_SCRIPTS_W";
 constexpr int32_t kDefaultShortcuts[][2] = {{0, 11}, {1, 12}, {3, 13}, {2, 14}};
 
 // The in-game root screen shows the items received.
-constexpr int32_t kGuiInGameState = 36;
+constexpr int32_t kLevelGuiInGameState = 36;
 constexpr int32_t kGuiItemsReceivedKind = 19;
 
 // Copies of a template start this high above their waypoint and look for the
 // ground this far below that point.
 constexpr float kSpawnLift = 100.0f;
-constexpr float kGroundSearch = 600.0f;
+constexpr float kLevelGroundSearch = 600.0f;
 } // namespace
 
 bool pscLevel::copyInto(gcoGameObject*) const { return false; }
@@ -171,7 +171,7 @@ void pscLevel::giveWeapon(const char* itemName, bool equip)
         received.pushBack(entry);
         // The screen reads the list during the call only.
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->sendMessage(kGuiInGameState, kGuiItemsReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&received));
+            pool->sendMessage(kLevelGuiInGameState, kGuiItemsReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&received));
     }
     if (equip)
         equipment->equipSavedItem(key);
@@ -209,7 +209,7 @@ bool pscLevel::spawnOnMarkedWaypoints(Zendel::zdiWorld* world, const char* marke
             continue;
         CommonCore::zdVec3 position = waypoint->getPosition();
         position.z += kSpawnLift;
-        if (pgmFindGroundPosition(world, position, kGroundSearch))
+        if (pgmFindGroundPosition(world, position, kLevelGroundSearch))
             copy->setPosition(position);
         copy->setEnabled(true);
     }

@@ -109,7 +109,7 @@ private:
         constexpr uint32_t kFactoryLine = 13;                                                                          \
         return ::CommonCore::create<Class>(HeaderPath, kFactoryLine);                                                  \
     }                                                                                                                  \
-    [[maybe_unused]] static const bool s_registered = Class::s_classDefinition.initWithFactory(                        \
+    [[maybe_unused]] static const bool s_registered##Class = Class::s_classDefinition.initWithFactory(                 \
         &::ZendelGame::pscLevel::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create);
 
 // Declares the class record and factory of a level script.

@@ -15,10 +15,10 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 42;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kLevelManagerFactoryLine = 42;
+constexpr uint32_t kLevelManagerDestroyInstanceLine = 13;
 
-constexpr const char* kSource = "PlayScript\\pscLevelManager";
+constexpr const char* kLevelManagerSource = "PlayScript\\pscLevelManager";
 constexpr uint32_t kPlainScriptLine = 236;
 constexpr uint32_t kNoFactoryLine = 240;
 constexpr uint32_t kFactoryFailedLine = 244;
@@ -40,8 +40,8 @@ bool isScriptlessLevel(const char* name)
 Zendel::zdiWorld* eventWorld(const gcoGameEvent* event) { return reinterpret_cast<Zendel::zdiWorld*>(event->param0); }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pscLevelManager, gcoManager, "ScriptLevelManager", "PlayScript\\pscLevelManager", kFactoryLine,
-                     "PlayScript\\pscLevelManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pscLevelManager, gcoManager, "ScriptLevelManager", "PlayScript\\pscLevelManager",
+                     kLevelManagerFactoryLine, "PlayScript\\pscLevelManager", kLevelManagerDestroyInstanceLine)
 
 pscLevelManager::~pscLevelManager()
 {
@@ -139,17 +139,17 @@ pscLevel* pscLevelManager::createLevelScript(Zendel::zdiWorld* world)
     if (!record)
         record = gcoGameObjectDefinition::findByNamePrefix(name.c_str());
     if (!record)
-        return CommonCore::create<pscLevel>(kSource, kPlainScriptLine);
+        return CommonCore::create<pscLevel>(kLevelManagerSource, kPlainScriptLine);
     if (!record->hasFactory())
-        return CommonCore::create<pscLevel>(kSource, kNoFactoryLine);
+        return CommonCore::create<pscLevel>(kLevelManagerSource, kNoFactoryLine);
     gcoGameObject* object = record->create();
     if (!object)
-        return CommonCore::create<pscLevel>(kSource, kFactoryFailedLine);
+        return CommonCore::create<pscLevel>(kLevelManagerSource, kFactoryFailedLine);
     if (auto* script = gcoInstanceAs<pscLevel>(object))
         return script;
     // A class of that name that is not a level script: the level has none.
     object->destroy(0);
-    CommonCore::memoryFree(object, kSource, kNotAScriptLine);
+    CommonCore::memoryFree(object, kLevelManagerSource, kNotAScriptLine);
     return nullptr;
 }
 
@@ -158,6 +158,6 @@ void pscLevelManager::destroyLevelScript(pscLevel* script)
     if (!script)
         return;
     script->destroy(0);
-    CommonCore::memoryFree(script, kSource, kDestroyScriptLine);
+    CommonCore::memoryFree(script, kLevelManagerSource, kDestroyScriptLine);
 }
 } // namespace ZendelGame

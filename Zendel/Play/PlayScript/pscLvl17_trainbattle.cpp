@@ -8,19 +8,19 @@ PSC_DEFINE_LEVEL_SCRIPT(pscLvl17_trainbattle, "Script_lvl17_trainbattle", "PlayS
 
 namespace
 {
-constexpr const char* kTrapTemplate = "ga_trap_trainbattle";
+constexpr const char* kLvl17_trainbattleTrapTemplate = "ga_trap_trainbattle";
 constexpr const char* kEffectTemplate = "ga_fx_trainbattle";
 } // namespace
 
 bool pscLvl17_trainbattle::spawnShells(Zendel::zdiWorld* world)
 {
-    return spawnOnMarkedWaypoints(world, "fx_wp_trap_obus", kTrapTemplate) &&
+    return spawnOnMarkedWaypoints(world, "fx_wp_trap_obus", kLvl17_trainbattleTrapTemplate) &&
            spawnOnMarkedWaypoints(world, "fx_wp_fx_obus", kEffectTemplate);
 }
 
 void pscLvl17_trainbattle::gatherShells(CommonCore::zdResourceHandler& handler)
 {
-    pliGameActor::collectResourcesByName(handler, kTrapTemplate, true);
+    pliGameActor::collectResourcesByName(handler, kLvl17_trainbattleTrapTemplate, true);
     pliGameActor::collectResourcesByName(handler, kEffectTemplate, true);
 }
 

@@ -14,7 +14,7 @@ PSC_DEFINE_LEVEL_SCRIPT(pscLvl40_41_csoutro, "Script_lvl4", "PlayScript\\pscLvl4
 
 namespace
 {
-constexpr int32_t kBookSlot = 12; // WEA_BOOK
+constexpr int32_t kLvl40_41_csoutroBookSlot = 12; // WEA_BOOK
 constexpr uint32_t kWeaponHidden = 3;
 } // namespace
 
@@ -56,7 +56,7 @@ void pscLvl40_41_csoutro::changeBook(bool equip)
     if (equip)
     {
         equipment->equipSavedItem(key);
-        if (pgmEquipmentWeapon* weapon = equipment->getWeapon(kBookSlot))
+        if (pgmEquipmentWeapon* weapon = equipment->getWeapon(kLvl40_41_csoutroBookSlot))
             weapon->setMode(kWeaponHidden, false);
     }
     else

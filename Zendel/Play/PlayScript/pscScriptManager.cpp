@@ -35,16 +35,16 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 18;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kScriptManagerFactoryLine = 18;
+constexpr uint32_t kScriptManagerDestroyInstanceLine = 13;
 
 // The test scripts only prove that registration, lookup and calls work.
 void testScriptA(uintptr_t, uintptr_t) {}
 void testScriptB(uintptr_t, uintptr_t) {}
 } // namespace
 
-GCO_DEFINE_SINGLETON(pscScriptManager, gcoManager, "ScriptManager", "PlayScript\\pscScriptManager", kFactoryLine,
-                     "PlayScript\\pscScriptManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pscScriptManager, gcoManager, "ScriptManager", "PlayScript\\pscScriptManager",
+                     kScriptManagerFactoryLine, "PlayScript\\pscScriptManager", kScriptManagerDestroyInstanceLine)
 
 void pscScriptManager::startUp() { begin(); }
 
@@ -250,19 +250,24 @@ gcoPropertyDescriptor pscScriptManagerProperties::s_testDerived("SCRIPTMANAGER\\
 
 namespace
 {
-using Properties = pscScriptManagerProperties;
-gcoPropertyDescriptor* const s_properties[] = {&Properties::s_refresh, &Properties::s_testFunction,
-                                               &Properties::s_testBase, &Properties::s_testDerivedText,
-                                               &Properties::s_testDerived};
-[[maybe_unused]] const bool s_propertiesReady =
-    (Properties::s_refresh.value.init(&Properties::getRefresh, &Properties::setRefresh, 0, 0, 0, nullptr),
-     Properties::s_testFunction.value.init(&Properties::getTestFunction, &Properties::setTestFunction, 0, 0, 0,
-                                           gscScriptManager::getScriptNameTable(0)),
-     Properties::s_testBase.value.init(&Properties::getTestBase, &Properties::setTestBase, 0, 0, 0, nullptr),
-     Properties::s_testDerivedText.value.init(&Properties::getTestDerivedText, &Properties::setTestDerivedText, 0, 0, 0,
-                                              nullptr),
-     Properties::s_testDerived.value.init(&Properties::getTestDerived, &Properties::setTestDerived, 0, 0, 0, nullptr),
+using ScriptManagerProperties = pscScriptManagerProperties;
+gcoPropertyDescriptor* const s_scriptManagerProperties[] = {
+    &ScriptManagerProperties::s_refresh, &ScriptManagerProperties::s_testFunction, &ScriptManagerProperties::s_testBase,
+    &ScriptManagerProperties::s_testDerivedText, &ScriptManagerProperties::s_testDerived};
+[[maybe_unused]] const bool s_scriptManagerPropertiesReady =
+    (ScriptManagerProperties::s_refresh.value.init(&ScriptManagerProperties::getRefresh,
+                                                   &ScriptManagerProperties::setRefresh, 0, 0, 0, nullptr),
+     ScriptManagerProperties::s_testFunction.value.init(&ScriptManagerProperties::getTestFunction,
+                                                        &ScriptManagerProperties::setTestFunction, 0, 0, 0,
+                                                        gscScriptManager::getScriptNameTable(0)),
+     ScriptManagerProperties::s_testBase.value.init(&ScriptManagerProperties::getTestBase,
+                                                    &ScriptManagerProperties::setTestBase, 0, 0, 0, nullptr),
+     ScriptManagerProperties::s_testDerivedText.value.init(
+         &ScriptManagerProperties::getTestDerivedText, &ScriptManagerProperties::setTestDerivedText, 0, 0, 0, nullptr),
+     ScriptManagerProperties::s_testDerived.value.init(&ScriptManagerProperties::getTestDerived,
+                                                       &ScriptManagerProperties::setTestDerived, 0, 0, 0, nullptr),
      true);
-gcoPropertyTable s_propertyTable("ScriptManager", &pscScriptManager::s_classDefinition, s_properties, 5);
+gcoPropertyTable s_scriptManagerPropertyTable("ScriptManager", &pscScriptManager::s_classDefinition,
+                                              s_scriptManagerProperties, 5);
 } // namespace
 } // namespace ZendelGame

@@ -8,18 +8,18 @@ PSC_DEFINE_LEVEL_SCRIPT(pscTest_gameplay, "Script_test_gameplay", "PlayScript\\p
 
 namespace
 {
-constexpr const char* kTrapTemplate = "ga_trap_trainbattle";
+constexpr const char* kTest_gameplayTrapTemplate = "ga_trap_trainbattle";
 } // namespace
 
 void pscTest_gameplay::activate(Zendel::zdiWorld* world)
 {
     pscLevel::activate(world);
-    spawnOnMarkedWaypoints(world, "fire_in_the_hole", kTrapTemplate);
+    spawnOnMarkedWaypoints(world, "fire_in_the_hole", kTest_gameplayTrapTemplate);
 }
 
 void pscTest_gameplay::gatherResources(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* world)
 {
     pscLevel::gatherResources(handler, world);
-    pliGameActor::collectResourcesByName(handler, kTrapTemplate, true);
+    pliGameActor::collectResourcesByName(handler, kTest_gameplayTrapTemplate, true);
 }
 } // namespace ZendelGame

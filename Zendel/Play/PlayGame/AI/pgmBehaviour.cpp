@@ -26,17 +26,17 @@ gcoGameObjectDefinition pgmBehaviour::s_classDefinition;
 
 const char* pgmBehaviour::getRegisteredName() { return "pgmBehaviour"; }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviour::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_pgmBehaviourRegistered = pgmBehaviour::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmBehaviour), &pgmBehaviour::getRegisteredName);
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmBehaviour";
+constexpr const char* kPgmBehaviourSource = "PlayGame\\pgmBehaviour";
 constexpr uint32_t kRefusedLine = 208;
 constexpr uint32_t kDestroyLine = 219;
 
 // --- the property table "pgmBehaviour"
-template <bool (pgmBehaviour::*Get)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool (pgmBehaviour::*Get)() const> bool pgmBehaviourGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
     const pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
     if (!behaviour || !out)
@@ -44,7 +44,7 @@ template <bool (pgmBehaviour::*Get)() const> bool getFlag(bool* out, gcoGameObje
     *out = (behaviour->*Get)();
     return true;
 }
-template <void (pgmBehaviour::*Set)(bool)> bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+template <void (pgmBehaviour::*Set)(bool)> bool pgmBehaviourSetFlag(gcoGameObject** object, const bool* value, int32_t)
 {
     pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
     if (!behaviour || !value)
@@ -69,42 +69,47 @@ bool getStates(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor pgmBehaviourDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using BoolSetter = gcoPropertySetter<bool>;
+using PgmBehaviourBoolSetter = gcoPropertySetter<bool>;
 
 gcoPropertyDescriptor makeDefinitionProperty()
 {
-    gcoPropertyDescriptor descriptor = describe("BEHAVIOUR\\BehaviourInfo", gcoPropertyType::LIBRARY_ELEMENT,
-                                                &getDefinition, gcoPropertySetter<void*>(nullptr));
+    gcoPropertyDescriptor descriptor =
+        pgmBehaviourDescribe("BEHAVIOUR\\BehaviourInfo", gcoPropertyType::LIBRARY_ELEMENT, &getDefinition,
+                             gcoPropertySetter<void*>(nullptr));
     descriptor.value.setReferenceType(pliBehaviour::getStaticMetadata());
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("BEHAVIOUR\\Enable", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::isEnabled>,
-             &setFlag<&pgmBehaviour::setEnabled>),
+gcoPropertyDescriptor s_pgmBehaviourDescriptors[] = {
+    pgmBehaviourDescribe("BEHAVIOUR\\Enable", gcoPropertyType::BOOL, &pgmBehaviourGetFlag<&pgmBehaviour::isEnabled>,
+                         &pgmBehaviourSetFlag<&pgmBehaviour::setEnabled>),
     // Through setDebug, which the kinds extend.
-    describe("BEHAVIOUR\\DebugDraw", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getDebug>,
-             &setFlag<&pgmBehaviour::setDebug>),
-    describe("BEHAVIOUR\\ConditionCheck", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getLastConditionCheck>,
-             BoolSetter(nullptr)),
+    pgmBehaviourDescribe("BEHAVIOUR\\DebugDraw", gcoPropertyType::BOOL, &pgmBehaviourGetFlag<&pgmBehaviour::getDebug>,
+                         &pgmBehaviourSetFlag<&pgmBehaviour::setDebug>),
+    pgmBehaviourDescribe("BEHAVIOUR\\ConditionCheck", gcoPropertyType::BOOL,
+                         &pgmBehaviourGetFlag<&pgmBehaviour::getLastConditionCheck>, PgmBehaviourBoolSetter(nullptr)),
     makeDefinitionProperty(),
-    describe("BEHAVIOUR\\StatesController", gcoPropertyType::OBJECT, &getStates,
-             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    describe("CONDITIONS\\ForceConditionsTrue", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getForceConditionsTrue>,
-             &setFlag<&pgmBehaviour::setForceConditionsTrue>),
-    describe("CONDITIONS\\ForceConditionsFalse", gcoPropertyType::BOOL,
-             &getFlag<&pgmBehaviour::getForceConditionsFalse>, &setFlag<&pgmBehaviour::setForceConditionsFalse>),
+    pgmBehaviourDescribe("BEHAVIOUR\\StatesController", gcoPropertyType::OBJECT, &getStates,
+                         gcoPropertySetter<gcoGameObject*>(nullptr)),
+    pgmBehaviourDescribe("CONDITIONS\\ForceConditionsTrue", gcoPropertyType::BOOL,
+                         &pgmBehaviourGetFlag<&pgmBehaviour::getForceConditionsTrue>,
+                         &pgmBehaviourSetFlag<&pgmBehaviour::setForceConditionsTrue>),
+    pgmBehaviourDescribe("CONDITIONS\\ForceConditionsFalse", gcoPropertyType::BOOL,
+                         &pgmBehaviourGetFlag<&pgmBehaviour::getForceConditionsFalse>,
+                         &pgmBehaviourSetFlag<&pgmBehaviour::setForceConditionsFalse>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviour", &pgmBehaviour::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kPgmBehaviourPropertyCount =
+    sizeof(s_pgmBehaviourDescriptors) / sizeof(s_pgmBehaviourDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourPropertyCount> s_pgmBehaviourDescriptorList(s_pgmBehaviourDescriptors);
+gcoPropertyTable s_pgmBehaviourPropertyTable("pgmBehaviour", &pgmBehaviour::s_classDefinition,
+                                             s_pgmBehaviourDescriptorList.items, kPgmBehaviourPropertyCount);
 } // namespace
 
 pgmBehaviour::pgmBehaviour() : m_conditionCache(true) {}
@@ -119,7 +124,7 @@ pgmBehaviour* pgmBehaviour::createByClassName(const char* name)
     if (pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object))
         return behaviour;
     object->destroy(0);
-    CommonCore::memoryFree(object, kSource, kRefusedLine);
+    CommonCore::memoryFree(object, kPgmBehaviourSource, kRefusedLine);
     return nullptr;
 }
 
@@ -134,7 +139,7 @@ void pgmBehaviour::destroyBehaviour(pgmBehaviour* behaviour)
     if (!behaviour)
         return;
     behaviour->destroy(0);
-    CommonCore::memoryFree(behaviour, kSource, kDestroyLine);
+    CommonCore::memoryFree(behaviour, kPgmBehaviourSource, kDestroyLine);
 }
 
 // --- overrides

@@ -38,17 +38,18 @@ gcoGameObject* pgmBehaviourDetection::create()
     return CommonCore::create<pgmBehaviourDetection>("PlayGame\\pgmBehaviourDetection", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourDetection::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourDetection), &pgmBehaviourDetection::getRegisteredName,
-    &pgmBehaviourDetection::create);
+[[maybe_unused]] static const bool s_pgmBehaviourDetectionRegistered =
+    pgmBehaviourDetection::s_classDefinition.initWithFactory(
+        &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourDetection), &pgmBehaviourDetection::getRegisteredName,
+        &pgmBehaviourDetection::create);
 
 namespace
 {
 using Detection = pgmBehaviourDetection;
-using A = pliLibECharacterAttribute;
+using PgmBehaviourDetectionA = pliLibECharacterAttribute;
 using CommonCore::zdVec3;
 
-constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kPgmBehaviourDetectionRadiansPerDegree = 0.017453292f;
 constexpr float kDegreesPerRadian = 57.295776f;
 // The commands of the reaction run in the first pass.
 constexpr int32_t kReactionPhase = 0;
@@ -125,23 +126,29 @@ bool setTargetsInfo(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor pgmBehaviourDetectionDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("DEBUGDRAW\\ConsiderMainCharacter", gcoPropertyType::BOOL, &getConsiderMain,
-             gcoPropertySetter<bool>(nullptr)),
-    describe("DEBUGDRAW\\ConsideredTarget", gcoPropertyType::TEXT, &getTargetName, &setTargetName),
-    describe("DEBUGDRAW\\DisplayTargetsInfo", gcoPropertyType::BOOL, &getTargetsInfo, &setTargetsInfo),
+gcoPropertyDescriptor s_pgmBehaviourDetectionDescriptors[] = {
+    pgmBehaviourDetectionDescribe("DEBUGDRAW\\ConsiderMainCharacter", gcoPropertyType::BOOL, &getConsiderMain,
+                                  gcoPropertySetter<bool>(nullptr)),
+    pgmBehaviourDetectionDescribe("DEBUGDRAW\\ConsideredTarget", gcoPropertyType::TEXT, &getTargetName, &setTargetName),
+    pgmBehaviourDetectionDescribe("DEBUGDRAW\\DisplayTargetsInfo", gcoPropertyType::BOOL, &getTargetsInfo,
+                                  &setTargetsInfo),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourDetection", &pgmBehaviourDetection::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kPgmBehaviourDetectionPropertyCount =
+    sizeof(s_pgmBehaviourDetectionDescriptors) / sizeof(s_pgmBehaviourDetectionDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourDetectionPropertyCount>
+    s_pgmBehaviourDetectionDescriptorList(s_pgmBehaviourDetectionDescriptors);
+gcoPropertyTable s_pgmBehaviourDetectionPropertyTable("pgmBehaviourDetection",
+                                                      &pgmBehaviourDetection::s_classDefinition,
+                                                      s_pgmBehaviourDetectionDescriptorList.items,
+                                                      kPgmBehaviourDetectionPropertyCount);
 } // namespace
 
 // --- definition and parameters
@@ -174,8 +181,8 @@ float pgmBehaviourDetection::getViewAngle(const gcoGameActor* target) const
     if (!parameters)
         return 0.0f;
     return float(parameters->visionAngle) * 0.5f *
-           attributeOf(getOwnerActor(), A::pliLibECharacterAttribute_DETECTION_VISION_ANGLE) *
-           attributeOf(target, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE);
+           attributeOf(getOwnerActor(), PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_ANGLE) *
+           attributeOf(target, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE);
 }
 
 float pgmBehaviourDetection::getViewDistance(const gcoGameActor* target) const
@@ -184,8 +191,8 @@ float pgmBehaviourDetection::getViewDistance(const gcoGameActor* target) const
     if (!parameters)
         return 0.0f;
     return float(parameters->visionDistance) *
-           attributeOf(getOwnerActor(), A::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE) *
-           attributeOf(target, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE);
+           attributeOf(getOwnerActor(), PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE) *
+           attributeOf(target, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE);
 }
 
 float pgmBehaviourDetection::getHearingRadius(const gcoGameActor* target) const
@@ -194,8 +201,8 @@ float pgmBehaviourDetection::getHearingRadius(const gcoGameActor* target) const
     if (!parameters)
         return 0.0f;
     return float(parameters->auditionRadius) *
-           attributeOf(getOwnerActor(), A::pliLibECharacterAttribute_DETECTION_AUDITION) *
-           attributeOf(target, A::pliLibECharacterAttribute_DETECTION_AUDIBILITY);
+           attributeOf(getOwnerActor(), PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDITION) *
+           attributeOf(target, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDIBILITY);
 }
 
 bool pgmBehaviourDetection::getViewDirection(bool flatten, zdVec3& out) const
@@ -215,8 +222,9 @@ bool pgmBehaviourDetection::getViewDirection(bool flatten, zdVec3& out) const
     if (const pliCharacterDetectionParameters* own = definition ? definition->detectionParameters.get() : nullptr)
     {
         const CommonCore::zdMatrix44 rotation =
-            CommonCore::zdMatrix44::fromAngles(own->rotation.x * kRadiansPerDegree, own->rotation.y * kRadiansPerDegree,
-                                               own->rotation.z * kRadiansPerDegree);
+            CommonCore::zdMatrix44::fromAngles(own->rotation.x * kPgmBehaviourDetectionRadiansPerDegree,
+                                               own->rotation.y * kPgmBehaviourDetectionRadiansPerDegree,
+                                               own->rotation.z * kPgmBehaviourDetectionRadiansPerDegree);
         matrix = matrix.multiply(rotation);
     }
     zdVec3 direction = matrix.getRowVec3(1);
@@ -238,11 +246,11 @@ bool pgmBehaviourDetection::canSee(const gcoGameActor* target) const
     if (!(float(parameters->visionAngle) > 0.0f) || !(float(parameters->visionDistance) > 0.0f) ||
         !(heightOffset > 0.0f))
         return false;
-    const int32_t needed[][2] = {{0, A::pliLibECharacterAttribute_DETECTION_VISION_ANGLE},
-                                 {0, A::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE},
-                                 {1, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE},
-                                 {1, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE},
-                                 {1, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_HEIGHT}};
+    const int32_t needed[][2] = {{0, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_ANGLE},
+                                 {0, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE},
+                                 {1, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE},
+                                 {1, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE},
+                                 {1, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_HEIGHT}};
     for (const auto& entry : needed)
         if (!(attributeOf(entry[0] ? target : owner, entry[1]) > 0.0f))
             return false;
@@ -276,8 +284,8 @@ bool pgmBehaviourDetection::canHear(const gcoGameActor* target) const
         return false;
     const float heightOffset = parameters->auditionHeightOffset;
     if (!(float(parameters->auditionRadius) > 0.0f) || !(heightOffset > 0.0f) ||
-        !(attributeOf(owner, A::pliLibECharacterAttribute_DETECTION_AUDITION) > 0.0f) ||
-        !(attributeOf(target, A::pliLibECharacterAttribute_DETECTION_AUDIBILITY) > 0.0f))
+        !(attributeOf(owner, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDITION) > 0.0f) ||
+        !(attributeOf(target, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDIBILITY) > 0.0f))
         return false;
     zdVec3 d = target->getPosition() - owner->getPosition();
     if (d.z < -heightOffset || d.z > heightOffset)
@@ -450,7 +458,7 @@ bool pgmBehaviourDetection::drawDebugDetails(const float*, uint32_t*)
     zdVec3 view;
     if (getViewDirection(true, view))
     {
-        const float half = getViewAngle(considered) * kRadiansPerDegree;
+        const float half = getViewAngle(considered) * kPgmBehaviourDetectionRadiansPerDegree;
         const float distance = getViewDistance(considered);
         for (float side : {-1.0f, 1.0f})
         {
@@ -466,11 +474,11 @@ bool pgmBehaviourDetection::drawDebugDetails(const float*, uint32_t*)
 
     float screen[2];
     if (textAt(owner, screen))
-        draw->drawScreenText(screen[0], screen[1], 1.0f, 1.0f, 1.0f, 1.0f,
-                             "V-Angle: %.2f\nV-Dist:  %.2f\nA:       %.2f\n",
-                             double(attributeOf(owner, A::pliLibECharacterAttribute_DETECTION_VISION_ANGLE)),
-                             double(attributeOf(owner, A::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE)),
-                             double(attributeOf(owner, A::pliLibECharacterAttribute_DETECTION_AUDITION)));
+        draw->drawScreenText(
+            screen[0], screen[1], 1.0f, 1.0f, 1.0f, 1.0f, "V-Angle: %.2f\nV-Dist:  %.2f\nA:       %.2f\n",
+            double(attributeOf(owner, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_ANGLE)),
+            double(attributeOf(owner, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISION_DISTANCE)),
+            double(attributeOf(owner, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDITION)));
     if (!m_displayTargetsInfo)
         return false;
     for (gcoGameActorClassIterator it(owner->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
@@ -482,15 +490,15 @@ bool pgmBehaviourDetection::drawDebugDetails(const float*, uint32_t*)
         for (const pgmDetectionRayResult& result : m_history)
             if (result.actor == other)
                 seen = !result.blocked;
-        draw->drawScreenText(screen[0], screen[1], 1.0f, 1.0f, 1.0f, 1.0f,
-                             "V-Distance: %.2f\nV-Angle:    %.2f\nV-Height:   %.2f\nA:          %.2f\n"
-                             "CanBeSeen:  %s\nSeen:       %s\nHeard:      %s",
-                             double(attributeOf(other, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE)),
-                             double(attributeOf(other, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE)),
-                             double(attributeOf(other, A::pliLibECharacterAttribute_DETECTION_VISIBILITY_HEIGHT)),
-                             double(attributeOf(other, A::pliLibECharacterAttribute_DETECTION_AUDIBILITY)),
-                             canSee(other) ? "true" : "false", seen ? "true" : "false",
-                             canHear(other) ? "true" : "false");
+        draw->drawScreenText(
+            screen[0], screen[1], 1.0f, 1.0f, 1.0f, 1.0f,
+            "V-Distance: %.2f\nV-Angle:    %.2f\nV-Height:   %.2f\nA:          %.2f\n"
+            "CanBeSeen:  %s\nSeen:       %s\nHeard:      %s",
+            double(attributeOf(other, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_DISTANCE)),
+            double(attributeOf(other, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_ANGLE)),
+            double(attributeOf(other, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_VISIBILITY_HEIGHT)),
+            double(attributeOf(other, PgmBehaviourDetectionA::pliLibECharacterAttribute_DETECTION_AUDIBILITY)),
+            canSee(other) ? "true" : "false", seen ? "true" : "false", canHear(other) ? "true" : "false");
     }
     return false;
 }

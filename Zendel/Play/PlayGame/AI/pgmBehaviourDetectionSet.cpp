@@ -22,9 +22,10 @@ gcoGameObject* pgmBehaviourDetectionSet::create()
     return CommonCore::create<pgmBehaviourDetectionSet>("PlayGame\\pgmBehaviourDetectionSet", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourDetectionSet::s_classDefinition.initWithFactory(
-    &pgmBehaviourSet::s_classDefinition, sizeof(pgmBehaviourDetectionSet), &pgmBehaviourDetectionSet::getRegisteredName,
-    &pgmBehaviourDetectionSet::create);
+[[maybe_unused]] static const bool s_pgmBehaviourDetectionSetRegistered =
+    pgmBehaviourDetectionSet::s_classDefinition.initWithFactory(
+        &pgmBehaviourSet::s_classDefinition, sizeof(pgmBehaviourDetectionSet),
+        &pgmBehaviourDetectionSet::getRegisteredName, &pgmBehaviourDetectionSet::create);
 
 namespace
 {

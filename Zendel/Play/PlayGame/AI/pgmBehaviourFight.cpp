@@ -34,15 +34,15 @@ gcoGameObject* pgmBehaviourFight::create()
     return CommonCore::create<pgmBehaviourFight>("PlayGame\\pgmBehaviourFight", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourFight::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_pgmBehaviourFightRegistered = pgmBehaviourFight::s_classDefinition.initWithFactory(
     &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourFight), &pgmBehaviourFight::getRegisteredName,
     &pgmBehaviourFight::create);
 
 namespace
 {
-using Behaviour = pgmBehaviourFight;
+using PgmBehaviourFightBehaviour = pgmBehaviourFight;
 
-const pliBehaviourFight* definitionOf(const pliBehaviour* definition)
+const pliBehaviourFight* pgmBehaviourFightDefinitionOf(const pliBehaviour* definition)
 {
     return definition && definition->isKindOf(pliBehaviourFight::getStaticMetadata())
                ? static_cast<const pliBehaviourFight*>(definition)
@@ -59,7 +59,7 @@ bool canBeAttackedByAI(gcoGameActor* actor)
 
 template <int32_t Index> bool getLoggedSkill(const char** out, gcoGameObject** object, int32_t)
 {
-    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    PgmBehaviourFightBehaviour* behaviour = gcoInstanceAs<PgmBehaviourFightBehaviour>(object);
     if (!behaviour || !out)
         return false;
     *out = behaviour->describeLoggedSkill(Index);
@@ -67,14 +67,14 @@ template <int32_t Index> bool getLoggedSkill(const char** out, gcoGameObject** o
 }
 bool getClearLoggedSkills(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!gcoInstanceAs<Behaviour>(object) || !out)
+    if (!gcoInstanceAs<PgmBehaviourFightBehaviour>(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool setClearLoggedSkills(gcoGameObject** object, const bool* value, int32_t)
 {
-    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    PgmBehaviourFightBehaviour* behaviour = gcoInstanceAs<PgmBehaviourFightBehaviour>(object);
     if (!behaviour || !value)
         return false;
     if (*value)
@@ -83,7 +83,7 @@ bool setClearLoggedSkills(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getAutoSkillName(const char** out, gcoGameObject** object, int32_t)
 {
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    const PgmBehaviourFightBehaviour* behaviour = gcoInstanceAs<PgmBehaviourFightBehaviour>(object);
     if (!behaviour || !out)
         return false;
     *out = behaviour->getAutoSkillName();
@@ -91,26 +91,28 @@ bool getAutoSkillName(const char** out, gcoGameObject** object, int32_t)
 }
 bool setAutoSkillName(gcoGameObject** object, const char* value, int32_t)
 {
-    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    PgmBehaviourFightBehaviour* behaviour = gcoInstanceAs<PgmBehaviourFightBehaviour>(object);
     if (!behaviour || !value)
         return false;
     behaviour->setAutoSkillName(value);
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor pgmBehaviourFightDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using TextSetter = gcoPropertySetter<const char*>;
+using PgmBehaviourFightTextSetter = gcoPropertySetter<const char*>;
 template <int32_t Index> gcoPropertyDescriptor loggedSkillProperty(const char* name)
 {
-    return describe(name, gcoPropertyType::TEXT, &getLoggedSkill<Index>, TextSetter(nullptr));
+    return pgmBehaviourFightDescribe(name, gcoPropertyType::TEXT, &getLoggedSkill<Index>,
+                                     PgmBehaviourFightTextSetter(nullptr));
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_pgmBehaviourFightDescriptors[] = {
     loggedSkillProperty<0>("BEHAVIOURFIGHT\\LoggedSkill0"),
     loggedSkillProperty<1>("BEHAVIOURFIGHT\\LoggedSkill1"),
     loggedSkillProperty<2>("BEHAVIOURFIGHT\\LoggedSkill2"),
@@ -121,13 +123,18 @@ gcoPropertyDescriptor s_descriptors[] = {
     loggedSkillProperty<7>("BEHAVIOURFIGHT\\LoggedSkill7"),
     loggedSkillProperty<8>("BEHAVIOURFIGHT\\LoggedSkill8"),
     loggedSkillProperty<9>("BEHAVIOURFIGHT\\LoggedSkill9"),
-    describe("BEHAVIOURFIGHT\\ClearLoggedSkills", gcoPropertyType::BOOL, &getClearLoggedSkills, &setClearLoggedSkills),
-    describe("BEHAVIOURFIGHT\\AutoSkillName", gcoPropertyType::TEXT, &getAutoSkillName, &setAutoSkillName),
+    pgmBehaviourFightDescribe("BEHAVIOURFIGHT\\ClearLoggedSkills", gcoPropertyType::BOOL, &getClearLoggedSkills,
+                              &setClearLoggedSkills),
+    pgmBehaviourFightDescribe("BEHAVIOURFIGHT\\AutoSkillName", gcoPropertyType::TEXT, &getAutoSkillName,
+                              &setAutoSkillName),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourFight", &pgmBehaviourFight::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kPgmBehaviourFightPropertyCount =
+    sizeof(s_pgmBehaviourFightDescriptors) / sizeof(s_pgmBehaviourFightDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourFightPropertyCount>
+    s_pgmBehaviourFightDescriptorList(s_pgmBehaviourFightDescriptors);
+gcoPropertyTable s_pgmBehaviourFightPropertyTable("pgmBehaviourFight", &pgmBehaviourFight::s_classDefinition,
+                                                  s_pgmBehaviourFightDescriptorList.items,
+                                                  kPgmBehaviourFightPropertyCount);
 } // namespace
 
 pgmGCoSkillController* pgmBehaviourFight::ownerSkills() const
@@ -159,7 +166,7 @@ void pgmBehaviourFight::setOwner(gcoGameObject* owner)
 void pgmBehaviourFight::setDefinition(const pliBehaviour* definition)
 {
     pgmBehaviour::setDefinition(definition);
-    if (const pliBehaviourFight* fight = definitionOf(definition))
+    if (const pliBehaviourFight* fight = pgmBehaviourFightDefinitionOf(definition))
         m_keepStance = int32_t(fight->changeStanceAtStop.get());
 }
 
@@ -174,7 +181,7 @@ void pgmBehaviourFight::onActivate() { m_currentTarget = nullptr; }
 
 void pgmBehaviourFight::onDeactivate()
 {
-    const pliBehaviourFight* fight = definitionOf(m_definition);
+    const pliBehaviourFight* fight = pgmBehaviourFightDefinitionOf(m_definition);
     pgmGCoActionController* actions = pgmGetActionController(getOwnerActor());
     if (m_keepStance == pliLibEBoolean_TRUE && fight && actions)
         actions->requestStance(int32_t(fight->stanceAtStop.get()), pgmActionPriority_NORMAL,

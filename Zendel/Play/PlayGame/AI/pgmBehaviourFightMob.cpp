@@ -14,9 +14,10 @@ gcoGameObject* pgmBehaviourFightMob::create()
     return CommonCore::create<pgmBehaviourFightMob>("PlayGame\\pgmBehaviourFightMob", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourFightMob::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pgmBehaviourFightMob), &pgmBehaviourFightMob::getRegisteredName,
-    &pgmBehaviourFightMob::create);
+[[maybe_unused]] static const bool s_pgmBehaviourFightMobRegistered =
+    pgmBehaviourFightMob::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pgmBehaviourFightMob), &pgmBehaviourFightMob::getRegisteredName,
+        &pgmBehaviourFightMob::create);
 
 pgmBehaviourFightMob::pgmBehaviourFightMob()
 {

@@ -30,9 +30,10 @@ gcoGameObject* pgmBehaviourFightPlayer::create()
     return CommonCore::create<pgmBehaviourFightPlayer>("PlayGame\\pgmBehaviourFightPlayer", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourFightPlayer::s_classDefinition.initWithFactory(
-    &pgmBehaviourFightPlayerBase::s_classDefinition, sizeof(pgmBehaviourFightPlayer),
-    &pgmBehaviourFightPlayer::getRegisteredName, &pgmBehaviourFightPlayer::create);
+[[maybe_unused]] static const bool s_pgmBehaviourFightPlayerRegistered =
+    pgmBehaviourFightPlayer::s_classDefinition.initWithFactory(
+        &pgmBehaviourFightPlayerBase::s_classDefinition, sizeof(pgmBehaviourFightPlayer),
+        &pgmBehaviourFightPlayer::getRegisteredName, &pgmBehaviourFightPlayer::create);
 
 namespace
 {

@@ -21,9 +21,10 @@ gcoGameObject* pgmBehaviourFightPlayerBase::create()
     return CommonCore::create<pgmBehaviourFightPlayerBase>("PlayGame\\pgmBehaviourFightPlayerBase", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourFightPlayerBase::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pgmBehaviourFightPlayerBase),
-    &pgmBehaviourFightPlayerBase::getRegisteredName, &pgmBehaviourFightPlayerBase::create);
+[[maybe_unused]] static const bool s_behaviourFightPlayerBaseRegistered =
+    pgmBehaviourFightPlayerBase::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pgmBehaviourFightPlayerBase),
+        &pgmBehaviourFightPlayerBase::getRegisteredName, &pgmBehaviourFightPlayerBase::create);
 
 namespace
 {

@@ -31,9 +31,10 @@ gcoGameObject* pgmBehaviourFollow::create()
     return CommonCore::create<pgmBehaviourFollow>("PlayGame\\pgmBehaviourFollow", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourFollow::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourFollow), &pgmBehaviourFollow::getRegisteredName,
-    &pgmBehaviourFollow::create);
+[[maybe_unused]] static const bool s_pgmBehaviourFollowRegistered =
+    pgmBehaviourFollow::s_classDefinition.initWithFactory(&pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourFollow),
+                                                          &pgmBehaviourFollow::getRegisteredName,
+                                                          &pgmBehaviourFollow::create);
 
 namespace
 {

@@ -16,9 +16,10 @@ gcoGameObject* pgmBehaviourLaunchDialog::create()
     return CommonCore::create<pgmBehaviourLaunchDialog>("PlayGame\\pgmBehaviourLaunchDialog", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourLaunchDialog::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourLaunchDialog), &pgmBehaviourLaunchDialog::getRegisteredName,
-    &pgmBehaviourLaunchDialog::create);
+[[maybe_unused]] static const bool s_pgmBehaviourLaunchDialogRegistered =
+    pgmBehaviourLaunchDialog::s_classDefinition.initWithFactory(
+        &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourLaunchDialog),
+        &pgmBehaviourLaunchDialog::getRegisteredName, &pgmBehaviourLaunchDialog::create);
 
 void pgmBehaviourLaunchDialog::onActivate()
 {

@@ -38,9 +38,10 @@ gcoGameObject* pgmBehaviourPatrol::create()
     return CommonCore::create<pgmBehaviourPatrol>("PlayGame\\pgmBehaviourPatrol", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourPatrol::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourPatrol), &pgmBehaviourPatrol::getRegisteredName,
-    &pgmBehaviourPatrol::create);
+[[maybe_unused]] static const bool s_pgmBehaviourPatrolRegistered =
+    pgmBehaviourPatrol::s_classDefinition.initWithFactory(&pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourPatrol),
+                                                          &pgmBehaviourPatrol::getRegisteredName,
+                                                          &pgmBehaviourPatrol::create);
 
 namespace
 {
@@ -76,7 +77,7 @@ bool setTargetIndex(gcoGameObject** object, const int32_t* value, int32_t)
     patrol->setTargetIndex(*value);
     return true;
 }
-bool getState(int32_t* out, gcoGameObject** object, int32_t)
+bool pgmBehaviourPatrolGetState(int32_t* out, gcoGameObject** object, int32_t)
 {
     const Patrol* patrol = gcoInstanceAs<Patrol>(object);
     if (!patrol || !out)
@@ -84,7 +85,7 @@ bool getState(int32_t* out, gcoGameObject** object, int32_t)
     *out = patrol->getState();
     return true;
 }
-bool setState(gcoGameObject** object, const int32_t* value, int32_t)
+bool pgmBehaviourPatrolSetState(gcoGameObject** object, const int32_t* value, int32_t)
 {
     Patrol* patrol = gcoInstanceAs<Patrol>(object);
     if (!patrol || !value)
@@ -131,12 +132,12 @@ template <auto Command> gcoPropertyDescriptor command(const char* name)
     return gcoDescribeProperty(name, gcoPropertyType::BOOL, &readOff, &runCommand<Command>);
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_pgmBehaviourPatrolDescriptors[] = {
     gcoDescribeProperty("PATROL\\DisplacementController", gcoPropertyType::OBJECT, &getPathController,
                         gcoPropertySetter<gcoGameObject*>(nullptr)),
     gcoDescribeProperty("PATROL\\CurrentTargetIndex", gcoPropertyType::INT, &getTargetIndex, &setTargetIndex),
-    gcoDescribeProperty("PATROL\\CurrentState", gcoPropertyType::ENUM, &getState, &setState,
-                        pgmBehaviourStateKeyEnumDict),
+    gcoDescribeProperty("PATROL\\CurrentState", gcoPropertyType::ENUM, &pgmBehaviourPatrolGetState,
+                        &pgmBehaviourPatrolSetState, pgmBehaviourStateKeyEnumDict),
     gcoDescribeProperty("PATROL\\StateBeforeAction", gcoPropertyType::ENUM, &getStateBeforeAction,
                         &setStateBeforeAction, pgmBehaviourStateKeyEnumDict),
     command<&Patrol::goToFirst>("GOTO\\GoToFirstWaypoint"),
@@ -147,10 +148,13 @@ gcoPropertyDescriptor s_descriptors[] = {
     command<&Patrol::playWaypointAction>("ACTION\\PlayAction"),
     command<&Patrol::stop>("STOP\\Stop"),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourPatrol", &pgmBehaviourPatrol::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kPgmBehaviourPatrolPropertyCount =
+    sizeof(s_pgmBehaviourPatrolDescriptors) / sizeof(s_pgmBehaviourPatrolDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourPatrolPropertyCount>
+    s_pgmBehaviourPatrolDescriptorList(s_pgmBehaviourPatrolDescriptors);
+gcoPropertyTable s_pgmBehaviourPatrolPropertyTable("pgmBehaviourPatrol", &pgmBehaviourPatrol::s_classDefinition,
+                                                   s_pgmBehaviourPatrolDescriptorList.items,
+                                                   kPgmBehaviourPatrolPropertyCount);
 
 bool isPatrolState(int32_t key)
 {

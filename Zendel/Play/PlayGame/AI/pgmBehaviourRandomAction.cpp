@@ -27,15 +27,16 @@ gcoGameObject* pgmBehaviourRandomAction::create()
     return CommonCore::create<pgmBehaviourRandomAction>("PlayGame\\pgmBehaviourRandomAction", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourRandomAction::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourRandomAction), &pgmBehaviourRandomAction::getRegisteredName,
-    &pgmBehaviourRandomAction::create);
+[[maybe_unused]] static const bool s_pgmBehaviourRandomActionRegistered =
+    pgmBehaviourRandomAction::s_classDefinition.initWithFactory(
+        &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourRandomAction),
+        &pgmBehaviourRandomAction::getRegisteredName, &pgmBehaviourRandomAction::create);
 
 namespace
 {
-using Behaviour = pgmBehaviourRandomAction;
+using PgmBehaviourRandomActionBehaviour = pgmBehaviourRandomAction;
 
-const pliBehaviourRandomAction* definitionOf(const pliBehaviour* definition)
+const pliBehaviourRandomAction* pgmBehaviourRandomActionDefinitionOf(const pliBehaviour* definition)
 {
     return definition && definition->isKindOf(pliBehaviourRandomAction::getStaticMetadata())
                ? static_cast<const pliBehaviourRandomAction*>(definition)
@@ -44,7 +45,7 @@ const pliBehaviourRandomAction* definitionOf(const pliBehaviour* definition)
 
 bool getActionToPlay(const char** out, gcoGameObject** object, int32_t)
 {
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    const PgmBehaviourRandomActionBehaviour* behaviour = gcoInstanceAs<PgmBehaviourRandomActionBehaviour>(object);
     if (!behaviour || !out)
         return false;
     const pliActionInfo* data = behaviour->getCurrentAction().actionData;
@@ -52,16 +53,21 @@ bool getActionToPlay(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    pgmBehaviourRandom::describeStage<Behaviour>("RANDOMACTION\\Stage", pgmRandomActionStageEnumDict),
-    pgmBehaviourRandom::describeWaitingTime<Behaviour>("RANDOMACTION\\WaitingTime"),
+gcoPropertyDescriptor s_pgmBehaviourRandomActionDescriptors[] = {
+    pgmBehaviourRandom::describeStage<PgmBehaviourRandomActionBehaviour>("RANDOMACTION\\Stage",
+                                                                         pgmRandomActionStageEnumDict),
+    pgmBehaviourRandom::describeWaitingTime<PgmBehaviourRandomActionBehaviour>("RANDOMACTION\\WaitingTime"),
     gcoDescribeProperty("RANDOMACTION\\ActionToPlay", gcoPropertyType::TEXT, &getActionToPlay,
                         gcoPropertySetter<const char*>(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourRandomAction", &pgmBehaviourRandomAction::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kPgmBehaviourRandomActionPropertyCount =
+    sizeof(s_pgmBehaviourRandomActionDescriptors) / sizeof(s_pgmBehaviourRandomActionDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourRandomActionPropertyCount>
+    s_pgmBehaviourRandomActionDescriptorList(s_pgmBehaviourRandomActionDescriptors);
+gcoPropertyTable s_pgmBehaviourRandomActionPropertyTable("pgmBehaviourRandomAction",
+                                                         &pgmBehaviourRandomAction::s_classDefinition,
+                                                         s_pgmBehaviourRandomActionDescriptorList.items,
+                                                         kPgmBehaviourRandomActionPropertyCount);
 } // namespace
 
 pgmBehaviourRandomAction::pgmBehaviourRandomAction()
@@ -89,7 +95,7 @@ const pliActionInfo* pgmBehaviourRandomAction::resolve(const pliRandomAction& en
 
 bool pgmBehaviourRandomAction::hasPlayableAction() const
 {
-    const pliBehaviourRandomAction* definition = definitionOf(m_definition);
+    const pliBehaviourRandomAction* definition = pgmBehaviourRandomActionDefinitionOf(m_definition);
     if (!definition)
         return false;
     for (const pliRandomAction* entry : definition->randomActions)
@@ -143,7 +149,7 @@ void pgmBehaviourRandomAction::setDefinition(const pliBehaviour* definition)
 {
     pgmBehaviour::setDefinition(definition);
     m_totalWeight = 0;
-    if (const pliBehaviourRandomAction* own = definitionOf(definition))
+    if (const pliBehaviourRandomAction* own = pgmBehaviourRandomActionDefinitionOf(definition))
         sumWeights<pliRandomAction>(own->randomActions);
     for (pgmBehaviourActionSimple& action : m_actions)
         action.owner = getOwnerActor();
@@ -151,7 +157,7 @@ void pgmBehaviourRandomAction::setDefinition(const pliBehaviour* definition)
 
 void pgmBehaviourRandomAction::onActivate()
 {
-    const pliBehaviourRandomAction* definition = definitionOf(m_definition);
+    const pliBehaviourRandomAction* definition = pgmBehaviourRandomActionDefinitionOf(m_definition);
     if (!definition)
         m_stage = kStageOff;
     else
@@ -168,7 +174,7 @@ void pgmBehaviourRandomAction::onDeactivate()
 
 void pgmBehaviourRandomAction::update(const gcoFrameData* frame)
 {
-    const pliBehaviourRandomAction* definition = definitionOf(m_definition);
+    const pliBehaviourRandomAction* definition = pgmBehaviourRandomActionDefinitionOf(m_definition);
     if (m_stepping || !definition || m_stage == kStageOff)
         return;
     m_stepping = true;

@@ -32,15 +32,16 @@ gcoGameObject* pgmBehaviourRandomSkill::create()
     return CommonCore::create<pgmBehaviourRandomSkill>("PlayGame\\pgmBehaviourRandomSkill", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourRandomSkill::s_classDefinition.initWithFactory(
-    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourRandomSkill), &pgmBehaviourRandomSkill::getRegisteredName,
-    &pgmBehaviourRandomSkill::create);
+[[maybe_unused]] static const bool s_pgmBehaviourRandomSkillRegistered =
+    pgmBehaviourRandomSkill::s_classDefinition.initWithFactory(
+        &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourRandomSkill), &pgmBehaviourRandomSkill::getRegisteredName,
+        &pgmBehaviourRandomSkill::create);
 
 namespace
 {
-using Behaviour = pgmBehaviourRandomSkill;
+using PgmBehaviourRandomSkillBehaviour = pgmBehaviourRandomSkill;
 
-const pliBehaviourRandomSkill* definitionOf(const pliBehaviour* definition)
+const pliBehaviourRandomSkill* pgmBehaviourRandomSkillDefinitionOf(const pliBehaviour* definition)
 {
     return definition && definition->isKindOf(pliBehaviourRandomSkill::getStaticMetadata())
                ? static_cast<const pliBehaviourRandomSkill*>(definition)
@@ -49,7 +50,7 @@ const pliBehaviourRandomSkill* definitionOf(const pliBehaviour* definition)
 
 bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
 {
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    const PgmBehaviourRandomSkillBehaviour* behaviour = gcoInstanceAs<PgmBehaviourRandomSkillBehaviour>(object);
     if (!behaviour || !out)
         return false;
     const pliSkill* skill = behaviour->getSkillToEnqueue();
@@ -57,16 +58,21 @@ bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    pgmBehaviourRandom::describeStage<Behaviour>("RANDOMSKILL\\Stage", pgmRandomSkillStageEnumDict),
-    pgmBehaviourRandom::describeWaitingTime<Behaviour>("RANDOMSKILL\\WaitingTime"),
+gcoPropertyDescriptor s_pgmBehaviourRandomSkillDescriptors[] = {
+    pgmBehaviourRandom::describeStage<PgmBehaviourRandomSkillBehaviour>("RANDOMSKILL\\Stage",
+                                                                        pgmRandomSkillStageEnumDict),
+    pgmBehaviourRandom::describeWaitingTime<PgmBehaviourRandomSkillBehaviour>("RANDOMSKILL\\WaitingTime"),
     gcoDescribeProperty("RANDOMSKILL\\SkillToEnqueue", gcoPropertyType::TEXT, &getSkillToEnqueue,
                         gcoPropertySetter<const char*>(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourRandomSkill", &pgmBehaviourRandomSkill::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kPgmBehaviourRandomSkillPropertyCount =
+    sizeof(s_pgmBehaviourRandomSkillDescriptors) / sizeof(s_pgmBehaviourRandomSkillDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourRandomSkillPropertyCount>
+    s_pgmBehaviourRandomSkillDescriptorList(s_pgmBehaviourRandomSkillDescriptors);
+gcoPropertyTable s_pgmBehaviourRandomSkillPropertyTable("pgmBehaviourRandomSkill",
+                                                        &pgmBehaviourRandomSkill::s_classDefinition,
+                                                        s_pgmBehaviourRandomSkillDescriptorList.items,
+                                                        kPgmBehaviourRandomSkillPropertyCount);
 } // namespace
 
 pgmGCoSkillController* pgmBehaviourRandomSkill::ownerSkills() const
@@ -89,7 +95,7 @@ const pliSkill* pgmBehaviourRandomSkill::resolve(const pliRandomSkill& entry) co
 
 bool pgmBehaviourRandomSkill::hasUsableSkill() const
 {
-    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    const pliBehaviourRandomSkill* definition = pgmBehaviourRandomSkillDefinitionOf(m_definition);
     if (!definition)
         return false;
     for (const pliRandomSkill* entry : definition->randomSkills)
@@ -124,7 +130,7 @@ void pgmBehaviourRandomSkill::setDefinition(const pliBehaviour* definition)
 {
     pgmBehaviour::setDefinition(definition);
     m_totalWeight = 0;
-    const pliBehaviourRandomSkill* own = definitionOf(definition);
+    const pliBehaviourRandomSkill* own = pgmBehaviourRandomSkillDefinitionOf(definition);
     if (!own)
         return;
     sumWeights<pliRandomSkill>(own->randomSkills);
@@ -133,7 +139,7 @@ void pgmBehaviourRandomSkill::setDefinition(const pliBehaviour* definition)
 
 void pgmBehaviourRandomSkill::onActivate()
 {
-    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    const pliBehaviourRandomSkill* definition = pgmBehaviourRandomSkillDefinitionOf(m_definition);
     if (!definition)
     {
         m_stage = kStageOff;
@@ -160,7 +166,7 @@ void pgmBehaviourRandomSkill::updateInactive(const gcoFrameData* frame)
 
 void pgmBehaviourRandomSkill::update(const gcoFrameData* frame)
 {
-    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    const pliBehaviourRandomSkill* definition = pgmBehaviourRandomSkillDefinitionOf(m_definition);
     if (!definition || m_stage == kStageOff)
         return;
     // Every stage leads into the next within one step.

@@ -22,7 +22,7 @@ gcoGameObject* pgmBehaviourSet::create()
     return CommonCore::create<pgmBehaviourSet>("PlayGame\\pgmBehaviourSet", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_pgmBehaviourSetRegistered =
     pgmBehaviourSet::s_classDefinition.initWithFactory(&pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourSet),
                                                        &pgmBehaviourSet::getRegisteredName, &pgmBehaviourSet::create);
 
@@ -43,17 +43,18 @@ template <int32_t Index> gcoPropertyDescriptor childProperty(const char* name)
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_pgmBehaviourSetDescriptors[] = {
     childProperty<0>("BEHAVIOURSET\\Behaviour0"), childProperty<1>("BEHAVIOURSET\\Behaviour1"),
     childProperty<2>("BEHAVIOURSET\\Behaviour2"), childProperty<3>("BEHAVIOURSET\\Behaviour3"),
     childProperty<4>("BEHAVIOURSET\\Behaviour4"), childProperty<5>("BEHAVIOURSET\\Behaviour5"),
     childProperty<6>("BEHAVIOURSET\\Behaviour6"), childProperty<7>("BEHAVIOURSET\\Behaviour7"),
     childProperty<8>("BEHAVIOURSET\\Behaviour8"), childProperty<9>("BEHAVIOURSET\\Behaviour9"),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourSet", &pgmBehaviourSet::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kPgmBehaviourSetPropertyCount =
+    sizeof(s_pgmBehaviourSetDescriptors) / sizeof(s_pgmBehaviourSetDescriptors[0]);
+gcoDescriptorPointers<kPgmBehaviourSetPropertyCount> s_pgmBehaviourSetDescriptorList(s_pgmBehaviourSetDescriptors);
+gcoPropertyTable s_pgmBehaviourSetPropertyTable("pgmBehaviourSet", &pgmBehaviourSet::s_classDefinition,
+                                                s_pgmBehaviourSetDescriptorList.items, kPgmBehaviourSetPropertyCount);
 
 // Whether the record is a behaviour class (its own or a base record is
 // pgmBehaviour's), without making an object of it.

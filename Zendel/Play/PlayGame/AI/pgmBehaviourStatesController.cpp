@@ -17,15 +17,16 @@ gcoGameObject* pgmBehaviourStatesController::create()
     return CommonCore::create<pgmBehaviourStatesController>("PlayGame\\pgmBehaviourStatesController", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmBehaviourStatesController::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmBehaviourStatesController),
-    &pgmBehaviourStatesController::getRegisteredName, &pgmBehaviourStatesController::create);
+[[maybe_unused]] static const bool s_behaviourStatesControllerRegistered =
+    pgmBehaviourStatesController::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmBehaviourStatesController),
+        &pgmBehaviourStatesController::getRegisteredName, &pgmBehaviourStatesController::create);
 
 namespace
 {
 using States = pgmBehaviourStatesController;
 
-bool getCurrent(int32_t* out, gcoGameObject** object, int32_t)
+bool behaviourStatesControllerGetCurrent(int32_t* out, gcoGameObject** object, int32_t)
 {
     const States* states = gcoInstanceAs<States>(object);
     if (!states || !out)
@@ -43,7 +44,8 @@ template <int32_t Index> bool getKey(int32_t* out, gcoGameObject** object, int32
     *out = state ? state->key : pgmBehaviourStateKey_NONE;
     return true;
 }
-template <int32_t Index, float pgmBehaviourState::*Time> bool getTime(float* out, gcoGameObject** object, int32_t)
+template <int32_t Index, float pgmBehaviourState::*Time>
+bool behaviourStatesControllerGetTime(float* out, gcoGameObject** object, int32_t)
 {
     const States* states = gcoInstanceAs<States>(object);
     if (!states || !out)
@@ -67,15 +69,15 @@ gcoPropertyDescriptor describeTime(const char* name, gcoPropertyGetter<float> ge
 }
 template <int32_t Index> gcoPropertyDescriptor currentTime(const char* name)
 {
-    return describeTime(name, &getTime<Index, &pgmBehaviourState::currentTime>);
+    return describeTime(name, &behaviourStatesControllerGetTime<Index, &pgmBehaviourState::currentTime>);
 }
 template <int32_t Index> gcoPropertyDescriptor totalTime(const char* name)
 {
-    return describeTime(name, &getTime<Index, &pgmBehaviourState::totalTime>);
+    return describeTime(name, &behaviourStatesControllerGetTime<Index, &pgmBehaviourState::totalTime>);
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describeKey("STATECONTROLLER\\CurrentState", &getCurrent),
+gcoPropertyDescriptor s_behaviourStatesControllerDescriptors[] = {
+    describeKey("STATECONTROLLER\\CurrentState", &behaviourStatesControllerGetCurrent),
     describeKey("STATECONTROLLER\\PossibleState0", &getKey<0>),
     describeKey("STATECONTROLLER\\PossibleState1", &getKey<1>),
     describeKey("STATECONTROLLER\\PossibleState2", &getKey<2>),
@@ -98,10 +100,14 @@ gcoPropertyDescriptor s_descriptors[] = {
     totalTime<5>("STATECONTROLLER\\TotalTime5"),
     totalTime<6>("STATECONTROLLER\\TotalTime6"),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmBehaviourStatesController", &pgmBehaviourStatesController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kBehaviourStatesControllerPropertyCount =
+    sizeof(s_behaviourStatesControllerDescriptors) / sizeof(s_behaviourStatesControllerDescriptors[0]);
+gcoDescriptorPointers<kBehaviourStatesControllerPropertyCount>
+    s_behaviourStatesControllerDescriptorList(s_behaviourStatesControllerDescriptors);
+gcoPropertyTable s_behaviourStatesControllerPropertyTable("pgmBehaviourStatesController",
+                                                          &pgmBehaviourStatesController::s_classDefinition,
+                                                          s_behaviourStatesControllerDescriptorList.items,
+                                                          kBehaviourStatesControllerPropertyCount);
 } // namespace
 
 pgmBehaviourStatesController::pgmBehaviourStatesController() { addState(pgmBehaviourStateKey_NONE); }

@@ -15,13 +15,13 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr float kTopSpeed = 400.0f;
+constexpr float kFollowUtilsTopSpeed = 400.0f;
 constexpr float kRunSpeed = 250.0f;
 constexpr float kWalkSpeed = 80.0f;
 // Below this the leader counts as standing.
 constexpr float kStandingSpeed = 40.0f;
 
-const pgmGAcGameState* gameStateOf(const gcoGameActor* actor)
+const pgmGAcGameState* followUtilsGameStateOf(const gcoGameActor* actor)
 {
     return actor ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
 }
@@ -38,7 +38,7 @@ bool pgmCanFollow(const gcoGameActor* actor)
     const pgmCharacterState* state = pgmGetCharacterState(actor);
     if (state && !state->canFollow())
         return false;
-    const pgmGAcGameState* gameState = gameStateOf(actor);
+    const pgmGAcGameState* gameState = followUtilsGameStateOf(actor);
     if (inCutscene(gameState))
         return false;
     if (!gameState || !gameState->isPlayerCharacter(actor) || gameState->getControlledCharacter() == actor)
@@ -53,13 +53,13 @@ bool pgmCanBeFollowed(const gcoGameActor* actor)
     const pgmCharacterState* state = pgmGetCharacterState(actor);
     if (state && !state->canBeFollowed())
         return false;
-    return !inCutscene(gameStateOf(actor));
+    return !inCutscene(followUtilsGameStateOf(actor));
 }
 
 float pgmComputeFollowSpeed(const gcoGameActor* follower, const gcoGameActor* followed, float gap, float previous)
 {
     if (!follower || !followed)
-        return kTopSpeed;
+        return kFollowUtilsTopSpeed;
     float leaderSpeed = 0.0f;
     if (pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(const_cast<gcoGameActor*>(followed)))
     {
@@ -69,7 +69,7 @@ float pgmComputeFollowSpeed(const gcoGameActor* follower, const gcoGameActor* fo
         else if (const pgmGCoMovementController* movement = pgmGetMovementController(followed))
         {
             const CommonCore::zdVec3& velocity = movement->getVelocity();
-            leaderSpeed = std::min(std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y), kTopSpeed);
+            leaderSpeed = std::min(std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y), kFollowUtilsTopSpeed);
         }
     }
     const float distance = pgmGetCharacterEdgeDistance(follower, followed);
@@ -77,14 +77,14 @@ float pgmComputeFollowSpeed(const gcoGameActor* follower, const gcoGameActor* fo
     if (leaderSpeed < kStandingSpeed)
     {
         if (distance >= gap * 1.5f)
-            speed = std::max(previous, distance < gap * 2.0f ? kRunSpeed : kTopSpeed);
+            speed = std::max(previous, distance < gap * 2.0f ? kRunSpeed : kFollowUtilsTopSpeed);
         else
             speed = std::max(previous, kWalkSpeed);
     }
     else if (gap * 10.0f > distance)
         speed = leaderSpeed;
     else
-        speed = std::max(previous, kTopSpeed);
-    return std::min(speed, kTopSpeed);
+        speed = std::max(previous, kFollowUtilsTopSpeed);
+    return std::min(speed, kFollowUtilsTopSpeed);
 }
 } // namespace ZendelGame

@@ -28,22 +28,23 @@ gcoGameObject* pgmGCoBehaviourController::createWithArg(uintptr_t id)
                                                          static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoBehaviourController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoBehaviourController),
-    &pgmGCoBehaviourController::getRegisteredName, &pgmGCoBehaviourController::createWithArg);
+[[maybe_unused]] static const bool s_gCoBehaviourControllerRegistered =
+    pgmGCoBehaviourController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoBehaviourController),
+        &pgmGCoBehaviourController::getRegisteredName, &pgmGCoBehaviourController::createWithArg);
 
 namespace
 {
-using Controller = pgmGCoBehaviourController;
+using GCoBehaviourControllerController = pgmGCoBehaviourController;
 
 // The source and lines the fighting character's storage is reported with.
-constexpr const char* kSource = "PlayGame\\pgmGCoBehaviourController";
+constexpr const char* kGCoBehaviourControllerSource = "PlayGame\\pgmGCoBehaviourController";
 constexpr uint32_t kFighterAllocLine = 438;
 constexpr uint32_t kFighterFreeLine = 450;
 
 bool getFightingCharacterProperty(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    const Controller* controller = gcoInstanceAs<Controller>(object);
+    const GCoBehaviourControllerController* controller = gcoInstanceAs<GCoBehaviourControllerController>(object);
     if (!controller || !out)
         return false;
     *out = controller->getOwnFightingCharacter();
@@ -52,7 +53,7 @@ bool getFightingCharacterProperty(gcoGameObject** out, gcoGameObject** object, i
 
 bool getForceActivation(bool* out, gcoGameObject** object, int32_t)
 {
-    const Controller* controller = gcoInstanceAs<Controller>(object);
+    const GCoBehaviourControllerController* controller = gcoInstanceAs<GCoBehaviourControllerController>(object);
     if (!controller || !out)
         return false;
     *out = controller->getForceActivation();
@@ -60,7 +61,7 @@ bool getForceActivation(bool* out, gcoGameObject** object, int32_t)
 }
 bool setForceActivation(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoBehaviourControllerController* controller = gcoInstanceAs<GCoBehaviourControllerController>(object);
     if (!controller || !value)
         return false;
     controller->setForceActivation(*value);
@@ -68,29 +69,32 @@ bool setForceActivation(gcoGameObject** object, const bool* value, int32_t)
 }
 template <int32_t Index> bool getBehaviour(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    const Controller* controller = gcoInstanceAs<Controller>(object);
+    const GCoBehaviourControllerController* controller = gcoInstanceAs<GCoBehaviourControllerController>(object);
     if (!controller || !out)
         return false;
     *out = controller->getRoot().getChild(Index);
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoBehaviourControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using ObjectSetter = gcoPropertySetter<gcoGameObject*>;
+using GCoBehaviourControllerObjectSetter = gcoPropertySetter<gcoGameObject*>;
 template <int32_t Index> gcoPropertyDescriptor behaviourProperty(const char* name)
 {
-    return describe(name, gcoPropertyType::OBJECT, &getBehaviour<Index>, ObjectSetter(nullptr));
+    return gCoBehaviourControllerDescribe(name, gcoPropertyType::OBJECT, &getBehaviour<Index>,
+                                          GCoBehaviourControllerObjectSetter(nullptr));
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("BEHAVIOURCONTROLLER\\ForceActivation", gcoPropertyType::BOOL, &getForceActivation, &setForceActivation),
-    describe("BEHAVIOURCONTROLLER\\FightingCharacter", gcoPropertyType::OBJECT, &getFightingCharacterProperty,
-             ObjectSetter(nullptr)),
+gcoPropertyDescriptor s_gCoBehaviourControllerDescriptors[] = {
+    gCoBehaviourControllerDescribe("BEHAVIOURCONTROLLER\\ForceActivation", gcoPropertyType::BOOL, &getForceActivation,
+                                   &setForceActivation),
+    gCoBehaviourControllerDescribe("BEHAVIOURCONTROLLER\\FightingCharacter", gcoPropertyType::OBJECT,
+                                   &getFightingCharacterProperty, GCoBehaviourControllerObjectSetter(nullptr)),
     behaviourProperty<0>("BEHAVIOURCONTROLLER\\Behaviour0"),
     behaviourProperty<1>("BEHAVIOURCONTROLLER\\Behaviour1"),
     behaviourProperty<2>("BEHAVIOURCONTROLLER\\Behaviour2"),
@@ -102,10 +106,14 @@ gcoPropertyDescriptor s_descriptors[] = {
     behaviourProperty<8>("BEHAVIOURCONTROLLER\\Behaviour8"),
     behaviourProperty<9>("BEHAVIOURCONTROLLER\\Behaviour9"),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("BehaviourController", &pgmGCoBehaviourController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoBehaviourControllerPropertyCount =
+    sizeof(s_gCoBehaviourControllerDescriptors) / sizeof(s_gCoBehaviourControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoBehaviourControllerPropertyCount>
+    s_gCoBehaviourControllerDescriptorList(s_gCoBehaviourControllerDescriptors);
+gcoPropertyTable s_gCoBehaviourControllerPropertyTable("BehaviourController",
+                                                       &pgmGCoBehaviourController::s_classDefinition,
+                                                       s_gCoBehaviourControllerDescriptorList.items,
+                                                       kGCoBehaviourControllerPropertyCount);
 
 // The definitions a tree is built from, in order: the character's (unless
 // the spawn point's set replaces them), then the spawn point's. Calls
@@ -141,7 +149,7 @@ pgmGCoBehaviourController::~pgmGCoBehaviourController()
     if (m_fightingCharacter)
     {
         m_fightingCharacter->release(true);
-        CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+        CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
         m_fightingCharacter = nullptr;
     }
     m_root.deleteChildren(false);
@@ -168,7 +176,7 @@ void pgmGCoBehaviourController::release(bool destroying)
     if (m_fightingCharacter)
     {
         m_fightingCharacter->release(destroying);
-        CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+        CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
         m_fightingCharacter = nullptr;
     }
 }
@@ -180,7 +188,8 @@ pgmFightingCharacter* pgmGCoBehaviourController::createFightingCharacter(pgmFigh
     if (m_fightingCharacter)
         return m_fightingCharacter;
     gcoGameActor* owner = getOwnerActor();
-    m_fightingCharacter = CommonCore::create<pgmFightingCharacter>(kSource, kFighterAllocLine, instance, owner, side);
+    m_fightingCharacter = CommonCore::create<pgmFightingCharacter>(kGCoBehaviourControllerSource, kFighterAllocLine,
+                                                                   instance, owner, side);
     if (!m_fightingCharacter)
         return nullptr;
     m_fightingCharacter->reset(false);
@@ -194,26 +203,26 @@ void pgmGCoBehaviourController::destroyOwnFightingCharacter()
     if (!m_fightingCharacter)
         return;
     m_fightingCharacter->release(false);
-    CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+    CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
     m_fightingCharacter = nullptr;
 }
 
 pgmFightingCharacter* pgmGCoBehaviourController::getFightingCharacter(const gcoGameActor* actor)
 {
-    const Controller* controller = fromActor(const_cast<gcoGameActor*>(actor));
+    const GCoBehaviourControllerController* controller = fromActor(const_cast<gcoGameActor*>(actor));
     return controller ? controller->m_fightingCharacter : nullptr;
 }
 
 pgmFightingCharacter* pgmGCoBehaviourController::getOrCreateFightingCharacter(pgmFightInstance* instance,
                                                                               gcoGameActor* actor, int32_t side)
 {
-    Controller* controller = fromActor(actor);
+    GCoBehaviourControllerController* controller = fromActor(actor);
     return controller ? controller->createFightingCharacter(instance, side) : nullptr;
 }
 
 void pgmGCoBehaviourController::destroyFightingCharacter(const gcoGameActor* actor)
 {
-    if (Controller* controller = fromActor(const_cast<gcoGameActor*>(actor)))
+    if (GCoBehaviourControllerController* controller = fromActor(const_cast<gcoGameActor*>(actor)))
         controller->destroyOwnFightingCharacter();
 }
 

@@ -39,7 +39,7 @@ float aggroBetween(const gcoGameActor* owner, const gcoGameActor* other)
     return mine && theirs ? mine->getAggroFor(theirs) : 0.0f;
 }
 
-bool hasCharacterElement(const gcoGameActor* actor)
+bool skillBehaviourHasCharacterElement(const gcoGameActor* actor)
 {
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
     return character && character->getCharacterElement();
@@ -140,7 +140,7 @@ pgmSkill* pgmSkillBehaviour::chooseSkill(pgmFightInstance*, pgmGAcCharacter* own
 
     float maxGap = 1.0f;
     m_candidates.clear();
-    const bool characters = hasCharacterElement(owner) && hasCharacterElement(target);
+    const bool characters = skillBehaviourHasCharacterElement(owner) && skillBehaviourHasCharacterElement(target);
     // The stance of the skill controller: its action controller's.
     pgmGCoActionController* actions = skills->getActionController();
     const int32_t stance = actions ? actions->getStance() : int32_t(pliLibEActionStance_NORMAL);

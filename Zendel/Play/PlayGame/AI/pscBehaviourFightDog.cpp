@@ -23,9 +23,10 @@ gcoGameObject* pscBehaviourFightDog::create()
     return CommonCore::create<pscBehaviourFightDog>("PlayGame\\pscBehaviourFightDog", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightDog::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightDog), &pscBehaviourFightDog::getRegisteredName,
-    &pscBehaviourFightDog::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightDogRegistered =
+    pscBehaviourFightDog::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightDog), &pscBehaviourFightDog::getRegisteredName,
+        &pscBehaviourFightDog::create);
 
 pscBehaviourFightDog::pscBehaviourFightDog()
     : pscBehaviourFightBoss({Gate::InFight, Delays::Randomized, true, true, false})

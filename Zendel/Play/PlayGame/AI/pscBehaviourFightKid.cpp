@@ -27,9 +27,10 @@ gcoGameObject* pscBehaviourFightKid::create()
     return CommonCore::create<pscBehaviourFightKid>("PlayGame\\pscBehaviourFightKid", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightKid::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightKid), &pscBehaviourFightKid::getRegisteredName,
-    &pscBehaviourFightKid::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightKidRegistered =
+    pscBehaviourFightKid::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightKid), &pscBehaviourFightKid::getRegisteredName,
+        &pscBehaviourFightKid::create);
 
 pscBehaviourFightKid::pscBehaviourFightKid() : pscBehaviourFightBoss({Gate::InFight, Delays::Kept, true, false, true})
 {

@@ -23,9 +23,10 @@ gcoGameObject* pscBehaviourFightMole::create()
     return CommonCore::create<pscBehaviourFightMole>("PlayGame\\pscBehaviourFightMole", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightMole::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightMole), &pscBehaviourFightMole::getRegisteredName,
-    &pscBehaviourFightMole::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightMoleRegistered =
+    pscBehaviourFightMole::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightMole), &pscBehaviourFightMole::getRegisteredName,
+        &pscBehaviourFightMole::create);
 
 pscBehaviourFightMole::pscBehaviourFightMole()
     : pscBehaviourFightBoss({Gate::Equipped, Delays::Kept, true, true, false})

@@ -31,9 +31,10 @@ gcoGameObject* pscBehaviourFightMoleQueen::create()
     return CommonCore::create<pscBehaviourFightMoleQueen>("PlayGame\\pscBehaviourFightMoleQueen", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightMoleQueen::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightMoleQueen),
-    &pscBehaviourFightMoleQueen::getRegisteredName, &pscBehaviourFightMoleQueen::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightMoleQueenRegistered =
+    pscBehaviourFightMoleQueen::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightMoleQueen),
+        &pscBehaviourFightMoleQueen::getRegisteredName, &pscBehaviourFightMoleQueen::create);
 
 pscBehaviourFightMoleQueen::pscBehaviourFightMoleQueen()
     : pscBehaviourFightBoss({Gate::InFight, Delays::Randomized, true, false, false})

@@ -25,9 +25,10 @@ gcoGameObject* pscBehaviourFightPrisoner::create()
     return CommonCore::create<pscBehaviourFightPrisoner>("PlayGame\\pscBehaviourFightPrisoner", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightPrisoner::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightPrisoner),
-    &pscBehaviourFightPrisoner::getRegisteredName, &pscBehaviourFightPrisoner::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightPrisonerRegistered =
+    pscBehaviourFightPrisoner::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightPrisoner),
+        &pscBehaviourFightPrisoner::getRegisteredName, &pscBehaviourFightPrisoner::create);
 
 pscBehaviourFightPrisoner::pscBehaviourFightPrisoner()
     : pscBehaviourFightBoss({Gate::InFight, Delays::Randomized, true, false, true})

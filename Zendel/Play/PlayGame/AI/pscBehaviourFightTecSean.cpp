@@ -23,9 +23,10 @@ gcoGameObject* pscBehaviourFightTecSean::create()
     return CommonCore::create<pscBehaviourFightTecSean>("PlayGame\\pscBehaviourFightTecSean", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightTecSean::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightTecSean),
-    &pscBehaviourFightTecSean::getRegisteredName, &pscBehaviourFightTecSean::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightTecSeanRegistered =
+    pscBehaviourFightTecSean::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightTecSean),
+        &pscBehaviourFightTecSean::getRegisteredName, &pscBehaviourFightTecSean::create);
 
 pscBehaviourFightTecSean::pscBehaviourFightTecSean()
     : pscBehaviourFightBoss({Gate::Equipped, Delays::Cleared, true, true, false})

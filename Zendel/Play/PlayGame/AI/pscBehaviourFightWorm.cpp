@@ -24,9 +24,10 @@ gcoGameObject* pscBehaviourFightWorm::create()
     return CommonCore::create<pscBehaviourFightWorm>("PlayGame\\pscBehaviourFightWorm", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pscBehaviourFightWorm::s_classDefinition.initWithFactory(
-    &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightWorm), &pscBehaviourFightWorm::getRegisteredName,
-    &pscBehaviourFightWorm::create);
+[[maybe_unused]] static const bool s_pscBehaviourFightWormRegistered =
+    pscBehaviourFightWorm::s_classDefinition.initWithFactory(
+        &pgmBehaviourFight::s_classDefinition, sizeof(pscBehaviourFightWorm), &pscBehaviourFightWorm::getRegisteredName,
+        &pscBehaviourFightWorm::create);
 
 pscBehaviourFightWorm::pscBehaviourFightWorm()
     : pscBehaviourFightBoss({Gate::Equipped, Delays::Cleared, false, true, false})

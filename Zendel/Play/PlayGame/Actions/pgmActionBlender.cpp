@@ -18,7 +18,7 @@ gcoGameObjectDefinition pgmActionBlender::s_classDefinition;
 const char* pgmActionBlender::getRegisteredName() { return "ActionBlender"; }
 
 // Not created by name: controllers embed their blender.
-[[maybe_unused]] static const bool s_registered = pgmActionBlender::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_actionBlenderRegistered = pgmActionBlender::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmActionBlender), &pgmActionBlender::getRegisteredName);
 
 namespace
@@ -211,14 +211,15 @@ gcoPropertyDescriptor describeSlot(const char* name, bool (*get)(gcoGameObject**
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_actionBlenderDescriptors[] = {
     describeSlot("SLOT\\Displacement", &getSlot<pgmActionSlotMask_DISPLACEMENT>),
     describeSlot("SLOT\\Action", &getSlot<pgmActionSlotMask_ACTION>),
     describeSlot("SLOT\\Facial", &getSlot<pgmActionSlotMask_FACIAL>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("ActionBlender", &pgmActionBlender::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kActionBlenderPropertyCount =
+    sizeof(s_actionBlenderDescriptors) / sizeof(s_actionBlenderDescriptors[0]);
+gcoDescriptorPointers<kActionBlenderPropertyCount> s_actionBlenderDescriptorList(s_actionBlenderDescriptors);
+gcoPropertyTable s_actionBlenderPropertyTable("ActionBlender", &pgmActionBlender::s_classDefinition,
+                                              s_actionBlenderDescriptorList.items, kActionBlenderPropertyCount);
 } // namespace
 } // namespace ZendelGame

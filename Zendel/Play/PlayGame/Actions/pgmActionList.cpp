@@ -32,12 +32,12 @@ gcoGameObjectDefinition pgmActionList::s_classDefinition;
 const char* pgmActionList::getRegisteredName() { return "ActionList"; }
 
 // Not created by name: owners embed it.
-[[maybe_unused]] static const bool s_registered = pgmActionList::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_actionListRegistered = pgmActionList::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmActionList), &pgmActionList::getRegisteredName);
 
 namespace
 {
-constexpr const char* kTypePrefix = "pliComAction_";
+constexpr const char* kActionListTypePrefix = "pliComAction_";
 constexpr const char* kActionsKey = "LibActions";
 constexpr const char* kResourcesSource = "PlayGame\\pgmActionList";
 constexpr uint32_t kResourcesMakeLine = 1;
@@ -112,14 +112,14 @@ pliCommandActionLibItem* pgmActionList::setActionType(int32_t index, int32_t val
 {
     if (!prepareSlot(index))
         return nullptr;
-    CommonCore::zdLibElementMetadata* metadata =
-        pgmScriptListSlots::typeOfKind(kTypePrefix, pliCommandActionLibItemDefinition::getList().getTypeName(value));
+    CommonCore::zdLibElementMetadata* metadata = pgmScriptListSlots::typeOfKind(
+        kActionListTypePrefix, pliCommandActionLibItemDefinition::getList().getTypeName(value));
     return metadata ? setAction(index, metadata) : nullptr;
 }
 
 int32_t pgmActionList::getActionType(int32_t index) const
 {
-    return pgmScriptListSlots::typeValue(getOwnAction(index), kTypePrefix,
+    return pgmScriptListSlots::typeValue(getOwnAction(index), kActionListTypePrefix,
                                          pliCommandActionLibItemDefinition::getList().getEntries());
 }
 
@@ -356,19 +356,19 @@ namespace ZendelGame
 {
 namespace
 {
-pgmActionList* listOf(gcoGameObject** object) { return gcoInstanceAs<pgmActionList>(object); }
+pgmActionList* actionListListOf(gcoGameObject** object) { return gcoInstanceAs<pgmActionList>(object); }
 
-template <int32_t Slot> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t Slot> bool actionListGetType(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pgmActionList* list = listOf(object);
+    pgmActionList* list = actionListListOf(object);
     if (!list || !out)
         return false;
     *out = list->getActionType(Slot);
     return true;
 }
-template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+template <int32_t Slot> bool actionListSetType(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pgmActionList* list = listOf(object);
+    pgmActionList* list = actionListListOf(object);
     if (!list || !value)
         return false;
     list->setActionType(Slot, *value);
@@ -376,22 +376,22 @@ template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* valu
 }
 template <int32_t Slot, bool External> bool getCommand(void** out, gcoGameObject** object, int32_t)
 {
-    pgmActionList* list = listOf(object);
+    pgmActionList* list = actionListListOf(object);
     if (!list || !out)
         return false;
     *out = External ? list->getExternalAction(Slot) : list->getOwnAction(Slot);
     return true;
 }
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool actionListGetOff(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!out || !listOf(object))
+    if (!out || !actionListListOf(object))
         return false;
     *out = false;
     return true;
 }
 bool setDoAction(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmActionList* list = listOf(object);
+    pgmActionList* list = actionListListOf(object);
     if (!list || !value)
         return false;
     if (*value)
@@ -400,7 +400,7 @@ bool setDoAction(gcoGameObject** object, const bool* value, int32_t)
 }
 bool setRefreshResources(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmActionList* list = listOf(object);
+    pgmActionList* list = actionListListOf(object);
     if (!list || !value)
         return false;
     if (*value)
@@ -408,10 +408,10 @@ bool setRefreshResources(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
-template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
+template <int32_t Slot> gcoPropertyDescriptor actionListTypeProperty(const char* name)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
-    descriptor.value.init(&getType<Slot>, &setType<Slot>, 0, 0, 0,
+    descriptor.value.init(&actionListGetType<Slot>, &actionListSetType<Slot>, 0, 0, 0,
                           pliCommandActionLibItemDefinition::getList().getEntries());
     return descriptor;
 }
@@ -422,30 +422,31 @@ template <int32_t Slot, bool External> gcoPropertyDescriptor commandProperty(con
     descriptor.value.setReferenceType(pliCommandActionLibItem::getStaticMetadata());
     return descriptor;
 }
-gcoPropertyDescriptor switchProperty(const char* name, gcoPropertySetter<bool> setter)
+gcoPropertyDescriptor actionListSwitchProperty(const char* name, gcoPropertySetter<bool> setter)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
-    descriptor.value.init(&getOff, setter, 0, 0, 0, nullptr);
+    descriptor.value.init(&actionListGetOff, setter, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_type1 = typeProperty<0>("ACTIONS\\ActionType1");
-gcoPropertyDescriptor s_lib1 = commandProperty<0, false>("ACTIONS\\ActionLib1");
-gcoPropertyDescriptor s_type2 = typeProperty<1>("ACTIONS\\ActionType2");
-gcoPropertyDescriptor s_lib2 = commandProperty<1, false>("ACTIONS\\ActionLib2");
-gcoPropertyDescriptor s_type3 = typeProperty<2>("ACTIONS\\ActionType3");
-gcoPropertyDescriptor s_lib3 = commandProperty<2, false>("ACTIONS\\ActionLib3");
-gcoPropertyDescriptor s_type4 = typeProperty<3>("ACTIONS\\ActionType4");
-gcoPropertyDescriptor s_lib4 = commandProperty<3, false>("ACTIONS\\ActionLib4");
-gcoPropertyDescriptor s_external1 = commandProperty<0, true>("ACTIONS\\ExternalActionLib1");
-gcoPropertyDescriptor s_external2 = commandProperty<1, true>("ACTIONS\\ExternalActionLib2");
-gcoPropertyDescriptor s_external3 = commandProperty<2, true>("ACTIONS\\ExternalActionLib3");
-gcoPropertyDescriptor s_external4 = commandProperty<3, true>("ACTIONS\\ExternalActionLib4");
-gcoPropertyDescriptor s_doAction = switchProperty("ACTIONS\\DoAction", &setDoAction);
-gcoPropertyDescriptor s_refreshResources = switchProperty("ACTIONS\\RefreshResources", &setRefreshResources);
-gcoPropertyDescriptor* const s_properties[] = {
-    &s_type1, &s_lib1,      &s_type2,     &s_lib2,      &s_type3,     &s_lib3,     &s_type4,
-    &s_lib4,  &s_external1, &s_external2, &s_external3, &s_external4, &s_doAction, &s_refreshResources};
-gcoPropertyTable s_propertyTable("ActionList", &pgmActionList::s_classDefinition, s_properties, 14);
+gcoPropertyDescriptor s_actionListType1 = actionListTypeProperty<0>("ACTIONS\\ActionType1");
+gcoPropertyDescriptor s_actionListLib1 = commandProperty<0, false>("ACTIONS\\ActionLib1");
+gcoPropertyDescriptor s_actionListType2 = actionListTypeProperty<1>("ACTIONS\\ActionType2");
+gcoPropertyDescriptor s_actionListLib2 = commandProperty<1, false>("ACTIONS\\ActionLib2");
+gcoPropertyDescriptor s_actionListType3 = actionListTypeProperty<2>("ACTIONS\\ActionType3");
+gcoPropertyDescriptor s_actionListLib3 = commandProperty<2, false>("ACTIONS\\ActionLib3");
+gcoPropertyDescriptor s_actionListType4 = actionListTypeProperty<3>("ACTIONS\\ActionType4");
+gcoPropertyDescriptor s_actionListLib4 = commandProperty<3, false>("ACTIONS\\ActionLib4");
+gcoPropertyDescriptor s_actionListExternal1 = commandProperty<0, true>("ACTIONS\\ExternalActionLib1");
+gcoPropertyDescriptor s_actionListExternal2 = commandProperty<1, true>("ACTIONS\\ExternalActionLib2");
+gcoPropertyDescriptor s_actionListExternal3 = commandProperty<2, true>("ACTIONS\\ExternalActionLib3");
+gcoPropertyDescriptor s_actionListExternal4 = commandProperty<3, true>("ACTIONS\\ExternalActionLib4");
+gcoPropertyDescriptor s_doAction = actionListSwitchProperty("ACTIONS\\DoAction", &setDoAction);
+gcoPropertyDescriptor s_refreshResources = actionListSwitchProperty("ACTIONS\\RefreshResources", &setRefreshResources);
+gcoPropertyDescriptor* const s_actionListProperties[] = {
+    &s_actionListType1,     &s_actionListLib1,      &s_actionListType2, &s_actionListLib2,      &s_actionListType3,
+    &s_actionListLib3,      &s_actionListType4,     &s_actionListLib4,  &s_actionListExternal1, &s_actionListExternal2,
+    &s_actionListExternal3, &s_actionListExternal4, &s_doAction,        &s_refreshResources};
+gcoPropertyTable s_actionListPropertyTable("ActionList", &pgmActionList::s_classDefinition, s_actionListProperties, 14);
 } // namespace
 } // namespace ZendelGame

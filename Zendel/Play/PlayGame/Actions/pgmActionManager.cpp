@@ -13,11 +13,11 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kActionManagerFactoryLine = 13;
+constexpr uint32_t kActionManagerDestroyInstanceLine = 13;
 
 // Each enabled object of the class (and its subclasses) in the world.
-template <typename T, typename Step> void forEachEnabled(Zendel::zdiWorld* world, Step step)
+template <typename T, typename Step> void actionManagerForEachEnabled(Zendel::zdiWorld* world, Step step)
 {
     for (gcoGameActorClassIterator it(world, &T::s_classDefinition); it.get(); it.next())
     {
@@ -34,8 +34,8 @@ float heavyKey(const pgmGCoCharacterActionController* controller)
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmActionManager, gcoManager, "ActionManager", "PlayGame\\pgmActionManager", kFactoryLine,
-                     "PlayGame\\pgmActionManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmActionManager, gcoManager, "ActionManager", "PlayGame\\pgmActionManager",
+                     kActionManagerFactoryLine, "PlayGame\\pgmActionManager", kActionManagerDestroyInstanceLine)
 
 void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* frameData, Zendel::zdiWorld* world)
 {
@@ -43,22 +43,22 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
         return;
     if (!m_slicingEnabled)
     {
-        forEachEnabled<pgmGCoCharacterActionController>(world,
-                                                        [&](pgmGCoCharacterActionController* controller)
-                                                        {
-                                                            controller->updateSliced(frameData, true);
-                                                            controller->waitTime = 0.0f;
-                                                        });
+        actionManagerForEachEnabled<pgmGCoCharacterActionController>(world,
+                                                                     [&](pgmGCoCharacterActionController* controller)
+                                                                     {
+                                                                         controller->updateSliced(frameData, true);
+                                                                         controller->waitTime = 0.0f;
+                                                                     });
         return;
     }
     const float dt = frameData ? frameData->durations[0] : 0.0f;
     m_heavyList.clear();
-    forEachEnabled<pgmGCoCharacterActionController>(world,
-                                                    [&](pgmGCoCharacterActionController* controller)
-                                                    {
-                                                        controller->waitTime += dt;
-                                                        m_heavyList.pushBack(controller);
-                                                    });
+    actionManagerForEachEnabled<pgmGCoCharacterActionController>(world,
+                                                                 [&](pgmGCoCharacterActionController* controller)
+                                                                 {
+                                                                     controller->waitTime += dt;
+                                                                     m_heavyList.pushBack(controller);
+                                                                 });
 
     pgmGCoCharacterActionController** list = m_heavyList.getItems();
     const int32_t count = m_heavyList.getCount();
@@ -101,16 +101,16 @@ void pgmActionManager::updateCharacterActions(const gcoFrameData* frameData, Zen
 {
     if (!world)
         return;
-    forEachEnabled<pgmGCoCharacterActionController>(world, [&](pgmGCoCharacterActionController* controller)
-                                                    { controller->postUpdate(frameData, world); });
+    actionManagerForEachEnabled<pgmGCoCharacterActionController>(world, [&](pgmGCoCharacterActionController* controller)
+                                                                 { controller->postUpdate(frameData, world); });
 }
 
 void pgmActionManager::updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world)
 {
     if (!world)
         return;
-    forEachEnabled<pgmGCoActionController>(world,
-                                           [&](pgmGCoActionController* controller) { controller->update(frameData); });
+    actionManagerForEachEnabled<pgmGCoActionController>(world, [&](pgmGCoActionController* controller)
+                                                        { controller->update(frameData); });
 }
 
 uint32_t pgmActionManager::getUpdateFlags() const
@@ -138,21 +138,26 @@ namespace ZendelGame
 {
 namespace
 {
-using Manager = pgmActionManager;
+using ActionManagerManager = pgmActionManager;
 
-Manager* managerOf(gcoGameObject** object) { return gcoInstanceAs<Manager>(object); }
-
-template <bool Manager::DebugViews::*View> bool getView(bool* out, gcoGameObject** object, int32_t)
+ActionManagerManager* actionManagerManagerOf(gcoGameObject** object)
 {
-    Manager* manager = managerOf(object);
+    return gcoInstanceAs<ActionManagerManager>(object);
+}
+
+template <bool ActionManagerManager::DebugViews::*View>
+bool actionManagerGetView(bool* out, gcoGameObject** object, int32_t)
+{
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !out)
         return false;
     *out = manager->getDebugViews().*View;
     return true;
 }
-template <bool Manager::DebugViews::*View> bool setView(gcoGameObject** object, const bool* value, int32_t)
+template <bool ActionManagerManager::DebugViews::*View>
+bool actionManagerSetView(gcoGameObject** object, const bool* value, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !value)
         return false;
     manager->getDebugViews().*View = *value;
@@ -160,7 +165,7 @@ template <bool Manager::DebugViews::*View> bool setView(gcoGameObject** object, 
 }
 bool getSlicing(bool* out, gcoGameObject** object, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !out)
         return false;
     *out = manager->isSlicingEnabled();
@@ -168,7 +173,7 @@ bool getSlicing(bool* out, gcoGameObject** object, int32_t)
 }
 bool setSlicing(gcoGameObject** object, const bool* value, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !value)
         return false;
     manager->setSlicingEnabled(*value);
@@ -176,7 +181,7 @@ bool setSlicing(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getPerSecond(float* out, gcoGameObject** object, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !out)
         return false;
     *out = float(manager->getHeavyPerSecond());
@@ -184,7 +189,7 @@ bool getPerSecond(float* out, gcoGameObject** object, int32_t)
 }
 bool setPerSecond(gcoGameObject** object, const float* value, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !value)
         return false;
     manager->setHeavyPerSecond(*value);
@@ -192,7 +197,7 @@ bool setPerSecond(gcoGameObject** object, const float* value, int32_t)
 }
 bool getTurnTime(float* out, gcoGameObject** object, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !out)
         return false;
     *out = float(1.0 / manager->getHeavyPerSecond());
@@ -200,7 +205,7 @@ bool getTurnTime(float* out, gcoGameObject** object, int32_t)
 }
 bool setTurnTime(gcoGameObject** object, const float* value, int32_t)
 {
-    Manager* manager = managerOf(object);
+    ActionManagerManager* manager = actionManagerManagerOf(object);
     if (!manager || !value)
         return false;
     // A time of 0 or less keeps the rate.
@@ -209,26 +214,28 @@ bool setTurnTime(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 
-using Views = Manager::DebugViews;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("ACTION\\DebugShowPath", gcoPropertyType::BOOL, &getView<&Views::path>, &setView<&Views::path>),
-    gcoDescribeProperty("ACTION\\DebugShowBestRaycasts", gcoPropertyType::BOOL, &getView<&Views::bestRaycasts>,
-                        &setView<&Views::bestRaycasts>),
-    gcoDescribeProperty("ACTION\\DebugShowOtherRaycasts", gcoPropertyType::BOOL, &getView<&Views::otherRaycasts>,
-                        &setView<&Views::otherRaycasts>),
-    gcoDescribeProperty("ACTION\\DebugShowMovement", gcoPropertyType::BOOL, &getView<&Views::movement>,
-                        &setView<&Views::movement>),
-    gcoDescribeProperty("ACTION\\DebugShowFullUpdate", gcoPropertyType::BOOL, &getView<&Views::fullUpdate>,
-                        &setView<&Views::fullUpdate>),
-    gcoDescribeProperty("ACTION\\DebugShowRequests", gcoPropertyType::BOOL, &getView<&Views::requests>,
-                        &setView<&Views::requests>),
+using Views = ActionManagerManager::DebugViews;
+gcoPropertyDescriptor s_actionManagerDescriptors[] = {
+    gcoDescribeProperty("ACTION\\DebugShowPath", gcoPropertyType::BOOL, &actionManagerGetView<&Views::path>,
+                        &actionManagerSetView<&Views::path>),
+    gcoDescribeProperty("ACTION\\DebugShowBestRaycasts", gcoPropertyType::BOOL,
+                        &actionManagerGetView<&Views::bestRaycasts>, &actionManagerSetView<&Views::bestRaycasts>),
+    gcoDescribeProperty("ACTION\\DebugShowOtherRaycasts", gcoPropertyType::BOOL,
+                        &actionManagerGetView<&Views::otherRaycasts>, &actionManagerSetView<&Views::otherRaycasts>),
+    gcoDescribeProperty("ACTION\\DebugShowMovement", gcoPropertyType::BOOL, &actionManagerGetView<&Views::movement>,
+                        &actionManagerSetView<&Views::movement>),
+    gcoDescribeProperty("ACTION\\DebugShowFullUpdate", gcoPropertyType::BOOL, &actionManagerGetView<&Views::fullUpdate>,
+                        &actionManagerSetView<&Views::fullUpdate>),
+    gcoDescribeProperty("ACTION\\DebugShowRequests", gcoPropertyType::BOOL, &actionManagerGetView<&Views::requests>,
+                        &actionManagerSetView<&Views::requests>),
     gcoDescribeProperty("ACTION\\ActivateFullUpdateSplit", gcoPropertyType::BOOL, &getSlicing, &setSlicing),
     gcoDescribeProperty("ACTION\\FullUpdatePerSecond", gcoPropertyType::FLOAT, &getPerSecond, &setPerSecond),
     gcoDescribeProperty("ACTION\\FullUpdateTime", gcoPropertyType::FLOAT, &getTurnTime, &setTurnTime),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("ActionManager", &pgmActionManager::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kActionManagerPropertyCount =
+    sizeof(s_actionManagerDescriptors) / sizeof(s_actionManagerDescriptors[0]);
+gcoDescriptorPointers<kActionManagerPropertyCount> s_actionManagerDescriptorList(s_actionManagerDescriptors);
+gcoPropertyTable s_actionManagerPropertyTable("ActionManager", &pgmActionManager::s_classDefinition,
+                                              s_actionManagerDescriptorList.items, kActionManagerPropertyCount);
 } // namespace
 } // namespace ZendelGame

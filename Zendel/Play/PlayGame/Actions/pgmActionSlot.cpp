@@ -24,14 +24,14 @@ gcoGameObjectDefinition pgmActionSlot::s_classDefinition;
 const char* pgmActionSlot::getRegisteredName() { return "ActionBlenderSlot"; }
 
 // Not created by name: blenders hold their slots by value.
-[[maybe_unused]] static const bool s_registered = pgmActionSlot::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_actionSlotRegistered = pgmActionSlot::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmActionSlot), &pgmActionSlot::getRegisteredName);
 
 namespace
 {
-constexpr float kFramesPerSecond = 30.0f;
+constexpr float kActionSlotFramesPerSecond = 30.0f;
 
-Zendel::zdiAnimationService* animationService()
+Zendel::zdiAnimationService* actionSlotAnimationService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
 }
@@ -82,7 +82,7 @@ void pgmActionSlot::stop(float blendTime)
         return;
     Zendel::zdiEngineObject* engineObject = engineObjectOf(actor);
     if (current.action)
-        if (Zendel::zdiAnimationService* animations = animationService())
+        if (Zendel::zdiAnimationService* animations = actionSlotAnimationService())
             animations->stopAnimations(engineObject, blendTime >= 0.0f ? blendTime : kDefaultStopFade,
                                        current.action->getSlotIndex(), 0);
     current.end(engineObject, handle);
@@ -110,7 +110,7 @@ void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name
     if (action)
         action->fillAnimationRequest(request);
     static_assert(sizeof(request) == sizeof(Zendel::zdiAnimationRequest), "one record, read by the host as it is");
-    Zendel::zdiAnimationService* animations = animationService();
+    Zendel::zdiAnimationService* animations = actionSlotAnimationService();
     if (animations && blender)
         ++blender->animationRequestCount;
     handle = animations ? animations->findAnimation(engineObject,
@@ -208,9 +208,9 @@ void pgmActionSlot::apply(float time)
             name = transition->transitionAnim;
         const pliAnimationInfo* entry = plan.to.getEntry();
         const float startTime = (plan.to.action ? plan.to.action->getStartOffset() : 0.0f) +
-                                (entry ? float(entry->startFrame) / kFramesPerSecond : 0.0f);
+                                (entry ? float(entry->startFrame) / kActionSlotFramesPerSecond : 0.0f);
         const float duration =
-            entry && float(entry->duration) > 0.0f ? float(entry->duration) / kFramesPerSecond : -1.0f;
+            entry && float(entry->duration) > 0.0f ? float(entry->duration) / kActionSlotFramesPerSecond : -1.0f;
         plan.startTime = startTime;
         play(engineObject, name, blendIn, startTime, duration, plan.to.action, speedFactor);
         if (handle != 0)
@@ -270,21 +270,21 @@ const char* pgmActionSlot::getHistoryText(int32_t index)
 // plan and the history lines.
 namespace
 {
-using Slot = pgmActionSlot;
+using ActionSlotSlot = pgmActionSlot;
 
-template <typename Get> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get)
+template <typename Get> gcoPropertyDescriptor actionSlotDescribe(const char* name, int32_t type, Get get)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, nullptr, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-Slot* slotOf(gcoGameObject** object) { return gcoInstanceAs<Slot>(object); }
+ActionSlotSlot* slotOf(gcoGameObject** object) { return gcoInstanceAs<ActionSlotSlot>(object); }
 
 // A text of the slot's last plan.
 template <const char* (*Read)(const pgmBlendPlan&)> bool getPlanText(const char** out, gcoGameObject** object, int32_t)
 {
-    Slot* slot = slotOf(object);
+    ActionSlotSlot* slot = slotOf(object);
     if (!slot || !out)
         return false;
     const char* text = Read(slot->blendPlan);
@@ -315,7 +315,7 @@ const char* transitionName(const pgmBlendPlan& plan)
 
 bool getPriority(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Slot* slot = slotOf(object);
+    ActionSlotSlot* slot = slotOf(object);
     if (!slot || !out)
         return false;
     *out = slot->currentPriority;
@@ -323,7 +323,7 @@ bool getPriority(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool getInterrupt(bool* out, gcoGameObject** object, int32_t)
 {
-    Slot* slot = slotOf(object);
+    ActionSlotSlot* slot = slotOf(object);
     if (!slot || !out)
         return false;
     *out = slot->blendPlan.transition && slot->blendPlan.transition->interrupt;
@@ -331,7 +331,7 @@ bool getInterrupt(bool* out, gcoGameObject** object, int32_t)
 }
 bool getBlend(float* out, gcoGameObject** object, int32_t)
 {
-    Slot* slot = slotOf(object);
+    ActionSlotSlot* slot = slotOf(object);
     if (!slot || !out)
         return false;
     *out = slot->blendPlan.transition ? float(slot->blendPlan.transition->blendTo) : -1.0f;
@@ -339,7 +339,7 @@ bool getBlend(float* out, gcoGameObject** object, int32_t)
 }
 template <int32_t Index> bool getHistory(const char** out, gcoGameObject** object, int32_t)
 {
-    Slot* slot = slotOf(object);
+    ActionSlotSlot* slot = slotOf(object);
     if (!slot || !out)
         return false;
     const char* line = slot->getHistoryText(Index);
@@ -347,29 +347,29 @@ template <int32_t Index> bool getHistory(const char** out, gcoGameObject** objec
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("CURRENT\\Priority", gcoPropertyType::INT, &getPriority),
-    describe("REQUEST\\FromAction", gcoPropertyType::TEXT, &getPlanText<&fromAction>),
-    describe("REQUEST\\ToAction", gcoPropertyType::TEXT, &getPlanText<&toAction>),
-    describe("REQUEST\\FromAnim", gcoPropertyType::TEXT, &getPlanText<&fromAnim>),
-    describe("REQUEST\\ToAnim", gcoPropertyType::TEXT, &getPlanText<&toAnim>),
-    describe("REQUEST\\TransitionName", gcoPropertyType::TEXT, &getPlanText<&transitionName>),
-    describe("REQUEST\\TransitionInterrupt", gcoPropertyType::BOOL, &getInterrupt),
-    describe("REQUEST\\TransitionBlend", gcoPropertyType::FLOAT, &getBlend),
-    describe("HISTORY\\History0", gcoPropertyType::TEXT, &getHistory<0>),
-    describe("HISTORY\\History1", gcoPropertyType::TEXT, &getHistory<1>),
-    describe("HISTORY\\History2", gcoPropertyType::TEXT, &getHistory<2>),
-    describe("HISTORY\\History3", gcoPropertyType::TEXT, &getHistory<3>),
-    describe("HISTORY\\History4", gcoPropertyType::TEXT, &getHistory<4>),
-    describe("HISTORY\\History5", gcoPropertyType::TEXT, &getHistory<5>),
-    describe("HISTORY\\History6", gcoPropertyType::TEXT, &getHistory<6>),
-    describe("HISTORY\\History7", gcoPropertyType::TEXT, &getHistory<7>),
-    describe("HISTORY\\History8", gcoPropertyType::TEXT, &getHistory<8>),
-    describe("HISTORY\\History9", gcoPropertyType::TEXT, &getHistory<9>),
+gcoPropertyDescriptor s_actionSlotDescriptors[] = {
+    actionSlotDescribe("CURRENT\\Priority", gcoPropertyType::INT, &getPriority),
+    actionSlotDescribe("REQUEST\\FromAction", gcoPropertyType::TEXT, &getPlanText<&fromAction>),
+    actionSlotDescribe("REQUEST\\ToAction", gcoPropertyType::TEXT, &getPlanText<&toAction>),
+    actionSlotDescribe("REQUEST\\FromAnim", gcoPropertyType::TEXT, &getPlanText<&fromAnim>),
+    actionSlotDescribe("REQUEST\\ToAnim", gcoPropertyType::TEXT, &getPlanText<&toAnim>),
+    actionSlotDescribe("REQUEST\\TransitionName", gcoPropertyType::TEXT, &getPlanText<&transitionName>),
+    actionSlotDescribe("REQUEST\\TransitionInterrupt", gcoPropertyType::BOOL, &getInterrupt),
+    actionSlotDescribe("REQUEST\\TransitionBlend", gcoPropertyType::FLOAT, &getBlend),
+    actionSlotDescribe("HISTORY\\History0", gcoPropertyType::TEXT, &getHistory<0>),
+    actionSlotDescribe("HISTORY\\History1", gcoPropertyType::TEXT, &getHistory<1>),
+    actionSlotDescribe("HISTORY\\History2", gcoPropertyType::TEXT, &getHistory<2>),
+    actionSlotDescribe("HISTORY\\History3", gcoPropertyType::TEXT, &getHistory<3>),
+    actionSlotDescribe("HISTORY\\History4", gcoPropertyType::TEXT, &getHistory<4>),
+    actionSlotDescribe("HISTORY\\History5", gcoPropertyType::TEXT, &getHistory<5>),
+    actionSlotDescribe("HISTORY\\History6", gcoPropertyType::TEXT, &getHistory<6>),
+    actionSlotDescribe("HISTORY\\History7", gcoPropertyType::TEXT, &getHistory<7>),
+    actionSlotDescribe("HISTORY\\History8", gcoPropertyType::TEXT, &getHistory<8>),
+    actionSlotDescribe("HISTORY\\History9", gcoPropertyType::TEXT, &getHistory<9>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("ActionBlenderSlot", &pgmActionSlot::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kActionSlotPropertyCount = sizeof(s_actionSlotDescriptors) / sizeof(s_actionSlotDescriptors[0]);
+gcoDescriptorPointers<kActionSlotPropertyCount> s_actionSlotDescriptorList(s_actionSlotDescriptors);
+gcoPropertyTable s_actionSlotPropertyTable("ActionBlenderSlot", &pgmActionSlot::s_classDefinition,
+                                           s_actionSlotDescriptorList.items, kActionSlotPropertyCount);
 } // namespace
 } // namespace ZendelGame

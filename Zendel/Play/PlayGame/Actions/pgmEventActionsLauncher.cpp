@@ -14,18 +14,20 @@ gcoGameObjectDefinition pgmEventActionsLauncher::s_classDefinition;
 const char* pgmEventActionsLauncher::getRegisteredName() { return "EventActionsLauncher"; }
 
 // Not created by name: owners embed it.
-[[maybe_unused]] static const bool s_registered = pgmEventActionsLauncher::s_classDefinition.initAbstract(
-    &gcoGameObject::s_classDefinition, sizeof(pgmEventActionsLauncher), &pgmEventActionsLauncher::getRegisteredName);
+[[maybe_unused]] static const bool s_eventActionsLauncherRegistered =
+    pgmEventActionsLauncher::s_classDefinition.initAbstract(&gcoGameObject::s_classDefinition,
+                                                            sizeof(pgmEventActionsLauncher),
+                                                            &pgmEventActionsLauncher::getRegisteredName);
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmEventActionsLauncher";
+constexpr const char* kEventActionsLauncherSource = "PlayGame\\pgmEventActionsLauncher";
 constexpr uint32_t kMakeLine = 20;
-constexpr uint32_t kFreeLine = 21;
+constexpr uint32_t kEventActionsLauncherFreeLine = 21;
 // The fight outcomes a FIGHT_END event carries in its second parameter.
-constexpr intptr_t kOutcomeCancelled = 0;
-constexpr intptr_t kOutcomeWon = 1;
-constexpr intptr_t kOutcomeLost = 2;
+constexpr intptr_t kEventActionsLauncherOutcomeCancelled = 0;
+constexpr intptr_t kEventActionsLauncherOutcomeWon = 1;
+constexpr intptr_t kEventActionsLauncherOutcomeLost = 2;
 constexpr intptr_t kOutcomeLostToo = 3;
 // The matcher slot old squad data's fight actions go to.
 constexpr int32_t kLegacySlot = 3;
@@ -37,7 +39,8 @@ bool pgmEventActionsLauncher::isDebugDisplayEnabled() const { return gcoGameObje
 
 pgmEventActionsMatcher* pgmEventActionsLauncher::makeMatcher()
 {
-    pgmEventActionsMatcher* matcher = CommonCore::create<pgmEventActionsMatcher>(kSource, kMakeLine);
+    pgmEventActionsMatcher* matcher =
+        CommonCore::create<pgmEventActionsMatcher>(kEventActionsLauncherSource, kMakeLine);
     if (matcher)
         matcher->setOwner(getOwner());
     return matcher;
@@ -46,7 +49,7 @@ pgmEventActionsMatcher* pgmEventActionsLauncher::makeMatcher()
 void pgmEventActionsLauncher::destroyMatcher(pgmEventActionsMatcher* matcher)
 {
     if (matcher)
-        CommonCore::destroy(matcher, kSource, kFreeLine);
+        CommonCore::destroy(matcher, kEventActionsLauncherSource, kEventActionsLauncherFreeLine);
 }
 
 void pgmEventActionsLauncher::destroyAll()
@@ -78,12 +81,12 @@ int32_t pgmEventActionsLauncher::kindOfEvent(const gcoGameEvent& event)
     case gcoGameplayEventCode::FIGHT_END:
         switch (event.param1)
         {
-        case kOutcomeWon:
+        case kEventActionsLauncherOutcomeWon:
             return pgmEventActionsKind_FIGHT_WON;
-        case kOutcomeLost:
+        case kEventActionsLauncherOutcomeLost:
         case kOutcomeLostToo:
             return pgmEventActionsKind_FIGHT_LOST;
-        case kOutcomeCancelled:
+        case kEventActionsLauncherOutcomeCancelled:
             return pgmEventActionsKind_FIGHT_CANCELLED;
         default:
             return pgmEventActionsKind_NONE;
@@ -288,7 +291,7 @@ namespace
 {
 pgmEventActionsLauncher* launcherOf(gcoGameObject** object) { return gcoInstanceAs<pgmEventActionsLauncher>(object); }
 
-template <int32_t Index> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t Index> bool eventActionsLauncherGetType(int32_t* out, gcoGameObject** object, int32_t)
 {
     const pgmEventActionsLauncher* launcher = launcherOf(object);
     if (!launcher || !out)
@@ -297,7 +300,7 @@ template <int32_t Index> bool getType(int32_t* out, gcoGameObject** object, int3
     return true;
 }
 
-template <int32_t Index> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+template <int32_t Index> bool eventActionsLauncherSetType(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmEventActionsLauncher* launcher = launcherOf(object);
     if (!launcher || !value)
@@ -315,10 +318,11 @@ template <int32_t Index> bool getMatcherOf(gcoGameObject** out, gcoGameObject** 
     return true;
 }
 
-template <int32_t Index> gcoPropertyDescriptor typeProperty(const char* name)
+template <int32_t Index> gcoPropertyDescriptor eventActionsLauncherTypeProperty(const char* name)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
-    descriptor.value.init(&getType<Index>, &setType<Index>, 0, 0, 0, pgmEventActionsKindEnumDict);
+    descriptor.value.init(&eventActionsLauncherGetType<Index>, &eventActionsLauncherSetType<Index>, 0, 0, 0,
+                          pgmEventActionsKindEnumDict);
     return descriptor;
 }
 
@@ -329,21 +333,24 @@ template <int32_t Index> gcoPropertyDescriptor matcherProperty(const char* name)
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    typeProperty<0>("EVENTACTIONS\\EventType0"), matcherProperty<0>("EVENTACTIONS\\Matcher0"),
-    typeProperty<1>("EVENTACTIONS\\EventType1"), matcherProperty<1>("EVENTACTIONS\\Matcher1"),
-    typeProperty<2>("EVENTACTIONS\\EventType2"), matcherProperty<2>("EVENTACTIONS\\Matcher2"),
-    typeProperty<3>("EVENTACTIONS\\EventType3"), matcherProperty<3>("EVENTACTIONS\\Matcher3"),
+gcoPropertyDescriptor s_eventActionsLauncherDescriptors[] = {
+    eventActionsLauncherTypeProperty<0>("EVENTACTIONS\\EventType0"), matcherProperty<0>("EVENTACTIONS\\Matcher0"),
+    eventActionsLauncherTypeProperty<1>("EVENTACTIONS\\EventType1"), matcherProperty<1>("EVENTACTIONS\\Matcher1"),
+    eventActionsLauncherTypeProperty<2>("EVENTACTIONS\\EventType2"), matcherProperty<2>("EVENTACTIONS\\Matcher2"),
+    eventActionsLauncherTypeProperty<3>("EVENTACTIONS\\EventType3"), matcherProperty<3>("EVENTACTIONS\\Matcher3"),
 };
-constexpr int32_t kDescriptorCount = static_cast<int32_t>(sizeof(s_descriptors) / sizeof(s_descriptors[0]));
-gcoPropertyDescriptor* s_properties[kDescriptorCount] = {};
-[[maybe_unused]] const bool s_listed = []
+constexpr int32_t kEventActionsLauncherDescriptorCount =
+    static_cast<int32_t>(sizeof(s_eventActionsLauncherDescriptors) / sizeof(s_eventActionsLauncherDescriptors[0]));
+gcoPropertyDescriptor* s_eventActionsLauncherProperties[kEventActionsLauncherDescriptorCount] = {};
+[[maybe_unused]] const bool s_eventActionsLauncherListed = []
 {
-    for (int32_t i = 0; i < kDescriptorCount; ++i)
-        s_properties[i] = &s_descriptors[i];
+    for (int32_t i = 0; i < kEventActionsLauncherDescriptorCount; ++i)
+        s_eventActionsLauncherProperties[i] = &s_eventActionsLauncherDescriptors[i];
     return true;
 }();
-gcoPropertyTable s_propertyTable("EventActionsLauncher", &pgmEventActionsLauncher::s_classDefinition, s_properties,
-                                 kDescriptorCount);
+gcoPropertyTable s_eventActionsLauncherPropertyTable("EventActionsLauncher",
+                                                     &pgmEventActionsLauncher::s_classDefinition,
+                                                     s_eventActionsLauncherProperties,
+                                                     kEventActionsLauncherDescriptorCount);
 } // namespace
 } // namespace ZendelGame

@@ -26,8 +26,9 @@ gcoGameObjectDefinition pgmEventActionsMatcher::s_classDefinition;
 const char* pgmEventActionsMatcher::getRegisteredName() { return "EventActionsMatcher"; }
 
 // Not created by name: the launcher allocates its matchers.
-[[maybe_unused]] static const bool s_registered = pgmEventActionsMatcher::s_classDefinition.initAbstract(
-    &gcoGameObject::s_classDefinition, sizeof(pgmEventActionsMatcher), &pgmEventActionsMatcher::getRegisteredName);
+[[maybe_unused]] static const bool s_eventActionsMatcherRegistered =
+    pgmEventActionsMatcher::s_classDefinition.initAbstract(
+        &gcoGameObject::s_classDefinition, sizeof(pgmEventActionsMatcher), &pgmEventActionsMatcher::getRegisteredName);
 
 bool pgmEventActionsMatcher::isDebugDisplayEnabled() const { return gcoGameObject::isDebugDisplayEnabled(); }
 
@@ -116,9 +117,11 @@ template <bool Conditions> gcoPropertyDescriptor listProperty(const char* name)
     return descriptor;
 }
 
-gcoPropertyDescriptor s_conditions = listProperty<true>("MATCHER\\ConditionList");
-gcoPropertyDescriptor s_actions = listProperty<false>("MATCHER\\ActionList");
-gcoPropertyDescriptor* s_properties[] = {&s_conditions, &s_actions};
-gcoPropertyTable s_propertyTable("EventActionsMatcher", &pgmEventActionsMatcher::s_classDefinition, s_properties, 2);
+gcoPropertyDescriptor s_eventActionsMatcherConditions = listProperty<true>("MATCHER\\ConditionList");
+gcoPropertyDescriptor s_eventActionsMatcherActions = listProperty<false>("MATCHER\\ActionList");
+gcoPropertyDescriptor* s_eventActionsMatcherProperties[] = {&s_eventActionsMatcherConditions,
+                                                            &s_eventActionsMatcherActions};
+gcoPropertyTable s_eventActionsMatcherPropertyTable("EventActionsMatcher", &pgmEventActionsMatcher::s_classDefinition,
+                                                    s_eventActionsMatcherProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -32,13 +32,14 @@ gcoGameObjectDefinition pgmGCoActionController::s_classDefinition;
 
 const char* pgmGCoActionController::getRegisteredName() { return "PlayActionController"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoActionController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoActionController), &pgmGCoActionController::getRegisteredName,
-    &pgmGCoActionController::createWithArg);
+[[maybe_unused]] static const bool s_gCoActionControllerRegistered =
+    pgmGCoActionController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoActionController),
+        &pgmGCoActionController::getRegisteredName, &pgmGCoActionController::createWithArg);
 
 namespace
 {
-constexpr float kFramesPerSecond = 30.0f;
+constexpr float kGCoActionControllerFramesPerSecond = 30.0f;
 } // namespace
 
 pgmGCoActionController::pgmGCoActionController(Zendel::zdiEngineId engineComponent)
@@ -354,8 +355,8 @@ float pgmGCoActionController::getActionDuration(const char* name)
     for (const pliAnimationInfo& entry : definition->sequence)
     {
         const float hostLength = object && animations ? animations->getAnimationLength(object, entry.name) : 0.0f;
-        const float available = hostLength - float(entry.startFrame) / kFramesPerSecond;
-        const float duration = float(entry.duration) / kFramesPerSecond;
+        const float available = hostLength - float(entry.startFrame) / kGCoActionControllerFramesPerSecond;
+        const float duration = float(entry.duration) / kGCoActionControllerFramesPerSecond;
         float length = duration > 0.0f && duration < available ? duration : available;
         total += length > 0.0f ? length : 0.0f;
         if (float(entry.randomWeight) > 0.0f)
@@ -518,12 +519,15 @@ int32_t pgmGetActorStance(gcoGameActor* actor)
 // stances, the action asked for and its state.
 namespace
 {
-using Controller = pgmGCoActionController;
+using GCoActionControllerController = pgmGCoActionController;
 
-Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+GCoActionControllerController* gCoActionControllerControllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<GCoActionControllerController>(object);
+}
 
 // The id of the current action's definition; `none` without one.
-const char* currentActionId(const Controller& controller, const char* none)
+const char* currentActionId(const GCoActionControllerController& controller, const char* none)
 {
     const pgmAction* action = controller.getCurrentAction();
     const pliActionInfo* data = action ? action->getActionData() : nullptr;
@@ -532,46 +536,49 @@ const char* currentActionId(const Controller& controller, const char* none)
 }
 
 // A button: reads false; writing presses it.
-template <void (*Press)(Controller&)> struct Button
+template <void (*Press)(GCoActionControllerController&)> struct GCoActionControllerButton
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        if (!controllerOf(object) || !out)
+        if (!gCoActionControllerControllerOf(object) || !out)
             return false;
         *out = false;
         return true;
     }
     static bool set(gcoGameObject** object, const bool*, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
         if (!controller)
             return false;
         Press(*controller);
         return true;
     }
 };
-void pressStop(Controller& controller) { controller.stopActionsUpToPriority(pgmActionPriority_UNBREAKABLE, -1.0f); }
-void pressSkip(Controller& controller) { controller.stopAllActions(); }
+void pressStop(GCoActionControllerController& controller)
+{
+    controller.stopActionsUpToPriority(pgmActionPriority_UNBREAKABLE, -1.0f);
+}
+void pressSkip(GCoActionControllerController& controller) { controller.stopAllActions(); }
 
 bool getBlender(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = &controller->getBlender();
     return true;
 }
-bool getStance(int32_t* out, gcoGameObject** object, int32_t)
+bool gCoActionControllerGetStance(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getStoredStance();
     return true;
 }
-bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
+bool gCoActionControllerSetStance(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setStance(*value);
@@ -579,7 +586,7 @@ bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
 }
 bool getDesiredStance(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getLastDesiredStance();
@@ -587,7 +594,7 @@ bool getDesiredStance(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setDesiredStance(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setLastDesiredStance(*value);
@@ -595,7 +602,7 @@ bool setDesiredStance(gcoGameObject** object, const int32_t* value, int32_t)
 }
 bool getMainAction(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = currentActionId(*controller, "");
@@ -603,7 +610,7 @@ bool getMainAction(const char** out, gcoGameObject** object, int32_t)
 }
 bool setMainAction(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->playActionByName(value, true, controller->getDelay(), pgmActionPriority_NORMAL,
@@ -612,7 +619,7 @@ bool setMainAction(gcoGameObject** object, const char* value, int32_t)
 }
 bool setPlayAndSkip(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->playActionNowByName(value);
@@ -620,7 +627,7 @@ bool setPlayAndSkip(gcoGameObject** object, const char* value, int32_t)
 }
 bool getDelay(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDelay();
@@ -628,7 +635,7 @@ bool getDelay(float* out, gcoGameObject** object, int32_t)
 }
 bool setDelay(gcoGameObject** object, const float* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setDelay(*value);
@@ -636,14 +643,14 @@ bool setDelay(gcoGameObject** object, const float* value, int32_t)
 }
 bool getChangeStance(int32_t* out, gcoGameObject** object, int32_t)
 {
-    if (!controllerOf(object) || !out)
+    if (!gCoActionControllerControllerOf(object) || !out)
         return false;
-    *out = Controller::kNoStance;
+    *out = GCoActionControllerController::kNoStance;
     return true;
 }
 bool setChangeStance(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->requestStance(*value, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, true);
@@ -651,7 +658,7 @@ bool setChangeStance(gcoGameObject** object, const int32_t* value, int32_t)
 }
 bool getWantedName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = currentActionId(*controller, "---");
@@ -659,7 +666,7 @@ bool getWantedName(const char** out, gcoGameObject** object, int32_t)
 }
 bool getWantedState(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoActionControllerController* controller = gCoActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmAction* action = controller->getCurrentAction();
@@ -667,11 +674,14 @@ bool getWantedState(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("DEBUG\\Stop", gcoPropertyType::BOOL, &Button<&pressStop>::get, &Button<&pressStop>::set),
-    gcoDescribeProperty("DEBUG\\Skip", gcoPropertyType::BOOL, &Button<&pressSkip>::get, &Button<&pressSkip>::set),
+gcoPropertyDescriptor s_gCoActionControllerDescriptors[] = {
+    gcoDescribeProperty("DEBUG\\Stop", gcoPropertyType::BOOL, &GCoActionControllerButton<&pressStop>::get,
+                        &GCoActionControllerButton<&pressStop>::set),
+    gcoDescribeProperty("DEBUG\\Skip", gcoPropertyType::BOOL, &GCoActionControllerButton<&pressSkip>::get,
+                        &GCoActionControllerButton<&pressSkip>::set),
     gcoDescribeProperty("ACTION\\ActionBlender", gcoPropertyType::OBJECT, &getBlender, nullptr),
-    gcoDescribeProperty("ACTION\\Stance", gcoPropertyType::ENUM, &getStance, &setStance, pliLibEActionStanceEnumDict),
+    gcoDescribeProperty("ACTION\\Stance", gcoPropertyType::ENUM, &gCoActionControllerGetStance,
+                        &gCoActionControllerSetStance, pliLibEActionStanceEnumDict),
     gcoDescribeProperty("ACTION\\DesiredStance", gcoPropertyType::ENUM, &getDesiredStance, &setDesiredStance,
                         pliLibEActionStanceEnumDict),
     gcoDescribeProperty("ACTION\\MainAction", gcoPropertyType::TEXT, &getMainAction, &setMainAction),
@@ -683,9 +693,12 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("DEBUG\\WantedMainActionState", gcoPropertyType::ENUM, &getWantedState, nullptr,
                         pgmActionPhaseEnumDict),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayActionController", &pgmGCoActionController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoActionControllerPropertyCount =
+    sizeof(s_gCoActionControllerDescriptors) / sizeof(s_gCoActionControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoActionControllerPropertyCount>
+    s_gCoActionControllerDescriptorList(s_gCoActionControllerDescriptors);
+gcoPropertyTable s_gCoActionControllerPropertyTable("PlayActionController", &pgmGCoActionController::s_classDefinition,
+                                                    s_gCoActionControllerDescriptorList.items,
+                                                    kGCoActionControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

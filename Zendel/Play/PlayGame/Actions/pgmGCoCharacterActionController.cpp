@@ -42,9 +42,10 @@ gcoGameObjectDefinition pgmGCoCharacterActionController::s_classDefinition;
 
 const char* pgmGCoCharacterActionController::getRegisteredName() { return "CharacterActionController"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoCharacterActionController::s_classDefinition.initWithArgFactory(
-    &pgmGCoActionController::s_classDefinition, sizeof(pgmGCoCharacterActionController),
-    &pgmGCoCharacterActionController::getRegisteredName, &pgmGCoCharacterActionController::createWithArg);
+[[maybe_unused]] static const bool s_gCoCharacterActionControllerRegistered =
+    pgmGCoCharacterActionController::s_classDefinition.initWithArgFactory(
+        &pgmGCoActionController::s_classDefinition, sizeof(pgmGCoCharacterActionController),
+        &pgmGCoCharacterActionController::getRegisteredName, &pgmGCoCharacterActionController::createWithArg);
 
 namespace
 {
@@ -53,7 +54,7 @@ namespace
 constexpr int32_t kForwardCommands[2] = {3, 4};
 constexpr int32_t kSideCommands[2] = {1, 2};
 constexpr int32_t kSpareAxisCommand = 5;
-constexpr int32_t kForbid = 1;
+constexpr int32_t kGCoCharacterActionControllerForbid = 1;
 // The look-at slot of the movement controller this controller sets.
 constexpr int32_t kLookAtSlot = 4;
 
@@ -144,7 +145,8 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
         const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
         // The state's look-at permission (a stun or a scripted pose forbids
         // it) counts as much as death.
-        const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) == kForbid;
+        const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) ==
+                               kGCoCharacterActionControllerForbid;
         movement->setLookAtEnabled(!(character && character->isDead()) && !forbidden);
         movement->setLookAtTarget(m_following ? m_followTarget : nullptr, kLookAtSlot);
     }
@@ -235,7 +237,8 @@ bool pgmGCoCharacterActionController::applyMovementInput(float forward, float si
     const float dy = forward / deflection;
     const CommonCore::zdVec3 right{f.y, -f.x, 0.0f};
     inputVelocityRaw = (f * dy + right * dx) * speed;
-    if (pgmGetCharacterStateValue(getOwnerActor(), pliECharacterStateType_ALLOW_DISPLACEMENT) == kForbid)
+    if (pgmGetCharacterStateValue(getOwnerActor(), pliECharacterStateType_ALLOW_DISPLACEMENT) ==
+        kGCoCharacterActionControllerForbid)
     {
         inputMode = kInputStop;
         inputSpeed = 0.0f;
@@ -850,9 +853,12 @@ gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
 // the reactive action and what the slots play.
 namespace
 {
-using Controller = pgmGCoCharacterActionController;
+using GCoCharacterActionControllerController = pgmGCoCharacterActionController;
 
-Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+GCoCharacterActionControllerController* gCoCharacterActionControllerControllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<GCoCharacterActionControllerController>(object);
+}
 
 const char* idOr(const pliActionInfo* data, const char* none)
 {
@@ -862,7 +868,7 @@ const char* idOr(const pliActionInfo* data, const char* none)
 
 bool getFollowTarget(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const char* name = controller->getFollowTarget() ? controller->getFollowTarget()->getName() : nullptr;
@@ -871,7 +877,7 @@ bool getFollowTarget(const char** out, gcoGameObject** object, int32_t)
 }
 bool setFollowTarget(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setFollowTargetByName(value);
@@ -879,7 +885,7 @@ bool setFollowTarget(gcoGameObject** object, const char* value, int32_t)
 }
 bool getMoving(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->isMoving();
@@ -887,7 +893,7 @@ bool getMoving(bool* out, gcoGameObject** object, int32_t)
 }
 bool setMoving(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setMoving(*value);
@@ -895,7 +901,7 @@ bool setMoving(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getReactiveAction(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmActionSimple* secondary = controller->getSecondaryAction();
@@ -904,7 +910,7 @@ bool getReactiveAction(const char** out, gcoGameObject** object, int32_t)
 }
 bool setReactiveAction(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->playSecondaryActionByName(value, pgmActionPriority_VERY_HIGH, 0.0f, false,
@@ -914,7 +920,7 @@ bool setReactiveAction(gcoGameObject** object, const char* value, int32_t)
 // The name the first slot serving the bit plays ("" when none).
 template <int32_t Mask> bool getSlotAnimation(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmActionSlot* slot = controller->getBlender().findSlot(Mask);
@@ -924,7 +930,7 @@ template <int32_t Mask> bool getSlotAnimation(const char** out, gcoGameObject** 
 }
 bool getWantedReactiveName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmActionSimple* secondary = controller->getSecondaryAction();
@@ -933,7 +939,7 @@ bool getWantedReactiveName(const char** out, gcoGameObject** object, int32_t)
 }
 bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmActionSimple* secondary = controller->getSecondaryAction();
@@ -943,7 +949,7 @@ bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
 
 bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getFootstepMaterial();
@@ -952,7 +958,7 @@ bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
 
 bool getLookAtTarget(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const char* name = controller->getLookAtTarget() ? controller->getLookAtTarget()->getName() : nullptr;
@@ -961,22 +967,22 @@ bool getLookAtTarget(const char** out, gcoGameObject** object, int32_t)
 }
 bool setLookAtTarget(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setLookAtTargetByName(value);
     return true;
 }
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gCoCharacterActionControllerGetOff(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!controllerOf(object) || !out)
+    if (!gCoCharacterActionControllerControllerOf(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool setComputePath(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     if (*value)
@@ -984,29 +990,43 @@ bool setComputePath(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 // A flag of the controller read and written in place.
-template <bool& (*Field)(Controller&)> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool& (*Field)(GCoCharacterActionControllerController&)>
+bool gCoCharacterActionControllerGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = Field(*controller);
     return true;
 }
-template <bool& (*Field)(Controller&)> bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+template <bool& (*Field)(GCoCharacterActionControllerController&)>
+bool gCoCharacterActionControllerSetFlag(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     Field(*controller) = *value;
     return true;
 }
-bool& showRequest(Controller& controller) { return controller.getDebugViews().displacementRequest; }
-bool& showAccessible(Controller& controller) { return controller.getDebugViews().accessible; }
-bool& showBestRaycasts(Controller& controller) { return controller.getDebugViews().bestRaycasts; }
-bool& showOtherRaycasts(Controller& controller) { return controller.getDebugViews().otherRaycasts; }
+bool& showRequest(GCoCharacterActionControllerController& controller)
+{
+    return controller.getDebugViews().displacementRequest;
+}
+bool& showAccessible(GCoCharacterActionControllerController& controller)
+{
+    return controller.getDebugViews().accessible;
+}
+bool& showBestRaycasts(GCoCharacterActionControllerController& controller)
+{
+    return controller.getDebugViews().bestRaycasts;
+}
+bool& showOtherRaycasts(GCoCharacterActionControllerController& controller)
+{
+    return controller.getDebugViews().otherRaycasts;
+}
 bool getDebugPath(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDebugPath();
@@ -1014,7 +1034,7 @@ bool getDebugPath(bool* out, gcoGameObject** object, int32_t)
 }
 bool setDebugPath(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setDebugPath(*value);
@@ -1022,7 +1042,7 @@ bool setDebugPath(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getPathPending(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getPathFollowing().isPathRequestPending();
@@ -1030,7 +1050,7 @@ bool getPathPending(bool* out, gcoGameObject** object, int32_t)
 }
 bool getPathSuccess(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getPathFollowing().lastPathRequestSucceeded();
@@ -1038,7 +1058,7 @@ bool getPathSuccess(bool* out, gcoGameObject** object, int32_t)
 }
 bool getPathLength(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getPathFollowing().getPathLength();
@@ -1046,18 +1066,19 @@ bool getPathLength(float* out, gcoGameObject** object, int32_t)
 }
 bool getLookAllowed(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     gcoGameActor* owner = controller->getOwnerActor();
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
-    *out = !(character && character->isDead()) &&
-           pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) != kForbid;
+    *out =
+        !(character && character->isDead()) &&
+        pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) != kGCoCharacterActionControllerForbid;
     return true;
 }
 bool getUrgentMove(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDisplacementAction().isUrgentMove();
@@ -1065,7 +1086,7 @@ bool getUrgentMove(bool* out, gcoGameObject** object, int32_t)
 }
 bool setUrgentMove(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->getDisplacementAction().setUrgentMove(*value);
@@ -1073,7 +1094,7 @@ bool setUrgentMove(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getSlots(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = &controller->getSurroundingSlots();
@@ -1081,7 +1102,7 @@ bool getSlots(gcoGameObject** out, gcoGameObject** object, int32_t)
 }
 template <bool Facing> bool getOrderActor(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const pgmDisplacementOrder& order = controller->getCurrentOrder();
@@ -1090,7 +1111,7 @@ template <bool Facing> bool getOrderActor(gcoGameObject** out, gcoGameObject** o
 }
 bool getDisplacementMode(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDisplacementAction().getStep().mode;
@@ -1098,7 +1119,7 @@ bool getDisplacementMode(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool getWantedDisplacementName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = idOr(controller->getDisplacementAction().getActionData(), "---");
@@ -1106,7 +1127,7 @@ bool getWantedDisplacementName(const char** out, gcoGameObject** object, int32_t
 }
 bool getWantedDisplacementState(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoCharacterActionControllerController* controller = gCoCharacterActionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDisplacementAction().phase;
@@ -1120,22 +1141,27 @@ gcoPropertyDescriptor objectProperty(const char* name, gcoPropertyGetter<gcoGame
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoCharacterActionControllerDescriptors[] = {
     gcoDescribeProperty("FOLLOW\\LookAtTarget", gcoPropertyType::TEXT, &getLookAtTarget, &setLookAtTarget),
     gcoDescribeProperty("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
-    gcoDescribeProperty("FOLLOW\\ComputePath", gcoPropertyType::BOOL, &getOff, &setComputePath),
+    gcoDescribeProperty("FOLLOW\\ComputePath", gcoPropertyType::BOOL, &gCoCharacterActionControllerGetOff,
+                        &setComputePath),
     gcoDescribeProperty("FOLLOW\\DebugPath", gcoPropertyType::BOOL, &getDebugPath, &setDebugPath),
-    gcoDescribeProperty("FOLLOW\\ShowDisplacementRequest", gcoPropertyType::BOOL, &getFlag<&showRequest>,
-                        &setFlag<&showRequest>),
+    gcoDescribeProperty("FOLLOW\\ShowDisplacementRequest", gcoPropertyType::BOOL,
+                        &gCoCharacterActionControllerGetFlag<&showRequest>,
+                        &gCoCharacterActionControllerSetFlag<&showRequest>),
     gcoDescribeProperty("FOLLOW\\PathRequestPending", gcoPropertyType::BOOL, &getPathPending, nullptr),
     gcoDescribeProperty("FOLLOW\\LastPathRequestSuccess", gcoPropertyType::BOOL, &getPathSuccess, nullptr),
     gcoDescribeProperty("FOLLOW\\PathLength", gcoPropertyType::FLOAT, &getPathLength, nullptr),
-    gcoDescribeProperty("DEBUG\\DebugShowAccessible", gcoPropertyType::BOOL, &getFlag<&showAccessible>,
-                        &setFlag<&showAccessible>),
-    gcoDescribeProperty("DEBUG\\DebugShowBestRaycasts", gcoPropertyType::BOOL, &getFlag<&showBestRaycasts>,
-                        &setFlag<&showBestRaycasts>),
-    gcoDescribeProperty("DEBUG\\DebugShowOtherRaycasts", gcoPropertyType::BOOL, &getFlag<&showOtherRaycasts>,
-                        &setFlag<&showOtherRaycasts>),
+    gcoDescribeProperty("DEBUG\\DebugShowAccessible", gcoPropertyType::BOOL,
+                        &gCoCharacterActionControllerGetFlag<&showAccessible>,
+                        &gCoCharacterActionControllerSetFlag<&showAccessible>),
+    gcoDescribeProperty("DEBUG\\DebugShowBestRaycasts", gcoPropertyType::BOOL,
+                        &gCoCharacterActionControllerGetFlag<&showBestRaycasts>,
+                        &gCoCharacterActionControllerSetFlag<&showBestRaycasts>),
+    gcoDescribeProperty("DEBUG\\DebugShowOtherRaycasts", gcoPropertyType::BOOL,
+                        &gCoCharacterActionControllerGetFlag<&showOtherRaycasts>,
+                        &gCoCharacterActionControllerSetFlag<&showOtherRaycasts>),
     gcoDescribeProperty("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
     gcoDescribeProperty("DEBUG\\LookAt", gcoPropertyType::BOOL, &getLookAllowed, nullptr),
     gcoDescribeProperty("DEBUG\\UrgentMove", gcoPropertyType::BOOL, &getUrgentMove, &setUrgentMove),
@@ -1156,9 +1182,13 @@ gcoPropertyDescriptor s_descriptors[] = {
                         pgmActionPhaseEnumDict),
     gcoDescribeProperty("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("CharacterActionController", &pgmGCoCharacterActionController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoCharacterActionControllerPropertyCount =
+    sizeof(s_gCoCharacterActionControllerDescriptors) / sizeof(s_gCoCharacterActionControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoCharacterActionControllerPropertyCount>
+    s_gCoCharacterActionControllerDescriptorList(s_gCoCharacterActionControllerDescriptors);
+gcoPropertyTable s_gCoCharacterActionControllerPropertyTable("CharacterActionController",
+                                                             &pgmGCoCharacterActionController::s_classDefinition,
+                                                             s_gCoCharacterActionControllerDescriptorList.items,
+                                                             kGCoCharacterActionControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

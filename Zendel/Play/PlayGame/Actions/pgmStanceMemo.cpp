@@ -12,7 +12,7 @@ uint32_t pgmStanceMemo::s_generation = 1;
 namespace
 {
 // The last stance effect of an effect tree.
-class StanceEffectFinder final : public pliEffectVisitor
+class StanceMemoStanceEffectFinder final : public pliEffectVisitor
 {
 public:
     uint32_t visit(const pliEffect* effect) override
@@ -33,7 +33,7 @@ int32_t pgmStanceMemo::findEntryStance(const pliAnimationInfo& entry)
     const CommonCore::zdLibBaseElement* set = entry.effectSet.get();
     if (!set || !set->isKindOf(pliEffect::getStaticMetadata()))
         return kNoStance;
-    StanceEffectFinder finder;
+    StanceMemoStanceEffectFinder finder;
     finder.walk(static_cast<const pliEffect*>(set));
     return finder.found() ? int32_t(finder.found()->value.get()) : kNoStance;
 }

@@ -22,7 +22,7 @@ gcoGameObject* pgmCompass::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmCompass>(handle, "PlayGame\\pgmCompass.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmCompass::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_compassRegistered = pgmCompass::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmCompass), &pgmCompass::getRegisteredName, &pgmCompass::createWithArg);
 
 bool pgmCompass::copyInto(gcoGameObject* target) const

@@ -89,7 +89,7 @@ void drawBox(const zdVec3& center, float size, uint8_t r, uint8_t g, uint8_t b)
 }
 
 // A unit vector, or zero for a zero (or non-finite) one.
-zdVec3 unitOrZero(const zdVec3& v)
+zdVec3 gAcCameraUnitOrZero(const zdVec3& v)
 {
     const float length = v.length();
     return length > 0.0f && std::isfinite(length) ? v / length : zdVec3();
@@ -478,7 +478,7 @@ void pgmGAcCamera::updateShake(double time, float dt)
     const zdVec3 rotated =
         transform.getRowVec3(0) * noise.x + transform.getRowVec3(1) * noise.y + transform.getRowVec3(2) * noise.z;
     // Axes without weight give no direction: the offset only fades then.
-    const zdVec3 v = unitOrZero(rotated);
+    const zdVec3 v = gAcCameraUnitOrZero(rotated);
     s.offset = (s.offset + v * (dt * s.amplitude * s.amplitudeMax)) * envelope;
 }
 
@@ -685,7 +685,7 @@ void pgmGAcCamera::computeView(float dt)
 float pgmGAcCamera::castRay(Zendel::zdiWorld* world, const zdVec3& origin, const zdVec3& localDirection, uint32_t mask,
                             Zendel::zdiPhysicsHit* hitOut)
 {
-    const zdVec3 direction = unitOrZero(toWorldDirection(localDirection));
+    const zdVec3 direction = gAcCameraUnitOrZero(toWorldDirection(localDirection));
     Zendel::zdiPhysicsHit hit;
     float distance = kNoHit;
     Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
@@ -786,7 +786,7 @@ float pgmGAcCamera::probeCollisions(Zendel::zdiWorld* world, gcoGameActor* follo
             if (hitOut)
                 *hitOut = hit;
         }
-        const zdVec3 p = unitOrZero(ray.direction) * t;
+        const zdVec3 p = gAcCameraUnitOrZero(ray.direction) * t;
         const float normalLength = ray.normal.length();
         const float projection = p.dot(ray.normal) / normalLength;
         push[ray.push] = projection >= 0.0f && projection <= normalLength ? projection : 0.0f;
@@ -996,19 +996,20 @@ namespace
 {
 using Camera = pgmGAcCamera;
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gAcCameraDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-Camera* cameraOf(gcoGameObject** object) { return gcoInstanceAs<Camera>(object); }
+Camera* gAcCameraCameraOf(gcoGameObject** object) { return gcoInstanceAs<Camera>(object); }
 
 // A float read off the camera.
 template <float (*Read)(Camera&)> bool getFloat(float* out, gcoGameObject** object, int32_t)
 {
-    Camera* camera = cameraOf(object);
+    Camera* camera = gAcCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = Read(*camera);
@@ -1036,7 +1037,7 @@ float angleZValue(Camera& c) { return c.angleZ().value; }
 
 bool setAngleXTarget(gcoGameObject** object, const float* value, int32_t)
 {
-    Camera* camera = cameraOf(object);
+    Camera* camera = gAcCameraCameraOf(object);
     if (!camera || !value)
         return false;
     camera->angleX().target = *value;
@@ -1044,17 +1045,17 @@ bool setAngleXTarget(gcoGameObject** object, const float* value, int32_t)
 }
 bool setAngleZTarget(gcoGameObject** object, const float* value, int32_t)
 {
-    Camera* camera = cameraOf(object);
+    Camera* camera = gAcCameraCameraOf(object);
     if (!camera || !value)
         return false;
     camera->angleZ().target = *value;
     return true;
 }
-template <bool (Camera::*Is)() const, void (Camera::*Set)(bool)> struct Switch
+template <bool (Camera::*Is)() const, void (Camera::*Set)(bool)> struct GAcCameraSwitch
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        Camera* camera = cameraOf(object);
+        Camera* camera = gAcCameraCameraOf(object);
         if (!camera || !out)
             return false;
         *out = (camera->*Is)();
@@ -1062,38 +1063,40 @@ template <bool (Camera::*Is)() const, void (Camera::*Set)(bool)> struct Switch
     }
     static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
-        Camera* camera = cameraOf(object);
+        Camera* camera = gAcCameraCameraOf(object);
         if (!camera || !value)
             return false;
         (camera->*Set)(*value);
         return true;
     }
 };
-using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
-constexpr FloatSetter kReadOnly = nullptr;
+using GAcCameraFloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+constexpr GAcCameraFloatSetter kReadOnly = nullptr;
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("CAMERA\\WantedCamDistance", gcoPropertyType::FLOAT, &getFloat<&wantedDistance>, kReadOnly),
-    describe("CAMERA\\CurrentCamDistance", gcoPropertyType::FLOAT, &getFloat<&currentDistance>, kReadOnly),
-    describe("CAMERA\\RealWantedCamDistance", gcoPropertyType::FLOAT, &getFloat<&realWanted>, kReadOnly),
-    describe("CAMERA\\RealCurrentCamDistance", gcoPropertyType::FLOAT, &getFloat<&realCurrent>, kReadOnly),
-    describe("CAMERA\\RealCamDistance", gcoPropertyType::FLOAT, &getFloat<&realHost>, kReadOnly),
-    describe("CAMERA\\CamAngleXTarget", gcoPropertyType::FLOAT, &getFloat<&angleXTarget>, &setAngleXTarget),
-    describe("CAMERA\\CamAngleXValue", gcoPropertyType::FLOAT, &getFloat<&angleXValue>, kReadOnly),
-    describe("CAMERA\\CamAngleZTarget", gcoPropertyType::FLOAT, &getFloat<&angleZTarget>, &setAngleZTarget),
-    describe("CAMERA\\CamAngleZValue", gcoPropertyType::FLOAT, &getFloat<&angleZValue>, kReadOnly),
-    describe("CAMERA\\DebugCamera", gcoPropertyType::BOOL,
-             &Switch<&Camera::isDebugCamera, &Camera::setDebugCamera>::get,
-             &Switch<&Camera::isDebugCamera, &Camera::setDebugCamera>::set),
-    describe("CAMERA\\LogCamera", gcoPropertyType::BOOL, &Switch<&Camera::isLogCamera, &Camera::setLogCamera>::get,
-             &Switch<&Camera::isLogCamera, &Camera::setLogCamera>::set),
+gcoPropertyDescriptor s_gAcCameraDescriptors[] = {
+    gAcCameraDescribe("CAMERA\\WantedCamDistance", gcoPropertyType::FLOAT, &getFloat<&wantedDistance>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\CurrentCamDistance", gcoPropertyType::FLOAT, &getFloat<&currentDistance>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\RealWantedCamDistance", gcoPropertyType::FLOAT, &getFloat<&realWanted>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\RealCurrentCamDistance", gcoPropertyType::FLOAT, &getFloat<&realCurrent>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\RealCamDistance", gcoPropertyType::FLOAT, &getFloat<&realHost>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\CamAngleXTarget", gcoPropertyType::FLOAT, &getFloat<&angleXTarget>, &setAngleXTarget),
+    gAcCameraDescribe("CAMERA\\CamAngleXValue", gcoPropertyType::FLOAT, &getFloat<&angleXValue>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\CamAngleZTarget", gcoPropertyType::FLOAT, &getFloat<&angleZTarget>, &setAngleZTarget),
+    gAcCameraDescribe("CAMERA\\CamAngleZValue", gcoPropertyType::FLOAT, &getFloat<&angleZValue>, kReadOnly),
+    gAcCameraDescribe("CAMERA\\DebugCamera", gcoPropertyType::BOOL,
+                      &GAcCameraSwitch<&Camera::isDebugCamera, &Camera::setDebugCamera>::get,
+                      &GAcCameraSwitch<&Camera::isDebugCamera, &Camera::setDebugCamera>::set),
+    gAcCameraDescribe("CAMERA\\LogCamera", gcoPropertyType::BOOL,
+                      &GAcCameraSwitch<&Camera::isLogCamera, &Camera::setLogCamera>::get,
+                      &GAcCameraSwitch<&Camera::isLogCamera, &Camera::setLogCamera>::set),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("Camera", &pgmGAcCamera::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGAcCameraPropertyCount = sizeof(s_gAcCameraDescriptors) / sizeof(s_gAcCameraDescriptors[0]);
+gcoDescriptorPointers<kGAcCameraPropertyCount> s_gAcCameraDescriptorList(s_gAcCameraDescriptors);
+gcoPropertyTable s_gAcCameraPropertyTable("Camera", &pgmGAcCamera::s_classDefinition, s_gAcCameraDescriptorList.items,
+                                          kGAcCameraPropertyCount);
 } // namespace
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gAcCameraRegistered =
     pgmGAcCamera::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(pgmGAcCamera),
                                                        &pgmGAcCamera::getRegisteredName, &pgmGAcCamera::createWithArg);
 } // namespace ZendelGame

@@ -8,7 +8,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr int32_t kDebugLayer = 5;
+constexpr int32_t kRaycastRangeDebugLayer = 5;
 
 Zendel::zdiPhysicsService* physicsService()
 {
@@ -89,7 +89,7 @@ void pgmRaycastRange::drawDebug(const uint8_t colours[3][4], uint32_t flags) con
     if (!draw)
         return;
     auto line = [&](const float* from, const float* to, const uint8_t* c)
-    { draw->drawLine(from, to, c[0], c[1], c[2], c[3], kDebugLayer); };
+    { draw->drawLine(from, to, c[0], c[1], c[2], c[3], kRaycastRangeDebugLayer); };
     for (const Zendel::zdiQueryShape* shape = m_resultFirst; shape; shape = shape->getNext())
     {
         const pgmRayQuery* ray = shape->getQuery();

@@ -22,13 +22,13 @@ using CommonCore::zdVec3;
 
 namespace
 {
-constexpr float kHalfPi = CommonCore::kPi * 0.5f;
+constexpr float kWaypointCameraHalfPi = CommonCore::kPi * 0.5f;
 // Edge of the box drawn at the aim point.
 constexpr float kAimBoxSize = 10.0f;
 // Below this the direction to a target is not defined.
 constexpr float kSmallestDistance = 1.0e-6f;
 
-bool sameTextNoCase(const char* a, const char* b)
+bool waypointCameraSameTextNoCase(const char* a, const char* b)
 {
     if (!a || !b)
         return false;
@@ -40,7 +40,10 @@ bool sameTextNoCase(const char* a, const char* b)
     return *a == '\0' && *b == '\0';
 }
 
-uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
+uint8_t waypointCameraChannel(float value)
+{
+    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+}
 } // namespace
 
 gcoGameObjectDefinition pgmWaypointCamera::s_classDefinition;
@@ -62,7 +65,7 @@ gcoGameObject* pgmWaypointCamera::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmWaypointCamera>(handle, "PlayGame\\pgmWaypointCamera.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmWaypointCamera::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_waypointCameraRegistered = pgmWaypointCamera::s_classDefinition.initWithArgFactory(
     &pgmWaypoint::s_classDefinition, sizeof(pgmWaypointCamera), &pgmWaypointCamera::getRegisteredName,
     &pgmWaypointCamera::createWithArg);
 
@@ -100,7 +103,7 @@ void pgmWaypointCamera::setLookAtActorName(const char* name)
 {
     if (!name)
         m_lookAtActorName.clear();
-    else if (!sameTextNoCase(name, getName()))
+    else if (!waypointCameraSameTextNoCase(name, getName()))
         m_lookAtActorName = name;
     setLookAtPosition(getLookAtPosition());
 }
@@ -124,7 +127,7 @@ void pgmWaypointCamera::setFromCurrentCamera(bool run)
         !gcoCameraHelpers::getCamOrientation(camera, orientation))
         return;
     setPosition(position);
-    setRotation({orientation.y, kHalfPi - orientation.x, orientation.z + kHalfPi});
+    setRotation({orientation.y, kWaypointCameraHalfPi - orientation.x, orientation.z + kWaypointCameraHalfPi});
 }
 
 void pgmWaypointCamera::moveCurrentCameraToWaypoint(bool run)
@@ -199,9 +202,9 @@ bool pgmWaypointCamera::drawDebugDetails(const float* transform, uint32_t*)
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw || !transform)
         return true;
-    const uint8_t red = channel(m_color.x);
-    const uint8_t green = channel(m_color.y);
-    const uint8_t blue = channel(m_color.z);
+    const uint8_t red = waypointCameraChannel(m_color.x);
+    const uint8_t green = waypointCameraChannel(m_color.y);
+    const uint8_t blue = waypointCameraChannel(m_color.z);
     if (m_next)
     {
         const zdVec3 to = m_next->getPosition();
@@ -230,11 +233,11 @@ bool pgmWaypointCamera::drawDebug(const float* transform, uint32_t*)
 // --- the property table "WaypointCamera"
 namespace
 {
-pgmWaypointCamera* cameraOf(gcoGameObject** object) { return gcoInstanceAs<pgmWaypointCamera>(object); }
+pgmWaypointCamera* waypointCameraCameraOf(gcoGameObject** object) { return gcoInstanceAs<pgmWaypointCamera>(object); }
 
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool waypointCameraGetOff(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!out || !cameraOf(object))
+    if (!out || !waypointCameraCameraOf(object))
         return false;
     *out = false;
     return true;
@@ -242,7 +245,7 @@ bool getOff(bool* out, gcoGameObject** object, int32_t)
 
 template <void (pgmWaypointCamera::*Run)(bool)> bool setButton(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !value)
         return false;
     (camera->*Run)(*value);
@@ -251,7 +254,7 @@ template <void (pgmWaypointCamera::*Run)(bool)> bool setButton(gcoGameObject** o
 
 bool getLookAt(zdVec3* out, gcoGameObject** object, int32_t)
 {
-    const pgmWaypointCamera* camera = cameraOf(object);
+    const pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = camera->getLookAtPosition();
@@ -260,7 +263,7 @@ bool getLookAt(zdVec3* out, gcoGameObject** object, int32_t)
 
 bool setLookAt(gcoGameObject** object, const zdVec3* value, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !value)
         return false;
     camera->setLookAtPosition(*value);
@@ -269,7 +272,7 @@ bool setLookAt(gcoGameObject** object, const zdVec3* value, int32_t)
 
 bool getDistance(float* out, gcoGameObject** object, int32_t)
 {
-    const pgmWaypointCamera* camera = cameraOf(object);
+    const pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = camera->getLookAtDistance();
@@ -278,7 +281,7 @@ bool getDistance(float* out, gcoGameObject** object, int32_t)
 
 bool setDistance(gcoGameObject** object, const float* value, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !value)
         return false;
     camera->setLookAtDistance(*value);
@@ -286,9 +289,9 @@ bool setDistance(gcoGameObject** object, const float* value, int32_t)
 }
 
 template <const CommonCore::zdString& (pgmWaypointCamera::*Read)() const>
-bool getText(const char** out, gcoGameObject** object, int32_t)
+bool waypointCameraGetText(const char** out, gcoGameObject** object, int32_t)
 {
-    const pgmWaypointCamera* camera = cameraOf(object);
+    const pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = (camera->*Read)().c_str();
@@ -297,16 +300,16 @@ bool getText(const char** out, gcoGameObject** object, int32_t)
 
 bool setActorName(gcoGameObject** object, const char* value, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera)
         return false;
     camera->setLookAtActorName(value);
     return true;
 }
 
-bool setCharacterName(gcoGameObject** object, const char* value, int32_t)
+bool waypointCameraSetCharacterName(gcoGameObject** object, const char* value, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera)
         return false;
     camera->setOffsetCharacterName(value);
@@ -315,7 +318,7 @@ bool setCharacterName(gcoGameObject** object, const char* value, int32_t)
 
 bool getOffsetArgs(const char** out, gcoGameObject** object, int32_t)
 {
-    pgmWaypointCamera* camera = cameraOf(object);
+    pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = camera->formatAutoOffsetArgs().c_str();
@@ -325,7 +328,7 @@ bool getOffsetArgs(const char** out, gcoGameObject** object, int32_t)
 template <pgmWaypointCamera* (pgmWaypointCamera::*Read)() const>
 bool getLink(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    const pgmWaypointCamera* camera = cameraOf(object);
+    const pgmWaypointCamera* camera = waypointCameraCameraOf(object);
     if (!camera || !out)
         return false;
     *out = (camera->*Read)();
@@ -333,31 +336,36 @@ bool getLink(gcoGameObject** out, gcoGameObject** object, int32_t)
 }
 
 template <typename Getter, typename Setter>
-gcoPropertyDescriptor property(const char* name, int32_t type, Getter getter, Setter setter)
+gcoPropertyDescriptor waypointCameraProperty(const char* name, int32_t type, Getter getter, Setter setter)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    property("WAYPOINT\\SetFromCurCam", gcoPropertyType::BOOL, &getOff,
-             &setButton<&pgmWaypointCamera::setFromCurrentCamera>),
-    property("WAYPOINT\\SetCurCamToWaypoint", gcoPropertyType::BOOL, &getOff,
-             &setButton<&pgmWaypointCamera::moveCurrentCameraToWaypoint>),
-    property("WAYPOINT\\LookAtPos", gcoPropertyType::VECTOR3, &getLookAt, &setLookAt),
-    property("WAYPOINT\\LookAtDistance", gcoPropertyType::FLOAT, &getDistance, &setDistance),
-    property("WAYPOINT\\LookAtActorName", gcoPropertyType::TEXT, &getText<&pgmWaypointCamera::getLookAtActorName>,
-             &setActorName),
-    property("WAYPOINT\\PrevWaypoint", gcoPropertyType::OBJECT, &getLink<&pgmWaypointCamera::getPrevious>, nullptr),
-    property("WAYPOINT\\NextWaypoint", gcoPropertyType::OBJECT, &getLink<&pgmWaypointCamera::getNext>, nullptr),
-    property("WAYPOINT\\AutoOffsetCharacter", gcoPropertyType::TEXT,
-             &getText<&pgmWaypointCamera::getOffsetCharacterName>, &setCharacterName),
-    property("WAYPOINT\\AutoOffsetArgs", gcoPropertyType::TEXT, &getOffsetArgs, nullptr),
+gcoPropertyDescriptor s_waypointCameraDescriptors[] = {
+    waypointCameraProperty("WAYPOINT\\SetFromCurCam", gcoPropertyType::BOOL, &waypointCameraGetOff,
+                           &setButton<&pgmWaypointCamera::setFromCurrentCamera>),
+    waypointCameraProperty("WAYPOINT\\SetCurCamToWaypoint", gcoPropertyType::BOOL, &waypointCameraGetOff,
+                           &setButton<&pgmWaypointCamera::moveCurrentCameraToWaypoint>),
+    waypointCameraProperty("WAYPOINT\\LookAtPos", gcoPropertyType::VECTOR3, &getLookAt, &setLookAt),
+    waypointCameraProperty("WAYPOINT\\LookAtDistance", gcoPropertyType::FLOAT, &getDistance, &setDistance),
+    waypointCameraProperty("WAYPOINT\\LookAtActorName", gcoPropertyType::TEXT,
+                           &waypointCameraGetText<&pgmWaypointCamera::getLookAtActorName>, &setActorName),
+    waypointCameraProperty("WAYPOINT\\PrevWaypoint", gcoPropertyType::OBJECT, &getLink<&pgmWaypointCamera::getPrevious>,
+                           nullptr),
+    waypointCameraProperty("WAYPOINT\\NextWaypoint", gcoPropertyType::OBJECT, &getLink<&pgmWaypointCamera::getNext>,
+                           nullptr),
+    waypointCameraProperty("WAYPOINT\\AutoOffsetCharacter", gcoPropertyType::TEXT,
+                           &waypointCameraGetText<&pgmWaypointCamera::getOffsetCharacterName>,
+                           &waypointCameraSetCharacterName),
+    waypointCameraProperty("WAYPOINT\\AutoOffsetArgs", gcoPropertyType::TEXT, &getOffsetArgs, nullptr),
 };
-gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                               &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
-                                               &s_descriptors[6], &s_descriptors[7], &s_descriptors[8]};
-gcoPropertyTable s_propertyTable("WaypointCamera", &pgmWaypointCamera::s_classDefinition, s_properties, 9);
+gcoPropertyDescriptor* const s_waypointCameraProperties[] = {
+    &s_waypointCameraDescriptors[0], &s_waypointCameraDescriptors[1], &s_waypointCameraDescriptors[2],
+    &s_waypointCameraDescriptors[3], &s_waypointCameraDescriptors[4], &s_waypointCameraDescriptors[5],
+    &s_waypointCameraDescriptors[6], &s_waypointCameraDescriptors[7], &s_waypointCameraDescriptors[8]};
+gcoPropertyTable s_waypointCameraPropertyTable("WaypointCamera", &pgmWaypointCamera::s_classDefinition,
+                                               s_waypointCameraProperties, 9);
 } // namespace
 } // namespace ZendelGame

@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectSkill::create()
     return CommonCore::create<pgmEffectSkill>("PlayGame\\pgmEffectSkill.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkill::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectSkillRegistered = pgmEffectSkill::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectSkill), &pgmEffectSkill::getRegisteredName, &pgmEffectSkill::create);
 
 gcoGameActor* pgmEffectSkill::getSubject() const { return m_context ? m_context->getSubject() : nullptr; }

@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSkillAddAggro::create()
     return CommonCore::create<pgmEffectSkillAddAggro>("PlayGame\\pgmEffectSkillAddAggro.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillAddAggro::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddAggro), &pgmEffectSkillAddAggro::getRegisteredName,
-    &pgmEffectSkillAddAggro::create);
+[[maybe_unused]] static const bool s_effectSkillAddAggroRegistered =
+    pgmEffectSkillAddAggro::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddAggro), &pgmEffectSkillAddAggro::getRegisteredName,
+        &pgmEffectSkillAddAggro::create);
 
 bool pgmEffectSkillAddAggro::bindDefinition(const pliEffect* definition)
 {

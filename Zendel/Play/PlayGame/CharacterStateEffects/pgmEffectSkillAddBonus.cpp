@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillAddBonus::create()
     return CommonCore::create<pgmEffectSkillAddBonus>("PlayGame\\pgmEffectSkillAddBonus.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillAddBonus::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddBonus), &pgmEffectSkillAddBonus::getRegisteredName,
-    &pgmEffectSkillAddBonus::create);
+[[maybe_unused]] static const bool s_effectSkillAddBonusRegistered =
+    pgmEffectSkillAddBonus::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddBonus), &pgmEffectSkillAddBonus::getRegisteredName,
+        &pgmEffectSkillAddBonus::create);
 
 bool pgmEffectSkillAddBonus::bindDefinition(const pliEffect* definition)
 {

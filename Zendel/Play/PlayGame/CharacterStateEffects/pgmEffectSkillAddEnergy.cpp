@@ -16,9 +16,10 @@ gcoGameObject* pgmEffectSkillAddEnergy::create()
     return CommonCore::create<pgmEffectSkillAddEnergy>("PlayGame\\pgmEffectSkillAddEnergy.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillAddEnergy::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddEnergy), &pgmEffectSkillAddEnergy::getRegisteredName,
-    &pgmEffectSkillAddEnergy::create);
+[[maybe_unused]] static const bool s_effectSkillAddEnergyRegistered =
+    pgmEffectSkillAddEnergy::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddEnergy),
+        &pgmEffectSkillAddEnergy::getRegisteredName, &pgmEffectSkillAddEnergy::create);
 
 bool pgmEffectSkillAddEnergy::bindDefinition(const pliEffect* definition)
 {

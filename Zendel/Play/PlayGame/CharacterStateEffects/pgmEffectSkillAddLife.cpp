@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectSkillAddLife::create()
     return CommonCore::create<pgmEffectSkillAddLife>("PlayGame\\pgmEffectSkillAddLife.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillAddLife::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddLife), &pgmEffectSkillAddLife::getRegisteredName,
-    &pgmEffectSkillAddLife::create);
+[[maybe_unused]] static const bool s_effectSkillAddLifeRegistered =
+    pgmEffectSkillAddLife::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillAddLife), &pgmEffectSkillAddLife::getRegisteredName,
+        &pgmEffectSkillAddLife::create);
 
 bool pgmEffectSkillAddLife::bindDefinition(const pliEffect* definition)
 {

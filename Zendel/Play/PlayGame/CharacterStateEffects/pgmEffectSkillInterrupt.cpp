@@ -16,9 +16,10 @@ gcoGameObject* pgmEffectSkillInterrupt::create()
     return CommonCore::create<pgmEffectSkillInterrupt>("PlayGame\\pgmEffectSkillInterrupt.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillInterrupt::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillInterrupt), &pgmEffectSkillInterrupt::getRegisteredName,
-    &pgmEffectSkillInterrupt::create);
+[[maybe_unused]] static const bool s_effectSkillInterruptRegistered =
+    pgmEffectSkillInterrupt::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillInterrupt),
+        &pgmEffectSkillInterrupt::getRegisteredName, &pgmEffectSkillInterrupt::create);
 
 bool pgmEffectSkillInterrupt::bindDefinition(const pliEffect* definition)
 {

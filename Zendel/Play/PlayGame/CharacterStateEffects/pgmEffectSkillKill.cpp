@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectSkillKill::create()
     return CommonCore::create<pgmEffectSkillKill>("PlayGame\\pgmEffectSkillKill.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillKill::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectSkillKillRegistered = pgmEffectSkillKill::s_classDefinition.initWithFactory(
     &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillKill), &pgmEffectSkillKill::getRegisteredName,
     &pgmEffectSkillKill::create);
 

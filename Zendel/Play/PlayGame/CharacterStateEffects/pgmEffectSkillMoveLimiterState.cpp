@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSkillMoveLimiterState::create()
     return CommonCore::create<pgmEffectSkillMoveLimiterState>("PlayGame\\pgmEffectSkillMoveLimiterState.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillMoveLimiterState::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillMoveLimiterState),
-    &pgmEffectSkillMoveLimiterState::getRegisteredName, &pgmEffectSkillMoveLimiterState::create);
+[[maybe_unused]] static const bool s_effectSkillMoveLimiterStateRegistered =
+    pgmEffectSkillMoveLimiterState::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillMoveLimiterState),
+        &pgmEffectSkillMoveLimiterState::getRegisteredName, &pgmEffectSkillMoveLimiterState::create);
 
 bool pgmEffectSkillMoveLimiterState::bindDefinition(const pliEffect* definition)
 {

@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillRevive::create()
     return CommonCore::create<pgmEffectSkillRevive>("PlayGame\\pgmEffectSkillRevive.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillRevive::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillRevive), &pgmEffectSkillRevive::getRegisteredName,
-    &pgmEffectSkillRevive::create);
+[[maybe_unused]] static const bool s_effectSkillReviveRegistered =
+    pgmEffectSkillRevive::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillRevive), &pgmEffectSkillRevive::getRegisteredName,
+        &pgmEffectSkillRevive::create);
 
 bool pgmEffectSkillRevive::bindDefinition(const pliEffect* definition)
 {

@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillSetAttribute::create()
     return CommonCore::create<pgmEffectSkillSetAttribute>("PlayGame\\pgmEffectSkillSetAttribute.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetAttribute::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetAttribute),
-    &pgmEffectSkillSetAttribute::getRegisteredName, &pgmEffectSkillSetAttribute::create);
+[[maybe_unused]] static const bool s_effectSkillSetAttributeRegistered =
+    pgmEffectSkillSetAttribute::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetAttribute),
+        &pgmEffectSkillSetAttribute::getRegisteredName, &pgmEffectSkillSetAttribute::create);
 
 bool pgmEffectSkillSetAttribute::bindDefinition(const pliEffect* definition)
 {

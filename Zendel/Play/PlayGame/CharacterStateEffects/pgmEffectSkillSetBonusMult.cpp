@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillSetBonusMult::create()
     return CommonCore::create<pgmEffectSkillSetBonusMult>("PlayGame\\pgmEffectSkillSetBonusMult.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetBonusMult::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetBonusMult),
-    &pgmEffectSkillSetBonusMult::getRegisteredName, &pgmEffectSkillSetBonusMult::create);
+[[maybe_unused]] static const bool s_effectSkillSetBonusMultRegistered =
+    pgmEffectSkillSetBonusMult::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetBonusMult),
+        &pgmEffectSkillSetBonusMult::getRegisteredName, &pgmEffectSkillSetBonusMult::create);
 
 bool pgmEffectSkillSetBonusMult::bindDefinition(const pliEffect* definition)
 {

@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillSetCanBeFollowed::create()
     return CommonCore::create<pgmEffectSkillSetCanBeFollowed>("PlayGame\\pgmEffectSkillSetCanBeFollowed.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetCanBeFollowed::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetCanBeFollowed),
-    &pgmEffectSkillSetCanBeFollowed::getRegisteredName, &pgmEffectSkillSetCanBeFollowed::create);
+[[maybe_unused]] static const bool s_effectSkillSetCanBeFollowedRegistered =
+    pgmEffectSkillSetCanBeFollowed::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetCanBeFollowed),
+        &pgmEffectSkillSetCanBeFollowed::getRegisteredName, &pgmEffectSkillSetCanBeFollowed::create);
 
 bool pgmEffectSkillSetCanBeFollowed::bindDefinition(const pliEffect* definition)
 {

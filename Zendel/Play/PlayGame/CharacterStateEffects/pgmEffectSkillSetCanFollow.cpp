@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillSetCanFollow::create()
     return CommonCore::create<pgmEffectSkillSetCanFollow>("PlayGame\\pgmEffectSkillSetCanFollow.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetCanFollow::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetCanFollow),
-    &pgmEffectSkillSetCanFollow::getRegisteredName, &pgmEffectSkillSetCanFollow::create);
+[[maybe_unused]] static const bool s_effectSkillSetCanFollowRegistered =
+    pgmEffectSkillSetCanFollow::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetCanFollow),
+        &pgmEffectSkillSetCanFollow::getRegisteredName, &pgmEffectSkillSetCanFollow::create);
 
 bool pgmEffectSkillSetCanFollow::bindDefinition(const pliEffect* definition)
 {

@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectSkillSetFurtive::create()
     return CommonCore::create<pgmEffectSkillSetFurtive>("PlayGame\\pgmEffectSkillSetFurtive.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetFurtive::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetFurtive), &pgmEffectSkillSetFurtive::getRegisteredName,
-    &pgmEffectSkillSetFurtive::create);
+[[maybe_unused]] static const bool s_effectSkillSetFurtiveRegistered =
+    pgmEffectSkillSetFurtive::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetFurtive),
+        &pgmEffectSkillSetFurtive::getRegisteredName, &pgmEffectSkillSetFurtive::create);
 
 bool pgmEffectSkillSetFurtive::bindDefinition(const pliEffect* definition)
 {

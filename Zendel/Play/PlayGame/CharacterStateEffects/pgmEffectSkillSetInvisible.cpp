@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSkillSetInvisible::create()
     return CommonCore::create<pgmEffectSkillSetInvisible>("PlayGame\\pgmEffectSkillSetInvisible.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetInvisible::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetInvisible),
-    &pgmEffectSkillSetInvisible::getRegisteredName, &pgmEffectSkillSetInvisible::create);
+[[maybe_unused]] static const bool s_effectSkillSetInvisibleRegistered =
+    pgmEffectSkillSetInvisible::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetInvisible),
+        &pgmEffectSkillSetInvisible::getRegisteredName, &pgmEffectSkillSetInvisible::create);
 
 bool pgmEffectSkillSetInvisible::bindDefinition(const pliEffect* definition)
 {

@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSkillSetState::create()
     return CommonCore::create<pgmEffectSkillSetState>("PlayGame\\pgmEffectSkillSetState.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillSetState::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetState), &pgmEffectSkillSetState::getRegisteredName,
-    &pgmEffectSkillSetState::create);
+[[maybe_unused]] static const bool s_effectSkillSetStateRegistered =
+    pgmEffectSkillSetState::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillSetState), &pgmEffectSkillSetState::getRegisteredName,
+        &pgmEffectSkillSetState::create);
 
 bool pgmEffectSkillSetState::bindDefinition(const pliEffect* definition)
 {

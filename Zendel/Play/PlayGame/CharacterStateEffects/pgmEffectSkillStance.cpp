@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSkillStance::create()
     return CommonCore::create<pgmEffectSkillStance>("PlayGame\\pgmEffectSkillStance.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillStance::s_classDefinition.initWithFactory(
-    &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillStance), &pgmEffectSkillStance::getRegisteredName,
-    &pgmEffectSkillStance::create);
+[[maybe_unused]] static const bool s_effectSkillStanceRegistered =
+    pgmEffectSkillStance::s_classDefinition.initWithFactory(
+        &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillStance), &pgmEffectSkillStance::getRegisteredName,
+        &pgmEffectSkillStance::create);
 
 bool pgmEffectSkillStance::bindDefinition(const pliEffect* definition)
 {

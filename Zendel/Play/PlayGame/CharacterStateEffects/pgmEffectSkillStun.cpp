@@ -16,7 +16,7 @@ gcoGameObject* pgmEffectSkillStun::create()
     return CommonCore::create<pgmEffectSkillStun>("PlayGame\\pgmEffectSkillStun.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSkillStun::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectSkillStunRegistered = pgmEffectSkillStun::s_classDefinition.initWithFactory(
     &pgmEffectSkill::s_classDefinition, sizeof(pgmEffectSkillStun), &pgmEffectSkillStun::getRegisteredName,
     &pgmEffectSkillStun::create);
 

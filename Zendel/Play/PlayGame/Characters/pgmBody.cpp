@@ -29,16 +29,16 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmBody";
+constexpr const char* kBodySource = "PlayGame\\pgmBody";
 constexpr uint32_t kSiteLine = 60;
-constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
+constexpr float kBodyHalfPi = std::numbers::pi_v<float> / 2.0f;
 } // namespace
 
 gcoGameObjectDefinition pgmBody::s_classDefinition;
 
 const char* pgmBody::getRegisteredName() { return "PlayBody"; }
 
-[[maybe_unused]] static const bool s_registered = pgmBody::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_bodyRegistered = pgmBody::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmBody), &pgmBody::getRegisteredName);
 
 pgmBody::pgmBody() = default;
@@ -53,7 +53,7 @@ pgmBody::~pgmBody()
 void pgmBody::destroySites()
 {
     for (pgmBodyBoneSite*& site : m_sites)
-        CommonCore::destroy(site, kSource, kSiteLine);
+        CommonCore::destroy(site, kBodySource, kSiteLine);
     m_sites.clear();
 }
 
@@ -87,17 +87,17 @@ void pgmBody::setConstraints(const pliBodyConstraints* constraints)
     while (m_sites.getCount() > count)
     {
         pgmBodyBoneSite* last = m_sites[m_sites.getCount() - 1];
-        CommonCore::destroy(last, kSource, kSiteLine);
+        CommonCore::destroy(last, kBodySource, kSiteLine);
         m_sites.popBack();
     }
     while (m_sites.getCount() < count)
     {
-        pgmBodyBoneSite* site = CommonCore::create<pgmBodyBoneSite>(kSource, kSiteLine);
+        pgmBodyBoneSite* site = CommonCore::create<pgmBodyBoneSite>(kBodySource, kSiteLine);
         if (!site)
             break;
         if (!m_sites.pushBack(site))
         {
-            CommonCore::destroy(site, kSource, kSiteLine);
+            CommonCore::destroy(site, kBodySource, kSiteLine);
             break;
         }
     }
@@ -200,7 +200,7 @@ bool pgmBody::isAtRest() const
     for (const pgmBodyBoneSite* site : m_sites)
     {
         const pgmSmoothedAnglePair& angles = site->getAngles();
-        if (std::fabs(angles.yaw.value - kHalfPi) > 0.01f || std::fabs(angles.pitch.value) > 0.01f ||
+        if (std::fabs(angles.yaw.value - kBodyHalfPi) > 0.01f || std::fabs(angles.pitch.value) > 0.01f ||
             std::fabs(angles.yaw.value - angles.yaw.target) > 0.0001f ||
             std::fabs(angles.pitch.value - angles.pitch.target) > 0.0001f)
             return false;
@@ -245,7 +245,7 @@ void pgmBody::update(pgmBodyUpdateContext context)
         const CommonCore::zdYawPitch own = CommonCore::directionToYawPitch(site->getAngles().getValueDirection());
         const CommonCore::zdYawPitch parentAngles =
             parent ? CommonCore::directionToYawPitch(parent->getAngles().getValueDirection())
-                   : CommonCore::zdYawPitch(kHalfPi, 0.0f);
+                   : CommonCore::zdYawPitch(kBodyHalfPi, 0.0f);
         context.graphic->setBoneSiteAngles(own, parentAngles, i);
     }
 }
@@ -314,23 +314,24 @@ template <int32_t Index> bool getSite(gcoGameObject** out, gcoGameObject** objec
     return true;
 }
 
-using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+using BodyObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_bodyDescriptors[] = {
     gcoDescribeProperty("BODY\\NoSmooth", gcoPropertyType::BOOL, &getNoSmooth, &setNoSmooth),
     gcoDescribeProperty("BODY\\Mode", gcoPropertyType::ENUM, &getMode, &setMode, pliLibEBodyConstraintsModeEnumDict),
     gcoDescribeProperty("BODY\\ForceRestrictionId", gcoPropertyType::TEXT, &getRestriction, &setRestriction),
-    gcoDescribeProperty("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, ObjectSetter(nullptr)),
-    gcoDescribeProperty("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, BodyObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, BodyObjectSetter(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayBody", &pgmBody::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kBodyPropertyCount = sizeof(s_bodyDescriptors) / sizeof(s_bodyDescriptors[0]);
+gcoDescriptorPointers<kBodyPropertyCount> s_bodyDescriptorList(s_bodyDescriptors);
+gcoPropertyTable s_bodyPropertyTable("PlayBody", &pgmBody::s_classDefinition, s_bodyDescriptorList.items,
+                                     kBodyPropertyCount);
 } // namespace
 } // namespace ZendelGame

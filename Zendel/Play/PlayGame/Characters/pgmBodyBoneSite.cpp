@@ -30,7 +30,7 @@ gcoGameObjectDefinition pgmBodyBoneSite::s_classDefinition;
 
 const char* pgmBodyBoneSite::getRegisteredName() { return "PlayBodyBoneSite"; }
 
-[[maybe_unused]] static const bool s_registered = pgmBodyBoneSite::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_bodyBoneSiteRegistered = pgmBodyBoneSite::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmBodyBoneSite), &pgmBodyBoneSite::getRegisteredName);
 
 float pgmBodyBoneSite::unitOf(int32_t kind) { return kind >= 0 && kind < 4 ? kUnits[kind] : 1.0f; }
@@ -168,7 +168,7 @@ namespace
 {
 using Site = pgmBodyBoneSite;
 
-bool getName(const char** out, gcoGameObject** object, int32_t)
+bool bodyBoneSiteGetName(const char** out, gcoGameObject** object, int32_t)
 {
     Site* site = gcoInstanceAs<Site>(object);
     if (!site || !out)
@@ -176,7 +176,7 @@ bool getName(const char** out, gcoGameObject** object, int32_t)
     *out = site->getName() ? site->getName() : "";
     return true;
 }
-template <int32_t Axis> bool getCurrent(float* out, gcoGameObject** object, int32_t)
+template <int32_t Axis> bool bodyBoneSiteGetCurrent(float* out, gcoGameObject** object, int32_t)
 {
     Site* site = gcoInstanceAs<Site>(object);
     if (!site || !out)
@@ -241,27 +241,31 @@ bool setCopy(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor bodyBoneSiteDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
-using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using BodyBoneSiteFloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+using BodyBoneSiteTextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 template <int32_t Axis, int32_t Kind> gcoPropertyDescriptor evaluated(const char* name)
 {
-    return describe(name, gcoPropertyType::FLOAT, &getEvaluated<Axis, Kind>, FloatSetter(nullptr));
+    return bodyBoneSiteDescribe(name, gcoPropertyType::FLOAT, &getEvaluated<Axis, Kind>,
+                                BodyBoneSiteFloatSetter(nullptr));
 }
 template <int32_t Axis, int32_t Kind> gcoPropertyDescriptor force(const char* name)
 {
-    return describe(name, gcoPropertyType::FLOAT, &getForce<Axis, Kind>, &setForce<Axis, Kind>);
+    return bodyBoneSiteDescribe(name, gcoPropertyType::FLOAT, &getForce<Axis, Kind>, &setForce<Axis, Kind>);
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("SITE\\Name", gcoPropertyType::TEXT, &getName, TextSetter(nullptr)),
-    describe("SITE\\YawCurr", gcoPropertyType::FLOAT, &getCurrent<Site::YAW>, FloatSetter(nullptr)),
-    describe("SITE\\PitchCurr", gcoPropertyType::FLOAT, &getCurrent<Site::PITCH>, FloatSetter(nullptr)),
+gcoPropertyDescriptor s_bodyBoneSiteDescriptors[] = {
+    bodyBoneSiteDescribe("SITE\\Name", gcoPropertyType::TEXT, &bodyBoneSiteGetName, BodyBoneSiteTextSetter(nullptr)),
+    bodyBoneSiteDescribe("SITE\\YawCurr", gcoPropertyType::FLOAT, &bodyBoneSiteGetCurrent<Site::YAW>,
+                         BodyBoneSiteFloatSetter(nullptr)),
+    bodyBoneSiteDescribe("SITE\\PitchCurr", gcoPropertyType::FLOAT, &bodyBoneSiteGetCurrent<Site::PITCH>,
+                         BodyBoneSiteFloatSetter(nullptr)),
     evaluated<Site::YAW, Site::LOWER>("SITE\\YawLower"),
     evaluated<Site::YAW, Site::UPPER>("SITE\\YawUpper"),
     evaluated<Site::YAW, Site::SPEED>("SITE\\YawSpeed"),
@@ -270,7 +274,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     evaluated<Site::PITCH, Site::UPPER>("SITE\\PitchUpper"),
     evaluated<Site::PITCH, Site::SPEED>("SITE\\PitchSpeed"),
     evaluated<Site::PITCH, Site::SMOOTH_TIME>("SITE\\PitchSmoothTime"),
-    describe("DEBUG\\UseForceConstraints", gcoPropertyType::BOOL, &getUseForce, &setUseForce),
+    bodyBoneSiteDescribe("DEBUG\\UseForceConstraints", gcoPropertyType::BOOL, &getUseForce, &setUseForce),
     force<Site::YAW, Site::LOWER>("DEBUG\\ForceYawLower"),
     force<Site::YAW, Site::UPPER>("DEBUG\\ForceYawUpper"),
     force<Site::YAW, Site::SPEED>("DEBUG\\ForceYawSpeed"),
@@ -279,11 +283,12 @@ gcoPropertyDescriptor s_descriptors[] = {
     force<Site::PITCH, Site::UPPER>("DEBUG\\ForcePitchUpper"),
     force<Site::PITCH, Site::SPEED>("DEBUG\\ForcePitchSpeed"),
     force<Site::PITCH, Site::SMOOTH_TIME>("DEBUG\\ForcePitchSmoothTime"),
-    describe("DEBUG\\CopyCurrentConstraints", gcoPropertyType::BOOL, &getCopy, &setCopy),
+    bodyBoneSiteDescribe("DEBUG\\CopyCurrentConstraints", gcoPropertyType::BOOL, &getCopy, &setCopy),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayBodyBoneSite", &pgmBodyBoneSite::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kBodyBoneSitePropertyCount =
+    sizeof(s_bodyBoneSiteDescriptors) / sizeof(s_bodyBoneSiteDescriptors[0]);
+gcoDescriptorPointers<kBodyBoneSitePropertyCount> s_bodyBoneSiteDescriptorList(s_bodyBoneSiteDescriptors);
+gcoPropertyTable s_bodyBoneSitePropertyTable("PlayBodyBoneSite", &pgmBodyBoneSite::s_classDefinition,
+                                             s_bodyBoneSiteDescriptorList.items, kBodyBoneSitePropertyCount);
 } // namespace
 } // namespace ZendelGame

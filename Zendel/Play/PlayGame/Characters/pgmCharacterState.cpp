@@ -35,7 +35,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmCharacterState";
+constexpr const char* kCharacterStateSource = "PlayGame\\pgmCharacterState";
 constexpr uint32_t kHitDisplayLine = 30;
 constexpr uint32_t kFormLine = 31;
 // The fight-bars screen and its message that the bars changed.
@@ -66,13 +66,13 @@ pgmCharacterState::pgmCharacterState(Zendel::zdiEngineId engineComponent) : gcoG
     updateMainAttributes();
     m_life = getLifeMax();
     m_concentration = getConcentrationMax();
-    m_hitDisplay = CommonCore::create<pgmCharacterHitDisplay>(kSource, kHitDisplayLine);
+    m_hitDisplay = CommonCore::create<pgmCharacterHitDisplay>(kCharacterStateSource, kHitDisplayLine);
 }
 
 pgmCharacterState::~pgmCharacterState()
 {
-    CommonCore::destroy(m_form, kSource, kFormLine);
-    CommonCore::destroy(m_hitDisplay, kSource, kHitDisplayLine);
+    CommonCore::destroy(m_form, kCharacterStateSource, kFormLine);
+    CommonCore::destroy(m_hitDisplay, kCharacterStateSource, kHitDisplayLine);
 }
 
 gcoGameObject* pgmCharacterState::createWithArg(uintptr_t engineComponent)
@@ -247,8 +247,8 @@ void pgmCharacterState::initialiseKeeping(bool refill, bool keepSaved)
     pgmGAcCharacter* character = getOwnerCharacter();
     if (character && character->getCharacterElement())
     {
-        CommonCore::destroy(m_form, kSource, kFormLine);
-        m_form = CommonCore::create<pgmCharacterStateFormMob>(kSource, kFormLine);
+        CommonCore::destroy(m_form, kCharacterStateSource, kFormLine);
+        m_form = CommonCore::create<pgmCharacterStateFormMob>(kCharacterStateSource, kFormLine);
         if (m_form)
         {
             m_form->resetStates(m_states);
@@ -435,16 +435,16 @@ int32_t pgmCharacterState::getAttributePointsLeft() const
     return int32_t(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
 }
 
-void pgmCharacterState::addPendingAttributePoint(int32_t attribute)
+void pgmCharacterState::addPendingAttributePoint(int32_t characterStateAttribute)
 {
-    if (isMain(attribute - 1) && getAttributePointsLeft() != 0)
-        ++m_pendingPoints[attribute - 1];
+    if (isMain(characterStateAttribute - 1) && getAttributePointsLeft() != 0)
+        ++m_pendingPoints[characterStateAttribute - 1];
 }
 
-void pgmCharacterState::removePendingAttributePoint(int32_t attribute)
+void pgmCharacterState::removePendingAttributePoint(int32_t characterStateAttribute)
 {
-    if (isMain(attribute - 1) && m_pendingPoints[attribute - 1] > 0)
-        --m_pendingPoints[attribute - 1];
+    if (isMain(characterStateAttribute - 1) && m_pendingPoints[characterStateAttribute - 1] > 0)
+        --m_pendingPoints[characterStateAttribute - 1];
 }
 
 bool pgmCharacterState::hasPendingAttributePoints() const
@@ -475,9 +475,9 @@ void pgmCharacterState::setExtraPoints(int32_t index, uint32_t points)
         m_extraPoints[index] = points;
 }
 
-void pgmCharacterState::addExtraPoints(int32_t attribute, int32_t points)
+void pgmCharacterState::addExtraPoints(int32_t characterStateAttribute, int32_t points)
 {
-    const int32_t index = attribute - 1;
+    const int32_t index = characterStateAttribute - 1;
     if (!isMain(index))
         return;
     const int64_t sum = int64_t(m_extraPoints[index]) + points;
@@ -614,8 +614,8 @@ void pgmCharacterState::applyEnabled(bool enabled)
 {
     for (pgmValueStack<int32_t>& state : m_states)
         state.setActive(enabled);
-    for (pgmCharacterAttribute& attribute : m_attributes)
-        attribute.override.setActive(enabled);
+    for (pgmCharacterAttribute& characterStateAttribute : m_attributes)
+        characterStateAttribute.override.setActive(enabled);
 }
 
 // --- quick infos
@@ -899,8 +899,8 @@ template <int32_t Type> struct StateProperty
 };
 
 template <typename Property>
-gcoPropertyDescriptor describe(const char* name, int32_t type,
-                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+gcoPropertyDescriptor characterStateDescribe(const char* name, int32_t type,
+                                             const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, dictionary);
@@ -909,25 +909,25 @@ gcoPropertyDescriptor describe(const char* name, int32_t type,
 
 template <bool (State::*Get)() const, void (State::*Set)(bool)> gcoPropertyDescriptor boolean(const char* name)
 {
-    return describe<BoolProperty<Get, Set>>(name, gcoPropertyType::BOOL);
+    return characterStateDescribe<BoolProperty<Get, Set>>(name, gcoPropertyType::BOOL);
 }
 template <float (State::*Get)() const, void (State::*Set)(float)> gcoPropertyDescriptor real(const char* name)
 {
-    return describe<FloatProperty<Get, Set>>(name, gcoPropertyType::FLOAT);
+    return characterStateDescribe<FloatProperty<Get, Set>>(name, gcoPropertyType::FLOAT);
 }
-template <int32_t Attribute> gcoPropertyDescriptor attribute(const char* name)
+template <int32_t Attribute> gcoPropertyDescriptor characterStateAttribute(const char* name)
 {
-    return describe<AttributeProperty<Attribute>>(name, gcoPropertyType::FLOAT);
+    return characterStateDescribe<AttributeProperty<Attribute>>(name, gcoPropertyType::FLOAT);
 }
 template <int32_t Type> gcoPropertyDescriptor typedState(const char* name)
 {
-    return describe<StateProperty<Type>>(name, gcoPropertyType::ENUM, pgmCharacterStateValueNames(Type));
+    return characterStateDescribe<StateProperty<Type>>(name, gcoPropertyType::ENUM, pgmCharacterStateValueNames(Type));
 }
 
-#define ZD_ATTRIBUTE(NAME) attribute<pliLibECharacterAttribute_##NAME>("ATTRIBUTES\\" #NAME)
+#define ZD_ATTRIBUTE(NAME) characterStateAttribute<pliLibECharacterAttribute_##NAME>("ATTRIBUTES\\" #NAME)
 #define ZD_STATE(NAME) typedState<pliECharacterStateType_##NAME>("STATES\\" #NAME)
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_characterStateDescriptors[] = {
     boolean<&State::getCheatGodMode, &State::setCheatGodMode>("CHEAT\\GodMode"),
     boolean<&State::getCheatNoEnergyCost, &State::setCheatNoEnergyCost>("CHEAT\\NoEnergyCost"),
     boolean<&State::getCheatFreezeRage, &State::setCheatFreezeRage>("CHEAT\\FreezeRage"),
@@ -1037,15 +1037,16 @@ gcoPropertyDescriptor s_descriptors[] = {
 #undef ZD_ATTRIBUTE
 #undef ZD_STATE
 
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-static_assert(kPropertyCount == 104, "15 general, 67 attribute and 22 state properties");
+constexpr uint32_t kCharacterStatePropertyCount =
+    sizeof(s_characterStateDescriptors) / sizeof(s_characterStateDescriptors[0]);
+static_assert(kCharacterStatePropertyCount == 104, "15 general, 67 attribute and 22 state properties");
 
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("CharacterState", &pgmCharacterState::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+gcoDescriptorPointers<kCharacterStatePropertyCount> s_characterStateDescriptorList(s_characterStateDescriptors);
+gcoPropertyTable s_characterStatePropertyTable("CharacterState", &pgmCharacterState::s_classDefinition,
+                                               s_characterStateDescriptorList.items, kCharacterStatePropertyCount);
 } // namespace
 
-[[maybe_unused]] static const bool s_registered = pgmCharacterState::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_characterStateRegistered = pgmCharacterState::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmCharacterState), &pgmCharacterState::getRegisteredName,
     &pgmCharacterState::createWithArg);
 } // namespace ZendelGame

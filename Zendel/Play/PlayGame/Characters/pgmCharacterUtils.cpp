@@ -29,11 +29,11 @@ using CommonCore::zdVec3;
 
 namespace
 {
-constexpr float kPi = CommonCore::kPi;
+constexpr float kCharacterUtilsPi = CommonCore::kPi;
 constexpr float kTwoPi = CommonCore::kTwoPi;
 constexpr float kNearZero = 0.001f;
 
-const pliCharacter* definitionOf(const gcoGameActor* actor)
+const pliCharacter* characterUtilsDefinitionOf(const gcoGameActor* actor)
 {
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
     return character ? character->getCharacterElement() : nullptr;
@@ -41,7 +41,7 @@ const pliCharacter* definitionOf(const gcoGameActor* actor)
 
 const pliCollision* collisionOf(const gcoGameActor* actor)
 {
-    const pliCharacter* definition = definitionOf(actor);
+    const pliCharacter* definition = characterUtilsDefinitionOf(actor);
     return definition ? definition->collision.get() : nullptr;
 }
 
@@ -59,9 +59,9 @@ float yawTowards(const gcoGameActor& from, const gcoGameActor& to)
 float pgmAngleDifference(float a, float b)
 {
     float x = std::fmod(b - a, kTwoPi);
-    if (x > kPi)
+    if (x > kCharacterUtilsPi)
         x -= kTwoPi;
-    else if (x < -kPi)
+    else if (x < -kCharacterUtilsPi)
         x += kTwoPi;
     return x;
 }
@@ -79,7 +79,7 @@ float pgmSafeAcos(float c)
     if (c > 1.0f)
         return 0.0f;
     if (c < -1.0f)
-        return kPi;
+        return kCharacterUtilsPi;
     return std::acos(c);
 }
 
@@ -410,7 +410,7 @@ float pgmGetCharacterEdgeDistance(const gcoGameActor* a, const gcoGameActor* b)
 
 bool pgmIsPlayerTypeCharacter(const gcoGameActor* actor)
 {
-    const pliCharacter* definition = definitionOf(actor);
+    const pliCharacter* definition = characterUtilsDefinitionOf(actor);
     if (!definition || !definition->isPlayer())
         return false;
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(actor->getWorld());
@@ -555,10 +555,10 @@ void pgmAddCharacterEffectInfo(const gcoGameActor* actor, const char* name, int3
 
 namespace
 {
-using Entry = CommonCore::zdEnumDictionaryEntry;
+using CharacterUtilsEntry = CommonCore::zdEnumDictionaryEntry;
 
 // Stance numbers of data before version 808.
-constexpr Entry kStancesA[] = {
+constexpr CharacterUtilsEntry kStancesA[] = {
     {"DESIRED_START", 0},      {"OFFENSIVE", 1},      {"DEFENSIVE", 2}, {"BERSERK", 3},      {"MELEE", 4},
     {"MELEELONG", 5},          {"RANGED", 6},         {"WOUNDED", 7},   {"FRIGHTENED", 8},   {"FRIGHTENEDSIT", 9},
     {"DESIRED_END", 10},       {"SLEEP", 11},         {"DYING", 12},    {"NORMAL", 13},      {"ALERT", 14},
@@ -567,7 +567,7 @@ constexpr Entry kStancesA[] = {
     {"OBJECT_OPEN", 25},       {"OBJECT_CLOSED", 26}, {nullptr, 0},
 };
 // 808 to 834: CS_PARALYZED after CS_DISCREET.
-constexpr Entry kStancesB[] = {
+constexpr CharacterUtilsEntry kStancesB[] = {
     {"DESIRED_START", 0},      {"OFFENSIVE", 1},     {"DEFENSIVE", 2},      {"BERSERK", 3},      {"MELEE", 4},
     {"MELEELONG", 5},          {"RANGED", 6},        {"WOUNDED", 7},        {"FRIGHTENED", 8},   {"FRIGHTENEDSIT", 9},
     {"DESIRED_END", 10},       {"SLEEP", 11},        {"DYING", 12},         {"NORMAL", 13},      {"ALERT", 14},
@@ -576,7 +576,7 @@ constexpr Entry kStancesB[] = {
     {"CS_NORMAL", 25},         {"OBJECT_OPEN", 26},  {"OBJECT_CLOSED", 27}, {nullptr, 0},
 };
 // 835 and 836: ASSASSIN and SHADOW after BERSERK.
-constexpr Entry kStancesC[] = {
+constexpr CharacterUtilsEntry kStancesC[] = {
     {"DESIRED_START", 0}, {"OFFENSIVE", 1},      {"DEFENSIVE", 2},          {"BERSERK", 3},       {"ASSASSIN", 4},
     {"SHADOW", 5},        {"MELEE", 6},          {"MELEELONG", 7},          {"RANGED", 8},        {"WOUNDED", 9},
     {"FRIGHTENED", 10},   {"FRIGHTENEDSIT", 11}, {"DESIRED_END", 12},       {"SLEEP", 13},        {"DYING", 14},
@@ -607,7 +607,7 @@ int32_t pgmTranslateStance(uint32_t dataVersion, int32_t stance)
     if (!name)
         return pliLibEActionStance_NORMAL; // "UNKNOWN" is no stance of today
     // Exact names only: today's dictionary is searched by plain comparison.
-    for (const Entry* entry = pliLibEActionStanceEnumDict; entry->name; ++entry)
+    for (const CharacterUtilsEntry* entry = pliLibEActionStanceEnumDict; entry->name; ++entry)
         if (std::strcmp(entry->name, name) == 0)
             return entry->value;
     return pliLibEActionStance_NORMAL;

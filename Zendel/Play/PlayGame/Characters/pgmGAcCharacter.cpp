@@ -85,10 +85,10 @@ constexpr const char* kOwnComponents[] = {
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
 
-constexpr const char* kBodySource = "PlayGame\\pgmGAcCharacter";
+constexpr const char* kGAcCharacterBodySource = "PlayGame\\pgmGAcCharacter";
 constexpr uint32_t kBodyLine = 90;
 // The debug drawing's layer.
-constexpr int32_t kDebugLayer = 1;
+constexpr int32_t kGAcCharacterDebugLayer = 1;
 // The level event after which a character refreshes what its components
 // derive from it.
 constexpr int32_t kLevelRefreshComponents = 6;
@@ -145,7 +145,7 @@ void drawMeleePositioning(Zendel::zdiDebugDrawService& draw, const gcoGameActor&
     const uint8_t green = held ? 50 : 100;
     const uint8_t blue = held ? 0 : 100;
     const float center[3] = {point.x, point.y, point.z};
-    draw.drawSphere(center, kMarkRadius, red, green, blue, 255, kDebugLayer);
+    draw.drawSphere(center, kMarkRadius, red, green, blue, 255, kGAcCharacterDebugLayer);
     for (const CommonCore::zdVec3& end : {nearPoint, farPoint})
         for (int32_t axis = 0; axis < 3; ++axis)
         {
@@ -153,7 +153,7 @@ void drawMeleePositioning(Zendel::zdiDebugDrawService& draw, const gcoGameActor&
             float to[3] = {end.x, end.y, end.z};
             from[axis] -= kMarkRadius;
             to[axis] += kMarkRadius;
-            draw.drawLine(from, to, red, green, blue, 255, kDebugLayer);
+            draw.drawLine(from, to, red, green, blue, 255, kGAcCharacterDebugLayer);
         }
 }
 } // namespace
@@ -164,7 +164,7 @@ const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
 
 pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
 {
-    m_body = CommonCore::create<pgmBody>(kBodySource, kBodyLine);
+    m_body = CommonCore::create<pgmBody>(kGAcCharacterBodySource, kBodyLine);
     if (m_body)
         m_body->setOwner(this);
 }
@@ -173,7 +173,7 @@ pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
-    CommonCore::destroy(m_body, kBodySource, kBodyLine);
+    CommonCore::destroy(m_body, kGAcCharacterBodySource, kBodyLine);
     // The fight manager's list follows its actors: this one leaves it.
     if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
         fights->removeFightingCharacter(this);
@@ -403,7 +403,7 @@ bool pgmGAcCharacter::drawDebugDetails(const float* transform, uint32_t* debugFl
         const CommonCore::zdVec3 center = pgmLocalToWorldPosition(*this, m_debugDummy.positioningBox);
         const float at[3] = {center.x, center.y, center.z};
         const float size[3] = {20.0f, 20.0f, 20.0f};
-        draw->drawBox(at, size, 0, 255, 0, 255, kDebugLayer);
+        draw->drawBox(at, size, 0, 255, 0, 255, kGAcCharacterDebugLayer);
         drawDummyBones(*draw);
     }
     return drawDebug(transform, debugFlags);
@@ -443,13 +443,14 @@ void pgmGAcCharacter::drawDummyBones(Zendel::zdiDebugDrawService& draw) const
             local * CommonCore::zdMatrix44(nodeMatrix, nodeMatrix + 4, nodeMatrix + 8, nodeMatrix + 12);
         const CommonCore::zdVec3 origin = world.getTranslation();
         const float at[3] = {origin.x, origin.y, origin.z};
-        draw.drawBox(at, extent, 0, 0, 255, 255, kDebugLayer);
+        draw.drawBox(at, extent, 0, 0, 255, 255, kGAcCharacterDebugLayer);
         // Its axes, five times the size along each: x red, y green, z blue.
         for (int axis = 0; axis < 3; ++axis)
         {
             const CommonCore::zdVec3 tip = origin + world.getRowVec3(axis).normalized() * (5.0f * extent[axis]);
             const float to[3] = {tip.x, tip.y, tip.z};
-            draw.drawLine(at, to, axis == 0 ? 255 : 0, axis == 1 ? 255 : 0, axis == 2 ? 255 : 0, 255, kDebugLayer);
+            draw.drawLine(at, to, axis == 0 ? 255 : 0, axis == 1 ? 255 : 0, axis == 2 ? 255 : 0, 255,
+                          kGAcCharacterDebugLayer);
         }
     }
 }
@@ -479,8 +480,8 @@ bool pgmGAcCharacter::drawDebug(const float* transform, uint32_t* debugFlags)
         const CommonCore::zdVec3 moved = from + m_movementController->getLastMove() * kScale;
         const float toVelocity[3] = {velocity.x, velocity.y, velocity.z};
         const float toMoved[3] = {moved.x, moved.y, moved.z};
-        draw->drawLine(at, toVelocity, 20, 190, 20, 255, kDebugLayer);
-        draw->drawLine(at, toMoved, 190, 20, 20, 255, kDebugLayer);
+        draw->drawLine(at, toVelocity, 20, 190, 20, 255, kGAcCharacterDebugLayer);
+        draw->drawLine(at, toMoved, 190, 20, 20, 255, kGAcCharacterDebugLayer);
     }
     return gcoGameActor::drawDebug(transform, debugFlags);
 }
@@ -1511,7 +1512,8 @@ using CommonCore::zdVec3;
 template <typename Value> using Getter = bool (*)(Value*, gcoGameObject**, int32_t);
 template <typename Value> using Setter = bool (*)(gcoGameObject**, const Value*, int32_t);
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gAcCharacterDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
@@ -1621,7 +1623,7 @@ bool setCameraTarget(gcoGameObject** object, const bool*, int32_t)
     return true;
 }
 // The movement controller's orientation, in degrees (zeros without one).
-bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+bool gAcCharacterGetAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
 {
     Character* character = characterOf(object);
     if (!character || !out)
@@ -1630,7 +1632,7 @@ bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
     *out = movement ? movement->getRotationDegrees() : zdVec3();
     return true;
 }
-bool setAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
+bool gAcCharacterSetAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
 {
     Character* character = characterOf(object);
     if (!character || !value)
@@ -1775,58 +1777,64 @@ bool setRagdollEnable(gcoGameObject** object, const bool* value, int32_t)
     character->setRagdollEnabled(*value);
     return true;
 }
-using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+using GAcCharacterObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
 using Dummy = Character::DebugDummy;
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
-    describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
-    describe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
-    describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
-    describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
-    describe("DEBUG\\ApplyDamage", gcoPropertyType::FLOAT, &getApplyDamage, &setApplyDamage),
-    describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
-    describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
-             &DummyField<zdVec3, &Dummy::positioningBox>::set),
-    describe("DEBUG\\ShowDummy", gcoPropertyType::BOOL, &DummyField<bool, &Dummy::show>::get,
-             &DummyField<bool, &Dummy::show>::set),
-    describe("DEBUG\\DummyName", gcoPropertyType::TEXT, &getDummyName, &setDummyName),
-    describe("DEBUG\\DummyPosition", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::position>::get,
-             &DummyField<zdVec3, &Dummy::position>::set),
-    describe("DEBUG\\DummyRotation", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::rotation>::get,
-             &DummyField<zdVec3, &Dummy::rotation>::set),
-    describe("DEBUG\\DummySize", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::size>::get,
-             &DummyField<zdVec3, &Dummy::size>::set),
-    describe("PLAYER\\Position", gcoPropertyType::VECTOR3,
-             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::get,
-             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::set),
-    describe("PLAYER\\Orientation", gcoPropertyType::VECTOR3,
-             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::get,
-             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::set),
-    describe("PLAYER\\Scale", gcoPropertyType::VECTOR3,
-             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::get,
-             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::set),
-    describe("Player\\TargetCURRENT_SKILL", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_CURRENT_SKILL>::get,
-             &NamedTarget<pgmTargetKind_CURRENT_SKILL>::set),
-    describe("Player\\TargetGUI_SELECTION", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_GUI_SELECTION>::get,
-             &NamedTarget<pgmTargetKind_GUI_SELECTION>::set),
-    describe("Player\\TargetLAST_ORDERED", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_LAST_ORDERED>::get,
-             &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
-    describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
-             &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+gcoPropertyDescriptor s_gAcCharacterDescriptors[] = {
+    gAcCharacterDescribe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
+    gAcCharacterDescribe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    gAcCharacterDescribe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
+    gAcCharacterDescribe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &gAcCharacterGetAngleOrientation,
+                         &gAcCharacterSetAngleOrientation),
+    gAcCharacterDescribe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
+    gAcCharacterDescribe("DEBUG\\ApplyDamage", gcoPropertyType::FLOAT, &getApplyDamage, &setApplyDamage),
+    gAcCharacterDescribe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
+    gAcCharacterDescribe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3,
+                         &DummyField<zdVec3, &Dummy::positioningBox>::get,
+                         &DummyField<zdVec3, &Dummy::positioningBox>::set),
+    gAcCharacterDescribe("DEBUG\\ShowDummy", gcoPropertyType::BOOL, &DummyField<bool, &Dummy::show>::get,
+                         &DummyField<bool, &Dummy::show>::set),
+    gAcCharacterDescribe("DEBUG\\DummyName", gcoPropertyType::TEXT, &getDummyName, &setDummyName),
+    gAcCharacterDescribe("DEBUG\\DummyPosition", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::position>::get,
+                         &DummyField<zdVec3, &Dummy::position>::set),
+    gAcCharacterDescribe("DEBUG\\DummyRotation", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::rotation>::get,
+                         &DummyField<zdVec3, &Dummy::rotation>::set),
+    gAcCharacterDescribe("DEBUG\\DummySize", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::size>::get,
+                         &DummyField<zdVec3, &Dummy::size>::set),
+    gAcCharacterDescribe("PLAYER\\Position", gcoPropertyType::VECTOR3,
+                         &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::get,
+                         &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::set),
+    gAcCharacterDescribe("PLAYER\\Orientation", gcoPropertyType::VECTOR3,
+                         &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::get,
+                         &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::set),
+    gAcCharacterDescribe("PLAYER\\Scale", gcoPropertyType::VECTOR3,
+                         &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::get,
+                         &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::set),
+    gAcCharacterDescribe("Player\\TargetCURRENT_SKILL", gcoPropertyType::TEXT,
+                         &NamedTarget<pgmTargetKind_CURRENT_SKILL>::get,
+                         &NamedTarget<pgmTargetKind_CURRENT_SKILL>::set),
+    gAcCharacterDescribe("Player\\TargetGUI_SELECTION", gcoPropertyType::TEXT,
+                         &NamedTarget<pgmTargetKind_GUI_SELECTION>::get,
+                         &NamedTarget<pgmTargetKind_GUI_SELECTION>::set),
+    gAcCharacterDescribe("Player\\TargetLAST_ORDERED", gcoPropertyType::TEXT,
+                         &NamedTarget<pgmTargetKind_LAST_ORDERED>::get, &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
+    gAcCharacterDescribe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT,
+                         &NamedTarget<pgmTargetKind_AUTO_TARGET>::get, &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
     // The body.
-    describe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, ObjectSetter(nullptr)),
-    describe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor, &setLookAtSpeedFactor),
-    describe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
-    describe("DEBUG\\DebugVoice", gcoPropertyType::TEXT, &getDebugVoice, &setDebugVoice),
+    gAcCharacterDescribe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, GAcCharacterObjectSetter(nullptr)),
+    gAcCharacterDescribe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor,
+                         &setLookAtSpeedFactor),
+    gAcCharacterDescribe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
+    gAcCharacterDescribe("DEBUG\\DebugVoice", gcoPropertyType::TEXT, &getDebugVoice, &setDebugVoice),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kGAcCharacterPropertyCount =
+    sizeof(s_gAcCharacterDescriptors) / sizeof(s_gAcCharacterDescriptors[0]);
+gcoDescriptorPointers<kGAcCharacterPropertyCount> s_gAcCharacterDescriptorList(s_gAcCharacterDescriptors);
+gcoPropertyTable s_gAcCharacterPropertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition,
+                                             s_gAcCharacterDescriptorList.items, kGAcCharacterPropertyCount);
 } // namespace
 
-[[maybe_unused]] static const bool s_registered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcCharacterRegistered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcCharacter), &pgmGAcCharacter::getRegisteredName,
     &pgmGAcCharacter::createWithArg);
 } // namespace ZendelGame

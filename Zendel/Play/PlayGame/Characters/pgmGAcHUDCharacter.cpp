@@ -21,9 +21,10 @@ gcoGameObject* pgmGAcHUDCharacter::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcHUDCharacter>(handle, "PlayGame\\pgmGAcHUDCharacter.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcHUDCharacter::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcHUDCharacter), &pgmGAcHUDCharacter::getRegisteredName,
-    &pgmGAcHUDCharacter::createWithArg);
+[[maybe_unused]] static const bool s_gAcHUDCharacterRegistered =
+    pgmGAcHUDCharacter::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(pgmGAcHUDCharacter), &pgmGAcHUDCharacter::getRegisteredName,
+        &pgmGAcHUDCharacter::createWithArg);
 
 bool pgmGAcHUDCharacter::copyInto(gcoGameObject* target) const
 {

@@ -27,7 +27,7 @@ gcoGameObject* pgmGAcMob::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcMob>(handle, "PlayGame\\pgmGAcMob.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcMob::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcMobRegistered = pgmGAcMob::s_classDefinition.initWithArgFactory(
     &pgmGAcCharacter::s_classDefinition, sizeof(pgmGAcMob), &pgmGAcMob::getRegisteredName, &pgmGAcMob::createWithArg);
 
 pgmGAcMob* pgmGAcMob::createMob(Zendel::zdiWorld* world, const char* name, const char* tag, const char* spawnName)
@@ -152,9 +152,9 @@ bool pgmGAcMob::changeCharacterTag(const char* tag)
 // --- the property table "PlayMob"
 namespace
 {
-gcoPropertyDescriptor s_tagDescriptor =
+gcoPropertyDescriptor s_gAcMobTagDescriptor =
     pgmCharacterTagProperty<pgmGAcMob, &pgmGAcMob::changeCharacterTag>::make("PLAYER\\CharacterTag");
-gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
-gcoPropertyTable s_propertyTable("PlayMob", &pgmGAcMob::s_classDefinition, s_descriptorList, 1);
+gcoPropertyDescriptor* s_gAcMobDescriptorList[] = {&s_gAcMobTagDescriptor};
+gcoPropertyTable s_gAcMobPropertyTable("PlayMob", &pgmGAcMob::s_classDefinition, s_gAcMobDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

@@ -54,7 +54,7 @@ gcoGameObject* pgmGAcPlayer::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcPlayer>(handle, "PlayGame\\pgmGAcPlayer.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gAcPlayerRegistered =
     pgmGAcPlayer::s_classDefinition.initWithArgFactory(&pgmGAcCharacter::s_classDefinition, sizeof(pgmGAcPlayer),
                                                        &pgmGAcPlayer::getRegisteredName, &pgmGAcPlayer::createWithArg);
 
@@ -176,8 +176,8 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
 // player states give it).
 namespace
 {
-gcoPropertyDescriptor s_tagDescriptor = pgmCharacterTagProperty<pgmGAcPlayer>::make("PLAYER\\CharacterTag");
-gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
-gcoPropertyTable s_propertyTable("PlayPlayer", &pgmGAcPlayer::s_classDefinition, s_descriptorList, 1);
+gcoPropertyDescriptor s_gAcPlayerTagDescriptor = pgmCharacterTagProperty<pgmGAcPlayer>::make("PLAYER\\CharacterTag");
+gcoPropertyDescriptor* s_gAcPlayerDescriptorList[] = {&s_gAcPlayerTagDescriptor};
+gcoPropertyTable s_gAcPlayerPropertyTable("PlayPlayer", &pgmGAcPlayer::s_classDefinition, s_gAcPlayerDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

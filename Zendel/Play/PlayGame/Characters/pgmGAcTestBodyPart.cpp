@@ -25,9 +25,10 @@ gcoGameObject* pgmGAcTestBodyPart::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcTestBodyPart>(handle, "PlayGame\\pgmGAcTestBodyPart.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcTestBodyPart::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcTestBodyPart), &pgmGAcTestBodyPart::getRegisteredName,
-    &pgmGAcTestBodyPart::createWithArg);
+[[maybe_unused]] static const bool s_gAcTestBodyPartRegistered =
+    pgmGAcTestBodyPart::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(pgmGAcTestBodyPart), &pgmGAcTestBodyPart::getRegisteredName,
+        &pgmGAcTestBodyPart::createWithArg);
 
 pgmGAcTestBodyPart* pgmGAcTestBodyPart::create(Zendel::zdiWorld* world, const char* name)
 {
@@ -120,10 +121,11 @@ bool pgmGAcTestBodyPart::setCharacterTag(const char* tag)
 // --- the property table "TestBodyPart"
 namespace
 {
-gcoPropertyDescriptor s_tagDescriptor =
+gcoPropertyDescriptor s_gAcTestBodyPartTagDescriptor =
     pgmCharacterTagProperty<pgmGAcTestBodyPart, &pgmGAcTestBodyPart::setCharacterTag>::make(
         "TESTBODYPART\\CharacterTag");
-gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
-gcoPropertyTable s_propertyTable("TestBodyPart", &pgmGAcTestBodyPart::s_classDefinition, s_descriptorList, 1);
+gcoPropertyDescriptor* s_gAcTestBodyPartDescriptorList[] = {&s_gAcTestBodyPartTagDescriptor};
+gcoPropertyTable s_gAcTestBodyPartPropertyTable("TestBodyPart", &pgmGAcTestBodyPart::s_classDefinition,
+                                                s_gAcTestBodyPartDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

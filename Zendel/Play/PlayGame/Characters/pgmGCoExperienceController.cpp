@@ -30,21 +30,25 @@ pgmGCoExperienceController* pgmGCoExperienceController::fromObject(gcoGameObject
     return gcoInstanceAs<pgmGCoExperienceController>(object);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoExperienceController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoExperienceController),
-    &pgmGCoExperienceController::getRegisteredName, &pgmGCoExperienceController::createWithArg);
+[[maybe_unused]] static const bool s_gCoExperienceControllerRegistered =
+    pgmGCoExperienceController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoExperienceController),
+        &pgmGCoExperienceController::getRegisteredName, &pgmGCoExperienceController::createWithArg);
 
 // --- the property table "ExperienceController": an experience to look at and
 // what the table makes of it.
 namespace
 {
-using Controller = pgmGCoExperienceController;
+using GCoExperienceControllerController = pgmGCoExperienceController;
 
-Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+GCoExperienceControllerController* gCoExperienceControllerControllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<GCoExperienceControllerController>(object);
+}
 
 bool getDebugXp(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoExperienceControllerController* controller = gCoExperienceControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDebugExperience();
@@ -52,7 +56,7 @@ bool getDebugXp(float* out, gcoGameObject** object, int32_t)
 }
 bool setDebugXp(gcoGameObject** object, const float* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoExperienceControllerController* controller = gCoExperienceControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setDebugExperience(*value);
@@ -60,7 +64,7 @@ bool setDebugXp(gcoGameObject** object, const float* value, int32_t)
 }
 bool getDebugPercent(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoExperienceControllerController* controller = gCoExperienceControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getLevelProgress(controller->getDebugExperience());
@@ -68,10 +72,10 @@ bool getDebugPercent(float* out, gcoGameObject** object, int32_t)
 }
 
 // An int the table gives for the level of the debug experience.
-template <int32_t (Controller::*AtLevel)(int32_t) const>
+template <int32_t (GCoExperienceControllerController::*AtLevel)(int32_t) const>
 bool getAtDebugLevel(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoExperienceControllerController* controller = gCoExperienceControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const int32_t level = controller->getLevelForExperience(controller->getDebugExperience());
@@ -81,34 +85,43 @@ bool getAtDebugLevel(int32_t* out, gcoGameObject** object, int32_t)
 
 bool getDebugLevel(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoExperienceControllerController* controller = gCoExperienceControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getLevelForExperience(controller->getDebugExperience());
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoExperienceControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
-using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+using GCoExperienceControllerIntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using GCoExperienceControllerFloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("EXPERIENCE\\DebugXp", gcoPropertyType::FLOAT, &getDebugXp, &setDebugXp),
-    describe("EXPERIENCE\\DebugLevelPercent", gcoPropertyType::FLOAT, &getDebugPercent, FloatSetter(nullptr)),
-    describe("EXPERIENCE\\DebugLevel", gcoPropertyType::INT, &getDebugLevel, IntSetter(nullptr)),
-    describe("EXPERIENCE\\DebugSkillPoints", gcoPropertyType::INT, &getAtDebugLevel<&Controller::getSkillPointsAtLevel>,
-             IntSetter(nullptr)),
-    describe("EXPERIENCE\\DebugAttributePoints", gcoPropertyType::INT,
-             &getAtDebugLevel<&Controller::getAttributePointsAtLevel>, IntSetter(nullptr)),
+gcoPropertyDescriptor s_gCoExperienceControllerDescriptors[] = {
+    gCoExperienceControllerDescribe("EXPERIENCE\\DebugXp", gcoPropertyType::FLOAT, &getDebugXp, &setDebugXp),
+    gCoExperienceControllerDescribe("EXPERIENCE\\DebugLevelPercent", gcoPropertyType::FLOAT, &getDebugPercent,
+                                    GCoExperienceControllerFloatSetter(nullptr)),
+    gCoExperienceControllerDescribe("EXPERIENCE\\DebugLevel", gcoPropertyType::INT, &getDebugLevel,
+                                    GCoExperienceControllerIntSetter(nullptr)),
+    gCoExperienceControllerDescribe("EXPERIENCE\\DebugSkillPoints", gcoPropertyType::INT,
+                                    &getAtDebugLevel<&GCoExperienceControllerController::getSkillPointsAtLevel>,
+                                    GCoExperienceControllerIntSetter(nullptr)),
+    gCoExperienceControllerDescribe("EXPERIENCE\\DebugAttributePoints", gcoPropertyType::INT,
+                                    &getAtDebugLevel<&GCoExperienceControllerController::getAttributePointsAtLevel>,
+                                    GCoExperienceControllerIntSetter(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("ExperienceController", &pgmGCoExperienceController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoExperienceControllerPropertyCount =
+    sizeof(s_gCoExperienceControllerDescriptors) / sizeof(s_gCoExperienceControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoExperienceControllerPropertyCount>
+    s_gCoExperienceControllerDescriptorList(s_gCoExperienceControllerDescriptors);
+gcoPropertyTable s_gCoExperienceControllerPropertyTable("ExperienceController",
+                                                        &pgmGCoExperienceController::s_classDefinition,
+                                                        s_gCoExperienceControllerDescriptorList.items,
+                                                        kGCoExperienceControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

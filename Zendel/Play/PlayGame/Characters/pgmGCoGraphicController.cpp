@@ -39,11 +39,14 @@ constexpr const char* kHeadBones[] = {"Bip01_Head-node", "Bip02_Head-node"};
 // The look-at sites of a body without definition, with their indices.
 constexpr const char* kDefaultSites[] = {"Bip01_Spine1-node", "Bip01_Spine2-node", "Bip01_Head-node"};
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gCoGraphicControllerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 template <size_t N> Zendel::zdiSceneNode findFirstBone(Zendel::zdiHandle object, const char* const (&names)[N])
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     for (const char* name : names)
         if (Zendel::zdiSceneNode node = scene ? scene->findBone(object, name) : 0)
             return node;
@@ -84,9 +87,10 @@ pgmGCoGraphicController* pgmGCoGraphicController::fromObject(gcoGameObject* obje
     return gcoInstanceAs<pgmGCoGraphicController>(object);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoGraphicController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoGraphicController), &pgmGCoGraphicController::getRegisteredName,
-    &pgmGCoGraphicController::createWithArg);
+[[maybe_unused]] static const bool s_gCoGraphicControllerRegistered =
+    pgmGCoGraphicController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoGraphicController),
+        &pgmGCoGraphicController::getRegisteredName, &pgmGCoGraphicController::createWithArg);
 
 gcoGameActor* pgmGCoGraphicController::ownerActor() const { return gcoInstanceAs<gcoGameActor>(getOwner()); }
 
@@ -115,7 +119,7 @@ bool pgmGCoGraphicController::serialize(Zendel::zdiArchive& archive)
 bool pgmGCoGraphicController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
 {
     const bool drawn = gcoGameComponent::drawDebugDetails(transform, debugFlags);
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     CommonCore::zdVec3 at;
     if (m_debugNode.isEmpty() || !scene || !draw ||
@@ -158,7 +162,7 @@ void pgmGCoGraphicController::onGameEvent(const gcoGameEvent* event)
 void pgmGCoGraphicController::placeAtNode(Zendel::zdiSceneNode node)
 {
     float matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     if (node && scene)
         scene->getNodeTransform(node, matrix);
     gcoGameActor* owner = ownerActor();
@@ -186,13 +190,13 @@ void pgmGCoGraphicController::setCharacterElement(const pliGameActor* element)
 
 Zendel::zdiHandle pgmGCoGraphicController::getSceneModel() const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     return scene ? scene->getModelInstance(ownerHandle()) : 0;
 }
 
 void pgmGCoGraphicController::setModel(const pliModel* model)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     const Zendel::zdiHandle owner = ownerHandle();
     if (!model || !scene || !owner)
         return;
@@ -219,7 +223,7 @@ void pgmGCoGraphicController::setModel(const pliModel* model)
 
 void pgmGCoGraphicController::buildModel(const pliModel* model, bool flag)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     const Zendel::zdiHandle owner = ownerHandle();
     if (!scene || !owner)
         return;
@@ -269,7 +273,7 @@ void pgmGCoGraphicController::refreshModel()
 
 void pgmGCoGraphicController::releaseModel()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     if (scene && m_modelInstance)
         scene->destroyModelInstance(m_modelInstance);
     m_modelInstance = 0;
@@ -284,7 +288,7 @@ void pgmGCoGraphicController::refreshLookAt()
 
 void pgmGCoGraphicController::setupLookAtBones(const pliBodyConstraints* constraints)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     const Zendel::zdiHandle model = getSceneModel();
     if (scene && model)
     {
@@ -318,14 +322,14 @@ void pgmGCoGraphicController::findEyeAndHeadNodes()
 void pgmGCoGraphicController::setBoneSiteAngles(const CommonCore::zdYawPitch& site,
                                                 const CommonCore::zdYawPitch& parent, int32_t index)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     if (const Zendel::zdiHandle model = scene ? getSceneModel() : 0)
         scene->setLookAtSiteAngles(model, index, site.getYaw(), site.getPitch(), parent.getYaw(), parent.getPitch());
 }
 
 void pgmGCoGraphicController::disableLookAt()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     if (const Zendel::zdiHandle model = scene ? getSceneModel() : 0)
     {
         scene->clearLookAtSites(model);
@@ -338,14 +342,14 @@ void pgmGCoGraphicController::disableLookAt()
 
 void pgmGCoGraphicController::updateLookAt()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     if (const Zendel::zdiHandle model = scene ? getSceneModel() : 0)
         scene->setLookAtEnabled(model, m_enableLookAt);
 }
 
 bool pgmGCoGraphicController::nodePosition(Zendel::zdiSceneNode node, CommonCore::zdVec3& out) const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     float matrix[16];
     if (!node || !scene || !scene->getNodeTransform(node, matrix))
         return false;
@@ -374,7 +378,7 @@ bool pgmGCoGraphicController::getHeadPosition(CommonCore::zdVec3& out) const { r
 
 bool pgmGCoGraphicController::getHeadTransform(float matrix[16]) const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     return m_headNode && scene && scene->getNodeTransform(m_headNode, matrix);
 }
 
@@ -382,7 +386,7 @@ bool pgmGCoGraphicController::getHeadTransform(float matrix[16]) const
 
 void pgmGCoGraphicController::applyStateChange(int32_t type)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
     gcoGameActor* owner = ownerActor();
     if (!scene || !owner)
         return;
@@ -481,21 +485,26 @@ bool getShaderParams(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoGraphicControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("GRAPHIC\\EnableLookAt", gcoPropertyType::BOOL, &getEnableLookAt, &setEnableLookAt),
-    describe("DEBUG\\NodeToDebug", gcoPropertyType::TEXT, &getDebugNode, &setDebugNode),
-    describe("DEBUG\\ShaderParam", gcoPropertyType::OBJECT, &getShaderParams, nullptr),
+gcoPropertyDescriptor s_gCoGraphicControllerDescriptors[] = {
+    gCoGraphicControllerDescribe("GRAPHIC\\EnableLookAt", gcoPropertyType::BOOL, &getEnableLookAt, &setEnableLookAt),
+    gCoGraphicControllerDescribe("DEBUG\\NodeToDebug", gcoPropertyType::TEXT, &getDebugNode, &setDebugNode),
+    gCoGraphicControllerDescribe("DEBUG\\ShaderParam", gcoPropertyType::OBJECT, &getShaderParams, nullptr),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayGraphicController", &pgmGCoGraphicController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoGraphicControllerPropertyCount =
+    sizeof(s_gCoGraphicControllerDescriptors) / sizeof(s_gCoGraphicControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoGraphicControllerPropertyCount>
+    s_gCoGraphicControllerDescriptorList(s_gCoGraphicControllerDescriptors);
+gcoPropertyTable s_gCoGraphicControllerPropertyTable("PlayGraphicController",
+                                                     &pgmGCoGraphicController::s_classDefinition,
+                                                     s_gCoGraphicControllerDescriptorList.items,
+                                                     kGCoGraphicControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

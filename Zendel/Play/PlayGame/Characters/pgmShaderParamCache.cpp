@@ -14,7 +14,7 @@ gcoGameObjectDefinition pgmShaderParamCache::s_classDefinition;
 
 const char* pgmShaderParamCache::getRegisteredName() { return "ShaderParameter"; }
 
-[[maybe_unused]] static const bool s_registered = pgmShaderParamCache::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_shaderParamCacheRegistered = pgmShaderParamCache::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmShaderParamCache), &pgmShaderParamCache::getRegisteredName);
 
 template <typename Value>
@@ -111,22 +111,25 @@ template <typename Value, Value (Cache::*Get)() const, void (Cache::*Set)(Value)
     }
 };
 
-template <typename Property> gcoPropertyDescriptor describe(const char* name, int32_t type)
+template <typename Property> gcoPropertyDescriptor shaderParamCacheDescribe(const char* name, int32_t type)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe<CacheProperty<float, &Cache::getBerserkBlend, &Cache::setBerserkBlend>>("BerserkBlend",
-                                                                                     gcoPropertyType::FLOAT),
-    describe<CacheProperty<bool, &Cache::isOpaque, &Cache::setOpaque>>("opaque", gcoPropertyType::BOOL),
-    describe<CacheProperty<bool, &Cache::hasRefraction, &Cache::setRefraction>>("refraction", gcoPropertyType::BOOL),
+gcoPropertyDescriptor s_shaderParamCacheDescriptors[] = {
+    shaderParamCacheDescribe<CacheProperty<float, &Cache::getBerserkBlend, &Cache::setBerserkBlend>>(
+        "BerserkBlend", gcoPropertyType::FLOAT),
+    shaderParamCacheDescribe<CacheProperty<bool, &Cache::isOpaque, &Cache::setOpaque>>("opaque", gcoPropertyType::BOOL),
+    shaderParamCacheDescribe<CacheProperty<bool, &Cache::hasRefraction, &Cache::setRefraction>>("refraction",
+                                                                                                gcoPropertyType::BOOL),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("ShaderParameter", &pgmShaderParamCache::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kShaderParamCachePropertyCount =
+    sizeof(s_shaderParamCacheDescriptors) / sizeof(s_shaderParamCacheDescriptors[0]);
+gcoDescriptorPointers<kShaderParamCachePropertyCount> s_shaderParamCacheDescriptorList(s_shaderParamCacheDescriptors);
+gcoPropertyTable s_shaderParamCachePropertyTable("ShaderParameter", &pgmShaderParamCache::s_classDefinition,
+                                                 s_shaderParamCacheDescriptorList.items,
+                                                 kShaderParamCachePropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -28,7 +28,7 @@ gcoGameObject* pgmEffectAOE::create()
     return CommonCore::create<pgmEffectAOE>("PlayGame\\pgmEffectAOE.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAOE::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectAOERegistered = pgmEffectAOE::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectAOE), &pgmEffectAOE::getRegisteredName, &pgmEffectAOE::create);
 
 namespace

@@ -27,7 +27,7 @@ gcoGameObject* pgmEffectAction::create()
     return CommonCore::create<pgmEffectAction>("PlayGame\\pgmEffectAction.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectActionRegistered =
     pgmEffectAction::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectAction),
                                                        &pgmEffectAction::getRegisteredName, &pgmEffectAction::create);
 

@@ -21,7 +21,7 @@ gcoGameObject* pgmEffectAdd::create()
     return CommonCore::create<pgmEffectAdd>("PlayGame\\pgmEffectAdd.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAdd::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectAddRegistered = pgmEffectAdd::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectAdd), &pgmEffectAdd::getRegisteredName, &pgmEffectAdd::create);
 
 bool pgmEffectAdd::bindDefinition(const pliEffect* definition)

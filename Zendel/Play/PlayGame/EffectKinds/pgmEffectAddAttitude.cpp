@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectAddAttitude::create()
     return CommonCore::create<pgmEffectAddAttitude>("PlayGame\\pgmEffectAddAttitude.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAddAttitude::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectAddAttitude), &pgmEffectAddAttitude::getRegisteredName,
-    &pgmEffectAddAttitude::create);
+[[maybe_unused]] static const bool s_effectAddAttitudeRegistered =
+    pgmEffectAddAttitude::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectAddAttitude),
+                                                            &pgmEffectAddAttitude::getRegisteredName,
+                                                            &pgmEffectAddAttitude::create);
 
 bool pgmEffectAddAttitude::bindDefinition(const pliEffect* definition)
 {

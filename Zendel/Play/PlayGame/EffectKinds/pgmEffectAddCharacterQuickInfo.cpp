@@ -20,9 +20,10 @@ gcoGameObject* pgmEffectAddCharacterQuickInfo::create()
     return CommonCore::create<pgmEffectAddCharacterQuickInfo>("PlayGame\\pgmEffectAddCharacterQuickInfo.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAddCharacterQuickInfo::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectAddCharacterQuickInfo),
-    &pgmEffectAddCharacterQuickInfo::getRegisteredName, &pgmEffectAddCharacterQuickInfo::create);
+[[maybe_unused]] static const bool s_effectAddCharacterQuickInfoRegistered =
+    pgmEffectAddCharacterQuickInfo::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectAddCharacterQuickInfo),
+        &pgmEffectAddCharacterQuickInfo::getRegisteredName, &pgmEffectAddCharacterQuickInfo::create);
 
 bool pgmEffectAddCharacterQuickInfo::bindDefinition(const pliEffect* definition)
 {

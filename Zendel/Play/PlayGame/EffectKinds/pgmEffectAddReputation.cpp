@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectAddReputation::create()
     return CommonCore::create<pgmEffectAddReputation>("PlayGame\\pgmEffectAddReputation.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAddReputation::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectAddReputation), &pgmEffectAddReputation::getRegisteredName,
-    &pgmEffectAddReputation::create);
+[[maybe_unused]] static const bool s_effectAddReputationRegistered =
+    pgmEffectAddReputation::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectAddReputation), &pgmEffectAddReputation::getRegisteredName,
+        &pgmEffectAddReputation::create);
 
 bool pgmEffectAddReputation::bindDefinition(const pliEffect* definition)
 {

@@ -19,9 +19,10 @@ gcoGameObject* pgmEffectAdjustBlendPriority::create()
     return CommonCore::create<pgmEffectAdjustBlendPriority>("PlayGame\\pgmEffectAdjustBlendPriority.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAdjustBlendPriority::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectAdjustBlendPriority),
-    &pgmEffectAdjustBlendPriority::getRegisteredName, &pgmEffectAdjustBlendPriority::create);
+[[maybe_unused]] static const bool s_effectAdjustBlendPriorityRegistered =
+    pgmEffectAdjustBlendPriority::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectAdjustBlendPriority),
+        &pgmEffectAdjustBlendPriority::getRegisteredName, &pgmEffectAdjustBlendPriority::create);
 
 void pgmEffectAdjustBlendPriority::update(const gcoFrameData* frame)
 {

@@ -15,7 +15,7 @@ gcoGameObject* pgmEffectAlert::create()
     return CommonCore::create<pgmEffectAlert>("PlayGame\\pgmEffectAlert.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAlert::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectAlertRegistered = pgmEffectAlert::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectAlert), &pgmEffectAlert::getRegisteredName, &pgmEffectAlert::create);
 
 bool pgmEffectAlert::bindDefinition(const pliEffect* definition)

@@ -27,7 +27,7 @@ gcoGameObject* pgmEffectAttached::create()
     return CommonCore::create<pgmEffectAttached>("PlayGame\\pgmEffectAttached.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectAttached::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectAttachedRegistered = pgmEffectAttached::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectAttached), &pgmEffectAttached::getRegisteredName,
     &pgmEffectAttached::create);
 

@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectCameraShake::create()
     return CommonCore::create<pgmEffectCameraShake>("PlayGame\\pgmEffectCameraShake.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectCameraShake::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectCameraShake), &pgmEffectCameraShake::getRegisteredName,
-    &pgmEffectCameraShake::create);
+[[maybe_unused]] static const bool s_effectCameraShakeRegistered =
+    pgmEffectCameraShake::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectCameraShake),
+                                                            &pgmEffectCameraShake::getRegisteredName,
+                                                            &pgmEffectCameraShake::create);
 
 bool pgmEffectCameraShake::bindDefinition(const pliEffect* definition)
 {

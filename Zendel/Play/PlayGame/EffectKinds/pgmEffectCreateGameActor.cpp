@@ -19,9 +19,10 @@ gcoGameObject* pgmEffectCreateGameActor::create()
     return CommonCore::create<pgmEffectCreateGameActor>("PlayGame\\pgmEffectCreateGameActor.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectCreateGameActor::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectCreateGameActor), &pgmEffectCreateGameActor::getRegisteredName,
-    &pgmEffectCreateGameActor::create);
+[[maybe_unused]] static const bool s_effectCreateGameActorRegistered =
+    pgmEffectCreateGameActor::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectCreateGameActor), &pgmEffectCreateGameActor::getRegisteredName,
+        &pgmEffectCreateGameActor::create);
 
 bool pgmEffectCreateGameActor::bindDefinition(const pliEffect* definition)
 {

@@ -19,9 +19,10 @@ gcoGameObject* pgmEffectCrossDelimiter::create()
     return CommonCore::create<pgmEffectCrossDelimiter>("PlayGame\\pgmEffectCrossDelimiter.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectCrossDelimiter::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectCrossDelimiter), &pgmEffectCrossDelimiter::getRegisteredName,
-    &pgmEffectCrossDelimiter::create);
+[[maybe_unused]] static const bool s_effectCrossDelimiterRegistered =
+    pgmEffectCrossDelimiter::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectCrossDelimiter), &pgmEffectCrossDelimiter::getRegisteredName,
+        &pgmEffectCrossDelimiter::create);
 
 namespace
 {

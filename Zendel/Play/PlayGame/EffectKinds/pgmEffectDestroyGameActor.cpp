@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectDestroyGameActor::create()
     return CommonCore::create<pgmEffectDestroyGameActor>("PlayGame\\pgmEffectDestroyGameActor.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectDestroyGameActor::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectDestroyGameActor), &pgmEffectDestroyGameActor::getRegisteredName,
-    &pgmEffectDestroyGameActor::create);
+[[maybe_unused]] static const bool s_effectDestroyGameActorRegistered =
+    pgmEffectDestroyGameActor::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectDestroyGameActor), &pgmEffectDestroyGameActor::getRegisteredName,
+        &pgmEffectDestroyGameActor::create);
 
 bool pgmEffectDestroyGameActor::bindDefinition(const pliEffect* definition)
 {

@@ -22,9 +22,10 @@ gcoGameObject* pgmEffectDirectDamage::create()
     return CommonCore::create<pgmEffectDirectDamage>("PlayGame\\pgmEffectDirectDamage.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectDirectDamage::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectDirectDamage), &pgmEffectDirectDamage::getRegisteredName,
-    &pgmEffectDirectDamage::create);
+[[maybe_unused]] static const bool s_effectDirectDamageRegistered =
+    pgmEffectDirectDamage::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectDirectDamage), &pgmEffectDirectDamage::getRegisteredName,
+        &pgmEffectDirectDamage::create);
 
 void pgmEffectDirectDamage::onStart()
 {

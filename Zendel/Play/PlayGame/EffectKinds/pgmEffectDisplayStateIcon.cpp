@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectDisplayStateIcon::create()
     return CommonCore::create<pgmEffectDisplayStateIcon>("PlayGame\\pgmEffectDisplayStateIcon.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectDisplayStateIcon::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectDisplayStateIcon), &pgmEffectDisplayStateIcon::getRegisteredName,
-    &pgmEffectDisplayStateIcon::create);
+[[maybe_unused]] static const bool s_effectDisplayStateIconRegistered =
+    pgmEffectDisplayStateIcon::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectDisplayStateIcon), &pgmEffectDisplayStateIcon::getRegisteredName,
+        &pgmEffectDisplayStateIcon::create);
 
 static pgmCharacterState* stateIconHolder(const pgmEffectInstanceContext* context)
 {

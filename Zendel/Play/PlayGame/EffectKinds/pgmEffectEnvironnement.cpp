@@ -15,9 +15,10 @@ gcoGameObject* pgmEffectEnvironnement::create()
     return CommonCore::create<pgmEffectEnvironnement>("PlayGame\\pgmEffectEnvironnement.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectEnvironnement::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectEnvironnement), &pgmEffectEnvironnement::getRegisteredName,
-    &pgmEffectEnvironnement::create);
+[[maybe_unused]] static const bool s_effectEnvironnementRegistered =
+    pgmEffectEnvironnement::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectEnvironnement), &pgmEffectEnvironnement::getRegisteredName,
+        &pgmEffectEnvironnement::create);
 
 bool pgmEffectEnvironnement::bindDefinition(const pliEffect* definition)
 {

@@ -25,7 +25,7 @@ gcoGameObject* pgmEffectFootstep::create()
     return CommonCore::create<pgmEffectFootstep>("PlayGame\\pgmEffectFootstep.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectFootstep::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectFootstepRegistered = pgmEffectFootstep::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectFootstep), &pgmEffectFootstep::getRegisteredName,
     &pgmEffectFootstep::create);
 

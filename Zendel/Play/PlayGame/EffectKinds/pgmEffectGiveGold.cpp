@@ -19,7 +19,7 @@ gcoGameObject* pgmEffectGiveGold::create()
     return CommonCore::create<pgmEffectGiveGold>("PlayGame\\pgmEffectGiveGold.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectGiveGold::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectGiveGoldRegistered = pgmEffectGiveGold::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectGiveGold), &pgmEffectGiveGold::getRegisteredName,
     &pgmEffectGiveGold::create);
 

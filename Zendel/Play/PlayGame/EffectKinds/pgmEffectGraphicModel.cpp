@@ -29,9 +29,10 @@ gcoGameObject* pgmEffectGraphicModel::create()
     return CommonCore::create<pgmEffectGraphicModel>("PlayGame\\pgmEffectGraphicModel.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectGraphicModel::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectGraphicModel), &pgmEffectGraphicModel::getRegisteredName,
-    &pgmEffectGraphicModel::create);
+[[maybe_unused]] static const bool s_effectGraphicModelRegistered =
+    pgmEffectGraphicModel::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectGraphicModel), &pgmEffectGraphicModel::getRegisteredName,
+        &pgmEffectGraphicModel::create);
 
 namespace
 {

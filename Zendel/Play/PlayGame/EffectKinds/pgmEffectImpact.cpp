@@ -45,7 +45,7 @@ gcoGameObject* pgmEffectImpact::create()
     return CommonCore::create<pgmEffectImpact>("PlayGame\\pgmEffectImpact.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectImpactRegistered =
     pgmEffectImpact::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectImpact),
                                                        &pgmEffectImpact::getRegisteredName, &pgmEffectImpact::create);
 
@@ -57,8 +57,8 @@ constexpr float kNoSlide = -1.0f;
 // cos(45 degrees): an attacker further off the subject's facing hurts it from behind.
 constexpr float kHurtBackCosine = 0.70710677f;
 // The secondary action priority of the reactions.
-constexpr int32_t kReactionPriority = pgmActionPriority_HIGH;
-constexpr int32_t kSkillPlaying = 3;
+constexpr int32_t kEffectImpactReactionPriority = pgmActionPriority_HIGH;
+constexpr int32_t kEffectImpactSkillPlaying = 3;
 constexpr const char* kSecondaryEffects = "impact_secondary_effects";
 
 // The result names as the debug lines show them.
@@ -143,7 +143,7 @@ void playActionOfType(pgmGAcCharacter* character, int32_t type)
     if (!actions || type == 0)
         return;
     if (const pliActionInfo* info = actions->getActionSet().findAction(actions->getStance(), type, character))
-        actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+        actions->playSecondaryAction(info, kEffectImpactReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
 }
 } // namespace
 
@@ -250,7 +250,8 @@ void pgmEffectImpact::playReaction()
         if (counter)
         {
             if (pgmGCoCharacterActionController* actions = m_target->getActionController())
-                actions->playSecondaryAction(nullptr, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+                actions->playSecondaryAction(nullptr, kEffectImpactReactionPriority, 0.0f, false,
+                                             pgmActionBlendMode_FROM_INFO);
             skills->launchSkillDefinition(counter, context, pgmSkillLaunchFlag_FROM_AI);
         }
         m_reacted = true;
@@ -290,7 +291,7 @@ void pgmEffectImpact::playReaction()
     // or dodge.
     const pgmGCoCharacterActionController* actions = m_target->getActionController();
     const bool busy = (player && actions && actions->isAnimationWeightAbove(0.0f)) ||
-                      (avoidance && !player && skills && skills->getState() == kSkillPlaying);
+                      (avoidance && !player && skills && skills->getState() == kEffectImpactSkillPlaying);
     if (!immune && !busy)
         playActionOfType(m_target, action);
     m_reacted = true;

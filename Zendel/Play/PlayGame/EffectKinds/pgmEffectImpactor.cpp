@@ -52,7 +52,7 @@ gcoGameObject* pgmEffectImpactor::create()
     return CommonCore::create<pgmEffectImpactor>("PlayGame\\pgmEffectImpactor.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectImpactor::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectImpactorRegistered = pgmEffectImpactor::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectImpactor), &pgmEffectImpactor::getRegisteredName,
     &pgmEffectImpactor::create);
 
@@ -60,7 +60,7 @@ namespace
 {
 using CommonCore::zdVec3;
 
-constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kEffectImpactorQuarterTurn = 1.5707964f;
 constexpr float kFullTurn = 6.2831855f;
 // The reaction lead of a blow without target, in frames.
 constexpr float kLeadFramesWithoutTarget = 5.0f;
@@ -70,7 +70,7 @@ constexpr uint32_t kCandidateFlags = pgmTargetFlags_HOSTILE | pgmTargetFlags_DIS
 constexpr int32_t kParryCounterAction = pliLibEActionType_PARRY_COUNTER;
 constexpr int32_t kDodgeCounterAction = pliLibEActionType_DODGE_COUNTER;
 // How reactions and blocked actions play as secondary actions.
-constexpr int32_t kReactionPriority = pgmActionPriority_VERY_HIGH;
+constexpr int32_t kEffectImpactorReactionPriority = pgmActionPriority_VERY_HIGH;
 // The parameter of IMPACT_RECEIVED: a hit, a parry, a parry on a shield.
 constexpr int32_t kEventHit = 4, kEventParried = 1, kEventShield = 2;
 // The counter skills' launch flag: as the artificial intelligence's.
@@ -303,7 +303,7 @@ void pgmEffectImpactor::acquireTarget(const pliSkill* skill)
     for (const pgmTargetCandidate& candidate : m_candidates)
     {
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(candidate.character);
-        if (std::fabs(candidate.angle) > kQuarterTurn || !character ||
+        if (std::fabs(candidate.angle) > kEffectImpactorQuarterTurn || !character ||
             !pgmFightManager::isHostile(m_attacker, character))
             continue;
         const pgmDisplacementOrder order = pgmMakeDisplacementOrder(
@@ -449,8 +449,8 @@ void pgmEffectImpactor::playReaction(int32_t resultKind)
                 pgmScratchEffectContext reactionScope;
                 pgmEffectContext& reaction = reactionScope.get();
                 buildLaunchContext(reaction, m_target, m_attacker);
-                actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO,
-                                             &reaction);
+                actions->playSecondaryAction(info, kEffectImpactorReactionPriority, 0.0f, false,
+                                             pgmActionBlendMode_FROM_INFO, &reaction);
             }
         if (pgmGCoSkillController* skills = m_target->getSkillController())
         {
@@ -534,7 +534,8 @@ void pgmEffectImpactor::onStart()
 
     if (const pliActionInfo* info = findActionOfType(m_attacker, blockedAction))
         if (pgmGCoCharacterActionController* actions = m_attacker->getActionController())
-            actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO, &launch);
+            actions->playSecondaryAction(info, kEffectImpactorReactionPriority, 0.0f, false,
+                                         pgmActionBlendMode_FROM_INFO, &launch);
 
     int32_t eventParameter = kEventHit;
     if (m_parried || m_parriedRanged || m_parryCountered)

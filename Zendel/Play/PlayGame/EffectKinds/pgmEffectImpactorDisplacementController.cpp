@@ -21,7 +21,7 @@ const char* pgmEffectImpactorDisplacementController::getRegisteredName()
     return "EffectImpactorDisplacementController";
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectImpactorDisplacementControllerRegistered =
     pgmEffectImpactorDisplacementController::s_classDefinition.initAbstract(
         &pgmDisplacementController::s_classDefinition, sizeof(pgmEffectImpactorDisplacementController),
         &pgmEffectImpactorDisplacementController::getRegisteredName);

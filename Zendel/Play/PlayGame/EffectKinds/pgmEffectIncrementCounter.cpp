@@ -20,9 +20,10 @@ gcoGameObject* pgmEffectIncrementCounter::create()
     return CommonCore::create<pgmEffectIncrementCounter>("PlayGame\\pgmEffectIncrementCounter.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectIncrementCounter::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectIncrementCounter), &pgmEffectIncrementCounter::getRegisteredName,
-    &pgmEffectIncrementCounter::create);
+[[maybe_unused]] static const bool s_effectIncrementCounterRegistered =
+    pgmEffectIncrementCounter::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectIncrementCounter), &pgmEffectIncrementCounter::getRegisteredName,
+        &pgmEffectIncrementCounter::create);
 
 bool pgmEffectIncrementCounter::bindDefinition(const pliEffect* definition)
 {

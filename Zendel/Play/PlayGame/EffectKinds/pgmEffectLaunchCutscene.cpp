@@ -23,9 +23,10 @@ gcoGameObject* pgmEffectLaunchCutscene::create()
     return CommonCore::create<pgmEffectLaunchCutscene>("PlayGame\\pgmEffectLaunchCutscene.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectLaunchCutscene::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectLaunchCutscene), &pgmEffectLaunchCutscene::getRegisteredName,
-    &pgmEffectLaunchCutscene::create);
+[[maybe_unused]] static const bool s_effectLaunchCutsceneRegistered =
+    pgmEffectLaunchCutscene::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectLaunchCutscene), &pgmEffectLaunchCutscene::getRegisteredName,
+        &pgmEffectLaunchCutscene::create);
 
 pgmEffectLaunchCutscene::~pgmEffectLaunchCutscene() { releasePlayer(); }
 

@@ -21,7 +21,7 @@ gcoGameObject* pgmEffectLight::create()
     return CommonCore::create<pgmEffectLight>("PlayGame\\pgmEffectLight.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectLightRegistered =
     pgmEffectLight::s_classDefinition.initWithFactory(&pgmEffectAttached::s_classDefinition, sizeof(pgmEffectLight),
                                                       &pgmEffectLight::getRegisteredName, &pgmEffectLight::create);
 

@@ -23,9 +23,10 @@ gcoGameObject* pgmEffectLightningSystem::create()
     return CommonCore::create<pgmEffectLightningSystem>("PlayGame\\pgmEffectLightningSystem.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectLightningSystem::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectLightningSystem), &pgmEffectLightningSystem::getRegisteredName,
-    &pgmEffectLightningSystem::create);
+[[maybe_unused]] static const bool s_effectLightningSystemRegistered =
+    pgmEffectLightningSystem::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectLightningSystem), &pgmEffectLightningSystem::getRegisteredName,
+        &pgmEffectLightningSystem::create);
 
 bool pgmEffectLightningSystem::bindDefinition(const pliEffect* definition)
 {

@@ -20,7 +20,7 @@ gcoGameObject* pgmEffectLink::create()
     return CommonCore::create<pgmEffectLink>("PlayGame\\pgmEffectLink.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectLink::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectLinkRegistered = pgmEffectLink::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectLink), &pgmEffectLink::getRegisteredName, &pgmEffectLink::create);
 
 namespace

@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectLookAt::create()
     return CommonCore::create<pgmEffectLookAt>("PlayGame\\pgmEffectLookAt.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectLookAtRegistered =
     pgmEffectLookAt::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectLookAt),
                                                        &pgmEffectLookAt::getRegisteredName, &pgmEffectLookAt::create);
 

@@ -24,7 +24,7 @@ gcoGameObject* pgmEffectLoot::create()
     return CommonCore::create<pgmEffectLoot>("PlayGame\\pgmEffectLoot.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectLoot::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectLootRegistered = pgmEffectLoot::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectLoot), &pgmEffectLoot::getRegisteredName, &pgmEffectLoot::create);
 
 bool pgmEffectLoot::bindDefinition(const pliEffect* definition)

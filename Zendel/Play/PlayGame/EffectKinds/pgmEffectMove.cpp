@@ -21,7 +21,7 @@ gcoGameObject* pgmEffectMove::create()
     return CommonCore::create<pgmEffectMove>("PlayGame\\pgmEffectMove.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectMove::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectMoveRegistered = pgmEffectMove::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectMove), &pgmEffectMove::getRegisteredName, &pgmEffectMove::create);
 
 void pgmEffectMove::schedule()

@@ -23,9 +23,10 @@ gcoGameObject* pgmEffectOrientation::create()
     return CommonCore::create<pgmEffectOrientation>("PlayGame\\pgmEffectOrientation.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectOrientation::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectOrientation), &pgmEffectOrientation::getRegisteredName,
-    &pgmEffectOrientation::create);
+[[maybe_unused]] static const bool s_effectOrientationRegistered =
+    pgmEffectOrientation::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectOrientation),
+                                                            &pgmEffectOrientation::getRegisteredName,
+                                                            &pgmEffectOrientation::create);
 
 namespace
 {

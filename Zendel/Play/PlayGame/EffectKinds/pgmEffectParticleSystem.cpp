@@ -20,13 +20,14 @@ gcoGameObject* pgmEffectParticleSystem::create()
     return CommonCore::create<pgmEffectParticleSystem>("PlayGame\\pgmEffectParticleSystem.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectParticleSystem::s_classDefinition.initWithFactory(
-    &pgmEffectAttached::s_classDefinition, sizeof(pgmEffectParticleSystem), &pgmEffectParticleSystem::getRegisteredName,
-    &pgmEffectParticleSystem::create);
+[[maybe_unused]] static const bool s_effectParticleSystemRegistered =
+    pgmEffectParticleSystem::s_classDefinition.initWithFactory(
+        &pgmEffectAttached::s_classDefinition, sizeof(pgmEffectParticleSystem),
+        &pgmEffectParticleSystem::getRegisteredName, &pgmEffectParticleSystem::create);
 
 namespace
 {
-constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kEffectParticleSystemQuarterTurn = 1.5707964f;
 }
 
 void pgmEffectParticleSystem::getAttachNode(Zendel::zdiHandle* out)
@@ -46,7 +47,7 @@ void pgmEffectParticleSystem::getAttachNode(Zendel::zdiHandle* out)
     float rotation[3] = {0.0f, 0.0f, 0.0f};
     const int32_t axis = definition->axeDirection.m_value;
     if (axis >= 1 && axis <= 3)
-        rotation[axis - 1] = kQuarterTurn;
+        rotation[axis - 1] = kEffectParticleSystemQuarterTurn;
     const Zendel::zdiSceneNode node = nodeOf(particles);
     Zendel::zdiSceneNode carrier = 0;
     getAttachActor(&carrier);

@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectPay::create()
     return CommonCore::create<pgmEffectPay>("PlayGame\\pgmEffectPay.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectPay::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectPayRegistered = pgmEffectPay::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectPay), &pgmEffectPay::getRegisteredName, &pgmEffectPay::create);
 
 bool pgmEffectPay::bindDefinition(const pliEffect* definition)

@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectPersonnalFastMotion::create()
     return CommonCore::create<pgmEffectPersonnalFastMotion>("PlayGame\\pgmEffectPersonnalFastMotion.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectPersonnalFastMotion::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectPersonnalFastMotion),
-    &pgmEffectPersonnalFastMotion::getRegisteredName, &pgmEffectPersonnalFastMotion::create);
+[[maybe_unused]] static const bool s_effectPersonnalFastMotionRegistered =
+    pgmEffectPersonnalFastMotion::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectPersonnalFastMotion),
+        &pgmEffectPersonnalFastMotion::getRegisteredName, &pgmEffectPersonnalFastMotion::create);
 
 bool pgmEffectPersonnalFastMotion::bindDefinition(const pliEffect* definition)
 {

@@ -26,7 +26,7 @@ gcoGameObject* pgmEffectPlace::create()
     return CommonCore::create<pgmEffectPlace>("PlayGame\\pgmEffectPlace.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectPlace::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectPlaceRegistered = pgmEffectPlace::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectPlace), &pgmEffectPlace::getRegisteredName, &pgmEffectPlace::create);
 
 namespace

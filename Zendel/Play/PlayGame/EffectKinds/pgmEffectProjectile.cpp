@@ -36,9 +36,10 @@ gcoGameObject* pgmEffectProjectile::create()
     return CommonCore::create<pgmEffectProjectile>("PlayGame\\pgmEffectProjectile.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectProjectile::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectProjectile), &pgmEffectProjectile::getRegisteredName,
-    &pgmEffectProjectile::create);
+[[maybe_unused]] static const bool s_effectProjectileRegistered =
+    pgmEffectProjectile::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectProjectile),
+                                                           &pgmEffectProjectile::getRegisteredName,
+                                                           &pgmEffectProjectile::create);
 
 namespace
 {
@@ -46,7 +47,7 @@ namespace
 // into the path.
 constexpr float kBlendShare = 0.1f;
 constexpr float kStill = 0.001f;
-constexpr int32_t kDebugLayer = 1;
+constexpr int32_t kEffectProjectileDebugLayer = 1;
 } // namespace
 
 pgmEffectProjectile::~pgmEffectProjectile()
@@ -305,9 +306,9 @@ bool pgmEffectProjectile::drawDebugDetails(const float* transform, uint32_t* deb
     computeHitSegment(from, to);
     const float radius = m_projectileDefinition->radius > 0.0f ? float(m_projectileDefinition->radius) : 1.0f;
     // The swept capsule: its two end spheres and its axis.
-    draw->drawSphere(&from.x, radius, 255, 255, 0, 255, kDebugLayer);
-    draw->drawSphere(&to.x, radius, 255, 255, 0, 255, kDebugLayer);
-    draw->drawLine(&from.x, &to.x, 255, 255, 0, 255, kDebugLayer);
+    draw->drawSphere(&from.x, radius, 255, 255, 0, 255, kEffectProjectileDebugLayer);
+    draw->drawSphere(&to.x, radius, 255, 255, 0, 255, kEffectProjectileDebugLayer);
+    draw->drawLine(&from.x, &to.x, 255, 255, 0, 255, kEffectProjectileDebugLayer);
     if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
         for (int32_t i = 0; i < fights->getFightingCharacterCount(); ++i)
         {
@@ -317,7 +318,7 @@ bool pgmEffectProjectile::drawDebugDetails(const float* transform, uint32_t* deb
                 continue;
             const bool clear = pgmFightManager::computeSweepClearance(character, from, to, radius) >= 0.0f;
             const CommonCore::zdVec3 at = character->getPosition();
-            draw->drawLine(&to.x, &at.x, clear ? 0 : 255, clear ? 255 : 0, 0, 255, kDebugLayer);
+            draw->drawLine(&to.x, &at.x, clear ? 0 : 255, clear ? 255 : 0, 0, 255, kEffectProjectileDebugLayer);
         }
     return true;
 }

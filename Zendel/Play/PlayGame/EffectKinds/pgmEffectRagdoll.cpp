@@ -16,7 +16,7 @@ gcoGameObject* pgmEffectRagdoll::create()
     return CommonCore::create<pgmEffectRagdoll>("PlayGame\\pgmEffectRagdoll.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectRagdoll::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectRagdollRegistered = pgmEffectRagdoll::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectRagdoll), &pgmEffectRagdoll::getRegisteredName,
     &pgmEffectRagdoll::create);
 

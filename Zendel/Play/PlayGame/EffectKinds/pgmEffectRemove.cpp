@@ -20,7 +20,7 @@ gcoGameObject* pgmEffectRemove::create()
     return CommonCore::create<pgmEffectRemove>("PlayGame\\pgmEffectRemove.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectRemoveRegistered =
     pgmEffectRemove::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectRemove),
                                                        &pgmEffectRemove::getRegisteredName, &pgmEffectRemove::create);
 

@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectRepulsionPower::create()
     return CommonCore::create<pgmEffectRepulsionPower>("PlayGame\\pgmEffectRepulsionPower.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectRepulsionPower::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectRepulsionPower), &pgmEffectRepulsionPower::getRegisteredName,
-    &pgmEffectRepulsionPower::create);
+[[maybe_unused]] static const bool s_effectRepulsionPowerRegistered =
+    pgmEffectRepulsionPower::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectRepulsionPower), &pgmEffectRepulsionPower::getRegisteredName,
+        &pgmEffectRepulsionPower::create);
 
 void pgmEffectRepulsionPower::onStart()
 {

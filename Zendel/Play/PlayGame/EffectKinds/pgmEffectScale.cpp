@@ -19,7 +19,7 @@ gcoGameObject* pgmEffectScale::create()
     return CommonCore::create<pgmEffectScale>("PlayGame\\pgmEffectScale.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectScale::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectScaleRegistered = pgmEffectScale::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectScale), &pgmEffectScale::getRegisteredName, &pgmEffectScale::create);
 
 void pgmEffectScale::schedule()

@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectScreenFilter::create()
     return CommonCore::create<pgmEffectScreenFilter>("PlayGame\\pgmEffectScreenFilter.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectScreenFilter::s_classDefinition.initWithFactory(
-    &pgmEffectEnvironnement::s_classDefinition, sizeof(pgmEffectScreenFilter),
-    &pgmEffectScreenFilter::getRegisteredName, &pgmEffectScreenFilter::create);
+[[maybe_unused]] static const bool s_effectScreenFilterRegistered =
+    pgmEffectScreenFilter::s_classDefinition.initWithFactory(
+        &pgmEffectEnvironnement::s_classDefinition, sizeof(pgmEffectScreenFilter),
+        &pgmEffectScreenFilter::getRegisteredName, &pgmEffectScreenFilter::create);
 
 static int32_t screenFilterType(const pliEffect* definition)
 {

@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectSet::create()
     return CommonCore::create<pgmEffectSet>("PlayGame\\pgmEffectSet.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSet::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectSetRegistered = pgmEffectSet::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectSet), &pgmEffectSet::getRegisteredName, &pgmEffectSet::create);
 
 pgmEffectSet::~pgmEffectSet()

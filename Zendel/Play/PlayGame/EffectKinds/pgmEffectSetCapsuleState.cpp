@@ -16,9 +16,10 @@ gcoGameObject* pgmEffectSetCapsuleState::create()
     return CommonCore::create<pgmEffectSetCapsuleState>("PlayGame\\pgmEffectSetCapsuleState.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSetCapsuleState::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectSetCapsuleState), &pgmEffectSetCapsuleState::getRegisteredName,
-    &pgmEffectSetCapsuleState::create);
+[[maybe_unused]] static const bool s_effectSetCapsuleStateRegistered =
+    pgmEffectSetCapsuleState::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectSetCapsuleState), &pgmEffectSetCapsuleState::getRegisteredName,
+        &pgmEffectSetCapsuleState::create);
 
 void pgmEffectSetCapsuleState::onStart()
 {

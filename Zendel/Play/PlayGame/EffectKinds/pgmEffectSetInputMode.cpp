@@ -18,9 +18,10 @@ gcoGameObject* pgmEffectSetInputMode::create()
     return CommonCore::create<pgmEffectSetInputMode>("PlayGame\\pgmEffectSetInputMode.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSetInputMode::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectSetInputMode), &pgmEffectSetInputMode::getRegisteredName,
-    &pgmEffectSetInputMode::create);
+[[maybe_unused]] static const bool s_effectSetInputModeRegistered =
+    pgmEffectSetInputMode::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectSetInputMode), &pgmEffectSetInputMode::getRegisteredName,
+        &pgmEffectSetInputMode::create);
 
 bool pgmEffectSetInputMode::bindDefinition(const pliEffect* definition)
 {

@@ -20,9 +20,10 @@ gcoGameObject* pgmEffectSetNodeVisible::create()
     return CommonCore::create<pgmEffectSetNodeVisible>("PlayGame\\pgmEffectSetNodeVisible.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSetNodeVisible::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectSetNodeVisible), &pgmEffectSetNodeVisible::getRegisteredName,
-    &pgmEffectSetNodeVisible::create);
+[[maybe_unused]] static const bool s_effectSetNodeVisibleRegistered =
+    pgmEffectSetNodeVisible::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectSetNodeVisible), &pgmEffectSetNodeVisible::getRegisteredName,
+        &pgmEffectSetNodeVisible::create);
 
 bool pgmEffectSetNodeVisible::bindDefinition(const pliEffect* definition)
 {

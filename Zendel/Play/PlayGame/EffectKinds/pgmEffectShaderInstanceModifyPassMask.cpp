@@ -20,7 +20,7 @@ gcoGameObject* pgmEffectShaderInstanceModifyPassMask::create()
         "PlayGame\\pgmEffectShaderInstanceModifyPassMask.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectShaderInstanceModifyPassMaskRegistered =
     pgmEffectShaderInstanceModifyPassMask::s_classDefinition.initWithFactory(
         &pgmEffect::s_classDefinition, sizeof(pgmEffectShaderInstanceModifyPassMask),
         &pgmEffectShaderInstanceModifyPassMask::getRegisteredName, &pgmEffectShaderInstanceModifyPassMask::create);

@@ -22,9 +22,10 @@ gcoGameObject* pgmEffectShaderParam::create()
     return CommonCore::create<pgmEffectShaderParam>("PlayGame\\pgmEffectShaderParam.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectShaderParam::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectShaderParam), &pgmEffectShaderParam::getRegisteredName,
-    &pgmEffectShaderParam::create);
+[[maybe_unused]] static const bool s_effectShaderParamRegistered =
+    pgmEffectShaderParam::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectShaderParam),
+                                                            &pgmEffectShaderParam::getRegisteredName,
+                                                            &pgmEffectShaderParam::create);
 
 static pgmGCoGraphicController* shaderParamGraphics(const pgmEffectInstanceContext* context)
 {

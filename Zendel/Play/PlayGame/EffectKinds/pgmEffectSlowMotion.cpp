@@ -17,9 +17,10 @@ gcoGameObject* pgmEffectSlowMotion::create()
     return CommonCore::create<pgmEffectSlowMotion>("PlayGame\\pgmEffectSlowMotion.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSlowMotion::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectSlowMotion), &pgmEffectSlowMotion::getRegisteredName,
-    &pgmEffectSlowMotion::create);
+[[maybe_unused]] static const bool s_effectSlowMotionRegistered =
+    pgmEffectSlowMotion::s_classDefinition.initWithFactory(&pgmEffect::s_classDefinition, sizeof(pgmEffectSlowMotion),
+                                                           &pgmEffectSlowMotion::getRegisteredName,
+                                                           &pgmEffectSlowMotion::create);
 
 namespace
 {

@@ -14,7 +14,7 @@ gcoGameObject* pgmEffectSound::create()
     return CommonCore::create<pgmEffectSound>("PlayGame\\pgmEffectSound.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectSoundRegistered =
     pgmEffectSound::s_classDefinition.initWithFactory(&pgmEffectAttached::s_classDefinition, sizeof(pgmEffectSound),
                                                       &pgmEffectSound::getRegisteredName, &pgmEffectSound::create);
 

@@ -28,13 +28,14 @@ gcoGameObject* pgmEffectSynchroPlacement::create()
     return CommonCore::create<pgmEffectSynchroPlacement>("PlayGame\\pgmEffectSynchroPlacement.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectSynchroPlacement::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectSynchroPlacement), &pgmEffectSynchroPlacement::getRegisteredName,
-    &pgmEffectSynchroPlacement::create);
+[[maybe_unused]] static const bool s_effectSynchroPlacementRegistered =
+    pgmEffectSynchroPlacement::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectSynchroPlacement), &pgmEffectSynchroPlacement::getRegisteredName,
+        &pgmEffectSynchroPlacement::create);
 
 namespace
 {
-constexpr float kFramesPerSecond = 30.0f;
+constexpr float kEffectSynchroPlacementFramesPerSecond = 30.0f;
 constexpr float kGroundGap = 0.1f;
 
 // The world transform of the character's node: "ROOT" (or no name) and a
@@ -103,9 +104,10 @@ void pgmEffectSynchroPlacement::onStart()
         m_gravity = state->pushStateValue(pliECharacterStateType_ALLOW_GRAVITY, 1);
         m_gravityPushed = true;
     }
-    m_goalTime = float(definition->goalDuration) / kFramesPerSecond;
+    m_goalTime = float(definition->goalDuration) / kEffectSynchroPlacementFramesPerSecond;
     m_goalTimer = m_goalTime;
-    m_synchroTimer = (float(definition->synchroDuration) + float(definition->goalDuration)) / kFramesPerSecond;
+    m_synchroTimer =
+        (float(definition->synchroDuration) + float(definition->goalDuration)) / kEffectSynchroPlacementFramesPerSecond;
     m_elapsed = 0.0f;
     m_start = m_placed->getPosition();
     const CommonCore::zdVec3 rotation = m_placed->getRotation();
@@ -182,7 +184,7 @@ bool pgmEffectSynchroPlacement::requestStop(int32_t kind)
                 m_goalYaw = m_placed->getRotation().z;
                 m_startYaw = m_goalYaw;
                 m_startSecond = m_placed->getRotation().y;
-                m_goalTime = float(definition->backToGroundDuration) / kFramesPerSecond;
+                m_goalTime = float(definition->backToGroundDuration) / kEffectSynchroPlacementFramesPerSecond;
                 m_goalTimer = m_goalTime;
                 m_elapsed = 0.0f;
                 m_endTimer = m_goalTime;

@@ -21,9 +21,10 @@ gcoGameObject* pgmEffectTeleportCompanions::create()
     return CommonCore::create<pgmEffectTeleportCompanions>("PlayGame\\pgmEffectTeleportCompanions.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectTeleportCompanions::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectTeleportCompanions), &pgmEffectTeleportCompanions::getRegisteredName,
-    &pgmEffectTeleportCompanions::create);
+[[maybe_unused]] static const bool s_effectTeleportCompanionsRegistered =
+    pgmEffectTeleportCompanions::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectTeleportCompanions),
+        &pgmEffectTeleportCompanions::getRegisteredName, &pgmEffectTeleportCompanions::create);
 
 bool pgmEffectTeleportCompanions::bindDefinition(const pliEffect* definition)
 {

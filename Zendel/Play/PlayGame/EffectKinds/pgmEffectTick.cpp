@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectTick::create()
     return CommonCore::create<pgmEffectTick>("PlayGame\\pgmEffectTick.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectTick::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectTickRegistered = pgmEffectTick::s_classDefinition.initWithFactory(
     &pgmEffect::s_classDefinition, sizeof(pgmEffectTick), &pgmEffectTick::getRegisteredName, &pgmEffectTick::create);
 
 namespace

@@ -22,7 +22,7 @@ gcoGameObject* pgmEffectTrail::create()
     return CommonCore::create<pgmEffectTrail>("PlayGame\\pgmEffectTrail.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectTrailRegistered =
     pgmEffectTrail::s_classDefinition.initWithFactory(&pgmEffectGraphicModel::s_classDefinition, sizeof(pgmEffectTrail),
                                                       &pgmEffectTrail::getRegisteredName, &pgmEffectTrail::create);
 

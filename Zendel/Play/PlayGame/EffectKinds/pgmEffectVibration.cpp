@@ -18,7 +18,7 @@ gcoGameObject* pgmEffectVibration::create()
     return CommonCore::create<pgmEffectVibration>("PlayGame\\pgmEffectVibration.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectVibration::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectVibrationRegistered = pgmEffectVibration::s_classDefinition.initWithFactory(
     &pgmEffectAttached::s_classDefinition, sizeof(pgmEffectVibration), &pgmEffectVibration::getRegisteredName,
     &pgmEffectVibration::create);
 

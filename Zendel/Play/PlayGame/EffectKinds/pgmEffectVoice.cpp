@@ -26,7 +26,7 @@ gcoGameObject* pgmEffectVoice::create()
     return CommonCore::create<pgmEffectVoice>("PlayGame\\pgmEffectVoice.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_effectVoiceRegistered =
     pgmEffectVoice::s_classDefinition.initWithFactory(&pgmEffectAttached::s_classDefinition, sizeof(pgmEffectVoice),
                                                       &pgmEffectVoice::getRegisteredName, &pgmEffectVoice::create);
 

@@ -22,9 +22,10 @@ gcoGameObject* pgmEffectWeaponAttachment::create()
     return CommonCore::create<pgmEffectWeaponAttachment>("PlayGame\\pgmEffectWeaponAttachment.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectWeaponAttachment::s_classDefinition.initWithFactory(
-    &pgmEffect::s_classDefinition, sizeof(pgmEffectWeaponAttachment), &pgmEffectWeaponAttachment::getRegisteredName,
-    &pgmEffectWeaponAttachment::create);
+[[maybe_unused]] static const bool s_effectWeaponAttachmentRegistered =
+    pgmEffectWeaponAttachment::s_classDefinition.initWithFactory(
+        &pgmEffect::s_classDefinition, sizeof(pgmEffectWeaponAttachment), &pgmEffectWeaponAttachment::getRegisteredName,
+        &pgmEffectWeaponAttachment::create);
 
 namespace
 {

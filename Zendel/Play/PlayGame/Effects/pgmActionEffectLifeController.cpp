@@ -13,15 +13,16 @@ const char* pgmActionEffectLifeController::getRegisteredName() { return "ActionL
 
 gcoGameObject* pgmActionEffectLifeController::create() { return createInBlock<pgmActionEffectLifeController>(); }
 
-[[maybe_unused]] static const bool s_registered = pgmActionEffectLifeController::s_classDefinition.initWithFactory(
-    &pgmEffectLifeController::s_classDefinition, sizeof(pgmActionEffectLifeController),
-    &pgmActionEffectLifeController::getRegisteredName, &pgmActionEffectLifeController::create);
+[[maybe_unused]] static const bool s_actionEffectLifeControllerRegistered =
+    pgmActionEffectLifeController::s_classDefinition.initWithFactory(
+        &pgmEffectLifeController::s_classDefinition, sizeof(pgmActionEffectLifeController),
+        &pgmActionEffectLifeController::getRegisteredName, &pgmActionEffectLifeController::create);
 
 namespace
 {
-constexpr float kFramesPerSecond = 30.0f;
+constexpr float kActionEffectLifeControllerFramesPerSecond = 30.0f;
 
-Zendel::zdiAnimationService* animationService()
+Zendel::zdiAnimationService* actionEffectLifeControllerAnimationService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
 }
@@ -51,8 +52,9 @@ float pgmActionEffectLifeController::getDelay() const
 {
     if (!entry)
         return 0.0f;
-    const float own = float(entry->duration) > 0.0f ? float(entry->duration) / kFramesPerSecond : -1.0f;
-    Zendel::zdiAnimationService* animations = animationService();
+    const float own =
+        float(entry->duration) > 0.0f ? float(entry->duration) / kActionEffectLifeControllerFramesPerSecond : -1.0f;
+    Zendel::zdiAnimationService* animations = actionEffectLifeControllerAnimationService();
     const float length = animations ? animations->getAnimationLength(engineObject, entry->name.get()) : 0.0f;
     return own > 0.0f && own < length ? own : length;
 }
@@ -70,13 +72,13 @@ void pgmActionEffectLifeController::clearRequest()
 
 float pgmActionEffectLifeController::queryAnimationTime() const
 {
-    Zendel::zdiAnimationService* animations = animationService();
+    Zendel::zdiAnimationService* animations = actionEffectLifeControllerAnimationService();
     return animations ? animations->getPlayTime(engineObject, animationHandle) : 0.0f;
 }
 
 float pgmActionEffectLifeController::queryAnimationRatio() const
 {
-    Zendel::zdiAnimationService* animations = animationService();
+    Zendel::zdiAnimationService* animations = actionEffectLifeControllerAnimationService();
     return animations ? animations->getPlayRatio(engineObject, animationHandle) : 0.0f;
 }
 } // namespace ZendelGame

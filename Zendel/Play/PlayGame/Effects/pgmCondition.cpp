@@ -15,7 +15,7 @@ gcoGameObject* pgmCondition::create()
     return CommonCore::create<pgmCondition>("PlayGame\\pgmCondition.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmCondition::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_conditionRegistered = pgmCondition::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(pgmCondition), &pgmCondition::getRegisteredName, &pgmCondition::create);
 
 bool pgmCondition::setDefinition(const pliCommandCondition* definition)

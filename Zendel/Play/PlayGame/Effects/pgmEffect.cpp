@@ -27,7 +27,7 @@ const char* pgmEffect::getRegisteredName() { return "Effect"; }
 
 gcoGameObject* pgmEffect::create() { return CommonCore::create<pgmEffect>("PlayGame\\pgmEffect.cpp", __LINE__); }
 
-[[maybe_unused]] static const bool s_registered = pgmEffect::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_effectRegistered = pgmEffect::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(pgmEffect), &pgmEffect::getRegisteredName, &pgmEffect::create);
 
 namespace

@@ -10,9 +10,10 @@ const char* pgmEffectDelegateLifeController::getRegisteredName() { return "Effec
 
 gcoGameObject* pgmEffectDelegateLifeController::create() { return createInBlock<pgmEffectDelegateLifeController>(); }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectDelegateLifeController::s_classDefinition.initWithFactory(
-    &pgmEffectLifeController::s_classDefinition, sizeof(pgmEffectDelegateLifeController),
-    &pgmEffectDelegateLifeController::getRegisteredName, &pgmEffectDelegateLifeController::create);
+[[maybe_unused]] static const bool s_effectDelegateLifeControllerRegistered =
+    pgmEffectDelegateLifeController::s_classDefinition.initWithFactory(
+        &pgmEffectLifeController::s_classDefinition, sizeof(pgmEffectDelegateLifeController),
+        &pgmEffectDelegateLifeController::getRegisteredName, &pgmEffectDelegateLifeController::create);
 
 pgmEffectDelegateLifeController::~pgmEffectDelegateLifeController()
 {

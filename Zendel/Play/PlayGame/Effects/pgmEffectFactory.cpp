@@ -148,7 +148,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmEffectFactory.cpp";
+constexpr const char* kEffectFactorySource = "PlayGame\\pgmEffectFactory.cpp";
 // The lines the factory reports to the host allocator for a class too large
 // for its pool.
 constexpr uint32_t kBadSizeAllocationLine = 104;
@@ -245,7 +245,7 @@ const pgmEffectFactory::KindRow pgmEffectFactory::s_kinds[] = {
 pgmEffectFactory::pgmEffectFactory()
     : m_effectPool(kEffectBlockSize, kPoolCount, "m_effectFreeList", kPoolCount),
       m_conditionPool(kConditionBlockSize, kPoolCount, "m_conditionFreeList", kPoolCount),
-      m_largeEffectBlocks(roundBlock(largestEffectSize()), kSource, kBadSizeAllocationLine,
+      m_largeEffectBlocks(roundBlock(largestEffectSize()), kEffectFactorySource, kBadSizeAllocationLine,
                           "EffectFactory_BadSizeAllocation")
 {
 }
@@ -284,7 +284,8 @@ void* pgmEffectFactory::takeBlock(gcoMemoryPool& pool, uint32_t size)
         return pool.allocate();
     if (&pool == &m_effectPool && size <= m_largeEffectBlocks.getBlockSize())
         return m_largeEffectBlocks.take();
-    return CommonCore::memoryAlloc(size, kSource, kBadSizeAllocationLine, "EffectFactory_BadSizeAllocation");
+    return CommonCore::memoryAlloc(size, kEffectFactorySource, kBadSizeAllocationLine,
+                                   "EffectFactory_BadSizeAllocation");
 }
 
 void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size)
@@ -294,7 +295,7 @@ void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size
     else if (&pool == &m_effectPool && size <= m_largeEffectBlocks.getBlockSize())
         m_largeEffectBlocks.give(block);
     else
-        CommonCore::memoryFree(block, kSource, kBadSizeFreeLine);
+        CommonCore::memoryFree(block, kEffectFactorySource, kBadSizeFreeLine);
 }
 
 bool pgmEffectFactory::isOnPath(const pliEffect* definition) const
@@ -310,8 +311,9 @@ void pgmEffectFactory::reportOnce(const void* key, const char* what, const char*
     if (m_reported.contains(key) || !m_reported.pushBack(key))
         return;
     bool answer = false;
-    CommonCore::errorMsg(Zendel::zdErrorWarning, kSource, kReportLine, "ZendelGame::pgmEffectFactory::createEffect",
-                         nullptr, CommonCore::formatErrorMessage("%s (%s)", what, name ? name : "?"), answer);
+    CommonCore::errorMsg(Zendel::zdErrorWarning, kEffectFactorySource, kReportLine,
+                         "ZendelGame::pgmEffectFactory::createEffect", nullptr,
+                         CommonCore::formatErrorMessage("%s (%s)", what, name ? name : "?"), answer);
 }
 
 pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)

@@ -47,9 +47,10 @@ gcoGameObject* pgmEffectLifeController::destroy(uint32_t flags)
     return this;
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEffectLifeController::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmEffectLifeController), &pgmEffectLifeController::getRegisteredName,
-    &pgmEffectLifeController::create);
+[[maybe_unused]] static const bool s_effectLifeControllerRegistered =
+    pgmEffectLifeController::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmEffectLifeController), &pgmEffectLifeController::getRegisteredName,
+        &pgmEffectLifeController::create);
 
 bool pgmEffectLifeController::copyInto(gcoGameObject* target) const
 {

@@ -24,9 +24,9 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
-constexpr const char* kSource = "PlayGame\\pgmEffectManager.cpp";
+constexpr uint32_t kEffectManagerFactoryLine = 13;
+constexpr uint32_t kEffectManagerDestroyInstanceLine = 13;
+constexpr const char* kEffectManagerSource = "PlayGame\\pgmEffectManager.cpp";
 constexpr uint32_t kLifeControllerLine = 121;
 constexpr const char* kLifeControllerTag = "LifeController";
 
@@ -38,8 +38,8 @@ constexpr int32_t kEnvironmentEventFirst = 11;
 constexpr int32_t kEnvironmentEventLast = 13;
 // The event effects that stand while their owner lives, launched again when
 // a session starts or the effects library is reloaded.
-constexpr int32_t kEventPassive = 0;
-constexpr int32_t kEventStance = 1;
+constexpr int32_t kEffectManagerEventPassive = 0;
+constexpr int32_t kEffectManagerEventStance = 1;
 
 template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
 {
@@ -52,11 +52,12 @@ template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, S
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmEffectManager, gcoManager, "EffectManager", "PlayGame\\pgmEffectManager", kFactoryLine,
-                     "PlayGame\\pgmEffectManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmEffectManager, gcoManager, "EffectManager", "PlayGame\\pgmEffectManager",
+                     kEffectManagerFactoryLine, "PlayGame\\pgmEffectManager", kEffectManagerDestroyInstanceLine)
 
 pgmEffectManager::pgmEffectManager()
-    : m_spareLifeControllers(pgmEffectLifeController::getBlockSize(), kSource, kLifeControllerLine, kLifeControllerTag)
+    : m_spareLifeControllers(pgmEffectLifeController::getBlockSize(), kEffectManagerSource, kLifeControllerLine,
+                             kLifeControllerTag)
 {
     m_debugSettings.event = !CommonCore::isGameMode();
 }
@@ -75,7 +76,7 @@ namespace
 template <typename T> T* takeSpareOrCreate(CommonCore::zdVector<T*>& spares, int line)
 {
     if (spares.isEmpty())
-        return CommonCore::create<T>(kSource, line);
+        return CommonCore::create<T>(kEffectManagerSource, line);
     T* kept = spares[spares.getCount() - 1];
     spares.popBack();
     return kept;
@@ -100,7 +101,7 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
     context->setContainer(nullptr);
     pgmEffectManager* manager = getInstanceDirect();
     if (!manager || !manager->m_spareInstances.pushBack(context))
-        CommonCore::destroy(context, kSource, __LINE__);
+        CommonCore::destroy(context, kEffectManagerSource, __LINE__);
 }
 
 pgmEffectContext* pgmEffectManager::takeLaunchContext() { return takeSpareOrCreate(m_spareLaunchContexts, __LINE__); }
@@ -112,14 +113,14 @@ void pgmEffectManager::giveLaunchContext(pgmEffectContext* context)
     context->reset();
     pgmEffectManager* manager = getInstanceDirect();
     if (!manager || !manager->m_spareLaunchContexts.pushBack(context))
-        CommonCore::destroy(context, kSource, __LINE__);
+        CommonCore::destroy(context, kEffectManagerSource, __LINE__);
 }
 
 void* pgmEffectManager::takeLifeControllerBlock()
 {
     if (pgmEffectManager* manager = getInstanceDirect())
         return manager->m_spareLifeControllers.take();
-    return CommonCore::memoryAlloc(pgmEffectLifeController::getBlockSize(), kSource, kLifeControllerLine,
+    return CommonCore::memoryAlloc(pgmEffectLifeController::getBlockSize(), kEffectManagerSource, kLifeControllerLine,
                                    kLifeControllerTag);
 }
 
@@ -128,7 +129,7 @@ void pgmEffectManager::giveLifeControllerBlock(void* block)
     if (pgmEffectManager* manager = getInstanceDirect())
         manager->m_spareLifeControllers.give(block);
     else
-        CommonCore::memoryFree(block, kSource, kLifeControllerLine);
+        CommonCore::memoryFree(block, kEffectManagerSource, kLifeControllerLine);
 }
 
 void pgmEffectManager::freeSpares()
@@ -136,13 +137,13 @@ void pgmEffectManager::freeSpares()
     m_factory.freeSpares();
     m_spareLifeControllers.freeAll();
     for (pgmEffectContainer* container : m_spareContainers)
-        CommonCore::destroy(container, kSource, __LINE__);
+        CommonCore::destroy(container, kEffectManagerSource, __LINE__);
     m_spareContainers.setCapacity(0);
     for (pgmEffectInstanceContext* context : m_spareInstances)
-        CommonCore::destroy(context, kSource, __LINE__);
+        CommonCore::destroy(context, kEffectManagerSource, __LINE__);
     m_spareInstances.setCapacity(0);
     for (pgmEffectContext* context : m_spareLaunchContexts)
-        CommonCore::destroy(context, kSource, __LINE__);
+        CommonCore::destroy(context, kEffectManagerSource, __LINE__);
     m_spareLaunchContexts.setCapacity(0);
 }
 
@@ -162,101 +163,110 @@ bool setEnableDecoration(gcoGameObject**, const bool* value, int32_t)
     pgmEffectManager::setDecorationEnabled(*value);
     return true;
 }
-using Manager = pgmEffectManager;
+using EffectManagerManager = pgmEffectManager;
 using Settings = pgmEffectManager::DebugSettings;
 
 template <typename Read> bool readManager(gcoGameObject** object, Read read)
 {
-    Manager* manager = gcoInstanceAs<Manager>(object);
+    EffectManagerManager* manager = gcoInstanceAs<EffectManagerManager>(object);
     return manager && read(*manager);
 }
-bool getDebugDraw(bool* out, gcoGameObject** object, int32_t)
+bool effectManagerGetDebugDraw(bool* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugDraw(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m) { return *out = m.getDebugDraw(), true; });
 }
-bool setDebugDraw(gcoGameObject** object, const bool* value, int32_t)
+bool effectManagerSetDebugDraw(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.setDebugDraw(*value), true; });
+    return value && readManager(object, [value](EffectManagerManager& m) { return m.setDebugDraw(*value), true; });
 }
 bool getDrawCount(bool* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getDrawCountPerActor(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m) { return *out = m.getDrawCountPerActor(), true; });
 }
 bool setDrawCount(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.setDrawCountPerActor(*value), true; });
+    return value &&
+           readManager(object, [value](EffectManagerManager& m) { return m.setDrawCountPerActor(*value), true; });
 }
 bool getLogAll(bool* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugLogAll(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m) { return *out = m.getDebugLogAll(), true; });
 }
 bool setLogAll(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.setDebugLogAll(*value), true; });
+    return value && readManager(object, [value](EffectManagerManager& m) { return m.setDebugLogAll(*value), true; });
 }
 template <bool Settings::*Field> bool getSetting(bool* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().*Field, true; });
+    return out &&
+           readManager(object, [out](EffectManagerManager& m) { return *out = m.getDebugSettings().*Field, true; });
 }
 template <bool Settings::*Field> bool setSetting(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.getDebugSettings().*Field = *value, true; });
+    return value &&
+           readManager(object, [value](EffectManagerManager& m) { return m.getDebugSettings().*Field = *value, true; });
 }
 template <int32_t Settings::*Field> bool getChoice(int32_t* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().*Field, true; });
+    return out &&
+           readManager(object, [out](EffectManagerManager& m) { return *out = m.getDebugSettings().*Field, true; });
 }
 template <int32_t Settings::*Field> bool setChoice(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.getDebugSettings().*Field = *value, true; });
+    return value &&
+           readManager(object, [value](EffectManagerManager& m) { return m.getDebugSettings().*Field = *value, true; });
 }
-template <CommonCore::zdString Settings::*Field> bool getText(const char** out, gcoGameObject** object, int32_t)
+template <CommonCore::zdString Settings::*Field>
+bool effectManagerGetText(const char** out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = (m.getDebugSettings().*Field).c_str(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m)
+                              { return *out = (m.getDebugSettings().*Field).c_str(), true; });
 }
-template <CommonCore::zdString Settings::*Field> bool setText(gcoGameObject** object, const char* value, int32_t)
+template <CommonCore::zdString Settings::*Field>
+bool effectManagerSetText(gcoGameObject** object, const char* value, int32_t)
 {
-    return readManager(object,
-                       [value](Manager& m) { return (m.getDebugSettings().*Field = value ? value : ""), true; });
+    return readManager(object, [value](EffectManagerManager& m)
+                       { return (m.getDebugSettings().*Field = value ? value : ""), true; });
 }
 template <int32_t Index> bool getCategory(bool* out, gcoGameObject** object, int32_t)
 {
-    return out &&
-           readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().categories[Index], true; });
+    return out && readManager(object, [out](EffectManagerManager& m)
+                              { return *out = m.getDebugSettings().categories[Index], true; });
 }
 template <int32_t Index> bool setCategory(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value &&
-           readManager(object, [value](Manager& m) { return m.getDebugSettings().categories[Index] = *value, true; });
+    return value && readManager(object, [value](EffectManagerManager& m)
+                                { return m.getDebugSettings().categories[Index] = *value, true; });
 }
 bool getScreenFilter(int32_t* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getScreenFilter(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m) { return *out = m.getScreenFilter(), true; });
 }
 bool setScreenFilter(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    return value && readManager(object, [value](Manager& m) { return m.setScreenFilter(*value), true; });
+    return value && readManager(object, [value](EffectManagerManager& m) { return m.setScreenFilter(*value), true; });
 }
 bool getEffectsCount(int32_t* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager& m) { return *out = m.getFactory().getLiveEffectCount(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m)
+                              { return *out = m.getFactory().getLiveEffectCount(), true; });
 }
 bool getConditionsCount(int32_t* out, gcoGameObject** object, int32_t)
 {
-    return out &&
-           readManager(object, [out](Manager& m) { return *out = m.getFactory().getLiveConditionCount(), true; });
+    return out && readManager(object, [out](EffectManagerManager& m)
+                              { return *out = m.getFactory().getLiveConditionCount(), true; });
 }
 // A button: it reads false; pressing it runs the factory's size survey.
 bool getLog(bool* out, gcoGameObject** object, int32_t)
 {
-    return out && readManager(object, [out](Manager&) { return *out = false, true; });
+    return out && readManager(object, [out](EffectManagerManager&) { return *out = false, true; });
 }
 bool setLog(gcoGameObject** object, const bool* value, int32_t)
 {
-    return value && readManager(object, [](Manager& m) { return m.getFactory().surveySizes(), true; });
+    return value && readManager(object, [](EffectManagerManager& m) { return m.getFactory().surveySizes(), true; });
 }
 
-using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using EffectManagerIntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
 
 const CommonCore::zdEnumDictionaryEntry kDrawTargetNames[] = {
     {"INPUT", 0}, {"INPUT_TARGET", 1}, {"NAME", 2}, {nullptr, 0}};
@@ -264,25 +274,28 @@ const CommonCore::zdEnumDictionaryEntry kFilterModeNames[] = {{"NONE", 0}, {"TYP
 const CommonCore::zdEnumDictionaryEntry kScreenFilterNames[] = {
     {"NONE", 0}, {"FURTIVE", 1}, {"BERSERK", 2}, {nullptr, 0}};
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_effectManagerDescriptors[] = {
     gcoDescribeProperty("EFFECT\\EnableDecoration", gcoPropertyType::BOOL, &getEnableDecoration, &setEnableDecoration),
-    gcoDescribeProperty("EFFECT\\DebugDraw", gcoPropertyType::BOOL, &getDebugDraw, &setDebugDraw),
+    gcoDescribeProperty("EFFECT\\DebugDraw", gcoPropertyType::BOOL, &effectManagerGetDebugDraw,
+                        &effectManagerSetDebugDraw),
     gcoDescribeProperty("EFFECT\\DebugDrawTarget", gcoPropertyType::ENUM, &getChoice<&Settings::drawTarget>,
                         &setChoice<&Settings::drawTarget>, kDrawTargetNames),
-    gcoDescribeProperty("EFFECT\\DebugDrawName", gcoPropertyType::TEXT, &getText<&Settings::drawName>,
-                        &setText<&Settings::drawName>),
+    gcoDescribeProperty("EFFECT\\DebugDrawName", gcoPropertyType::TEXT, &effectManagerGetText<&Settings::drawName>,
+                        &effectManagerSetText<&Settings::drawName>),
     gcoDescribeProperty("EFFECT\\DebugFilterMode", gcoPropertyType::ENUM, &getChoice<&Settings::filterMode>,
                         &setChoice<&Settings::filterMode>, kFilterModeNames),
-    gcoDescribeProperty("EFFECT\\DebugFilterValue", gcoPropertyType::TEXT, &getText<&Settings::filterValue>,
-                        &setText<&Settings::filterValue>),
+    gcoDescribeProperty("EFFECT\\DebugFilterValue", gcoPropertyType::TEXT,
+                        &effectManagerGetText<&Settings::filterValue>, &effectManagerSetText<&Settings::filterValue>),
     gcoDescribeProperty("EFFECT\\DebugEvent", gcoPropertyType::BOOL, &getSetting<&Settings::event>,
                         &setSetting<&Settings::event>),
     gcoDescribeProperty("EFFECT\\DebugLogAll", gcoPropertyType::BOOL, &getLogAll, &setLogAll),
     gcoDescribeProperty("EFFECT\\DrawCountPerActor", gcoPropertyType::BOOL, &getDrawCount, &setDrawCount),
     gcoDescribeProperty("EFFECT\\ScreenFilter", gcoPropertyType::ENUM, &getScreenFilter, &setScreenFilter,
                         kScreenFilterNames),
-    gcoDescribeProperty("EFFECT\\EffectsCount", gcoPropertyType::INT, &getEffectsCount, IntSetter(nullptr)),
-    gcoDescribeProperty("EFFECT\\ConditionsCount", gcoPropertyType::INT, &getConditionsCount, IntSetter(nullptr)),
+    gcoDescribeProperty("EFFECT\\EffectsCount", gcoPropertyType::INT, &getEffectsCount,
+                        EffectManagerIntSetter(nullptr)),
+    gcoDescribeProperty("EFFECT\\ConditionsCount", gcoPropertyType::INT, &getConditionsCount,
+                        EffectManagerIntSetter(nullptr)),
     gcoDescribeProperty("EFFECT\\Log", gcoPropertyType::BOOL, &getLog, &setLog),
     gcoDescribeProperty("EFFECT\\ERROR", gcoPropertyType::BOOL, &getCategory<0>, &setCategory<0>),
     gcoDescribeProperty("EFFECT\\ACTION", gcoPropertyType::BOOL, &getCategory<1>, &setCategory<1>),
@@ -293,17 +306,18 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("EFFECT\\PASSIVE", gcoPropertyType::BOOL, &getCategory<6>, &setCategory<6>),
     gcoDescribeProperty("EFFECT\\ALL", gcoPropertyType::BOOL, &getCategory<7>, &setCategory<7>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-static_assert(kPropertyCount == 21);
-gcoPropertyDescriptor* s_managerDescriptors[kPropertyCount];
+constexpr uint32_t kEffectManagerPropertyCount =
+    sizeof(s_effectManagerDescriptors) / sizeof(s_effectManagerDescriptors[0]);
+static_assert(kEffectManagerPropertyCount == 21);
+gcoPropertyDescriptor* s_managerDescriptors[kEffectManagerPropertyCount];
 [[maybe_unused]] const bool s_managerDescriptorsReady = []
 {
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_managerDescriptors[i] = &s_descriptors[i];
+    for (uint32_t i = 0; i < kEffectManagerPropertyCount; ++i)
+        s_managerDescriptors[i] = &s_effectManagerDescriptors[i];
     return true;
 }();
 gcoPropertyTable s_managerProperties("EffectManager", &pgmEffectManager::s_classDefinition, s_managerDescriptors,
-                                     kPropertyCount);
+                                     kEffectManagerPropertyCount);
 } // namespace
 
 bool pgmEffectManager::isDebugDrawOn()
@@ -333,7 +347,7 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
     container->clear(true);
     container->reset();
     if (!m_spareContainers.pushBack(container))
-        CommonCore::destroy(container, kSource, __LINE__);
+        CommonCore::destroy(container, kEffectManagerSource, __LINE__);
 }
 
 void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
@@ -398,8 +412,8 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
         return;
     if (m_restartEventEffects)
     {
-        relaunchEventEffects(world, kEventPassive);
-        relaunchEventEffects(world, kEventStance);
+        relaunchEventEffects(world, kEffectManagerEventPassive);
+        relaunchEventEffects(world, kEffectManagerEventStance);
         m_restartEventEffects = false;
     }
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
@@ -453,7 +467,7 @@ pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& co
     {
         container->reset();
         if (!m_spareContainers.pushBack(container))
-            CommonCore::destroy(container, kSource, __LINE__);
+            CommonCore::destroy(container, kEffectManagerSource, __LINE__);
         return nullptr;
     }
     pgmEffectLifeController* parentController = parent ? parent->getActiveLifeController() : nullptr;

@@ -13,9 +13,10 @@ gcoGameObjectDefinition pgmEquipmentEffectLifeUserData::s_classDefinition;
 const char* pgmEquipmentEffectLifeUserData::getRegisteredName() { return "EquipmentLifeCtrlUserData"; }
 
 // Made only by the equipment component, with its slot: no factory.
-[[maybe_unused]] static const bool s_registered = pgmEquipmentEffectLifeUserData::s_classDefinition.initAbstract(
-    &pgmEffectLifeUserData::s_classDefinition, sizeof(pgmEquipmentEffectLifeUserData),
-    &pgmEquipmentEffectLifeUserData::getRegisteredName);
+[[maybe_unused]] static const bool s_equipmentEffectLifeUserDataRegistered =
+    pgmEquipmentEffectLifeUserData::s_classDefinition.initAbstract(&pgmEffectLifeUserData::s_classDefinition,
+                                                                   sizeof(pgmEquipmentEffectLifeUserData),
+                                                                   &pgmEquipmentEffectLifeUserData::getRegisteredName);
 
 pgmEquipmentEffectLifeUserData* pgmEquipmentEffectLifeUserData::findInContext(const gcoActionContext& context)
 {

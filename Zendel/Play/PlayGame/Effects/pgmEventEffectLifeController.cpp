@@ -11,9 +11,10 @@ const char* pgmEventEffectLifeController::getRegisteredName() { return "EventLif
 
 gcoGameObject* pgmEventEffectLifeController::create() { return createInBlock<pgmEventEffectLifeController>(); }
 
-[[maybe_unused]] static const bool s_registered = pgmEventEffectLifeController::s_classDefinition.initWithFactory(
-    &pgmEffectLifeController::s_classDefinition, sizeof(pgmEventEffectLifeController),
-    &pgmEventEffectLifeController::getRegisteredName, &pgmEventEffectLifeController::create);
+[[maybe_unused]] static const bool s_eventEffectLifeControllerRegistered =
+    pgmEventEffectLifeController::s_classDefinition.initWithFactory(
+        &pgmEffectLifeController::s_classDefinition, sizeof(pgmEventEffectLifeController),
+        &pgmEventEffectLifeController::getRegisteredName, &pgmEventEffectLifeController::create);
 
 namespace
 {

@@ -47,9 +47,10 @@ gcoGameObject* pgmGCoEffectController::createWithArg(uintptr_t id)
                                                       static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoEffectController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoEffectController), &pgmGCoEffectController::getRegisteredName,
-    &pgmGCoEffectController::createWithArg);
+[[maybe_unused]] static const bool s_gCoEffectControllerRegistered =
+    pgmGCoEffectController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoEffectController),
+        &pgmGCoEffectController::getRegisteredName, &pgmGCoEffectController::createWithArg);
 
 namespace
 {
@@ -57,8 +58,8 @@ namespace
 // debug display shows effects.
 constexpr float kLingerLimit = -0.5f;
 // Event kinds the controller launches itself.
-constexpr int32_t kEventPassive = 0;
-constexpr int32_t kEventStance = 1;
+constexpr int32_t kGCoEffectControllerEventPassive = 0;
+constexpr int32_t kGCoEffectControllerEventStance = 1;
 constexpr int32_t kEventRageOnMin = 7;
 constexpr int32_t kEventLevelUp = 10;
 // Seconds between two re-checks of the passive effects' conditions.
@@ -112,7 +113,7 @@ void pgmGCoEffectController::applyEnabled(bool enabled)
         return;
     }
     const pgmEffectSource none;
-    for (int32_t kind : {kEventPassive, kEventStance, kEventRageOnMin})
+    for (int32_t kind : {kGCoEffectControllerEventPassive, kGCoEffectControllerEventStance, kEventRageOnMin})
         launchEffectFrom(kind, none, -1);
 }
 
@@ -148,7 +149,7 @@ void pgmGCoEffectController::onGameEvent(const gcoGameEvent* event)
     switch (event->code)
     {
     case gcoGameplayEventCode::STANCE_CHANGED:
-        launchEffectFrom(kEventStance, pgmEffectSource(), -1);
+        launchEffectFrom(kGCoEffectControllerEventStance, pgmEffectSource(), -1);
         break;
     case gcoGameplayEventCode::EQUIPMENT_CHANGED:
         if (pgmEffectManager* manager = pgmEffectManager::getInstanceDirect())
@@ -188,7 +189,7 @@ void pgmGCoEffectController::dropPassiveEventSets()
     if (!pgmGAcCharacter::fromActor(actor) || pgmGCoInteractionController::getActiveFlag(actor))
         return;
     for (int32_t i = m_eventSets.getCount() - 1; i >= 0; --i)
-        if (m_eventSets[i]->eventType.m_value == kEventPassive)
+        if (m_eventSets[i]->eventType.m_value == kGCoEffectControllerEventPassive)
             m_eventSets.removeAt(i);
 }
 
@@ -294,7 +295,7 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     // Passive effects wait for their conditions; the others end when they
     // cannot start.
     const pgmEffectContext& copy = container->getContext();
-    container->getContext().setFinishUnstartable(eventKind != kEventPassive ? 1 : 0);
+    container->getContext().setFinishUnstartable(eventKind != kGCoEffectControllerEventPassive ? 1 : 0);
     container->setTargetMask(targetMask);
     auto* life = static_cast<pgmEventEffectLifeController*>(
         gcoGameObjectDefinition::create(&pgmEventEffectLifeController::s_classDefinition));
@@ -421,7 +422,7 @@ void pgmGCoEffectController::suspendPassiveLaunches(bool suspended)
     forEachEventController(
         [suspended](pgmEventEffectLifeController* life)
         {
-            if (life->eventKind == kEventPassive)
+            if (life->eventKind == kGCoEffectControllerEventPassive)
                 life->setSuspended(suspended);
         });
 }
@@ -484,23 +485,26 @@ pgmGCoEffectController* pgmGetEffectController(gcoGameActor* actor)
 // stop and count the effects of the effects library on the actor.
 namespace
 {
-using Controller = pgmGCoEffectController;
+using GCoEffectControllerController = pgmGCoEffectController;
 
-Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+GCoEffectControllerController* gCoEffectControllerControllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<GCoEffectControllerController>(object);
+}
 
 // A write-only text: reads empty, a write runs the operation with it.
-template <void (Controller::*Run)(const char*)> struct Command
+template <void (GCoEffectControllerController::*Run)(const char*)> struct Command
 {
     static bool get(const char** out, gcoGameObject** object, int32_t)
     {
-        if (!controllerOf(object) || !out)
+        if (!gCoEffectControllerControllerOf(object) || !out)
             return false;
         *out = "";
         return true;
     }
     static bool set(gcoGameObject** object, const char* value, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
         if (!controller)
             return false;
         (controller->*Run)(value);
@@ -513,14 +517,14 @@ template <int32_t Index> struct LaunchButton
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        if (!controllerOf(object) || !out)
+        if (!gCoEffectControllerControllerOf(object) || !out)
             return false;
         *out = false;
         return true;
     }
     static bool set(gcoGameObject** object, const bool*, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
         if (!controller)
             return false;
         controller->launchNamedEffect(controller->getDebugEffectName(Index));
@@ -532,7 +536,7 @@ template <int32_t Index> struct DebugName
 {
     static bool get(const char** out, gcoGameObject** object, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
         if (!controller || !out)
             return false;
         const char* name = controller->getDebugEffectName(Index);
@@ -541,7 +545,7 @@ template <int32_t Index> struct DebugName
     }
     static bool set(gcoGameObject** object, const char* value, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
         if (!controller)
             return false;
         controller->setDebugEffectName(Index, value);
@@ -551,7 +555,7 @@ template <int32_t Index> struct DebugName
 
 bool getCountName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getCountName() ? controller->getCountName() : "";
@@ -559,7 +563,7 @@ bool getCountName(const char** out, gcoGameObject** object, int32_t)
 }
 bool setCountName(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller)
         return false;
     controller->setCountName(value);
@@ -567,7 +571,7 @@ bool setCountName(gcoGameObject** object, const char* value, int32_t)
 }
 bool getEffectCount(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !out)
         return false;
     const char* name = controller->getCountName();
@@ -575,17 +579,18 @@ bool getEffectCount(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoEffectControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using GCoEffectControllerIntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
 
 bool getShowLog(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getShowLog();
@@ -593,46 +598,55 @@ bool getShowLog(bool* out, gcoGameObject** object, int32_t)
 }
 bool setShowLog(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setShowLog(*value);
     return true;
 }
-bool getDebugDraw(bool* out, gcoGameObject** object, int32_t)
+bool gCoEffectControllerGetDebugDraw(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getDebugDraw();
     return true;
 }
-bool setDebugDraw(gcoGameObject** object, const bool* value, int32_t)
+bool gCoEffectControllerSetDebugDraw(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoEffectControllerController* controller = gCoEffectControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setDebugDraw(*value);
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("EFFECTS\\ShowLog", gcoPropertyType::BOOL, &getShowLog, &setShowLog),
-    describe("EFFECTS\\DebugDraw", gcoPropertyType::BOOL, &getDebugDraw, &setDebugDraw),
-    describe("EFFECTS\\AddEffect", gcoPropertyType::TEXT, &Command<&Controller::launchNamedEffect>::get,
-             &Command<&Controller::launchNamedEffect>::set),
-    describe("EFFECTS\\RemoveEffect", gcoPropertyType::TEXT, &Command<&Controller::stopNamedEffect>::get,
-             &Command<&Controller::stopNamedEffect>::set),
-    describe("EFFECTS\\EffectToCount", gcoPropertyType::TEXT, &getCountName, &setCountName),
-    describe("EFFECTS\\EffectCount", gcoPropertyType::INT, &getEffectCount, IntSetter(nullptr)),
-    describe("EFFECTS\\ActiveEffect0", gcoPropertyType::BOOL, &LaunchButton<0>::get, &LaunchButton<0>::set),
-    describe("EFFECTS\\ActiveEffect1", gcoPropertyType::BOOL, &LaunchButton<1>::get, &LaunchButton<1>::set),
-    describe("EFFECTS\\DebugEffect0", gcoPropertyType::TEXT, &DebugName<0>::get, &DebugName<0>::set),
-    describe("EFFECTS\\DebugEffect1", gcoPropertyType::TEXT, &DebugName<1>::get, &DebugName<1>::set),
+gcoPropertyDescriptor s_gCoEffectControllerDescriptors[] = {
+    gCoEffectControllerDescribe("EFFECTS\\ShowLog", gcoPropertyType::BOOL, &getShowLog, &setShowLog),
+    gCoEffectControllerDescribe("EFFECTS\\DebugDraw", gcoPropertyType::BOOL, &gCoEffectControllerGetDebugDraw,
+                                &gCoEffectControllerSetDebugDraw),
+    gCoEffectControllerDescribe("EFFECTS\\AddEffect", gcoPropertyType::TEXT,
+                                &Command<&GCoEffectControllerController::launchNamedEffect>::get,
+                                &Command<&GCoEffectControllerController::launchNamedEffect>::set),
+    gCoEffectControllerDescribe("EFFECTS\\RemoveEffect", gcoPropertyType::TEXT,
+                                &Command<&GCoEffectControllerController::stopNamedEffect>::get,
+                                &Command<&GCoEffectControllerController::stopNamedEffect>::set),
+    gCoEffectControllerDescribe("EFFECTS\\EffectToCount", gcoPropertyType::TEXT, &getCountName, &setCountName),
+    gCoEffectControllerDescribe("EFFECTS\\EffectCount", gcoPropertyType::INT, &getEffectCount,
+                                GCoEffectControllerIntSetter(nullptr)),
+    gCoEffectControllerDescribe("EFFECTS\\ActiveEffect0", gcoPropertyType::BOOL, &LaunchButton<0>::get,
+                                &LaunchButton<0>::set),
+    gCoEffectControllerDescribe("EFFECTS\\ActiveEffect1", gcoPropertyType::BOOL, &LaunchButton<1>::get,
+                                &LaunchButton<1>::set),
+    gCoEffectControllerDescribe("EFFECTS\\DebugEffect0", gcoPropertyType::TEXT, &DebugName<0>::get, &DebugName<0>::set),
+    gCoEffectControllerDescribe("EFFECTS\\DebugEffect1", gcoPropertyType::TEXT, &DebugName<1>::get, &DebugName<1>::set),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayEffectController", &pgmGCoEffectController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoEffectControllerPropertyCount =
+    sizeof(s_gCoEffectControllerDescriptors) / sizeof(s_gCoEffectControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoEffectControllerPropertyCount>
+    s_gCoEffectControllerDescriptorList(s_gCoEffectControllerDescriptors);
+gcoPropertyTable s_gCoEffectControllerPropertyTable("PlayEffectController", &pgmGCoEffectController::s_classDefinition,
+                                                    s_gCoEffectControllerDescriptorList.items,
+                                                    kGCoEffectControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -13,9 +13,10 @@ const char* pgmSkillEffectLifeController::getRegisteredName() { return "SkillLif
 
 gcoGameObject* pgmSkillEffectLifeController::create() { return createInBlock<pgmSkillEffectLifeController>(); }
 
-[[maybe_unused]] static const bool s_registered = pgmSkillEffectLifeController::s_classDefinition.initWithFactory(
-    &pgmEffectLifeController::s_classDefinition, sizeof(pgmSkillEffectLifeController),
-    &pgmSkillEffectLifeController::getRegisteredName, &pgmSkillEffectLifeController::create);
+[[maybe_unused]] static const bool s_skillEffectLifeControllerRegistered =
+    pgmSkillEffectLifeController::s_classDefinition.initWithFactory(
+        &pgmEffectLifeController::s_classDefinition, sizeof(pgmSkillEffectLifeController),
+        &pgmSkillEffectLifeController::getRegisteredName, &pgmSkillEffectLifeController::create);
 
 bool pgmSkillEffectLifeController::copyInto(gcoGameObject* target) const
 {

@@ -51,7 +51,7 @@ constexpr float kQueryHalfHeight = 200.0f;
 // The priority the dying action plays at.
 constexpr int32_t kDeathPriority = pgmActionPriority_UNBREAKABLE;
 // The skill controller state of a skill that is playing.
-constexpr int32_t kSkillPlaying = 3;
+constexpr int32_t kFightInstanceSkillPlaying = 3;
 // Skills launched by the artificial intelligence.
 constexpr int32_t kLaunchedByAI = 4;
 // Attacks further than this (edge distance and reach) take no turn.
@@ -59,12 +59,15 @@ constexpr float kAttackTurnReach = 650.0f;
 // How fast a waiting fighter's claim to a turn grows, by its aggressivity.
 constexpr float kAggressivityScale = 90.0f, kAggressivityBase = 10.0f;
 
-pgmGCoSkillController* skillsOf(const pgmFightingCharacter& fighter)
+pgmGCoSkillController* fightInstanceSkillsOf(const pgmFightingCharacter& fighter)
 {
     return pgmGCoSkillController::getFromActor(fighter.getActor());
 }
 
-bool isPlaying(const pgmGCoSkillController* skills) { return skills && skills->getState() == kSkillPlaying; }
+bool isPlaying(const pgmGCoSkillController* skills)
+{
+    return skills && skills->getState() == kFightInstanceSkillPlaying;
+}
 
 // An attack of the artificial intelligence close enough to its target to
 // need a turn.
@@ -187,7 +190,7 @@ void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
         }
     }
     for (pgmFightingCharacter* fighter : m_fighters)
-        if (pgmGCoSkillController* skills = skillsOf(*fighter))
+        if (pgmGCoSkillController* skills = fightInstanceSkillsOf(*fighter))
             skills->cancelSkillsOnTarget(actor);
 }
 
@@ -471,7 +474,7 @@ void pgmFightInstance::separateFighters(float frameTime)
         const SeparationEntry& p = m_separation[i];
         if (!p.alive)
             continue;
-        const pgmGCoSkillController* pSkills = skillsOf(*m_fighters[i]);
+        const pgmGCoSkillController* pSkills = fightInstanceSkillsOf(*m_fighters[i]);
         const pgmSkill* pSkill = pSkills ? pSkills->getCurrentSkill() : nullptr;
         const float factor = pSkill && !pSkill->isHeldBack() ? kSeparationSkillFactor : 1.0f;
         for (int32_t j = 0; j < count; ++j)
@@ -518,7 +521,7 @@ void pgmFightInstance::countAttackers()
     }
     for (pgmFightingCharacter* q : m_fighters)
     {
-        const pgmGCoSkillController* skills = skillsOf(*q);
+        const pgmGCoSkillController* skills = fightInstanceSkillsOf(*q);
         const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
         if (!skill)
             continue;
@@ -568,7 +571,7 @@ void pgmFightInstance::grantAttackTurns(float frameTime)
     renumber();
     for (pgmFightingCharacter* fighter : m_fighters)
     {
-        pgmGCoSkillController* skills = skillsOf(*fighter);
+        pgmGCoSkillController* skills = fightInstanceSkillsOf(*fighter);
         if (!skills)
             continue;
         if (isPlaying(skills))
@@ -602,7 +605,7 @@ void pgmFightInstance::updateStopping(const gcoFrameData* frame)
         if (!fighter->getStayInFight() && !(fights && fights->isActorInFight(fighter->getActor())))
             continue;
         // A fighter finishes the attack it plays, within its delay.
-        if (fighter->getDisengageTimer() < 0.0f || !isPlaying(skillsOf(*fighter)))
+        if (fighter->getDisengageTimer() < 0.0f || !isPlaying(fightInstanceSkillsOf(*fighter)))
             fighter->disengage();
     }
 }

@@ -49,17 +49,18 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kFightManagerFactoryLine = 13;
+constexpr uint32_t kFightManagerDestroyInstanceLine = 13;
 
 using GameState = pgmGAcGameState;
 using Code = gcoGameplayEventCode;
-using A = pliLibECharacterAttribute;
+using FightManagerA = pliLibECharacterAttribute;
 
 // Level events (kind 2): a world entered, a world left.
-constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
+constexpr int32_t kFightManagerWorldEntered = 7, kFightManagerWorldLeft = 8;
 // The fight outcomes spawns and squads read from FIGHT_END.
-constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2, kOutcomeLostWithActions = 3;
+constexpr int32_t kFightManagerOutcomeCancelled = 0, kFightManagerOutcomeWon = 1, kFightManagerOutcomeLost = 2,
+                  kOutcomeLostWithActions = 3;
 // A dead body this near the height of its actor lies on the ground.
 constexpr float kReviveHeightTolerance = 50.0f;
 // Auto-attack events of the party's characters.
@@ -106,20 +107,23 @@ void launchBoundEvent(const gcoGameActor* actor, int32_t kind)
         effects->launchEffectFrom(kind, pgmEffectSource(nullptr, pgmAttackResult()), -1);
 }
 
-float attribute(const pgmCharacterState& state, int32_t index) { return state.getAttribute(index); }
+float fightManagerAttribute(const pgmCharacterState& state, int32_t index) { return state.getAttribute(index); }
 
 // The three elements of a hit, each product stored at float width.
 float elementalDamage(float power, float phy, float elec, float fire, const pgmCharacterState& target)
 {
-    const float firePart = fire * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_FIRE));
-    const float elecPart = elec * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_ELEC));
-    const float phyPart = phy * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_PHY));
+    const float firePart =
+        fire * power * (1.0f - fightManagerAttribute(target, FightManagerA::pliLibECharacterAttribute_DEFENSE_FIRE));
+    const float elecPart =
+        elec * power * (1.0f - fightManagerAttribute(target, FightManagerA::pliLibECharacterAttribute_DEFENSE_ELEC));
+    const float phyPart =
+        phy * power * (1.0f - fightManagerAttribute(target, FightManagerA::pliLibECharacterAttribute_DEFENSE_PHY));
     return firePart + (elecPart + phyPart);
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
-                     "PlayGame\\pgmFightManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFightManagerFactoryLine,
+                     "PlayGame\\pgmFightManager", kFightManagerDestroyInstanceLine)
 
 // --- events and state control
 
@@ -128,12 +132,12 @@ void pgmFightManager::onGameEvent(const gcoGameEvent* event)
     if (!event)
         return;
     if ((event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_STATE_BACKUP) ||
-        (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldLeft))
+        (event->kind == gcoGameEventKind::LEVEL && event->code == kFightManagerWorldLeft))
     {
         setActive(false);
         return;
     }
-    if (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldEntered)
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == kFightManagerWorldEntered)
     {
         m_gameOverPlayed = false;
         m_fightState = pgmFightManagerState_IDLE;
@@ -424,14 +428,14 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
     gcoGameEvent event;
     event.kind = gcoGameEventKind::GAMEPLAY;
     event.code = Code::FIGHT_END;
-    int32_t maxOutcome = kOutcomeCancelled;
+    int32_t maxOutcome = kFightManagerOutcomeCancelled;
     auto outcomeOf = [playerAlive](bool enemyStanding, const pgmEventActionsLauncher& launcher)
     {
         if (playerAlive)
-            return enemyStanding ? kOutcomeCancelled : kOutcomeWon;
+            return enemyStanding ? kFightManagerOutcomeCancelled : kFightManagerOutcomeWon;
         // A lost fight that the spawn or squad answers with actions of its
         // own is told apart from one it lets end the game.
-        return launcher.hasFightLostActions() ? kOutcomeLostWithActions : kOutcomeLost;
+        return launcher.hasFightLostActions() ? kOutcomeLostWithActions : kFightManagerOutcomeLost;
     };
     CommonCore::zdVector<pgmGAcSquad*> squads;
     for (int32_t i = 0; i < m_instance.getCount(); ++i)
@@ -466,7 +470,7 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
     }
     creditPartyExperience(world);
     postToHost(Code::FIGHT_END, maxOutcome);
-    if (maxOutcome != kOutcomeLost)
+    if (maxOutcome != kFightManagerOutcomeLost)
         m_instance.settleDeadCompanions();
     m_instance.clear(destroyFighters);
     m_fightState = pgmFightManagerState_IDLE;
@@ -735,7 +739,7 @@ void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target
     const pliSkillParameters& p = skill->getParameters();
     if (fromBehind && !p.fromBehindAllowed)
         return;
-    if (rollChance(attribute(*their, p.targetResistAttribute.m_value), 1.0f))
+    if (rollChance(fightManagerAttribute(*their, p.targetResistAttribute.m_value), 1.0f))
     {
         result.targetResisted = 1;
         return;
@@ -750,9 +754,9 @@ void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target
     }
     else
     {
-        const float bonus = attribute(*their, p.targetAvoidBonusAttribute.m_value);
-        auto chance = [&](int32_t index) { return attribute(*their, index); };
-        const bool att2 = p.parryAtt2Allowed && chance(A::pliLibECharacterAttribute_PARRY_ATT2) > 0.01f;
+        const float bonus = fightManagerAttribute(*their, p.targetAvoidBonusAttribute.m_value);
+        auto chance = [&](int32_t index) { return fightManagerAttribute(*their, index); };
+        const bool att2 = p.parryAtt2Allowed && chance(FightManagerA::pliLibECharacterAttribute_PARRY_ATT2) > 0.01f;
         // Every roll is drawn before any is looked at.
         struct Avoidance
         {
@@ -762,25 +766,29 @@ void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target
         };
         const Avoidance avoidances[] = {
             {p.counterAllowed && (p.parryAllowed || att2),
-             chance(A::pliLibECharacterAttribute_PARRY_COUNTER) + 0.5f * bonus, pgmAttackResult::kParryCounter},
-            {p.counterAllowed && p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE_COUNTER) + 0.5f * bonus,
+             chance(FightManagerA::pliLibECharacterAttribute_PARRY_COUNTER) + 0.5f * bonus,
+             pgmAttackResult::kParryCounter},
+            {p.counterAllowed && p.dodgeAllowed,
+             chance(FightManagerA::pliLibECharacterAttribute_DODGE_COUNTER) + 0.5f * bonus,
              pgmAttackResult::kDodgeCounter},
             {p.parryAllowed,
-             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_BEHIND : A::pliLibECharacterAttribute_PARRY) +
+             chance(fromBehind ? FightManagerA::pliLibECharacterAttribute_PARRY_BEHIND
+                               : FightManagerA::pliLibECharacterAttribute_PARRY) +
                  bonus,
              pgmAttackResult::kParry},
             {p.parryRangedAllowed,
-             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_RANGED_BEHIND
-                               : A::pliLibECharacterAttribute_PARRY_RANGED) +
+             chance(fromBehind ? FightManagerA::pliLibECharacterAttribute_PARRY_RANGED_BEHIND
+                               : FightManagerA::pliLibECharacterAttribute_PARRY_RANGED) +
                  bonus,
              pgmAttackResult::kParryRanged},
-            {p.parryElecAllowed, chance(A::pliLibECharacterAttribute_PARRY_ELEC) + bonus, pgmAttackResult::kParryElec},
+            {p.parryElecAllowed, chance(FightManagerA::pliLibECharacterAttribute_PARRY_ELEC) + bonus,
+             pgmAttackResult::kParryElec},
             {p.parryAtt2Allowed,
-             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_ATT2_BEHIND
-                               : A::pliLibECharacterAttribute_PARRY_ATT2) +
+             chance(fromBehind ? FightManagerA::pliLibECharacterAttribute_PARRY_ATT2_BEHIND
+                               : FightManagerA::pliLibECharacterAttribute_PARRY_ATT2) +
                  bonus,
              pgmAttackResult::kParryAtt2},
-            {p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE) + bonus, pgmAttackResult::kDodge},
+            {p.dodgeAllowed, chance(FightManagerA::pliLibECharacterAttribute_DODGE) + bonus, pgmAttackResult::kDodge},
         };
         bool succeeded[7] = {};
         for (int32_t i = 0; i < 7; ++i)
@@ -796,28 +804,30 @@ void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target
     }
 
     result.resultCode = pgmAttackResult::kHit;
-    float damage = elementalDamage(attribute(*own, p.damageAttribute.m_value), p.damagePhyMult, p.damageElecMult,
-                                   p.damageFireMult, *their);
+    float damage = elementalDamage(fightManagerAttribute(*own, p.damageAttribute.m_value), p.damagePhyMult,
+                                   p.damageElecMult, p.damageFireMult, *their);
     const int32_t critical = p.criticalAttribute.m_value;
-    float criticalChance = attribute(*own, critical);
+    float criticalChance = fightManagerAttribute(*own, critical);
     if (fromBehind)
-        criticalChance += attribute(*own, A::pliLibECharacterAttribute_CRITICAL_ALL_FROMBEHIND);
-    const float multiplier = (critical == A::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON ||
-                              critical == A::pliLibECharacterAttribute_CRITICAL_TECHNO_ARC ||
-                              critical == A::pliLibECharacterAttribute_CRITICAL_ART_RANGED)
+        criticalChance += fightManagerAttribute(*own, FightManagerA::pliLibECharacterAttribute_CRITICAL_ALL_FROMBEHIND);
+    const float multiplier = (critical == FightManagerA::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON ||
+                              critical == FightManagerA::pliLibECharacterAttribute_CRITICAL_TECHNO_ARC ||
+                              critical == FightManagerA::pliLibECharacterAttribute_CRITICAL_ART_RANGED)
                                  ? 2.0f
                                  : 1.0f;
-    const float evade = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_EVADE);
+    const float evade = fightManagerAttribute(*their, FightManagerA::pliLibECharacterAttribute_DAMAGE_ABSORB_EVADE);
     if (evade > 0.0f)
     {
         result.evadeAbsorbed = 1;
         damage = (1.0f - evade) * damage;
     }
-    const float shield = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD);
+    const float shield = fightManagerAttribute(*their, FightManagerA::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD);
     if (shield > 0.0f)
     {
         const bool deflect =
-            roll ? rollChance(attribute(*their, A::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD), 1.0f)
+            roll ? rollChance(
+                       fightManagerAttribute(*their, FightManagerA::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD),
+                       1.0f)
                  : preset.fullyShieldAbsorbed != 0;
         if (deflect)
         {
@@ -850,8 +860,9 @@ void pgmFightManager::computeDamage(gcoGameActor* attacker, gcoGameActor* target
     const pgmCharacterState* their = pgmGetCharacterState(target);
     if (!own || !their)
         return;
-    result.damage = elementalDamage(attribute(*own, definition->damageAttribute.m_value), definition->damagePhyMult,
-                                    definition->damageElecMult, definition->damageFireMult, *their);
+    result.damage =
+        elementalDamage(fightManagerAttribute(*own, definition->damageAttribute.m_value), definition->damagePhyMult,
+                        definition->damageElecMult, definition->damageFireMult, *their);
 }
 
 void pgmFightManager::applyDamage(const pgmDamage& damage)
@@ -990,7 +1001,7 @@ namespace
 using Fights = pgmFightManager;
 using Switches = pgmFightManager::Switches;
 
-template <bool Switches::*Field> struct Switch
+template <bool Switches::*Field> struct FightManagerSwitch
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
@@ -1033,7 +1044,7 @@ bool setDetection(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 // The buttons read false; writing runs them.
-bool getButton(bool* out, gcoGameObject** object, int32_t)
+bool fightManagerGetButton(bool* out, gcoGameObject** object, int32_t)
 {
     if (!gcoInstanceAs<Fights>(object) || !out)
         return false;
@@ -1057,7 +1068,7 @@ bool setDump(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 bool setNothing(gcoGameObject** object, const bool* value, int32_t) { return gcoInstanceAs<Fights>(object) && value; }
-bool getState(int32_t* out, gcoGameObject** object, int32_t)
+bool fightManagerGetState(int32_t* out, gcoGameObject** object, int32_t)
 {
     Fights* fights = gcoInstanceAs<Fights>(object);
     if (!fights || !out)
@@ -1086,58 +1097,78 @@ template <int32_t Index> bool getFighterText(const char** out, gcoGameObject** o
 const CommonCore::zdEnumDictionaryEntry kStateNames[] = {
     {"IDLE", 0}, {"DETECTING", 1}, {"FIGHT", 2}, {"STOPPING", 3}, {"RESPAWN", 4}, {"DEACTIVATED", 5}, {nullptr, 0}};
 
-using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
-using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using FightManagerIntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using FightManagerTextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL, &Switch<&Switches::allowBehaviours>::get,
-                        &Switch<&Switches::allowBehaviours>::set),
+gcoPropertyDescriptor s_fightManagerDescriptors[] = {
+    gcoDescribeProperty("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::allowBehaviours>::get,
+                        &FightManagerSwitch<&Switches::allowBehaviours>::set),
     gcoDescribeProperty("BEHAVIOURS\\DebugDrawDetection", gcoPropertyType::BOOL,
-                        &Switch<&Switches::debugDrawDetection>::get, &setDetection),
+                        &FightManagerSwitch<&Switches::debugDrawDetection>::get, &setDetection),
     gcoDescribeProperty("BEHAVIOURS\\SimpleDebugDrawDetection", gcoPropertyType::BOOL,
-                        &Switch<&Switches::simpleDebugDrawDetection>::get,
-                        &Switch<&Switches::simpleDebugDrawDetection>::set),
+                        &FightManagerSwitch<&Switches::simpleDebugDrawDetection>::get,
+                        &FightManagerSwitch<&Switches::simpleDebugDrawDetection>::set),
     gcoDescribeProperty("BEHAVIOURS\\DebugDrawEventFightOnCharacter", gcoPropertyType::BOOL, &getEventsOnCharacters,
                         &setEventsOnCharacters),
-    gcoDescribeProperty("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL, &Switch<&Switches::endlessFight>::get,
-                        &Switch<&Switches::endlessFight>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL, &Switch<&Switches::allSkillsAI>::get,
-                        &Switch<&Switches::allSkillsAI>::set),
-    gcoDescribeProperty("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL, &Switch<&Switches::allowRaycasts>::get,
-                        &Switch<&Switches::allowRaycasts>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL, &Switch<&Switches::debugDraw>::get,
-                        &Switch<&Switches::debugDraw>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &Switch<&Switches::noFight>::get,
-                        &Switch<&Switches::noFight>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &Switch<&Switches::drawPV>::get,
-                        &Switch<&Switches::drawPV>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL, &Switch<&Switches::drawFightInfo>::get,
-                        &Switch<&Switches::drawFightInfo>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL, &Switch<&Switches::drawSlots>::get,
-                        &Switch<&Switches::drawSlots>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL, &Switch<&Switches::drawTarget>::get,
-                        &Switch<&Switches::drawTarget>::set),
-    gcoDescribeProperty("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &getButton, &setClearFight),
-    gcoDescribeProperty("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &getButton, &setDump),
-    gcoDescribeProperty("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &getState, IntSetter(nullptr), kStateNames),
-    gcoDescribeProperty("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount, IntSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>, TextSetter(nullptr)),
-    gcoDescribeProperty("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &getButton, &setNothing),
+    gcoDescribeProperty("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::endlessFight>::get,
+                        &FightManagerSwitch<&Switches::endlessFight>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::allSkillsAI>::get,
+                        &FightManagerSwitch<&Switches::allSkillsAI>::set),
+    gcoDescribeProperty("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::allowRaycasts>::get,
+                        &FightManagerSwitch<&Switches::allowRaycasts>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::debugDraw>::get, &FightManagerSwitch<&Switches::debugDraw>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &FightManagerSwitch<&Switches::noFight>::get,
+                        &FightManagerSwitch<&Switches::noFight>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &FightManagerSwitch<&Switches::drawPV>::get,
+                        &FightManagerSwitch<&Switches::drawPV>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::drawFightInfo>::get,
+                        &FightManagerSwitch<&Switches::drawFightInfo>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::drawSlots>::get, &FightManagerSwitch<&Switches::drawSlots>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL,
+                        &FightManagerSwitch<&Switches::drawTarget>::get,
+                        &FightManagerSwitch<&Switches::drawTarget>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &fightManagerGetButton, &setClearFight),
+    gcoDescribeProperty("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &fightManagerGetButton, &setDump),
+    gcoDescribeProperty("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &fightManagerGetState,
+                        FightManagerIntSetter(nullptr), kStateNames),
+    gcoDescribeProperty("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount,
+                        FightManagerIntSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>,
+                        FightManagerTextSetter(nullptr)),
+    gcoDescribeProperty("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &fightManagerGetButton,
+                        &setNothing),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-static_assert(kPropertyCount == 28);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kFightManagerPropertyCount =
+    sizeof(s_fightManagerDescriptors) / sizeof(s_fightManagerDescriptors[0]);
+static_assert(kFightManagerPropertyCount == 28);
+gcoDescriptorPointers<kFightManagerPropertyCount> s_descriptorList(s_fightManagerDescriptors);
+gcoPropertyTable s_fightManagerPropertyTable("FightManager", &pgmFightManager::s_classDefinition,
+                                             s_descriptorList.items, kFightManagerPropertyCount);
 } // namespace
 } // namespace ZendelGame
 

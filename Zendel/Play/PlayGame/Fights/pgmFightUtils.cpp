@@ -49,13 +49,13 @@ constexpr int32_t kStunPriority = 4;
 constexpr int32_t kAllowTargetable = 0;
 constexpr float kNoRange = -1.0f;
 
-pgmFightManager* fightManager() { return pgmFightManager::getInstance(); }
+pgmFightManager* fightUtilsFightManager() { return pgmFightManager::getInstance(); }
 
 // Calls visit(fighter) for each fighter of the running fight in list order
 // until it answers true; the fighter it stopped at, or null.
 template <typename Visit> pgmFightingCharacter* findFighter(Visit&& visit)
 {
-    const pgmFightManager* manager = fightManager();
+    const pgmFightManager* manager = fightUtilsFightManager();
     if (!manager)
         return nullptr;
     for (int32_t i = 0; i < manager->getFightingCharacterCount(); ++i)
@@ -67,7 +67,7 @@ template <typename Visit> pgmFightingCharacter* findFighter(Visit&& visit)
     return nullptr;
 }
 
-pgmGCoSkillController* skillsOf(gcoGameActor* actor)
+pgmGCoSkillController* fightUtilsSkillsOf(gcoGameActor* actor)
 {
     return actor ? pgmGCoSkillController::getFromActor(actor) : nullptr;
 }
@@ -86,7 +86,7 @@ float rangeGap(const pliSkill* definition, float distance)
     return 0.0f;
 }
 
-bool hasCharacterElement(gcoGameActor* actor)
+bool fightUtilsHasCharacterElement(gcoGameActor* actor)
 {
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
     return character && character->getCharacterElement();
@@ -194,13 +194,13 @@ bool pgmHasSurroundingSlotOf(const gcoGameActor* actor, gcoGameActor* target)
 
 bool pgmIsPlayingSkill(gcoGameActor* actor)
 {
-    const pgmGCoSkillController* skills = skillsOf(actor);
+    const pgmGCoSkillController* skills = fightUtilsSkillsOf(actor);
     return skills && skills->getState() == pgmSkillControllerState_SKILL_PLAYING;
 }
 
 bool pgmIsUsingSkill(gcoGameActor* actor)
 {
-    const pgmGCoSkillController* skills = skillsOf(actor);
+    const pgmGCoSkillController* skills = fightUtilsSkillsOf(actor);
     return skills && (skills->getCurrentSkill() || skills->getQueuedCount() > 0);
 }
 
@@ -231,7 +231,7 @@ bool pgmHasAttackPurpose(gcoGameActor* actor)
 
 bool pgmIsAttacking(gcoGameActor* actor, const gcoGameActor* target)
 {
-    const pgmGCoSkillController* skills = skillsOf(actor);
+    const pgmGCoSkillController* skills = fightUtilsSkillsOf(actor);
     const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
     if (!skill || (target && skill->getTarget() != target))
         return false;
@@ -258,7 +258,7 @@ int32_t pgmCountAttackers(const gcoGameActor* actor, const gcoGameActor* target)
 
 pgmSkill* pgmGetCurrentSkill(gcoGameActor* actor)
 {
-    const pgmGCoSkillController* skills = skillsOf(actor);
+    const pgmGCoSkillController* skills = fightUtilsSkillsOf(actor);
     return skills ? skills->getCurrentSkill() : nullptr;
 }
 
@@ -284,7 +284,7 @@ void pgmAddAggroBetween(pgmFightingCharacter* fighter, pgmFightingCharacter* oth
 
 bool pgmGiveUpCurrentSkill(gcoGameActor* actor)
 {
-    pgmGCoSkillController* skills = skillsOf(actor);
+    pgmGCoSkillController* skills = fightUtilsSkillsOf(actor);
     const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
     if (!skill || !skill->hasGivenUp())
         return false;
@@ -338,11 +338,11 @@ void pgmCollectAISkillCandidates(pgmAISkillCandidates& candidates, const pliCond
 {
     gcoGameActor* owner = context.getSubject();
     gcoGameActor* target = context.getTarget();
-    pgmGCoSkillController* skills = skillsOf(owner);
-    if (!skills || !hasCharacterElement(owner) || !hasCharacterElement(target))
+    pgmGCoSkillController* skills = fightUtilsSkillsOf(owner);
+    if (!skills || !fightUtilsHasCharacterElement(owner) || !fightUtilsHasCharacterElement(target))
         return;
     const float distance = pgmGetCharacterEdgeDistance(owner, target);
-    const pgmFightManager* manager = fightManager();
+    const pgmFightManager* manager = fightUtilsFightManager();
 
     // The debug switch lets a player-type fighter use its whole skill tree.
     if (manager && manager->isAllSkillsAI() && pgmIsPlayerTypeCharacter(owner))
@@ -420,7 +420,7 @@ const pliSkill* pgmChooseSkillByPurpose(const pliConditionContext& context, int3
 {
     if (!context.getSubject() || !context.getTarget())
         return nullptr;
-    pgmFightManager* manager = fightManager();
+    pgmFightManager* manager = fightUtilsFightManager();
     pgmAISkillCandidates* kept = manager ? manager->takeSkillCandidates() : nullptr;
     pgmAISkillCandidates own;
     pgmAISkillCandidates& candidates = kept ? *kept : own;
@@ -566,7 +566,7 @@ bool pgmResumeStanceAfterStealth(gcoGameActor* actor)
     pgmGCoActionController* actions = pgmGetActionController(actor);
     if (!actions || actions->getStance() != pliLibEActionStance_STEALTH)
         return false;
-    const pgmFightManager* manager = fightManager();
+    const pgmFightManager* manager = fightUtilsFightManager();
     if (!pgmIsUsingSkill(actor) && manager && manager->isEnemyInFight())
         pgmRequestStanceChange(actor, pliLibEActionStance_LAST_DESIRED);
     return true;
@@ -628,7 +628,7 @@ gcoGameActor* pgmFindThreatActor(const gcoGameActor* actor, const gcoGameActor* 
 int32_t pgmClassifyFightSituation(gcoGameActor* actor, const gcoGameActor* target)
 {
     pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(actor);
-    if (!skillsOf(actor) || !actions)
+    if (!fightUtilsSkillsOf(actor) || !actions)
         return pgmFightSituation_NONE;
     if (actions->getSecondaryAction())
         return pgmFightSituation_SECONDARY;

@@ -31,9 +31,10 @@ gcoGameObject* pgmFightingCharacter::create()
     return CommonCore::create<pgmFightingCharacter>("PlayGame\\pgmFightingCharacter", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmFightingCharacter::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmFightingCharacter), &pgmFightingCharacter::getRegisteredName,
-    &pgmFightingCharacter::create);
+[[maybe_unused]] static const bool s_fightingCharacterRegistered =
+    pgmFightingCharacter::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmFightingCharacter), &pgmFightingCharacter::getRegisteredName,
+        &pgmFightingCharacter::create);
 
 namespace
 {
@@ -69,8 +70,8 @@ template <int32_t Index> bool getAggroWithDistance(float* out, gcoGameObject** o
     return true;
 }
 
-constexpr uint32_t kPropertyCount = 3 * kShownAggroLines;
-gcoPropertyDescriptor s_descriptors[kPropertyCount] = {
+constexpr uint32_t kFightingCharacterPropertyCount = 3 * kShownAggroLines;
+gcoPropertyDescriptor s_fightingCharacterDescriptors[kFightingCharacterPropertyCount] = {
 #define ZD_AGGRO_LINE(n)                                                                                               \
     gcoDescribeProperty("FIGHTINGCHARACTER\\AggroOpponent" #n, gcoPropertyType::TEXT, &getAggroOpponent<n>,            \
                         gcoPropertySetter<const char*>(nullptr)),                                                      \
@@ -81,9 +82,11 @@ gcoPropertyDescriptor s_descriptors[kPropertyCount] = {
     ZD_AGGRO_LINE(0), ZD_AGGRO_LINE(1), ZD_AGGRO_LINE(2), ZD_AGGRO_LINE(3), ZD_AGGRO_LINE(4),
 #undef ZD_AGGRO_LINE
 };
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("pgmFightingCharacter", &pgmFightingCharacter::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+gcoDescriptorPointers<kFightingCharacterPropertyCount>
+    s_fightingCharacterDescriptorList(s_fightingCharacterDescriptors);
+gcoPropertyTable s_fightingCharacterPropertyTable("pgmFightingCharacter", &pgmFightingCharacter::s_classDefinition,
+                                                  s_fightingCharacterDescriptorList.items,
+                                                  kFightingCharacterPropertyCount);
 } // namespace
 
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor)

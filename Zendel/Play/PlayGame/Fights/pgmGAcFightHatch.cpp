@@ -47,7 +47,7 @@ gcoGameObject* pgmGAcFightHatch::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcFightHatch>(handle, "PlayGame\\pgmGAcFightHatch.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcFightHatch::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcFightHatchRegistered = pgmGAcFightHatch::s_classDefinition.initWithArgFactory(
     &gcoStaticTrigger::s_classDefinition, sizeof(pgmGAcFightHatch), &pgmGAcFightHatch::getRegisteredName,
     &pgmGAcFightHatch::createWithArg);
 
@@ -55,12 +55,12 @@ namespace
 {
 using CommonCore::zdVec3;
 
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kGAcFightHatchVersion = 1;
 constexpr uint8_t kDisplayColor[4] = {198, 28, 255, 30};
 // The engine's option for the body of a limiter a hatch drives.
 constexpr int32_t kHatchBodyOption = 2;
 // Ground is looked for this far below an exit point.
-constexpr float kGroundSearch = 600.0f;
+constexpr float kGAcFightHatchGroundSearch = 600.0f;
 constexpr float kRaiseHeight = 100.0f;
 constexpr float kRaisePending = -600.0f;
 // The engine sub-object of a character that streams the world around it,
@@ -69,13 +69,16 @@ constexpr int32_t kStreamingKind = 17;
 constexpr int32_t kCameraBodyKind = 15;
 constexpr float kMarkerLength = 100.0f;
 constexpr float kExitMarkerRadius = 30.0f;
-constexpr int32_t kDrawLayer = 0;
+constexpr int32_t kGAcFightHatchDrawLayer = 0;
 // The plate autoPositionMoveLimiter makes: the hatch's size (its scale in
 // units of 100, halved across) and this thickness.
 constexpr float kPlateThickness = 0.05f;
 constexpr float kAcrossLimit = 0.707f;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gAcFightHatchSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 bool isControllable(const pgmGAcCharacter* character)
 {
@@ -105,7 +108,7 @@ pgmGAcFightHatch::pgmGAcFightHatch(const char* label) : gcoStaticTrigger(label)
 bool pgmGAcFightHatch::serialize(Zendel::zdiArchive& archive)
 {
     {
-        gcoArchiveVersion version(archive, kVersion, "FightHatch");
+        gcoArchiveVersion version(archive, kGAcFightHatchVersion, "FightHatch");
     }
     m_placementCheckPending = 1;
     return gcoStaticTrigger::serialize(archive);
@@ -114,7 +117,7 @@ bool pgmGAcFightHatch::serialize(Zendel::zdiArchive& archive)
 pgmMoveLimiter* pgmGAcFightHatch::findMoveLimiter() const
 {
     const CommonCore::zdString& name = getAssociatedObject();
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcFightHatchSceneService();
     Zendel::zdiWorld* world = getWorld();
     if (name.isEmpty() || !scene || !world)
         return nullptr;
@@ -355,7 +358,7 @@ zdVec3 pgmGAcFightHatch::exitPoint(const zdVec3& normal, int32_t side) const
 
 void pgmGAcFightHatch::teleportCharacter(pgmGAcCharacter* character, pgmGAcCharacter* reference, zdVec3 point)
 {
-    pgmFindGroundPosition(getWorld(), point, kGroundSearch);
+    pgmFindGroundPosition(getWorld(), point, kGAcFightHatchGroundSearch);
     character->setPosition(point);
     if (pgmGCoMovementController* movement = character->getMovementController())
         movement->raisePosition(kRaiseHeight, kRaisePending);
@@ -369,7 +372,7 @@ void pgmGAcFightHatch::teleportCharacter(pgmGAcCharacter* character, pgmGAcChara
                             (spawn->getInitiator(pliLibESpawnInitiator_TRIGGER) & referenceBit) != 0);
     }
     // The world streams in around the reference; the moved character follows it.
-    if (Zendel::zdiSceneService* scene = sceneService())
+    if (Zendel::zdiSceneService* scene = gAcFightHatchSceneService())
     {
         Zendel::zdiStreamingTarget* own = scene->getCharacterNode(character->getEngineComponent(kStreamingKind));
         Zendel::zdiStreamingTarget* theirs = scene->getCharacterNode(reference->getEngineComponent(kStreamingKind));
@@ -423,7 +426,7 @@ void pgmGAcFightHatch::autoPositionMoveLimiter()
 
 void pgmGAcFightHatch::checkPlacement()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcFightHatchSceneService();
     Zendel::zdiParameterService* parameters = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
     Zendel::zdiWorld* world = getWorld();
     const Zendel::zdiSceneNode node = getSceneNode();
@@ -450,17 +453,17 @@ bool pgmGAcFightHatch::drawDebugDetails(const float* transform, uint32_t* debugF
     const zdVec3 normal = limiterFaceNormal(limiter);
     const zdVec3 from = limiter->getPosition();
     const zdVec3 along = normal * kMarkerLength;
-    draw->drawArrow(&from.x, &along.x, kMarkerLength * 0.2f, 255, 0, 0, 255, kDrawLayer);
+    draw->drawArrow(&from.x, &along.x, kMarkerLength * 0.2f, 255, 0, 0, 255, kGAcFightHatchDrawLayer);
     const zdVec3 front = exitPoint(normal, 0);
     const zdVec3 back = exitPoint(normal, 1);
-    draw->drawSphere(&front.x, kExitMarkerRadius, 0, 255, 0, 255, kDrawLayer);
-    draw->drawSphere(&back.x, kExitMarkerRadius, 255, 0, 0, 255, kDrawLayer);
+    draw->drawSphere(&front.x, kExitMarkerRadius, 0, 255, 0, 255, kGAcFightHatchDrawLayer);
+    draw->drawSphere(&back.x, kExitMarkerRadius, 255, 0, 0, 255, kGAcFightHatchDrawLayer);
     return true;
 }
 
 bool pgmGAcFightHatch::drawDebug(const float*, uint32_t*)
 {
-    if (Zendel::zdiSceneService* scene = sceneService(); scene && getSceneNode())
+    if (Zendel::zdiSceneService* scene = gAcFightHatchSceneService(); scene && getSceneNode())
         scene->enableTrigger(getSceneNode());
     return true;
 }
@@ -470,7 +473,7 @@ namespace
 {
 pgmGAcFightHatch* hatchOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcFightHatch>(object); }
 
-template <bool (pgmGAcFightHatch::*Get)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool (pgmGAcFightHatch::*Get)() const> bool gAcFightHatchGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
     pgmGAcFightHatch* hatch = hatchOf(object);
     if (!hatch || !out)
@@ -478,7 +481,7 @@ template <bool (pgmGAcFightHatch::*Get)() const> bool getFlag(bool* out, gcoGame
     *out = (hatch->*Get)();
     return true;
 }
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gAcFightHatchGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!hatchOf(object) || !out)
         return false;
@@ -495,21 +498,22 @@ template <void (pgmGAcFightHatch::*Run)()> bool runTool(gcoGameObject** object, 
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("HATCH\\AutoPosMoveLimiter", gcoPropertyType::BOOL, &getOff,
+gcoPropertyDescriptor s_gAcFightHatchDescriptors[] = {
+    gcoDescribeProperty("HATCH\\AutoPosMoveLimiter", gcoPropertyType::BOOL, &gAcFightHatchGetOff,
                         &runTool<&pgmGAcFightHatch::autoPositionMoveLimiter>),
-    gcoDescribeProperty("HATCH\\CheckPlacement", gcoPropertyType::BOOL, &getOff,
+    gcoDescribeProperty("HATCH\\CheckPlacement", gcoPropertyType::BOOL, &gAcFightHatchGetOff,
                         &runTool<&pgmGAcFightHatch::checkPlacement>),
-    gcoDescribeProperty("HATCH\\FightCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcFightHatch::getFightCondition>,
-                        gcoPropertySetter<bool>(nullptr)),
-    gcoDescribeProperty("HATCH\\ZoneCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcFightHatch::getZoneCondition>,
-                        gcoPropertySetter<bool>(nullptr)),
-    gcoDescribeProperty("HATCH\\IsOpen", gcoPropertyType::BOOL, &getFlag<&pgmGAcFightHatch::isOpen>,
+    gcoDescribeProperty("HATCH\\FightCondition", gcoPropertyType::BOOL,
+                        &gAcFightHatchGetFlag<&pgmGAcFightHatch::getFightCondition>, gcoPropertySetter<bool>(nullptr)),
+    gcoDescribeProperty("HATCH\\ZoneCondition", gcoPropertyType::BOOL,
+                        &gAcFightHatchGetFlag<&pgmGAcFightHatch::getZoneCondition>, gcoPropertySetter<bool>(nullptr)),
+    gcoDescribeProperty("HATCH\\IsOpen", gcoPropertyType::BOOL, &gAcFightHatchGetFlag<&pgmGAcFightHatch::isOpen>,
                         gcoPropertySetter<bool>(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("FightHatch", &pgmGAcFightHatch::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kGAcFightHatchPropertyCount =
+    sizeof(s_gAcFightHatchDescriptors) / sizeof(s_gAcFightHatchDescriptors[0]);
+gcoDescriptorPointers<kGAcFightHatchPropertyCount> s_gAcFightHatchDescriptorList(s_gAcFightHatchDescriptors);
+gcoPropertyTable s_gAcFightHatchPropertyTable("FightHatch", &pgmGAcFightHatch::s_classDefinition,
+                                              s_gAcFightHatchDescriptorList.items, kGAcFightHatchPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -20,9 +20,9 @@ namespace
 using CommonCore::zdVec3;
 
 constexpr float kMinimumRay = 0.01f;
-constexpr int32_t kDebugLayer = 5;
+constexpr int32_t kSurroundingSlotBehaviourDebugLayer = 5;
 
-zdVec3 raised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
+zdVec3 surroundingSlotBehaviourRaised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
 
 // A combatant takes part unless it is disabled or its state forbids control.
 bool canBeInFight(const gcoGameActor* actor)
@@ -87,26 +87,31 @@ struct KeepDistanceProperty
     }
 };
 
-template <typename Property> gcoPropertyDescriptor describe(const char* name, int32_t type)
+template <typename Property> gcoPropertyDescriptor surroundingSlotBehaviourDescribe(const char* name, int32_t type)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe<DebugDrawProperty>("SLOT\\DebugDraw", gcoPropertyType::BOOL),
-    describe<KeepDistanceProperty>("SLOT\\Trigger_Change", gcoPropertyType::FLOAT),
+gcoPropertyDescriptor s_surroundingSlotBehaviourDescriptors[] = {
+    surroundingSlotBehaviourDescribe<DebugDrawProperty>("SLOT\\DebugDraw", gcoPropertyType::BOOL),
+    surroundingSlotBehaviourDescribe<KeepDistanceProperty>("SLOT\\Trigger_Change", gcoPropertyType::FLOAT),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1]};
-gcoPropertyTable s_propertyTable("SurroundingSlot", &pgmSurroundingSlotBehaviour::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+constexpr uint32_t kSurroundingSlotBehaviourPropertyCount =
+    sizeof(s_surroundingSlotBehaviourDescriptors) / sizeof(s_surroundingSlotBehaviourDescriptors[0]);
+gcoPropertyDescriptor* s_surroundingSlotBehaviourDescriptorList[kSurroundingSlotBehaviourPropertyCount] = {
+    &s_surroundingSlotBehaviourDescriptors[0], &s_surroundingSlotBehaviourDescriptors[1]};
+gcoPropertyTable s_surroundingSlotBehaviourPropertyTable("SurroundingSlot",
+                                                         &pgmSurroundingSlotBehaviour::s_classDefinition,
+                                                         s_surroundingSlotBehaviourDescriptorList,
+                                                         kSurroundingSlotBehaviourPropertyCount);
 } // namespace
 
-[[maybe_unused]] static const bool s_registered = pgmSurroundingSlotBehaviour::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmSurroundingSlotBehaviour),
-    &pgmSurroundingSlotBehaviour::getRegisteredName, &pgmSurroundingSlotBehaviour::create);
+[[maybe_unused]] static const bool s_surroundingSlotBehaviourRegistered =
+    pgmSurroundingSlotBehaviour::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmSurroundingSlotBehaviour),
+        &pgmSurroundingSlotBehaviour::getRegisteredName, &pgmSurroundingSlotBehaviour::create);
 
 pgmSurroundingSlotBehaviour::pgmSurroundingSlotBehaviour()
 {
@@ -264,7 +269,7 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(pgmSurroundingSlot& slot, int
         slot.freeDistance = nearest > pgmGetMeleeRange(owner) + kRoomBeyondMelee ? nearest : -1.0f;
         slot.range.release(true, true);
     }
-    const zdVec3 start = raised(position, kRayHeight);
+    const zdVec3 start = surroundingSlotBehaviourRaised(position, kRayHeight);
     const zdVec3 end = start + slot.direction * kRayLength;
     const zdVec3 along = end - start;
     const float length = along.length();
@@ -504,7 +509,7 @@ bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, u
     const bool drawSlots = fights && fights->getSwitches().drawSlots;
     if ((!debugDraw && !drawSlots) || !owner || !draw)
         return false;
-    const zdVec3 top = raised(owner->getPosition(), kRayHeight);
+    const zdVec3 top = surroundingSlotBehaviourRaised(owner->getPosition(), kRayHeight);
     const float from[3] = {top.x, top.y, top.z};
     for (const pgmSurroundingSlot& slot : m_slots)
     {
@@ -520,7 +525,7 @@ bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, u
             end = top + slot.direction * (slot.freeDistance < kRayLength ? slot.freeDistance : kRayLength);
         }
         const float to[3] = {end.x, end.y, end.z};
-        draw->drawLine(from, to, r, g, b, 255, kDebugLayer);
+        draw->drawLine(from, to, r, g, b, 255, kSurroundingSlotBehaviourDebugLayer);
     }
     return true;
 }

@@ -26,7 +26,7 @@ const pgmTargetCone kTargetCones[kTargetConeCount] = {
 
 namespace
 {
-constexpr int32_t kAllow = 0;
+constexpr int32_t kTargetSelectionAllow = 0;
 constexpr uint32_t kCameraFlags = pgmTargetFlags_HOSTILE | pgmTargetFlags_DISTANCE | pgmTargetFlags_ANGLE;
 // Verdict groups a cycle moves through.
 constexpr int32_t kGroupCount = 3;
@@ -65,7 +65,7 @@ void pgmEvaluateTargetCandidate(const gcoGameActor* actor, const CommonCore::zdV
         return;
     const pgmCharacterState* state = pgmGetCharacterState(character);
     if (!state || state->isDead() || pgmIsBurrowed(character) ||
-        state->getStateValue(pliECharacterStateType_ALLOW_TARGETABLE) != kAllow)
+        state->getStateValue(pliECharacterStateType_ALLOW_TARGETABLE) != kTargetSelectionAllow)
         return;
     const bool hostile = (flags & pgmTargetFlags_HOSTILE) && pgmFightManager::isHostile(actor, character);
     const bool same = (flags & pgmTargetFlags_SAME_FACTION) && pgmFightManager::isSameFaction(actor, character);

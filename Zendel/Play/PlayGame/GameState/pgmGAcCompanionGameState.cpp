@@ -24,16 +24,19 @@ const char* pgmGAcCompanionGameState::getRegisteredName() { return "CompanionGam
 
 namespace
 {
-constexpr const char* kFactoryPath = "playgame\\pgmGAcGameState";
-constexpr uint32_t kFactoryLine = 367;
+constexpr const char* kGAcCompanionGameStateFactoryPath = "playgame\\pgmGAcGameState";
+constexpr uint32_t kGAcCompanionGameStateFactoryLine = 367;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
-Zendel::zdiResourceService* resourceService()
+Zendel::zdiSceneService* gAcCompanionGameStateSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
+Zendel::zdiResourceService* gAcCompanionGameStateResourceService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
 
-gcoGameActor* createActor(const char* className, Zendel::zdiHandle handle)
+gcoGameActor* gAcCompanionGameStateCreateActor(const char* className, Zendel::zdiHandle handle)
 {
     if (gcoGameActorManager* manager = gcoGameActorManager::getInstance())
         return manager->createActorByName(className, handle);
@@ -53,7 +56,7 @@ void waitAndRelease(uint32_t task)
 // The level's character named by the companion's actor name, or null.
 pgmGAcCharacter* levelCharacterOf(const pliCompanion* definition, Zendel::zdiWorld* levelWorld)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCompanionGameStateSceneService();
     const char* name = definition ? definition->actorName.get() : nullptr;
     if (!scene || !levelWorld || !name || !*name)
         return nullptr;
@@ -64,23 +67,25 @@ pgmGAcCharacter* levelCharacterOf(const pliCompanion* definition, Zendel::zdiWor
 
 gcoGameObject* pgmGAcCompanionGameState::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<pgmGAcCompanionGameState>(handle, kFactoryPath, kFactoryLine);
+    return createAroundHandle<pgmGAcCompanionGameState>(handle, kGAcCompanionGameStateFactoryPath,
+                                                        kGAcCompanionGameStateFactoryLine);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcCompanionGameState::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcCompanionGameState), &pgmGAcCompanionGameState::getRegisteredName,
-    &pgmGAcCompanionGameState::createWithArg);
+[[maybe_unused]] static const bool s_gAcCompanionGameStateRegistered =
+    pgmGAcCompanionGameState::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(pgmGAcCompanionGameState),
+        &pgmGAcCompanionGameState::getRegisteredName, &pgmGAcCompanionGameState::createWithArg);
 
 pgmGAcCompanionGameState* pgmGAcCompanionGameState::createInWorld(Zendel::zdiWorld* world, const char* tag,
                                                                   int32_t slot)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCompanionGameStateSceneService();
     if (!scene || !world)
         return nullptr;
     const Zendel::zdiHandle handle = scene->createGameObject(world, getRegisteredName(), nullptr);
     if (handle == 0)
         return nullptr;
-    gcoGameActor* actor = createActor(getRegisteredName(), handle);
+    gcoGameActor* actor = gAcCompanionGameStateCreateActor(getRegisteredName(), handle);
     auto* state = gcoInstanceAs<pgmGAcCompanionGameState>(actor);
     if (!state || !state->setCharacterTag(tag))
     {
@@ -201,7 +206,7 @@ void pgmGAcCompanionGameState::recordCharacter(gcoGameActor* character)
 
 void pgmGAcCompanionGameState::createResourceContext()
 {
-    Zendel::zdiResourceService* resources = resourceService();
+    Zendel::zdiResourceService* resources = gAcCompanionGameStateResourceService();
     if (!resources || m_resourceContext != 0)
         return;
     CommonCore::zdString name;
@@ -220,7 +225,7 @@ void pgmGAcCompanionGameState::createResourceContext()
 
 void pgmGAcCompanionGameState::loadResources(const pgmGAcCompanionGameState* other)
 {
-    Zendel::zdiResourceService* resources = resourceService();
+    Zendel::zdiResourceService* resources = gAcCompanionGameStateResourceService();
     if (!resources || m_resourceContext == 0)
         return;
     if (other && other->m_resourceContext != 0)
@@ -231,7 +236,7 @@ void pgmGAcCompanionGameState::loadResources(const pgmGAcCompanionGameState* oth
 
 void pgmGAcCompanionGameState::unloadResources(const pgmGAcCompanionGameState* other)
 {
-    Zendel::zdiResourceService* resources = resourceService();
+    Zendel::zdiResourceService* resources = gAcCompanionGameStateResourceService();
     if (!resources || m_resourceContext == 0)
         return;
     if (other && other->m_resourceContext != 0)
@@ -242,7 +247,7 @@ void pgmGAcCompanionGameState::unloadResources(const pgmGAcCompanionGameState* o
 
 void pgmGAcCompanionGameState::releaseResources()
 {
-    Zendel::zdiResourceService* resources = resourceService();
+    Zendel::zdiResourceService* resources = gAcCompanionGameStateResourceService();
     if (resources && m_resourceContext != 0)
         resources->releaseResource(m_resourceContext);
     m_resourceContext = 0;
@@ -257,7 +262,7 @@ uint32_t pgmGAcCompanionGameState::takeResourceContext()
 
 void pgmGAcCompanionGameState::destroyInWorld()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcCompanionGameStateSceneService();
     if (!scene)
         return;
     Zendel::zdiWorld* world = getWorld();

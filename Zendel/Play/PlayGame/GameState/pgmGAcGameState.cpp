@@ -86,7 +86,7 @@ namespace ZendelGame
 namespace
 {
 // Where a world's game camera is made when the game state asks for one first.
-constexpr CommonCore::zdVec3 kCameraStartPosition(0.0f, -1000.0f, 0.0f);
+constexpr CommonCore::zdVec3 kGAcGameStateCameraStartPosition(0.0f, -1000.0f, 0.0f);
 } // namespace
 
 gcoGameObjectDefinition pgmGAcGameState::s_classDefinition;
@@ -96,8 +96,8 @@ const char* pgmGAcGameState::getRegisteredName() { return "GameState"; }
 namespace
 {
 // The path and line this class's factory reports to the host allocator.
-constexpr const char* kFactoryPath = "playgame\\pgmGAcGameState";
-constexpr uint32_t kFactoryLine = 78;
+constexpr const char* kGAcGameStateFactoryPath = "playgame\\pgmGAcGameState";
+constexpr uint32_t kGAcGameStateFactoryLine = 78;
 // The editor's question before the game-over screen.
 constexpr uint32_t kGameOverQuestionLine = 1012;
 constexpr const char* kGameOverQuestion =
@@ -105,7 +105,7 @@ constexpr const char* kGameOverQuestion =
     "in editor mode, so you will lose any unsaved changes.\n\nDo you want to cancel the loading ?\n\nPress 'No' to "
     "load the Autosave.\nPress 'Cancel' to cancel the load";
 // GUI targets and kinds of the messages the game state sends.
-constexpr int32_t kGuiTop = 1;
+constexpr int32_t kGAcGameStateGuiTop = 1;
 constexpr int32_t kGuiOpenState = 9;
 constexpr int32_t kGuiGameOverTarget = 29;
 constexpr int32_t kGuiGameOverKind = 100;
@@ -119,13 +119,16 @@ constexpr int32_t kPlayerDied = 39;
 constexpr int32_t kGameOver = 40;
 constexpr int32_t kStateBackup = 35;
 // The character sub-object that carries the node record (start node, tags).
-constexpr int32_t kCharacterNodeKind = 17;
+constexpr int32_t kGAcGameStateCharacterNodeKind = 17;
 // The start actor's sub-object handed to the node records as their start.
 constexpr int32_t kStartNodeKind = 18;
 // Party members stand this far apart in a row.
-constexpr float kRowSpacing = 200.0f;
+constexpr float kGAcGameStateRowSpacing = 200.0f;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gAcGameStateSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 template <typename T> T* bindComponent(pgmGAcGameState& owner)
 {
@@ -203,10 +206,10 @@ const CommonCore::zdEnumDictionaryEntry pgmGAcGameState::kControlledNames[] = {
 
 gcoGameObject* pgmGAcGameState::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<pgmGAcGameState>(handle, kFactoryPath, kFactoryLine);
+    return createAroundHandle<pgmGAcGameState>(handle, kGAcGameStateFactoryPath, kGAcGameStateFactoryLine);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcGameState::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcGameStateRegistered = pgmGAcGameState::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcGameState), &pgmGAcGameState::getRegisteredName,
     &pgmGAcGameState::createWithArg);
 
@@ -221,7 +224,7 @@ pgmGAcGameState::~pgmGAcGameState()
 
 pgmGAcGameState* pgmGAcGameState::findInWorldHandle(Zendel::zdiHandle world)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     gcoGameObject* found = scene && world ? scene->getObjectById(world, kObjectName) : nullptr;
     return found && found->isKindOf(&s_classDefinition) ? static_cast<pgmGAcGameState*>(found) : nullptr;
 }
@@ -471,7 +474,7 @@ void pgmGAcGameState::openGameOverUI()
             return;
     }
     if (guiMessagesPool* pool = messages())
-        pool->sendMessage(kGuiTop, kGuiOpenState, kGameOverState, 0, 0);
+        pool->sendMessage(kGAcGameStateGuiTop, kGuiOpenState, kGameOverState, 0, 0);
 }
 
 void pgmGAcGameState::onGameEvent(const gcoGameEvent* event)
@@ -768,7 +771,10 @@ void pgmGAcGameState::setCameraTarget(gcoGameActor* actor)
         camera->resume();
 }
 
-pgmGAcCamera* pgmGAcGameState::getCamera() const { return pgmGetOrCreateGameCamera(getWorld(), kCameraStartPosition); }
+pgmGAcCamera* pgmGAcGameState::getCamera() const
+{
+    return pgmGetOrCreateGameCamera(getWorld(), kGAcGameStateCameraStartPosition);
+}
 
 void pgmGAcGameState::recentreCamera(bool resume)
 {
@@ -903,7 +909,7 @@ bool pgmGAcGameState::setCurrentBookMapName(const char* name)
 
 pgmGAcGameState* pgmGAcGameState::createInWorld(Zendel::zdiWorld* world)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     if (!scene || !world)
         return nullptr;
     const Zendel::zdiHandle handle = scene->createGameObject(world, kObjectName, kObjectName);
@@ -940,7 +946,7 @@ pgmGAcGameState* pgmGAcGameState::transferToWorld(Zendel::zdiWorld* destination,
 {
     static const char* const kControllers[] = {"QuestController", "ObjectsStateController", "Inventory",
                                                "DiaryController", "CodexController",        "ReputationController"};
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     pgmGAcGameState* state = findInWorld(source);
     if (!scene || !destination || !state)
         return nullptr;
@@ -1022,7 +1028,7 @@ void pgmGAcGameState::storeCharactersInSession(Zendel::zdiWorld* levelWorld, Zen
                                              });
     m_companions.clear();
     // The party has left the level's physics.
-    if (Zendel::zdiSceneService* scene = sceneService())
+    if (Zendel::zdiSceneService* scene = gAcGameStateSceneService())
         scene->getObjectPhysicsShape(getWorld());
     transferToWorld(sessionWorld, levelWorld, false);
 }
@@ -1047,11 +1053,11 @@ void pgmGAcGameState::placeAtStartPoint(gcoGameActor* startActor)
     const float length = std::sqrt(heading.x * heading.x + heading.y * heading.y);
     if (length > 0.0f)
         heading = CommonCore::zdVec3(heading.x / length, heading.y / length, 0.0f);
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     const Zendel::zdiHandle startNode = startActor->getEngineComponent(kStartNodeKind);
     for (pgmGAcCharacter* player : m_players)
     {
-        const Zendel::zdiHandle node = player ? player->getEngineComponent(kCharacterNodeKind) : 0;
+        const Zendel::zdiHandle node = player ? player->getEngineComponent(kGAcGameStateCharacterNodeKind) : 0;
         if (Zendel::zdiStreamingTarget* record = scene && node ? scene->getCharacterNode(node) : nullptr)
             record->setStartNode(startNode);
     }
@@ -1083,7 +1089,7 @@ void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float 
         pgmGAcCharacter* member = i < players ? m_players[i] : m_companions[i - players];
         if (!member)
             continue;
-        float offset = static_cast<float>((i + 1) / 2) * kRowSpacing;
+        float offset = static_cast<float>((i + 1) / 2) * kGAcGameStateRowSpacing;
         if (i % 2 == 1)
             offset = -offset;
         placeCharacter(member,
@@ -1106,14 +1112,14 @@ void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zend
     // The level may not have announced its camera yet: it is made here then,
     // and resumes at once to snap to the saved angles.
     const bool cameraExisted = pgmFindGameCamera(levelWorld) != nullptr;
-    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(levelWorld, kCameraStartPosition))
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(levelWorld, kGAcGameStateCameraStartPosition))
     {
         camera->setFollowed(m_cameraTarget);
         camera->setAngles(m_cameraAngleX, m_cameraAngleZ);
         if (!cameraExisted)
             camera->resume();
     }
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     if (!scene || !levelWorld)
         return;
     forEachPlayerState(sessionWorld,
@@ -1159,7 +1165,7 @@ void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel:
         else
             music->getCurrentMusic(m_currentMusicBank, m_currentMusicId);
     }
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     if (!scene || !levelWorld)
         return;
     forEachPlayerState(
@@ -1249,7 +1255,7 @@ template <typename T> const T* pairedIn(const pgmGAcGameState* other, const T* s
 
 namespace
 {
-pgmGCoPlayerEquipment* playerEquipmentOf(const gcoGameActor* state)
+pgmGCoPlayerEquipment* gAcGameStatePlayerEquipmentOf(const gcoGameActor* state)
 {
     return state ? pgmGCoPlayerEquipment::castFrom(state->findComponentByName("PlayerEquipment")) : nullptr;
 }
@@ -1258,7 +1264,7 @@ pgmGCoPlayerEquipment* playerEquipmentOf(const gcoGameActor* state)
 // same engine-object name as the given one, or null.
 const pgmGCoPlayerEquipment* pairedEquipment(const pgmGAcGameState* other, const pgmGAcPlayerGameState* state)
 {
-    return playerEquipmentOf(pairedIn(other, state));
+    return gAcGameStatePlayerEquipmentOf(pairedIn(other, state));
 }
 } // namespace
 
@@ -1269,7 +1275,7 @@ void pgmGAcGameState::createSessionResourceContexts()
     forEachPlayerState(getWorld(),
                        [](pgmGAcPlayerGameState* player)
                        {
-                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           if (pgmGCoPlayerEquipment* equipment = gAcGameStatePlayerEquipmentOf(player))
                            {
                                equipment->releaseActiveContext();
                                equipment->rebuildActiveContext();
@@ -1284,7 +1290,7 @@ void pgmGAcGameState::loadSessionResources(pgmGAcGameState* other)
     forEachPlayerState(getWorld(),
                        [&](pgmGAcPlayerGameState* player)
                        {
-                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           if (pgmGCoPlayerEquipment* equipment = gAcGameStatePlayerEquipmentOf(player))
                                equipment->loadActiveContext(pairedEquipment(other, player));
                        });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
@@ -1296,7 +1302,7 @@ void pgmGAcGameState::unloadSessionResources(pgmGAcGameState* other)
     forEachPlayerState(getWorld(),
                        [&](pgmGAcPlayerGameState* player)
                        {
-                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           if (pgmGCoPlayerEquipment* equipment = gAcGameStatePlayerEquipmentOf(player))
                                equipment->unloadActiveContext(pairedEquipment(other, player));
                        });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
@@ -1308,7 +1314,7 @@ void pgmGAcGameState::releaseSessionResources()
     forEachPlayerState(getWorld(),
                        [](pgmGAcPlayerGameState* player)
                        {
-                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           if (pgmGCoPlayerEquipment* equipment = gAcGameStatePlayerEquipmentOf(player))
                                equipment->releaseActiveContext();
                        });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [](pgmGAcCompanionGameState* companion)
@@ -1317,7 +1323,7 @@ void pgmGAcGameState::releaseSessionResources()
 
 uint32_t pgmGAcGameState::createHudCharacters(Zendel::zdiWorld* guiWorld, gcoGameActor** out, uint32_t count)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcGameStateSceneService();
     const uint32_t players = pliPlayerLibrary::getPlayerCount();
     uint32_t made = 0;
     for (uint32_t i = 0; scene && guiWorld && out && i < players && i < count; ++i)

@@ -23,16 +23,19 @@ const char* pgmGAcPlayerGameState::getRegisteredName() { return "PlayerGameState
 
 namespace
 {
-constexpr const char* kFactoryPath = "playgame\\pgmGAcGameState";
-constexpr uint32_t kFactoryLine = 319;
+constexpr const char* kGAcPlayerGameStateFactoryPath = "playgame\\pgmGAcGameState";
+constexpr uint32_t kGAcPlayerGameStateFactoryLine = 319;
 // The character sub-object that carries the node record (tags).
-constexpr int32_t kCharacterNodeKind = 17;
+constexpr int32_t kGAcPlayerGameStateCharacterNodeKind = 17;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gAcPlayerGameStateSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 // The actor of that class around the engine object (through the actor
 // manager when there is one, as it would create it).
-gcoGameActor* createActor(const char* className, Zendel::zdiHandle handle)
+gcoGameActor* gAcPlayerGameStateCreateActor(const char* className, Zendel::zdiHandle handle)
 {
     if (gcoGameActorManager* manager = gcoGameActorManager::getInstance())
         return manager->createActorByName(className, handle);
@@ -42,8 +45,8 @@ gcoGameActor* createActor(const char* className, Zendel::zdiHandle handle)
 // The node record of a character, or null.
 Zendel::zdiStreamingTarget* nodeRecordOf(gcoGameActor* character)
 {
-    Zendel::zdiSceneService* scene = sceneService();
-    const Zendel::zdiHandle node = character ? character->getEngineComponent(kCharacterNodeKind) : 0;
+    Zendel::zdiSceneService* scene = gAcPlayerGameStateSceneService();
+    const Zendel::zdiHandle node = character ? character->getEngineComponent(kGAcPlayerGameStateCharacterNodeKind) : 0;
     return scene && node ? scene->getCharacterNode(node) : nullptr;
 }
 } // namespace
@@ -65,22 +68,24 @@ pliCharacter* playerEntryDefinition(const char* entry)
 
 gcoGameObject* pgmGAcPlayerGameState::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<pgmGAcPlayerGameState>(handle, kFactoryPath, kFactoryLine);
+    return createAroundHandle<pgmGAcPlayerGameState>(handle, kGAcPlayerGameStateFactoryPath,
+                                                     kGAcPlayerGameStateFactoryLine);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcPlayerGameState::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcPlayerGameState), &pgmGAcPlayerGameState::getRegisteredName,
-    &pgmGAcPlayerGameState::createWithArg);
+[[maybe_unused]] static const bool s_gAcPlayerGameStateRegistered =
+    pgmGAcPlayerGameState::s_classDefinition.initWithArgFactory(
+        &gcoGameActor::s_classDefinition, sizeof(pgmGAcPlayerGameState), &pgmGAcPlayerGameState::getRegisteredName,
+        &pgmGAcPlayerGameState::createWithArg);
 
 pgmGAcPlayerGameState* pgmGAcPlayerGameState::createInWorld(Zendel::zdiWorld* world, const char* playerEntry)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcPlayerGameStateSceneService();
     if (!scene || !world || !playerEntry || !*playerEntry)
         return nullptr;
     const Zendel::zdiHandle handle = scene->createGameObject(world, playerEntry, playerEntry);
     if (handle == 0)
         return nullptr;
-    auto* state = gcoInstanceAs<pgmGAcPlayerGameState>(createActor(getRegisteredName(), handle));
+    auto* state = gcoInstanceAs<pgmGAcPlayerGameState>(gAcPlayerGameStateCreateActor(getRegisteredName(), handle));
     if (!state || !state->setCharacterTag(playerEntry))
     {
         if (gcoGameActor* other = gcoInstanceAs<gcoGameActor>(state))
@@ -189,14 +194,14 @@ void pgmGAcPlayerGameState::initComponents()
 
 pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWorld)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcPlayerGameStateSceneService();
     if (!scene || !levelWorld || m_characterTag.isEmpty() || !m_engineObject)
         return nullptr;
     const Zendel::zdiHandle handle =
         scene->createGameObject(levelWorld, m_characterTag.c_str(), m_characterTag.c_str());
     if (handle == 0)
         return nullptr;
-    gcoGameActor* actor = createActor(pgmGAcPlayer::getRegisteredName(), handle);
+    gcoGameActor* actor = gAcPlayerGameStateCreateActor(pgmGAcPlayer::getRegisteredName(), handle);
     pgmGAcPlayer* player = gcoInstanceAs<pgmGAcPlayer>(actor);
     if (!player)
     {
@@ -223,7 +228,7 @@ pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWo
 
 void pgmGAcPlayerGameState::storeCharacter(Zendel::zdiWorld* levelWorld)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcPlayerGameStateSceneService();
     if (!scene || !levelWorld || m_characterTag.isEmpty() || !m_engineObject)
         return;
     Zendel::zdiEngineObject* object = scene->findObjectByName(levelWorld, m_characterTag.c_str());
@@ -283,7 +288,7 @@ void pgmGAcPlayerGameState::applyTags(gcoGameActor* character) const
 bool pgmMoveComponent(Zendel::zdiEngineObject* source, Zendel::zdiEngineObject* destination, const char* className,
                       bool keepSource, bool attachFirst)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gAcPlayerGameStateSceneService();
     if (!scene || !source || !destination || !className)
         return false;
     gcoGameActor* sourceActor = gcoInstanceAs<gcoGameActor>(source->getGameObject());

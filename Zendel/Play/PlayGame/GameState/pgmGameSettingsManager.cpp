@@ -18,21 +18,22 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 14;
-constexpr uint32_t kDestroyInstanceLine = 188;
+constexpr uint32_t kGameSettingsManagerFactoryLine = 14;
+constexpr uint32_t kGameSettingsManagerDestroyInstanceLine = 188;
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager",
-                     kFactoryLine, "playgame\\pgmGameSettingsManager", kDestroyInstanceLine)
+                     kGameSettingsManagerFactoryLine, "playgame\\pgmGameSettingsManager",
+                     kGameSettingsManagerDestroyInstanceLine)
 
 namespace
 {
-Zendel::zdiPlatformService* platformService()
+Zendel::zdiPlatformService* gameSettingsManagerPlatformService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
 }
 
-Zendel::zdiGraphicSettingsService* graphicService()
+Zendel::zdiGraphicSettingsService* gameSettingsManagerGraphicService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
 }
@@ -60,7 +61,7 @@ void pgmGameSettingsManager::getDefaultGameOptions(GameOptions& options) const
     const pgmGameSettingsRecord defaults;
     std::memcpy(options, defaults.gameOptions, sizeof(options));
     options[pgmGameOptionControlMode] = defaultControlMode();
-    Zendel::zdiPlatformService* platform = platformService();
+    Zendel::zdiPlatformService* platform = gameSettingsManagerPlatformService();
     const bool vibrationsOff = platform && platform->getProfileFlagB(platform->getCurrentUser());
     options[pgmGameOptionVibrations] = vibrationsOff ? 0 : 1;
 }
@@ -68,7 +69,7 @@ void pgmGameSettingsManager::getDefaultGameOptions(GameOptions& options) const
 void pgmGameSettingsManager::getDefaultControlOptions(float& sensitivity, pgmEControlSettingYAxis& yAxis) const
 {
     sensitivity = 1.0f;
-    Zendel::zdiPlatformService* platform = platformService();
+    Zendel::zdiPlatformService* platform = gameSettingsManagerPlatformService();
     yAxis = platform && platform->getProfileFlagA(platform->getCurrentUser()) ? 1 : 0;
 }
 
@@ -84,7 +85,7 @@ void pgmGameSettingsManager::loadProfileSettings()
 {
     pgmGameSettingsRecord source;
     bool stored = false;
-    if (Zendel::zdiPlatformService* platform = platformService())
+    if (Zendel::zdiPlatformService* platform = gameSettingsManagerPlatformService())
     {
         uint32_t size = 0;
         const void* bytes = platform->getStoredSettings(platform->getCurrentUser(), size);
@@ -104,14 +105,14 @@ void pgmGameSettingsManager::loadProfileSettings()
     source.reserved68 = m_settings.reserved68;
     m_settings = source;
 
-    Zendel::zdiGraphicSettingsService* service = graphicService();
+    Zendel::zdiGraphicSettingsService* service = gameSettingsManagerGraphicService();
     if (service && service->getQualityPreset() != 0)
         m_settings.setGraphicSettings(pgmSGraphicSettings());
 }
 
 bool pgmGameSettingsManager::storeProfileSettings() const
 {
-    Zendel::zdiPlatformService* platform = platformService();
+    Zendel::zdiPlatformService* platform = gameSettingsManagerPlatformService();
     if (!platform)
         return false;
     platform->storeSettings(platform->getCurrentUser(), &m_settings, pgmGameSettingsRecord::kSize);
@@ -166,7 +167,7 @@ void pgmGameSettingsManager::setControlOptions(float sensitivity, pgmEControlSet
 bool pgmGameSettingsManager::applyGraphicSettings(const Zendel::zdiGraphicSettings& settings)
 {
     const Zendel::zdiGraphicSettings copy = settings;
-    Zendel::zdiGraphicSettingsService* service = graphicService();
+    Zendel::zdiGraphicSettingsService* service = gameSettingsManagerGraphicService();
     if (!service || !service->applySettings(copy))
         return false;
     m_settings.setGraphicSettings(copy);

@@ -14,9 +14,10 @@ gcoGameObject* pgmEquipmentDeformation::create()
     return CommonCore::create<pgmEquipmentDeformation>("PlayGame\\pgmEquipmentDeformation.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentDeformation::s_classDefinition.initWithFactory(
-    &pgmEquipmentItem::s_classDefinition, sizeof(pgmEquipmentDeformation), &pgmEquipmentDeformation::getRegisteredName,
-    &pgmEquipmentDeformation::create);
+[[maybe_unused]] static const bool s_equipmentDeformationRegistered =
+    pgmEquipmentDeformation::s_classDefinition.initWithFactory(
+        &pgmEquipmentItem::s_classDefinition, sizeof(pgmEquipmentDeformation),
+        &pgmEquipmentDeformation::getRegisteredName, &pgmEquipmentDeformation::create);
 
 bool pgmEquipmentDeformation::collectMeshFiles(pgmMeshFileLists& lists) const
 {

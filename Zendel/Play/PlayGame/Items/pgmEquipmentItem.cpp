@@ -19,7 +19,7 @@ gcoGameObject* pgmEquipmentItem::create()
     return CommonCore::create<pgmEquipmentItem>("PlayGame\\pgmEquipmentItem.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentItem::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_equipmentItemRegistered = pgmEquipmentItem::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(pgmEquipmentItem), &pgmEquipmentItem::getRegisteredName,
     &pgmEquipmentItem::create);
 

@@ -17,7 +17,7 @@ gcoGameObject* pgmEquipmentLinked::create()
     return CommonCore::create<pgmEquipmentLinked>("PlayGame\\pgmEquipmentLinked.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentLinked::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_equipmentLinkedRegistered = pgmEquipmentLinked::s_classDefinition.initWithFactory(
     &pgmEquipmentItem::s_classDefinition, sizeof(pgmEquipmentLinked), &pgmEquipmentLinked::getRegisteredName,
     &pgmEquipmentLinked::create);
 

@@ -16,9 +16,10 @@ gcoGameObject* pgmEquipmentLinkedToSlot::create()
     return CommonCore::create<pgmEquipmentLinkedToSlot>("PlayGame\\pgmEquipmentLinkedToSlot.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentLinkedToSlot::s_classDefinition.initWithFactory(
-    &pgmEquipmentLinked::s_classDefinition, sizeof(pgmEquipmentLinkedToSlot),
-    &pgmEquipmentLinkedToSlot::getRegisteredName, &pgmEquipmentLinkedToSlot::create);
+[[maybe_unused]] static const bool s_equipmentLinkedToSlotRegistered =
+    pgmEquipmentLinkedToSlot::s_classDefinition.initWithFactory(
+        &pgmEquipmentLinked::s_classDefinition, sizeof(pgmEquipmentLinkedToSlot),
+        &pgmEquipmentLinkedToSlot::getRegisteredName, &pgmEquipmentLinkedToSlot::create);
 
 Zendel::zdiSceneNode pgmEquipmentLinkedToSlot::getParentNode() const
 {

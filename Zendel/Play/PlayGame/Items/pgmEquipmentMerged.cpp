@@ -14,7 +14,7 @@ gcoGameObject* pgmEquipmentMerged::create()
     return CommonCore::create<pgmEquipmentMerged>("PlayGame\\pgmEquipmentMerged.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentMerged::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_equipmentMergedRegistered = pgmEquipmentMerged::s_classDefinition.initWithFactory(
     &pgmEquipmentItem::s_classDefinition, sizeof(pgmEquipmentMerged), &pgmEquipmentMerged::getRegisteredName,
     &pgmEquipmentMerged::create);
 

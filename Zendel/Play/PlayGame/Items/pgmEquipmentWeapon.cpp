@@ -21,7 +21,7 @@ gcoGameObject* pgmEquipmentWeapon::create()
     return CommonCore::create<pgmEquipmentWeapon>("PlayGame\\pgmEquipmentWeapon.cpp", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmEquipmentWeapon::s_classDefinition.initWithFactory(
+[[maybe_unused]] static const bool s_equipmentWeaponRegistered = pgmEquipmentWeapon::s_classDefinition.initWithFactory(
     &pgmEquipmentItem::s_classDefinition, sizeof(pgmEquipmentWeapon), &pgmEquipmentWeapon::getRegisteredName,
     &pgmEquipmentWeapon::create);
 

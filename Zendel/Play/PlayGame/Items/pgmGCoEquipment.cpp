@@ -37,7 +37,7 @@ gcoGameObject* pgmGCoEquipment::createWithArg(uintptr_t id)
                                                static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoEquipment::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gCoEquipmentRegistered = pgmGCoEquipment::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoEquipment), &pgmGCoEquipment::getRegisteredName,
     &pgmGCoEquipment::createWithArg);
 
@@ -410,13 +410,13 @@ void pgmGCoEquipment::collectCharacterSetResources(CommonCore::zdResourceHandler
 // the slot's item, read only, for every slot but WEA_BOOK.
 namespace
 {
-pgmGCoEquipment* equipmentOf(gcoGameObject** object)
+pgmGCoEquipment* gCoEquipmentEquipmentOf(gcoGameObject** object)
 {
     return object ? gcoInstanceAs<pgmGCoEquipment>(*object) : nullptr;
 }
 template <int32_t Slot> bool getSlotName(const char** out, gcoGameObject** object, int32_t)
 {
-    pgmGCoEquipment* equipment = equipmentOf(object);
+    pgmGCoEquipment* equipment = gCoEquipmentEquipmentOf(object);
     if (!equipment || !out)
         return false;
     const pgmEquipmentItem* item = equipment->getItem(Slot);
@@ -426,7 +426,7 @@ template <int32_t Slot> bool getSlotName(const char** out, gcoGameObject** objec
 }
 template <int32_t Slot> bool getSlotItem(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    pgmGCoEquipment* equipment = equipmentOf(object);
+    pgmGCoEquipment* equipment = gCoEquipmentEquipmentOf(object);
     if (!equipment || !out)
         return false;
     *out = equipment->getItem(Slot);
@@ -436,7 +436,7 @@ template <int32_t Slot> bool getSlotItem(gcoGameObject** out, gcoGameObject** ob
 using SlotNameSetter = bool (*)(gcoGameObject**, const char* const*, int32_t);
 using SlotItemSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
-constexpr int32_t kBookSlot = pliLibEEquipmentSlot_WEA_BOOK;
+constexpr int32_t kGCoEquipmentBookSlot = pliLibEEquipmentSlot_WEA_BOOK;
 constexpr int32_t kShownSlotCount = pgmGCoEquipment::kSlotCount - 1;
 
 // "EQUIPMENT\Name_<slot>" and "EQUIPMENT\Item_<slot>", made once from the
@@ -454,7 +454,7 @@ const SlotPropertyNames& slotPropertyNames()
         int32_t shown = 0;
         for (int32_t slot = 0; slot < pgmGCoEquipment::kSlotCount; ++slot)
         {
-            if (slot == kBookSlot)
+            if (slot == kGCoEquipmentBookSlot)
                 continue;
             const char* slotName = "UNKNOWN";
             for (const CommonCore::zdEnumDictionaryEntry* entry = pliLibEEquipmentSlotEnumDict; entry->name; ++entry)
@@ -469,7 +469,7 @@ const SlotPropertyNames& slotPropertyNames()
     return names;
 }
 
-constexpr int32_t shownSlot(int32_t index) { return index < kBookSlot ? index : index + 1; }
+constexpr int32_t shownSlot(int32_t index) { return index < kGCoEquipmentBookSlot ? index : index + 1; }
 
 template <std::size_t... Index>
 std::array<gcoPropertyDescriptor, 2 * sizeof...(Index)> describeSlots(std::index_sequence<Index...>)

@@ -42,7 +42,7 @@ gcoGameObject* pgmGCoInventory::createWithArg(uintptr_t id)
                                                static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoInventory::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gCoInventoryRegistered = pgmGCoInventory::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInventory), &pgmGCoInventory::getRegisteredName,
     &pgmGCoInventory::createWithArg);
 
@@ -50,8 +50,8 @@ namespace
 {
 // Library events (kind LIBRARY, second parameter 0): the data libraries are
 // about to be replaced, and were replaced.
-constexpr int32_t kLibraryReplacing = 0;
-constexpr int32_t kLibraryReplaced = 1;
+constexpr int32_t kGCoInventoryLibraryReplacing = 0;
+constexpr int32_t kGCoInventoryLibraryReplaced = 1;
 
 int32_t stackModeOf(const pliItemDesc* item) { return item ? int32_t(item->stackMode.get()) : 0; }
 
@@ -152,10 +152,10 @@ void pgmGCoInventory::onGameEvent(const gcoGameEvent* event)
     if (!event || event->kind != gcoGameEventKind::LIBRARY || event->param1 != 0)
         return;
     // Lines whose ids are gone after the reload stay text and match nothing.
-    if (event->code == kLibraryReplacing)
+    if (event->code == kGCoInventoryLibraryReplacing)
         for (pgmInventoryEntry& entry : m_entries)
             entry.id.makeTextual();
-    else if (event->code == kLibraryReplaced)
+    else if (event->code == kGCoInventoryLibraryReplaced)
         for (pgmInventoryEntry& entry : m_entries)
             entry.id.resolve();
 }
@@ -841,7 +841,7 @@ template <int32_t Line> bool getLineText(const char** out, gcoGameObject** objec
     return true;
 }
 
-using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using GCoInventoryTextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
 const char* const kLineNames[kEditorLineCount] = {
     "ITEM\\Item0",  "ITEM\\Item1",  "ITEM\\Item2",  "ITEM\\Item3",  "ITEM\\Item4",  "ITEM\\Item5",
@@ -854,10 +854,10 @@ template <std::size_t... Index>
 std::array<gcoPropertyDescriptor, sizeof...(Index)> describeLines(std::index_sequence<Index...>)
 {
     return {gcoDescribeProperty(kLineNames[Index], gcoPropertyType::TEXT, &getLineText<int32_t(Index)>,
-                                TextSetter(nullptr))...};
+                                GCoInventoryTextSetter(nullptr))...};
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoInventoryDescriptors[] = {
     gcoDescribeProperty("ITEMS\\AddItem", gcoPropertyType::TEXT, &getEmptyText, &setAddItem),
     gcoDescribeProperty("ITEMS\\AddLoot", gcoPropertyType::TEXT, &getEmptyText, &setAddLoot),
     gcoDescribeProperty("ITEMS\\ItemCount", gcoPropertyType::INT, &getItemCountProperty,
@@ -870,18 +870,19 @@ gcoPropertyDescriptor s_descriptors[] = {
 std::array<gcoPropertyDescriptor, kEditorLineCount> s_lineDescriptors =
     describeLines(std::make_index_sequence<kEditorLineCount>{});
 
-constexpr uint32_t kFixedCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-constexpr uint32_t kPropertyCount = kFixedCount + kEditorLineCount;
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+constexpr uint32_t kFixedCount = sizeof(s_gCoInventoryDescriptors) / sizeof(s_gCoInventoryDescriptors[0]);
+constexpr uint32_t kGCoInventoryPropertyCount = kFixedCount + kEditorLineCount;
+gcoPropertyDescriptor* s_gCoInventoryDescriptorList[kGCoInventoryPropertyCount];
 [[maybe_unused]] const bool s_descriptorListReady = []
 {
     for (uint32_t i = 0; i < kFixedCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
+        s_gCoInventoryDescriptorList[i] = &s_gCoInventoryDescriptors[i];
     for (uint32_t i = 0; i < uint32_t(kEditorLineCount); ++i)
-        s_descriptorList[kFixedCount + i] = &s_lineDescriptors[i];
+        s_gCoInventoryDescriptorList[kFixedCount + i] = &s_lineDescriptors[i];
     return true;
 }();
-gcoPropertyTable s_propertyTable("Inventory", &pgmGCoInventory::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoPropertyTable s_gCoInventoryPropertyTable("Inventory", &pgmGCoInventory::s_classDefinition,
+                                             s_gCoInventoryDescriptorList, kGCoInventoryPropertyCount);
 } // namespace
 } // namespace ZendelGame
 

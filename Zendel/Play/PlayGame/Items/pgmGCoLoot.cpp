@@ -28,7 +28,7 @@ gcoGameObject* pgmGCoLoot::createWithArg(uintptr_t id)
     return CommonCore::create<pgmGCoLoot>("PlayGame\\pgmGCoLoot.cpp", __LINE__, static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gCoLootRegistered =
     pgmGCoLoot::s_classDefinition.initWithArgFactory(&gcoGameComponent::s_classDefinition, sizeof(pgmGCoLoot),
                                                      &pgmGCoLoot::getRegisteredName, &pgmGCoLoot::createWithArg);
 
@@ -39,7 +39,7 @@ namespace
 {
 // The loot window of the in-game screens: it copies the list it is handed
 // during the call.
-constexpr int32_t kGuiInGameState = 36;
+constexpr int32_t kGCoLootGuiInGameState = 36;
 constexpr int32_t kGuiLootReceivedKind = 19;
 } // namespace
 
@@ -108,7 +108,7 @@ void pgmGCoLoot::markGiven(const CommonCore::zdVector<pgmInventoryEntry>& given,
     m_lootState = kGiven;
     if (!given.isEmpty() || rare)
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
-            pool->sendMessage(kGuiInGameState, kGuiLootReceivedKind, 0, reinterpret_cast<intptr_t>(&given), 0);
+            pool->sendMessage(kGCoLootGuiInGameState, kGuiLootReceivedKind, 0, reinterpret_cast<intptr_t>(&given), 0);
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
     {
         gcoGameEvent event;
@@ -202,7 +202,7 @@ bool setLootId(gcoGameObject** object, const char* value, int32_t)
     loot->setLootId(value);
     return true;
 }
-bool getState(int32_t* out, gcoGameObject** object, int32_t)
+bool gCoLootGetState(int32_t* out, gcoGameObject** object, int32_t)
 {
     pgmGCoLoot* loot = lootOf(object);
     if (!loot || !out)
@@ -210,7 +210,7 @@ bool getState(int32_t* out, gcoGameObject** object, int32_t)
     *out = loot->getLootState();
     return true;
 }
-bool setState(gcoGameObject** object, const int32_t* value, int32_t)
+bool gCoLootSetState(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmGCoLoot* loot = lootOf(object);
     if (!loot || !value)
@@ -219,12 +219,14 @@ bool setState(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoLootDescriptors[] = {
     gcoDescribeProperty("LOOT\\LootId", gcoPropertyType::TEXT, &getLootId, &setLootId),
-    gcoDescribeProperty("LOOT\\State", gcoPropertyType::ENUM, &getState, &setState, pgmGCoLoot::kLootStateNames),
+    gcoDescribeProperty("LOOT\\State", gcoPropertyType::ENUM, &gCoLootGetState, &gCoLootSetState,
+                        pgmGCoLoot::kLootStateNames),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("Loot", &pgmGCoLoot::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoLootPropertyCount = sizeof(s_gCoLootDescriptors) / sizeof(s_gCoLootDescriptors[0]);
+gcoDescriptorPointers<kGCoLootPropertyCount> s_gCoLootDescriptorList(s_gCoLootDescriptors);
+gcoPropertyTable s_gCoLootPropertyTable("Loot", &pgmGCoLoot::s_classDefinition, s_gCoLootDescriptorList.items,
+                                        kGCoLootPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -35,9 +35,10 @@ gcoGameObject* pgmGCoPlayerEquipment::createWithArg(uintptr_t id)
                                                      static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoPlayerEquipment::s_classDefinition.initWithArgFactory(
-    &pgmGCoEquipment::s_classDefinition, sizeof(pgmGCoPlayerEquipment), &pgmGCoPlayerEquipment::getRegisteredName,
-    &pgmGCoPlayerEquipment::createWithArg);
+[[maybe_unused]] static const bool s_gCoPlayerEquipmentRegistered =
+    pgmGCoPlayerEquipment::s_classDefinition.initWithArgFactory(
+        &pgmGCoEquipment::s_classDefinition, sizeof(pgmGCoPlayerEquipment), &pgmGCoPlayerEquipment::getRegisteredName,
+        &pgmGCoPlayerEquipment::createWithArg);
 
 pgmGCoPlayerEquipment* pgmGCoPlayerEquipment::castFrom(gcoGameObject* object)
 {
@@ -579,13 +580,13 @@ void pgmGCoPlayerEquipment::equipBestItems(uint32_t value)
 // into (or taken from) the saved list by id.
 namespace
 {
-pgmGCoPlayerEquipment* playerEquipmentOf(gcoGameObject** object)
+pgmGCoPlayerEquipment* gCoPlayerEquipmentPlayerEquipmentOf(gcoGameObject** object)
 {
     return object ? pgmGCoPlayerEquipment::castFrom(*object) : nullptr;
 }
 bool getSelectedSetProperty(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pgmGCoPlayerEquipment* equipment = playerEquipmentOf(object);
+    pgmGCoPlayerEquipment* equipment = gCoPlayerEquipmentPlayerEquipmentOf(object);
     if (!equipment || !out)
         return false;
     *out = equipment->getSelectedSet();
@@ -593,7 +594,7 @@ bool getSelectedSetProperty(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setSelectedSetProperty(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pgmGCoPlayerEquipment* equipment = playerEquipmentOf(object);
+    pgmGCoPlayerEquipment* equipment = gCoPlayerEquipmentPlayerEquipmentOf(object);
     if (!equipment || !value)
         return false;
     equipment->setSelectedSet(*value);
@@ -601,14 +602,14 @@ bool setSelectedSetProperty(gcoGameObject** object, const int32_t* value, int32_
 }
 bool getNoItemText(const char** out, gcoGameObject** object, int32_t)
 {
-    if (!out || !playerEquipmentOf(object))
+    if (!out || !gCoPlayerEquipmentPlayerEquipmentOf(object))
         return false;
     *out = "";
     return true;
 }
 bool setEquipItemProperty(gcoGameObject** object, const char* value, int32_t)
 {
-    pgmGCoPlayerEquipment* equipment = playerEquipmentOf(object);
+    pgmGCoPlayerEquipment* equipment = gCoPlayerEquipmentPlayerEquipmentOf(object);
     if (!equipment)
         return false;
     equipment->equipSavedItemByName(value);
@@ -616,7 +617,7 @@ bool setEquipItemProperty(gcoGameObject** object, const char* value, int32_t)
 }
 bool setUnequipItemProperty(gcoGameObject** object, const char* value, int32_t)
 {
-    pgmGCoPlayerEquipment* equipment = playerEquipmentOf(object);
+    pgmGCoPlayerEquipment* equipment = gCoPlayerEquipmentPlayerEquipmentOf(object);
     if (!equipment)
         return false;
     equipment->removeSavedItemByName(value);

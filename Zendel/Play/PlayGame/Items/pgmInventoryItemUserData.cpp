@@ -13,7 +13,8 @@ gcoGameObject* pgmInventoryItemUserData::create()
     return CommonCore::create<pgmInventoryItemUserData>("PlayGame\\pgmInventoryItemUserData.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmInventoryItemUserData::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmInventoryItemUserData), &pgmInventoryItemUserData::getRegisteredName,
-    &pgmInventoryItemUserData::create);
+[[maybe_unused]] static const bool s_inventoryItemUserDataRegistered =
+    pgmInventoryItemUserData::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmInventoryItemUserData),
+        &pgmInventoryItemUserData::getRegisteredName, &pgmInventoryItemUserData::create);
 } // namespace ZendelGame

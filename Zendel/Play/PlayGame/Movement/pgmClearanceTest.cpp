@@ -8,7 +8,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr float kMinimumLength = 0.01f;
+constexpr float kClearanceTestMinimumLength = 0.01f;
 } // namespace
 
 bool pgmClearanceTest::run(Zendel::zdiWorld* world, Zendel::zdiEngineId ignored)
@@ -39,7 +39,7 @@ bool pgmClearanceTest::run(Zendel::zdiWorld* world, Zendel::zdiEngineId ignored)
     bool met = false;
     if (r != 0.0f)
     {
-        if (length > kMinimumLength)
+        if (length > kClearanceTestMinimumLength)
             met = hits(start + side * r, length) || hits(start, length + r) || hits(start - side * r, length);
     }
     else

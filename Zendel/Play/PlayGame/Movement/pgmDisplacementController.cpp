@@ -6,7 +6,8 @@ gcoGameObjectDefinition pgmDisplacementController::s_classDefinition;
 
 const char* pgmDisplacementController::getRegisteredName() { return "DisplacementController"; }
 
-[[maybe_unused]] static const bool s_registered = pgmDisplacementController::s_classDefinition.initAbstract(
-    &gcoGameObject::s_classDefinition, sizeof(pgmDisplacementController),
-    &pgmDisplacementController::getRegisteredName);
+[[maybe_unused]] static const bool s_displacementControllerRegistered =
+    pgmDisplacementController::s_classDefinition.initAbstract(&gcoGameObject::s_classDefinition,
+                                                              sizeof(pgmDisplacementController),
+                                                              &pgmDisplacementController::getRegisteredName);
 } // namespace ZendelGame

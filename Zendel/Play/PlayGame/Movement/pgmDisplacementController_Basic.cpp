@@ -12,11 +12,11 @@ namespace ZendelGame
 namespace
 {
 // Without tolerance an order is over within a quarter second of travel.
-constexpr float kArrivalTravelTime = 0.25f;
+constexpr float kDisplacementController_BasicArrivalTravelTime = 0.25f;
 // The timed approach goes on until this near and facing this well.
-constexpr float kApproachDistance = 0.1f;
-constexpr float kApproachFacing = 0.9f;
-constexpr float kTopSpeed = 400.0f;
+constexpr float kDisplacementController_BasicApproachDistance = 0.1f;
+constexpr float kDisplacementController_BasicApproachFacing = 0.9f;
+constexpr float kDisplacementController_BasicTopSpeed = 400.0f;
 } // namespace
 
 gcoGameObjectDefinition pgmDisplacementController_Basic::s_classDefinition;
@@ -32,7 +32,7 @@ void pgmDisplacementController_Basic::computeStep(pgmDisplacementOrder& order,
         return;
     const float speed = order.speed;
     const float tolerance = order.request.arrivalTolerance;
-    const pgmSpeedRange range{0.0f, speed, kTopSpeed};
+    const pgmSpeedRange range{0.0f, speed, kDisplacementController_BasicTopSpeed};
     pgmPathFollowingBehaviour& path = controller.getPathFollowing();
     path.setRequest(order.request);
 
@@ -45,7 +45,7 @@ void pgmDisplacementController_Basic::computeStep(pgmDisplacementOrder& order,
         const CommonCore::zdVec3 position = actor->getPosition();
         if (tolerance <= 0.0f)
         {
-            if (!order.request.isReached(actor, speed * kArrivalTravelTime, true))
+            if (!order.request.isReached(actor, speed * kDisplacementController_BasicArrivalTravelTime, true))
             {
                 action.setApproach(-1.0f, -1.0f);
                 action.getStep().set(next, next - position, range, order.time, pgmDisplacementMode_TRAVEL, -1.0f);
@@ -61,8 +61,9 @@ void pgmDisplacementController_Basic::computeStep(pgmDisplacementOrder& order,
                 return;
             }
             // No facing target is faced already.
-            const bool faced = !order.facingTarget.isValid() || order.facingTarget.isFacing(*actor, kApproachFacing);
-            if (!order.request.isReached(actor, kApproachDistance, true) || !faced ||
+            const bool faced = !order.facingTarget.isValid() ||
+                               order.facingTarget.isFacing(*actor, kDisplacementController_BasicApproachFacing);
+            if (!order.request.isReached(actor, kDisplacementController_BasicApproachDistance, true) || !faced ||
                 controller.isDisplacementSpeedAbove(0.0f) || controller.isAnySlotStarting())
             {
                 if (action.getApproachDuration() < 0.0f)
@@ -80,7 +81,8 @@ void pgmDisplacementController_Basic::computeStep(pgmDisplacementOrder& order,
         controller.cancelDisplacement(nullptr);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmDisplacementController_Basic::s_classDefinition.initAbstract(
-    &pgmDisplacementController::s_classDefinition, sizeof(pgmDisplacementController_Basic),
-    &pgmDisplacementController_Basic::getRegisteredName);
+[[maybe_unused]] static const bool s_displacementController_BasicRegistered =
+    pgmDisplacementController_Basic::s_classDefinition.initAbstract(
+        &pgmDisplacementController::s_classDefinition, sizeof(pgmDisplacementController_Basic),
+        &pgmDisplacementController_Basic::getRegisteredName);
 } // namespace ZendelGame

@@ -9,7 +9,7 @@ namespace
 using CommonCore::zdVec3;
 
 // The vector scaled to unit length; zero stays zero.
-zdVec3 unitOrZero(const zdVec3& v)
+zdVec3 displacementTargetUnitOrZero(const zdVec3& v)
 {
     const float length = v.length();
     return length > 0.0f ? v / length : zdVec3();
@@ -81,11 +81,11 @@ zdVec3 pgmDisplacementTarget::getOffsetToTarget(const gcoGameActor& from) const
 
 bool pgmDisplacementTarget::isFacing(const gcoGameActor& from, float cosine) const
 {
-    const zdVec3 forward = unitOrZero(from.getAxisX());
+    const zdVec3 forward = displacementTargetUnitOrZero(from.getAxisX());
     if (kind == pgmDisplacementTargetKind_DIRECTION)
-        return unitOrZero(getDirection()).dot(forward) > 0.95f;
+        return displacementTargetUnitOrZero(getDirection()).dot(forward) > 0.95f;
     zdVec3 wanted = kind == pgmDisplacementTargetKind_ACTOR_NEAR ? getPosition() - from.getPosition() : getDirection();
     wanted.z = 0.0f;
-    return unitOrZero(wanted).dot(forward) > cosine;
+    return displacementTargetUnitOrZero(wanted).dot(forward) > cosine;
 }
 } // namespace ZendelGame

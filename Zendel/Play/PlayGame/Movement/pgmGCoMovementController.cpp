@@ -44,9 +44,9 @@ namespace
 {
 using CommonCore::zdVec3;
 
-constexpr const char* kSource = "PlayGame\\pgmGCoMovementController";
+constexpr const char* kGCoMovementControllerSource = "PlayGame\\pgmGCoMovementController";
 // The ALLOW value of the typed states.
-constexpr int32_t kAllow = 0;
+constexpr int32_t kGCoMovementControllerAllow = 0;
 // The typed state announcing that every state changed.
 constexpr int32_t kAllStates = 25;
 // The capsule of an actor without character definition.
@@ -91,8 +91,8 @@ const char* pgmGCoMovementController::getRegisteredName() { return "PlayMovement
 pgmGCoMovementController::pgmGCoMovementController(Zendel::zdiEngineId engineComponent)
     : gcoGameComponent(engineComponent)
 {
-    m_orientation = CommonCore::create<pgmMovementOrientationComputer>(kSource, __LINE__);
-    m_slide = CommonCore::create<pgmMovementSlideComputer>(kSource, __LINE__);
+    m_orientation = CommonCore::create<pgmMovementOrientationComputer>(kGCoMovementControllerSource, __LINE__);
+    m_slide = CommonCore::create<pgmMovementSlideComputer>(kGCoMovementControllerSource, __LINE__);
     // A stage the host refused stays out of the pipeline.
     m_sequence.add(m_orientation);
     m_sequence.add(m_slide);
@@ -101,10 +101,10 @@ pgmGCoMovementController::pgmGCoMovementController(Zendel::zdiEngineId engineCom
 pgmGCoMovementController::~pgmGCoMovementController()
 {
     destroyBody();
-    CommonCore::destroy(m_lookAt, kSource, __LINE__);
-    CommonCore::destroy(m_gravity, kSource, __LINE__);
-    CommonCore::destroy(m_orientation, kSource, __LINE__);
-    CommonCore::destroy(m_slide, kSource, __LINE__);
+    CommonCore::destroy(m_lookAt, kGCoMovementControllerSource, __LINE__);
+    CommonCore::destroy(m_gravity, kGCoMovementControllerSource, __LINE__);
+    CommonCore::destroy(m_orientation, kGCoMovementControllerSource, __LINE__);
+    CommonCore::destroy(m_slide, kGCoMovementControllerSource, __LINE__);
 }
 
 gcoGameObject* pgmGCoMovementController::createWithArg(uintptr_t id)
@@ -143,7 +143,7 @@ bool pgmGCoMovementController::serialize(Zendel::zdiArchive& archive)
 namespace
 {
 constexpr uint8_t kDebugRed = 190, kDebugGreen = 20, kDebugBlue = 20;
-constexpr int32_t kDebugLayer = 4;
+constexpr int32_t kGCoMovementControllerDebugLayer = 4;
 
 // The last move as an arrow above the actor, when the movement debug is on.
 bool drawLastMove(const pgmGCoMovementController& controller, const float* transform)
@@ -155,7 +155,7 @@ bool drawLastMove(const pgmGCoMovementController& controller, const float* trans
     const float from[3] = {transform[12], transform[13], transform[14] + 150.0f};
     const zdVec3 move = controller.getLastMove() * 50.0f;
     const float vector[3] = {move.x, move.y, move.z};
-    draw->drawArrow(from, vector, 50.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+    draw->drawArrow(from, vector, 50.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kGCoMovementControllerDebugLayer);
     return true;
 }
 } // namespace
@@ -173,7 +173,7 @@ bool pgmGCoMovementController::drawDebugDetails(const float* transform, uint32_t
         const float from[3] = {head.x, head.y, head.z};
         const zdVec3 look = m_state.getLookEntry(3) * 50.0f;
         const float vector[3] = {look.x, look.y, look.z};
-        draw->drawArrow(from, vector, 10.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+        draw->drawArrow(from, vector, 10.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kGCoMovementControllerDebugLayer);
     }
     m_sequence.drawStageDebug(actor);
     return true;
@@ -214,7 +214,8 @@ void pgmGCoMovementController::onGameEvent(const gcoGameEvent* event)
 void pgmGCoMovementController::onCharacterStateChanged(int32_t type)
 {
     const gcoGameActor* actor = getActor();
-    auto allowed = [actor](int32_t state) { return pgmGetCharacterStateValue(actor, state) == kAllow; };
+    auto allowed = [actor](int32_t state)
+    { return pgmGetCharacterStateValue(actor, state) == kGCoMovementControllerAllow; };
     if (type == pliECharacterStateType_ALLOW_IS_PUSHED || type == kAllStates)
         setPushable(allowed(pliECharacterStateType_ALLOW_IS_PUSHED));
     if (type == pliECharacterStateType_ALLOW_COLLISION || type == kAllStates)
@@ -598,10 +599,10 @@ bool pgmGCoMovementController::addGravityStage()
 {
     if (m_gravity)
         return true;
-    m_gravity = CommonCore::create<pgmMovementGravityRestriction>(kSource, __LINE__);
+    m_gravity = CommonCore::create<pgmMovementGravityRestriction>(kGCoMovementControllerSource, __LINE__);
     if (!m_gravity || !m_sequence.add(m_gravity))
     {
-        CommonCore::destroy(m_gravity, kSource, __LINE__);
+        CommonCore::destroy(m_gravity, kGCoMovementControllerSource, __LINE__);
         m_gravity = nullptr;
         return false;
     }
@@ -613,10 +614,10 @@ bool pgmGCoMovementController::addLookAtStage()
 {
     if (m_lookAt)
         return true;
-    m_lookAt = CommonCore::create<pgmMovementLookAtComputer>(kSource, __LINE__);
+    m_lookAt = CommonCore::create<pgmMovementLookAtComputer>(kGCoMovementControllerSource, __LINE__);
     if (!m_lookAt || !m_sequence.add(m_lookAt))
     {
-        CommonCore::destroy(m_lookAt, kSource, __LINE__);
+        CommonCore::destroy(m_lookAt, kGCoMovementControllerSource, __LINE__);
         m_lookAt = nullptr;
         return false;
     }
@@ -706,31 +707,35 @@ void pgmEnumToString(CommonCore::zdString& text, const CommonCore::zdEnumDiction
 // debug drawing, the repulsion level, and what the collision flags say.
 namespace
 {
-using Controller = pgmGCoMovementController;
+using GCoMovementControllerController = pgmGCoMovementController;
 
-Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
-
-bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+GCoMovementControllerController* gCoMovementControllerControllerOf(gcoGameObject** object)
 {
-    Controller* controller = controllerOf(object);
+    return gcoInstanceAs<GCoMovementControllerController>(object);
+}
+
+bool gCoMovementControllerGetAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+{
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getRotationDegrees();
     return true;
 }
-bool setAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
+bool gCoMovementControllerSetAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setRotationDegrees(*value);
     return true;
 }
-template <bool (Controller::*Get)() const, void (Controller::*Set)(bool)> struct Switch
+template <bool (GCoMovementControllerController::*Get)() const, void (GCoMovementControllerController::*Set)(bool)>
+struct GCoMovementControllerSwitch
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
         if (!controller || !out)
             return false;
         *out = (controller->*Get)();
@@ -738,7 +743,7 @@ template <bool (Controller::*Get)() const, void (Controller::*Set)(bool)> struct
     }
     static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
-        Controller* controller = controllerOf(object);
+        GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
         if (!controller || !value)
             return false;
         (controller->*Set)(*value);
@@ -747,7 +752,7 @@ template <bool (Controller::*Get)() const, void (Controller::*Set)(bool)> struct
 };
 bool getRepulsionPower(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getRepulsionLevel();
@@ -755,7 +760,7 @@ bool getRepulsionPower(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setRepulsionPower(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !value)
         return false;
     controller->setRepulsionLevel(*value);
@@ -763,7 +768,7 @@ bool setRepulsionPower(gcoGameObject** object, const int32_t* value, int32_t)
 }
 bool getGravityEnabled(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->isGravityEnabled();
@@ -771,36 +776,47 @@ bool getGravityEnabled(bool* out, gcoGameObject** object, int32_t)
 }
 bool getCollisionMask(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = controllerOf(object);
+    GCoMovementControllerController* controller = gCoMovementControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getCollisionFlagsText();
     return true;
 }
-using BoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
-using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using GCoMovementControllerBoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
+using GCoMovementControllerTextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation,
-                        &setAngleOrientation),
+gcoPropertyDescriptor s_gCoMovementControllerDescriptors[] = {
+    gcoDescribeProperty("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3,
+                        &gCoMovementControllerGetAngleOrientation, &gCoMovementControllerSetAngleOrientation),
     gcoDescribeProperty("MOVEMENT\\MoveEnable", gcoPropertyType::BOOL,
-                        &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::get,
-                        &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::set),
+                        &GCoMovementControllerSwitch<&GCoMovementControllerController::isMoveEnabled,
+                                                     &GCoMovementControllerController::setMoveEnabled>::get,
+                        &GCoMovementControllerSwitch<&GCoMovementControllerController::isMoveEnabled,
+                                                     &GCoMovementControllerController::setMoveEnabled>::set),
     gcoDescribeProperty("MOVEMENT\\RepulsionPower", gcoPropertyType::ENUM, &getRepulsionPower, &setRepulsionPower,
                         pliLibEMovementRepulsionPowerTypeEnumDict),
     gcoDescribeProperty("MOVEMENT\\DebugShowMovement", gcoPropertyType::BOOL,
-                        &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::get,
-                        &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::set),
-    gcoDescribeProperty("MOVEMENT\\GravityEnabled", gcoPropertyType::BOOL, &getGravityEnabled, BoolSetter(nullptr)),
-    gcoDescribeProperty("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask, TextSetter(nullptr)),
+                        &GCoMovementControllerSwitch<&GCoMovementControllerController::isDebugShown,
+                                                     &GCoMovementControllerController::setDebugShown>::get,
+                        &GCoMovementControllerSwitch<&GCoMovementControllerController::isDebugShown,
+                                                     &GCoMovementControllerController::setDebugShown>::set),
+    gcoDescribeProperty("MOVEMENT\\GravityEnabled", gcoPropertyType::BOOL, &getGravityEnabled,
+                        GCoMovementControllerBoolSetter(nullptr)),
+    gcoDescribeProperty("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask,
+                        GCoMovementControllerTextSetter(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlayMovementController", &pgmGCoMovementController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoMovementControllerPropertyCount =
+    sizeof(s_gCoMovementControllerDescriptors) / sizeof(s_gCoMovementControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoMovementControllerPropertyCount>
+    s_gCoMovementControllerDescriptorList(s_gCoMovementControllerDescriptors);
+gcoPropertyTable s_gCoMovementControllerPropertyTable("PlayMovementController",
+                                                      &pgmGCoMovementController::s_classDefinition,
+                                                      s_gCoMovementControllerDescriptorList.items,
+                                                      kGCoMovementControllerPropertyCount);
 } // namespace
 
-[[maybe_unused]] static const bool s_registered = pgmGCoMovementController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoMovementController),
-    &pgmGCoMovementController::getRegisteredName, &pgmGCoMovementController::createWithArg);
+[[maybe_unused]] static const bool s_gCoMovementControllerRegistered =
+    pgmGCoMovementController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoMovementController),
+        &pgmGCoMovementController::getRegisteredName, &pgmGCoMovementController::createWithArg);
 } // namespace ZendelGame

@@ -12,12 +12,12 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kMovementManagerFactoryLine = 13;
+constexpr uint32_t kMovementManagerDestroyInstanceLine = 13;
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmMovementManager, gcoManager, "MovementManager", "PlayGame\\pgmMovementManager", kFactoryLine,
-                     "PlayGame\\pgmMovementManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmMovementManager, gcoManager, "MovementManager", "PlayGame\\pgmMovementManager",
+                     kMovementManagerFactoryLine, "PlayGame\\pgmMovementManager", kMovementManagerDestroyInstanceLine)
 
 namespace
 {
@@ -86,9 +86,10 @@ bool setDebugShowMovement(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 gcoPropertyDescriptor s_debugShowMovement("MOVEMENT\\DebugShowMovement", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* s_descriptorList[] = {&s_debugShowMovement};
+gcoPropertyDescriptor* s_movementManagerDescriptorList[] = {&s_debugShowMovement};
 [[maybe_unused]] const bool s_descriptorReady =
     (s_debugShowMovement.value.init(&getDebugShowMovement, &setDebugShowMovement, 0, 0, 0, nullptr), true);
-gcoPropertyTable s_propertyTable("MovementManager", &pgmMovementManager::s_classDefinition, s_descriptorList, 1);
+gcoPropertyTable s_movementManagerPropertyTable("MovementManager", &pgmMovementManager::s_classDefinition,
+                                                s_movementManagerDescriptorList, 1);
 } // namespace
 } // namespace ZendelGame

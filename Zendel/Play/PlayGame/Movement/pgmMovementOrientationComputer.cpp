@@ -17,7 +17,7 @@ namespace
 {
 // A target direction shorter than this gives no turn.
 constexpr float kMinTargetLength = 0.01f;
-constexpr int32_t kDebugLayer = 4;
+constexpr int32_t kMovementOrientationComputerDebugLayer = 4;
 } // namespace
 
 bool pgmMovementOrientationComputer::computePhase(pgmMovementContext& context)
@@ -65,7 +65,7 @@ void pgmMovementOrientationComputer::drawStageDebug(gcoGameActor* actor)
     const CommonCore::zdVec3 target = m_targetDirection / targetLength * 50.0f;
     const float start[3] = {from.x, from.y, from.z};
     const float vector[3] = {target.x, target.y, target.z};
-    draw->drawArrow(start, vector, 10.0f, r, g, b, 255, kDebugLayer);
+    draw->drawArrow(start, vector, 10.0f, r, g, b, 255, kMovementOrientationComputerDebugLayer);
     if (!(std::fabs(left) > 0.001f))
         return;
     // The arc left to turn, in steps of at most a tenth of a radian.
@@ -77,7 +77,7 @@ void pgmMovementOrientationComputer::drawStageDebug(gcoGameActor* actor)
         const CommonCore::zdVec3 next = from + CommonCore::zdVec3(std::cos(yaw), std::sin(yaw), 0.0f) * 50.0f;
         const float a[3] = {previous.x, previous.y, previous.z};
         const float c[3] = {next.x, next.y, next.z};
-        draw->drawLine(a, c, r, g, b, 255, kDebugLayer);
+        draw->drawLine(a, c, r, g, b, 255, kMovementOrientationComputerDebugLayer);
         previous = next;
     }
 }

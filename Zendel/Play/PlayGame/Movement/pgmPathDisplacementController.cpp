@@ -20,10 +20,10 @@ namespace ZendelGame
 namespace
 {
 // Without tolerance an order is over within a quarter second of travel.
-constexpr float kArrivalTravelTime = 0.25f;
-constexpr float kApproachDistance = 0.1f;
-constexpr float kApproachFacing = 0.9f;
-constexpr float kTopSpeed = 400.0f;
+constexpr float kPathDisplacementControllerArrivalTravelTime = 0.25f;
+constexpr float kPathDisplacementControllerApproachDistance = 0.1f;
+constexpr float kPathDisplacementControllerApproachFacing = 0.9f;
+constexpr float kPathDisplacementControllerTopSpeed = 400.0f;
 // The look-ahead per unit of the order's speed.
 constexpr float kLookAheadPerSpeed = 100.0f / 80.0f;
 } // namespace
@@ -47,7 +47,7 @@ void pgmPathDisplacementController::computeStep(pgmDisplacementOrder& order,
     const float speed = order.speed;
     m_lookAhead = speed * kLookAheadPerSpeed;
     const float tolerance = order.request.arrivalTolerance;
-    const pgmSpeedRange range{0.0f, speed, kTopSpeed};
+    const pgmSpeedRange range{0.0f, speed, kPathDisplacementControllerTopSpeed};
     pgmPathFollowingBehaviour& path = controller.getPathFollowing();
     path.setRequest(order.request);
 
@@ -62,8 +62,10 @@ void pgmPathDisplacementController::computeStep(pgmDisplacementOrder& order,
             return;
         }
         const CommonCore::zdVec3 position = actor->getPosition();
-        const bool travel = tolerance <= 0.0f ? !order.request.isReached(actor, speed * kArrivalTravelTime, true)
-                                              : !order.request.isReached(actor, tolerance, true);
+        const bool travel =
+            tolerance <= 0.0f
+                ? !order.request.isReached(actor, speed * kPathDisplacementControllerArrivalTravelTime, true)
+                : !order.request.isReached(actor, tolerance, true);
         if (travel)
         {
             action.getStep().set(next, next - position, range, order.time, pgmDisplacementMode_TRAVEL, speed);
@@ -71,8 +73,9 @@ void pgmPathDisplacementController::computeStep(pgmDisplacementOrder& order,
         }
         if (tolerance > 0.0f)
         {
-            const bool faced = !order.facingTarget.isValid() || order.facingTarget.isFacing(*actor, kApproachFacing);
-            if (!order.request.isReached(actor, kApproachDistance, true) || !faced ||
+            const bool faced = !order.facingTarget.isValid() ||
+                               order.facingTarget.isFacing(*actor, kPathDisplacementControllerApproachFacing);
+            if (!order.request.isReached(actor, kPathDisplacementControllerApproachDistance, true) || !faced ||
                 controller.isDisplacementSpeedAbove(0.0f))
             {
                 if (action.getApproachDuration() < 0.0f)
@@ -184,7 +187,8 @@ bool pgmPathDisplacementController::serialize(Zendel::zdiArchive& archive)
     return true;
 }
 
-[[maybe_unused]] static const bool s_registered = pgmPathDisplacementController::s_classDefinition.initAbstract(
-    &pgmDisplacementController::s_classDefinition, sizeof(pgmPathDisplacementController),
-    &pgmPathDisplacementController::getRegisteredName);
+[[maybe_unused]] static const bool s_pathDisplacementControllerRegistered =
+    pgmPathDisplacementController::s_classDefinition.initAbstract(&pgmDisplacementController::s_classDefinition,
+                                                                  sizeof(pgmPathDisplacementController),
+                                                                  &pgmPathDisplacementController::getRegisteredName);
 } // namespace ZendelGame

@@ -18,7 +18,7 @@ namespace
 {
 using CommonCore::zdVec3;
 
-constexpr float kMinimumLength = 0.01f;
+constexpr float kPathFollowingBehaviourMinimumLength = 0.01f;
 // Bits of a request's mask that name the walker's own kind of obstacles.
 constexpr uint32_t kOwnKindBits = 0x18;
 constexpr uint32_t kSegmentMask = 0x60;
@@ -31,7 +31,7 @@ Zendel::zdiPathService* pathService() { return Zendel::zdiHostService(&Zendel::z
 
 float distance2D(const zdVec3& a, const zdVec3& b) { return pgmLength2D(a - b); }
 
-zdVec3 raised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
+zdVec3 pathFollowingBehaviourRaised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
 
 int32_t kindOf(int32_t id) { return int32_t(uint32_t(id) >> 28); }
 int32_t distanceIndexOf(int32_t id) { return int32_t((uint32_t(id) >> 16) & 0xFFFu); }
@@ -40,7 +40,7 @@ int32_t distanceIndexOf(int32_t id) { return int32_t((uint32_t(id) >> 16) & 0xFF
 bool direction2D(const zdVec3& v, zdVec3& out)
 {
     const float length = pgmLength2D(v);
-    if (length < kMinimumLength)
+    if (length < kPathFollowingBehaviourMinimumLength)
         return false;
     out = {v.x / length, v.y / length, 0.0f};
     return true;
@@ -56,9 +56,10 @@ gcoGameObject* pgmPathFollowingBehaviour::create()
     return CommonCore::create<pgmPathFollowingBehaviour>("PlayGame\\pgmPathFollowingBehaviour", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmPathFollowingBehaviour::s_classDefinition.initWithFactory(
-    &gcoGameObject::s_classDefinition, sizeof(pgmPathFollowingBehaviour), &pgmPathFollowingBehaviour::getRegisteredName,
-    &pgmPathFollowingBehaviour::create);
+[[maybe_unused]] static const bool s_pathFollowingBehaviourRegistered =
+    pgmPathFollowingBehaviour::s_classDefinition.initWithFactory(
+        &gcoGameObject::s_classDefinition, sizeof(pgmPathFollowingBehaviour),
+        &pgmPathFollowingBehaviour::getRegisteredName, &pgmPathFollowingBehaviour::create);
 
 int32_t pgmPathFollowingBehaviour::makeRayId(int32_t kind, int32_t distanceIndex, int32_t lateralIndex)
 {
@@ -230,8 +231,8 @@ bool pgmPathFollowingBehaviour::buildStraightPath()
     m_progress = 0.0f;
     // No line check ran for a straight request: the look-ahead tests towards
     // the two ends of this line.
-    m_checkStart = raised(ownerPosition(), kRaise);
-    m_checkEnd = raised(m_destination, kRaise);
+    m_checkStart = pathFollowingBehaviourRaised(ownerPosition(), kRaise);
+    m_checkEnd = pathFollowingBehaviourRaised(m_destination, kRaise);
     return true;
 }
 
@@ -264,8 +265,8 @@ Zendel::zdiPathQuery pgmPathFollowingBehaviour::makeQuery(const zdVec3& goal) co
     const pgmGAcCharacter* character = gcoInstanceAs<pgmGAcCharacter>(m_owner);
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     query.passableMask = definition ? uint32_t(definition->passableMask.get()) : 0;
-    const zdVec3 start = raised(ownerPosition(), kRaise);
-    const zdVec3 end = raised(goal, kRaise);
+    const zdVec3 start = pathFollowingBehaviourRaised(ownerPosition(), kRaise);
+    const zdVec3 end = pathFollowingBehaviourRaised(goal, kRaise);
     query.start[0] = start.x;
     query.start[1] = start.y;
     query.start[2] = start.z;
@@ -443,8 +444,8 @@ void pgmPathFollowingBehaviour::checkDirectLine(const zdVec3& goal)
             m_checkCount = 3;
         }
         for (int32_t i = 0; i < m_checkCount; ++i)
-            cast(m_directRange, raised(m_checkPoints[i], kRaise), {0, 0, -1}, kProbeLength, kGroundMask, i, self, self,
-                 0);
+            cast(m_directRange, pathFollowingBehaviourRaised(m_checkPoints[i], kRaise), {0, 0, -1}, kProbeLength,
+                 kGroundMask, i, self, self, 0);
         m_queryState = kQueryProbing;
         return;
     }
@@ -467,7 +468,7 @@ void pgmPathFollowingBehaviour::checkDirectLine(const zdVec3& goal)
         m_directRange.release(true, true);
         if (lineMask == kFixedMask)
         {
-            if ((m_checkEnd - m_checkStart).length() < kMinimumLength)
+            if ((m_checkEnd - m_checkStart).length() < kPathFollowingBehaviourMinimumLength)
             {
                 m_queryState = kQueryClear;
                 return;
@@ -482,7 +483,7 @@ void pgmPathFollowingBehaviour::checkDirectLine(const zdVec3& goal)
         {
             const zdVec3& from = m_checkPoints[leg];
             const zdVec3& to = m_checkPoints[leg + 1];
-            if ((to - from).length() < kMinimumLength)
+            if ((to - from).length() < kPathFollowingBehaviourMinimumLength)
                 continue;
             castBothWays(m_directRange, from, to, legMasks[leg], leg, self, self, 0);
             m_queryState = kQueryLineRays;
@@ -566,7 +567,7 @@ void pgmPathFollowingBehaviour::castBothWays(pgmRaycastRange& range, const zdVec
 {
     const zdVec3 along = to - from;
     const float length = along.length();
-    if (length < kMinimumLength)
+    if (length < kPathFollowingBehaviourMinimumLength)
         return;
     const zdVec3 direction = along / length;
     cast(range, from, direction, length, mask, id, ignoredActor, ignoredObject, flag);
@@ -580,12 +581,13 @@ void pgmPathFollowingBehaviour::queueLookAhead()
     const Zendel::zdiEngineId self = ownerObject();
     const int32_t count = m_path.getCount();
     for (int32_t i = 1; i < count; ++i)
-        castBothWays(m_lookAheadRange, raised(*m_path.getPoint(i - 1), kRaise), raised(*m_path.getPoint(i), kRaise),
-                     kSegmentMask, makeRayId(kRaySegment, i, 0), self, self, 0);
+        castBothWays(m_lookAheadRange, pathFollowingBehaviourRaised(*m_path.getPoint(i - 1), kRaise),
+                     pathFollowingBehaviourRaised(*m_path.getPoint(i), kRaise), kSegmentMask,
+                     makeRayId(kRaySegment, i, 0), self, self, 0);
     if (m_request.pathMode == 2 && count > 0)
-        castBothWays(m_lookAheadRange, raised(*m_path.getPoint(count - 1), kRaise),
-                     raised(m_request.target.getPosition(), kRaise), kSegmentMask, makeRayId(kRaySegment, count + 1, 0),
-                     self, self, 0);
+        castBothWays(m_lookAheadRange, pathFollowingBehaviourRaised(*m_path.getPoint(count - 1), kRaise),
+                     pathFollowingBehaviourRaised(m_request.target.getPosition(), kRaise), kSegmentMask,
+                     makeRayId(kRaySegment, count + 1, 0), self, self, 0);
 
     // Three places along the route ahead, each with a side direction.
     const zdVec3 position = ownerPosition();
@@ -616,7 +618,8 @@ void pgmPathFollowingBehaviour::queueLookAhead()
         {
             const zdVec3 point = places[d] + sides[d] * (m_lateralSpacing * float(lateral));
             const int32_t id = makeRayId(kRayGroundProbe, d, lateral);
-            cast(m_lookAheadRange, raised(point, kRaise), {0, 0, -1}, kProbeLength, kGroundMask, id, self, self, 0);
+            cast(m_lookAheadRange, pathFollowingBehaviourRaised(point, kRaise), {0, 0, -1}, kProbeLength, kGroundMask,
+                 id, self, self, 0);
         }
     m_lookAheadStage = 1;
 }
@@ -632,7 +635,7 @@ void pgmPathFollowingBehaviour::castBodyVolume()
         Candidate& c = m_candidates[i];
         const zdVec3 along = m_checkStart - c.point;
         const float length = along.length();
-        if (length < kMinimumLength)
+        if (length < kPathFollowingBehaviourMinimumLength)
             continue; // no room to test: not a candidate
         const zdVec3 direction = along / length;
         const zdVec3 side(direction.y, -direction.x, 0.0f);
@@ -683,7 +686,7 @@ void pgmPathFollowingBehaviour::castFinalLegs()
         const Zendel::zdiEngineId ignoredObject = (mask & kOwnKindBits) ? self : 0;
         const zdVec3 along = m_checkEnd - c.point;
         const float length = along.length();
-        if (length < kMinimumLength)
+        if (length < kPathFollowingBehaviourMinimumLength)
             continue;
         const zdVec3 direction = along / length;
         const zdVec3 side(direction.y, -direction.x, 0.0f);

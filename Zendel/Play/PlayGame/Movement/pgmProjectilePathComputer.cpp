@@ -11,7 +11,7 @@ namespace ZendelGame
 namespace
 {
 constexpr float kTinyLength = 1e-6f;
-constexpr int32_t kDebugLayer = 5;
+constexpr int32_t kProjectilePathComputerDebugLayer = 5;
 constexpr int kDebugPathLines = 30;
 
 float length2D(const CommonCore::zdVec3& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -175,7 +175,7 @@ bool pgmProjectilePathComputer::drawDebugDetails(const float* /*transform*/, uin
             m_result.positionAt(m_result.endTime * static_cast<float>(i) / static_cast<float>(kDebugPathLines));
         const float a[3] = {from.x, from.y, from.z};
         const float b[3] = {to.x, to.y, to.z};
-        draw->drawLine(a, b, 60, 120, 120, 255, kDebugLayer);
+        draw->drawLine(a, b, 60, 120, 120, 255, kProjectilePathComputerDebugLayer);
         from = to;
     }
     return true;

@@ -22,9 +22,10 @@ gcoGameObject* pgmGCoCodexController::createWithArg(uintptr_t id)
                                                      static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoCodexController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoCodexController), &pgmGCoCodexController::getRegisteredName,
-    &pgmGCoCodexController::createWithArg);
+[[maybe_unused]] static const bool s_gCoCodexControllerRegistered =
+    pgmGCoCodexController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoCodexController), &pgmGCoCodexController::getRegisteredName,
+        &pgmGCoCodexController::createWithArg);
 
 namespace
 {

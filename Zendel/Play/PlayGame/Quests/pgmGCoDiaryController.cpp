@@ -22,9 +22,10 @@ gcoGameObject* pgmGCoDiaryController::createWithArg(uintptr_t id)
                                                      static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoDiaryController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoDiaryController), &pgmGCoDiaryController::getRegisteredName,
-    &pgmGCoDiaryController::createWithArg);
+[[maybe_unused]] static const bool s_gCoDiaryControllerRegistered =
+    pgmGCoDiaryController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoDiaryController), &pgmGCoDiaryController::getRegisteredName,
+        &pgmGCoDiaryController::createWithArg);
 
 pgmGCoDiaryController::~pgmGCoDiaryController() { releaseRecords(); }
 

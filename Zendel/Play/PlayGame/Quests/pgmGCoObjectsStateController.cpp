@@ -20,9 +20,10 @@ gcoGameObject* pgmGCoObjectsStateController::createWithArg(uintptr_t id)
                                                             static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoObjectsStateController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoObjectsStateController),
-    &pgmGCoObjectsStateController::getRegisteredName, &pgmGCoObjectsStateController::createWithArg);
+[[maybe_unused]] static const bool s_gCoObjectsStateControllerRegistered =
+    pgmGCoObjectsStateController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoObjectsStateController),
+        &pgmGCoObjectsStateController::getRegisteredName, &pgmGCoObjectsStateController::createWithArg);
 
 namespace
 {

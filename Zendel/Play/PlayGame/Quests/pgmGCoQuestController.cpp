@@ -31,9 +31,10 @@ gcoGameObject* pgmGCoQuestController::createWithArg(uintptr_t id)
                                                      static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoQuestController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoQuestController), &pgmGCoQuestController::getRegisteredName,
-    &pgmGCoQuestController::createWithArg);
+[[maybe_unused]] static const bool s_gCoQuestControllerRegistered =
+    pgmGCoQuestController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoQuestController), &pgmGCoQuestController::getRegisteredName,
+        &pgmGCoQuestController::createWithArg);
 
 namespace
 {
@@ -44,7 +45,10 @@ bool isCounter(const pliCommandCondition* condition)
 
 bool isActive(const pgmQuestElement* element) { return element->getState() == pliLibEQuestState_ACTIVE; }
 
-bool sameText(const char* a, const char* b) { return a && b && CommonCore::zdStringUtil::isEqual(a, b); }
+bool gCoQuestControllerSameText(const char* a, const char* b)
+{
+    return a && b && CommonCore::zdStringUtil::isEqual(a, b);
+}
 
 // Calls visit(step, entry index, counter index, condition) for every Counter
 // condition of the step's definition that has a counter, in numbering order.
@@ -314,9 +318,10 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
                                    if (mode == CounterMode::EVENT)
                                    {
                                        show = false;
-                                       if (sameText(condition.incOnEvent.get(), name) && belowLimit)
+                                       if (gCoQuestControllerSameText(condition.incOnEvent.get(), name) && belowLimit)
                                            ++counter;
-                                       else if (sameText(condition.decOnEvent.get(), name) && counter > 0)
+                                       else if (gCoQuestControllerSameText(condition.decOnEvent.get(), name) &&
+                                                counter > 0)
                                            --counter;
                                        else
                                            return;
@@ -324,7 +329,7 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
                                    }
                                    else
                                    {
-                                       if (!sameText(condition.name.get(), name) || !belowLimit)
+                                       if (!gCoQuestControllerSameText(condition.name.get(), name) || !belowLimit)
                                            return;
                                        if (mode == CounterMode::INCREMENT)
                                        {
@@ -557,7 +562,7 @@ bool getWaiting(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 template <CommonCore::zdString pgmGCoQuestController::*Text>
-bool getText(const char** out, gcoGameObject** object, int32_t)
+bool gCoQuestControllerGetText(const char** out, gcoGameObject** object, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !out)
@@ -566,7 +571,7 @@ bool getText(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 template <CommonCore::zdString pgmGCoQuestController::*Text>
-bool setText(gcoGameObject** object, const char* const* value, int32_t)
+bool gCoQuestControllerSetText(gcoGameObject** object, const char* const* value, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !value)
@@ -574,7 +579,8 @@ bool setText(gcoGameObject** object, const char* const* value, int32_t)
     log->*Text = *value;
     return true;
 }
-template <int32_t pgmGCoQuestController::*Value> bool getValue(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t pgmGCoQuestController::*Value>
+bool gCoQuestControllerGetValue(int32_t* out, gcoGameObject** object, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !out)
@@ -582,7 +588,8 @@ template <int32_t pgmGCoQuestController::*Value> bool getValue(int32_t* out, gco
     *out = log->*Value;
     return true;
 }
-template <int32_t pgmGCoQuestController::*Value> bool setValue(gcoGameObject** object, const int32_t* value, int32_t)
+template <int32_t pgmGCoQuestController::*Value>
+bool gCoQuestControllerSetValue(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !value)
@@ -590,7 +597,7 @@ template <int32_t pgmGCoQuestController::*Value> bool setValue(gcoGameObject** o
     log->*Value = *value;
     return true;
 }
-bool getState(int32_t* out, gcoGameObject** object, int32_t)
+bool gCoQuestControllerGetState(int32_t* out, gcoGameObject** object, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !out)
@@ -598,7 +605,7 @@ bool getState(int32_t* out, gcoGameObject** object, int32_t)
     *out = log->getQuestState(log->questName.c_str());
     return true;
 }
-bool setState(gcoGameObject** object, const int32_t* value, int32_t)
+bool gCoQuestControllerSetState(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmGCoQuestController* log = logOf(object);
     if (!log || !value)
@@ -636,7 +643,7 @@ bool setCounter(gcoGameObject** object, const int32_t* value, int32_t)
         step->getCounters()[0] = *value;
     return true;
 }
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gCoQuestControllerGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!logOf(object) || !out)
         return false;
@@ -660,9 +667,9 @@ bool launchEvent(gcoGameObject** object, const bool*, int32_t)
 }
 
 template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+gcoPropertyDescriptor gCoQuestControllerProperty(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
+                                                 gcoPropertySetter<Value> setter,
+                                                 const CommonCore::zdEnumDictionaryEntry* names = nullptr)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(getter, setter, 0, 0, 0, names);
@@ -670,33 +677,37 @@ gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter
 }
 
 gcoPropertyDescriptor s_process =
-    property<bool>("CONTROLLER\\ProcessChangeState", gcoPropertyType::BOOL, &getProcess, &setProcess);
+    gCoQuestControllerProperty<bool>("CONTROLLER\\ProcessChangeState", gcoPropertyType::BOOL, &getProcess, &setProcess);
 gcoPropertyDescriptor s_active =
-    property<int32_t>("QUESTS\\ActiveQuests", gcoPropertyType::INT, &getActiveQuests, nullptr);
+    gCoQuestControllerProperty<int32_t>("QUESTS\\ActiveQuests", gcoPropertyType::INT, &getActiveQuests, nullptr);
 gcoPropertyDescriptor s_waiting =
-    property<int32_t>("QUESTS\\WaitingProcess", gcoPropertyType::INT, &getWaiting, nullptr);
-gcoPropertyDescriptor s_questName =
-    property<const char*>("QUESTS\\QuestName", gcoPropertyType::TEXT, &getText<&pgmGCoQuestController::questName>,
-                          &setText<&pgmGCoQuestController::questName>);
-gcoPropertyDescriptor s_questState = property<int32_t>("QUESTS\\QuestState", gcoPropertyType::ENUM, &getState,
-                                                       &setState, pgmBuildQuestStateSetterNames());
+    gCoQuestControllerProperty<int32_t>("QUESTS\\WaitingProcess", gcoPropertyType::INT, &getWaiting, nullptr);
+gcoPropertyDescriptor s_questName = gCoQuestControllerProperty<const char*>(
+    "QUESTS\\QuestName", gcoPropertyType::TEXT, &gCoQuestControllerGetText<&pgmGCoQuestController::questName>,
+    &gCoQuestControllerSetText<&pgmGCoQuestController::questName>);
+gcoPropertyDescriptor s_questState =
+    gCoQuestControllerProperty<int32_t>("QUESTS\\QuestState", gcoPropertyType::ENUM, &gCoQuestControllerGetState,
+                                        &gCoQuestControllerSetState, pgmBuildQuestStateSetterNames());
 gcoPropertyDescriptor s_stepName =
-    property<const char*>("STEP\\StepName", gcoPropertyType::TEXT, &getStepName, nullptr);
-gcoPropertyDescriptor s_toState =
-    property<int32_t>("STEP\\ToState", gcoPropertyType::ENUM, &getValue<&pgmGCoQuestController::toState>,
-                      &setValue<&pgmGCoQuestController::toState>, pgmBuildQuestStateSetterNames());
-gcoPropertyDescriptor s_counter = property<int32_t>("STEP\\Counter", gcoPropertyType::INT, &getCounter, &setCounter);
-gcoPropertyDescriptor s_eventId =
-    property<int32_t>("EVENT\\EventID", gcoPropertyType::ENUM, &getValue<&pgmGCoQuestController::eventId>,
-                      &setValue<&pgmGCoQuestController::eventId>, gcoGameplayEventCodeDict);
-gcoPropertyDescriptor s_eventTag =
-    property<const char*>("EVENT\\EventTag", gcoPropertyType::TEXT, &getText<&pgmGCoQuestController::eventTag>,
-                          &setText<&pgmGCoQuestController::eventTag>);
-gcoPropertyDescriptor s_launch = property<bool>("EVENT\\LaunchEvent", gcoPropertyType::BOOL, &getOff, &launchEvent);
-gcoPropertyDescriptor* const s_properties[] = {&s_process,    &s_active,   &s_waiting, &s_questName,
-                                               &s_questState, &s_stepName, &s_toState, &s_counter,
-                                               &s_eventId,    &s_eventTag, &s_launch};
-gcoPropertyTable s_propertyTable("QuestController", &pgmGCoQuestController::s_classDefinition, s_properties, 11);
+    gCoQuestControllerProperty<const char*>("STEP\\StepName", gcoPropertyType::TEXT, &getStepName, nullptr);
+gcoPropertyDescriptor s_toState = gCoQuestControllerProperty<int32_t>(
+    "STEP\\ToState", gcoPropertyType::ENUM, &gCoQuestControllerGetValue<&pgmGCoQuestController::toState>,
+    &gCoQuestControllerSetValue<&pgmGCoQuestController::toState>, pgmBuildQuestStateSetterNames());
+gcoPropertyDescriptor s_counter =
+    gCoQuestControllerProperty<int32_t>("STEP\\Counter", gcoPropertyType::INT, &getCounter, &setCounter);
+gcoPropertyDescriptor s_eventId = gCoQuestControllerProperty<int32_t>(
+    "EVENT\\EventID", gcoPropertyType::ENUM, &gCoQuestControllerGetValue<&pgmGCoQuestController::eventId>,
+    &gCoQuestControllerSetValue<&pgmGCoQuestController::eventId>, gcoGameplayEventCodeDict);
+gcoPropertyDescriptor s_eventTag = gCoQuestControllerProperty<const char*>(
+    "EVENT\\EventTag", gcoPropertyType::TEXT, &gCoQuestControllerGetText<&pgmGCoQuestController::eventTag>,
+    &gCoQuestControllerSetText<&pgmGCoQuestController::eventTag>);
+gcoPropertyDescriptor s_launch = gCoQuestControllerProperty<bool>("EVENT\\LaunchEvent", gcoPropertyType::BOOL,
+                                                                  &gCoQuestControllerGetOff, &launchEvent);
+gcoPropertyDescriptor* const s_gCoQuestControllerProperties[] = {&s_process,    &s_active,   &s_waiting, &s_questName,
+                                                                 &s_questState, &s_stepName, &s_toState, &s_counter,
+                                                                 &s_eventId,    &s_eventTag, &s_launch};
+gcoPropertyTable s_gCoQuestControllerPropertyTable("QuestController", &pgmGCoQuestController::s_classDefinition,
+                                                   s_gCoQuestControllerProperties, 11);
 } // namespace
 void pgmGCoQuestController::update(const gcoFrameData*) { recheckStepTransitions(); }
 } // namespace ZendelGame

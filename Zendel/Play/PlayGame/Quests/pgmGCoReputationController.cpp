@@ -26,13 +26,14 @@ gcoGameObject* pgmGCoReputationController::createWithArg(uintptr_t id)
                                                           static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoReputationController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoReputationController),
-    &pgmGCoReputationController::getRegisteredName, &pgmGCoReputationController::createWithArg);
+[[maybe_unused]] static const bool s_gCoReputationControllerRegistered =
+    pgmGCoReputationController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoReputationController),
+        &pgmGCoReputationController::getRegisteredName, &pgmGCoReputationController::createWithArg);
 
 namespace
 {
-using Controller = pgmGCoReputationController;
+using GCoReputationControllerController = pgmGCoReputationController;
 
 // The karma bands in the order they are tried: a value may lie in two
 // bands (25 is both very good and good), and the text is the first one's.
@@ -68,13 +69,13 @@ bool isAttitudeType(int32_t type)
 
 template <typename Record> Record* makeRecord(const char* name, uint32_t line)
 {
-    Record* record = CommonCore::create<Record>(Controller::kSource, line);
+    Record* record = CommonCore::create<Record>(GCoReputationControllerController::kSource, line);
     if (!record)
         return nullptr;
     record->name = name;
     if (CommonCore::isLostCopy(record->name, CommonCore::zdString(name)))
     {
-        CommonCore::destroy(record, Controller::kSource, __LINE__);
+        CommonCore::destroy(record, GCoReputationControllerController::kSource, __LINE__);
         return nullptr;
     }
     record->setName(record->name.c_str());
@@ -84,7 +85,7 @@ template <typename Record> Record* makeRecord(const char* name, uint32_t line)
 template <typename Record> void freeRecords(CommonCore::zdVector<Record*>& records)
 {
     for (Record* record : records)
-        CommonCore::destroy(record, Controller::kSource, __LINE__);
+        CommonCore::destroy(record, GCoReputationControllerController::kSource, __LINE__);
     records.clear();
 }
 
@@ -108,7 +109,8 @@ bool adopt(CommonCore::zdVector<Record*>& records, CommonCore::zdHashMap<Record>
 }
 
 // Reads the saved reputations into `out`; false when the section is damaged.
-bool readReputations(Zendel::zdiArchive& archive, CommonCore::zdVector<Controller::ReputationInfo*>& out)
+bool readReputations(Zendel::zdiArchive& archive,
+                     CommonCore::zdVector<GCoReputationControllerController::ReputationInfo*>& out)
 {
     uint32_t count = 0;
     if (!archive.serializeUInt("ReputationSize", count) || count > 0xFFFFu)
@@ -121,20 +123,22 @@ bool readReputations(Zendel::zdiArchive& archive, CommonCore::zdVector<Controlle
         if (version.getStoredVersion() == 0 || !archive.serializeString("name", name) ||
             !archive.serializeFloat("ReputationValue", value))
             return false;
-        auto* record = makeRecord<Controller::ReputationInfo>(name.c_str(), Controller::kLoadedReputationLine);
+        auto* record = makeRecord<GCoReputationControllerController::ReputationInfo>(
+            name.c_str(), GCoReputationControllerController::kLoadedReputationLine);
         if (!record)
             return false;
         record->value = value;
         if (!out.pushBack(record))
         {
-            CommonCore::destroy(record, Controller::kSource, __LINE__);
+            CommonCore::destroy(record, GCoReputationControllerController::kSource, __LINE__);
             return false;
         }
     }
     return true;
 }
 
-bool readAttitudes(Zendel::zdiArchive& archive, CommonCore::zdVector<Controller::AttitudeInfo*>& out)
+bool readAttitudes(Zendel::zdiArchive& archive,
+                   CommonCore::zdVector<GCoReputationControllerController::AttitudeInfo*>& out)
 {
     uint32_t count = 0;
     if (!archive.serializeUInt("AttitudeSize", count) || count > 0xFFFFu)
@@ -145,12 +149,13 @@ bool readAttitudes(Zendel::zdiArchive& archive, CommonCore::zdVector<Controller:
         CommonCore::zdString name;
         if (version.getStoredVersion() == 0 || !archive.serializeString("name", name))
             return false;
-        auto* record = makeRecord<Controller::AttitudeInfo>(name.c_str(), Controller::kLoadedAttitudeLine);
+        auto* record = makeRecord<GCoReputationControllerController::AttitudeInfo>(
+            name.c_str(), GCoReputationControllerController::kLoadedAttitudeLine);
         if (!record)
             return false;
         if (!out.pushBack(record))
         {
-            CommonCore::destroy(record, Controller::kSource, __LINE__);
+            CommonCore::destroy(record, GCoReputationControllerController::kSource, __LINE__);
             return false;
         }
         uint32_t entries = 0;
@@ -160,7 +165,7 @@ bool readAttitudes(Zendel::zdiArchive& archive, CommonCore::zdVector<Controller:
         for (uint32_t e = 0; e < entries; ++e)
         {
             gcoArchiveVersion entryVersion(archive, 1, "pgmAttitudeInfoIt");
-            Controller::AttitudeEntry entry{0.0f, kUnknownAttitude};
+            GCoReputationControllerController::AttitudeEntry entry{0.0f, kUnknownAttitude};
             if (entryVersion.getStoredVersion() == 0 ||
                 !archive.serializeEnum("AttitudeType", entry.type, kSavedAttitudeTypes) ||
                 !isAttitudeType(entry.type) || !archive.serializeFloat("AttitudeValue", entry.value) ||
@@ -428,11 +433,14 @@ namespace ZendelGame
 {
 namespace
 {
-Controller* reputationsOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+GCoReputationControllerController* reputationsOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<GCoReputationControllerController>(object);
+}
 
 bool getReputationName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
     *out = controller->editorReputation ? controller->editorReputation->getName() : "";
@@ -440,7 +448,7 @@ bool getReputationName(const char** out, gcoGameObject** object, int32_t)
 }
 bool setReputationName(gcoGameObject** object, const char* const* value, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !value)
         return false;
     if (!*value || !**value)
@@ -450,12 +458,13 @@ bool setReputationName(gcoGameObject** object, const char* const* value, int32_t
     }
     if (!controller->findReputation(*value))
         controller->addReputation(*value, 0.0f);
-    controller->editorReputation = const_cast<Controller::ReputationInfo*>(controller->findReputation(*value));
+    controller->editorReputation =
+        const_cast<GCoReputationControllerController::ReputationInfo*>(controller->findReputation(*value));
     return true;
 }
 bool getReputationValue(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
     *out = controller->editorReputation ? controller->editorReputation->value : -1.0f;
@@ -463,7 +472,7 @@ bool getReputationValue(float* out, gcoGameObject** object, int32_t)
 }
 bool setReputationValue(gcoGameObject** object, const float* value, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !value)
         return false;
     // Set as it stands: the editor's value does not re-rate the karma quests.
@@ -473,15 +482,15 @@ bool setReputationValue(gcoGameObject** object, const float* value, int32_t)
 }
 bool getCharacterName(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
     *out = controller->editorCharacter ? controller->editorCharacter->getName() : "";
     return true;
 }
-bool setCharacterName(gcoGameObject** object, const char* const* value, int32_t)
+bool gCoReputationControllerSetCharacterName(gcoGameObject** object, const char* const* value, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !value)
         return false;
     controller->editorCharacter = *value && **value ? controller->findOrAddAttitude(*value) : nullptr;
@@ -489,47 +498,47 @@ bool setCharacterName(gcoGameObject** object, const char* const* value, int32_t)
 }
 bool getAttitudeType(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
-    const Controller::AttitudeEntry* entry = controller->findEditorEntry();
+    const GCoReputationControllerController::AttitudeEntry* entry = controller->findEditorEntry();
     *out = entry ? entry->type : 0;
     return true;
 }
 bool setAttitudeType(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !value)
         return false;
     controller->editorAttitudeType = *value;
     if (controller->editorCharacter && !controller->findEditorEntry())
-        controller->editorCharacter->entries.pushBack(Controller::AttitudeEntry{0.0f, *value});
+        controller->editorCharacter->entries.pushBack(GCoReputationControllerController::AttitudeEntry{0.0f, *value});
     return true;
 }
 bool getAttitudeValue(float* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
-    const Controller::AttitudeEntry* entry = controller->findEditorEntry();
+    const GCoReputationControllerController::AttitudeEntry* entry = controller->findEditorEntry();
     *out = entry ? entry->value : -1.0f;
     return true;
 }
 bool setAttitudeValue(gcoGameObject** object, const float* value, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !value)
         return false;
-    if (Controller::AttitudeEntry* entry = controller->findEditorEntry())
+    if (GCoReputationControllerController::AttitudeEntry* entry = controller->findEditorEntry())
         entry->value = *value;
     return true;
 }
 bool getMainAttitude(int32_t* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = reputationsOf(object);
+    GCoReputationControllerController* controller = reputationsOf(object);
     if (!controller || !out)
         return false;
-    *out = Controller::getDominantAttitude(controller->editorCharacter);
+    *out = GCoReputationControllerController::getDominantAttitude(controller->editorCharacter);
     return true;
 }
 
@@ -548,7 +557,7 @@ gcoPropertyDescriptor s_reputationName = reputationProperty<const char*>(
 gcoPropertyDescriptor s_reputationValue = reputationProperty<float>(
     "REPUTATION\\ReputationValue", gcoPropertyType::FLOAT, &getReputationValue, &setReputationValue);
 gcoPropertyDescriptor s_characterName = reputationProperty<const char*>(
-    "ATTITUDE\\AttitudeObjectName", gcoPropertyType::TEXT, &getCharacterName, &setCharacterName);
+    "ATTITUDE\\AttitudeObjectName", gcoPropertyType::TEXT, &getCharacterName, &gCoReputationControllerSetCharacterName);
 gcoPropertyDescriptor s_attitudeType = reputationProperty<int32_t>(
     "ATTITUDE\\AttitudeType", gcoPropertyType::ENUM, &getAttitudeType, &setAttitudeType, pliLibEAttitudeTypeEnumDict);
 gcoPropertyDescriptor s_attitudeValue =

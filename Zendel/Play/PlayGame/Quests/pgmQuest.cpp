@@ -18,7 +18,7 @@ gcoGameObjectDefinition pgmQuest::s_classDefinition;
 
 const char* pgmQuest::getRegisteredName() { return "Quest"; }
 
-[[maybe_unused]] static const bool s_registered = pgmQuest::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_questRegistered = pgmQuest::s_classDefinition.initAbstract(
     &pgmQuestElement::s_classDefinition, sizeof(pgmQuest), &pgmQuest::getRegisteredName);
 
 pgmQuest::pgmQuest(pgmGCoQuestController* log, const pliLibraryQuestItem* definition)

@@ -8,7 +8,7 @@ gcoGameObjectDefinition pgmQuestElement::s_classDefinition;
 
 const char* pgmQuestElement::getRegisteredName() { return "QuestElement"; }
 
-[[maybe_unused]] static const bool s_registered = pgmQuestElement::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_questElementRegistered = pgmQuestElement::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmQuestElement), &pgmQuestElement::getRegisteredName);
 
 pgmQuestElement* pgmQuestElement::findQuestNode()

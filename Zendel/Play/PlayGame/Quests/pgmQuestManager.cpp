@@ -15,12 +15,12 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kQuestManagerFactoryLine = 13;
+constexpr uint32_t kQuestManagerDestroyInstanceLine = 13;
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmQuestManager, gcoManager, "QuestManager", "PlayGame\\pgmQuestManager", kFactoryLine,
-                     "PlayGame\\pgmQuestManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmQuestManager, gcoManager, "QuestManager", "PlayGame\\pgmQuestManager", kQuestManagerFactoryLine,
+                     "PlayGame\\pgmQuestManager", kQuestManagerDestroyInstanceLine)
 
 void pgmQuestManager::requestQuestUpdate()
 {

@@ -15,7 +15,7 @@ gcoGameObjectDefinition pgmQuestStep::s_classDefinition;
 
 const char* pgmQuestStep::getRegisteredName() { return "QuestStep"; }
 
-[[maybe_unused]] static const bool s_registered = pgmQuestStep::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_questStepRegistered = pgmQuestStep::s_classDefinition.initAbstract(
     &pgmQuestElement::s_classDefinition, sizeof(pgmQuestStep), &pgmQuestStep::getRegisteredName);
 
 namespace

@@ -14,7 +14,7 @@ gcoGameObjectDefinition pgmQuestWay::s_classDefinition;
 
 const char* pgmQuestWay::getRegisteredName() { return "QuestWay"; }
 
-[[maybe_unused]] static const bool s_registered = pgmQuestWay::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_questWayRegistered = pgmQuestWay::s_classDefinition.initAbstract(
     &pgmQuestElement::s_classDefinition, sizeof(pgmQuestWay), &pgmQuestWay::getRegisteredName);
 
 pgmQuestWay::pgmQuestWay(pgmGCoQuestController* log, pgmQuestElement* quest, const pliLibraryQuestWay* definition)

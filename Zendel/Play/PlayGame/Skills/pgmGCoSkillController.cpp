@@ -50,20 +50,21 @@ gcoGameObject* pgmGCoSkillController::createWithArg(uintptr_t engineComponent)
                                                      static_cast<Zendel::zdiEngineId>(engineComponent));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoSkillController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoSkillController), &pgmGCoSkillController::getRegisteredName,
-    &pgmGCoSkillController::createWithArg);
+[[maybe_unused]] static const bool s_gCoSkillControllerRegistered =
+    pgmGCoSkillController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoSkillController), &pgmGCoSkillController::getRegisteredName,
+        &pgmGCoSkillController::createWithArg);
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoSkillController";
-constexpr uint32_t kFreeLine = 94;
+constexpr const char* kGCoSkillControllerSource = "PlayGame\\pgmGCoSkillController";
+constexpr uint32_t kGCoSkillControllerFreeLine = 94;
 
 // IMPACT_REACTION values and ALLOW_NEXTSKILL's FORBID.
 constexpr int32_t kReactionImmune = 0;
 constexpr int32_t kReactionRestart = 1;
 constexpr int32_t kReactionPause = 2;
-constexpr int32_t kForbid = 1;
+constexpr int32_t kGCoSkillControllerForbid = 1;
 // A step whose launcher gives no priority plays at HIGH.
 constexpr int32_t kDefaultStepPriority = pgmActionPriority_HIGH;
 constexpr float kStopBlend = 0.5f;
@@ -178,7 +179,7 @@ void pgmGCoSkillController::freeSkill(pgmSkill* skill)
     if (pgmSkillManager* manager = pgmSkillManager::getInstanceDirect())
         manager->releaseSkill(skill);
     else
-        CommonCore::destroy(skill, kSource, kFreeLine);
+        CommonCore::destroy(skill, kGCoSkillControllerSource, kGCoSkillControllerFreeLine);
 }
 
 void pgmGCoSkillController::onAttach()
@@ -826,7 +827,7 @@ void pgmGCoSkillController::update(const gcoFrameData* frame)
         updateGettingReady();
         break;
     case pgmSkillControllerState_SKILL_PLAYING:
-        if (getAllowNextSkill() == kForbid || m_queue.isEmpty())
+        if (getAllowNextSkill() == kGCoSkillControllerForbid || m_queue.isEmpty())
             updatePlaying();
         else
         {
@@ -1037,7 +1038,7 @@ void pgmGCoSkillController::startStep()
     // Already handed over: the action controller starts it.
     if (m_actionController->getCurrentAction() == step)
         return;
-    const bool allowNext = getAllowNextSkill() != kForbid;
+    const bool allowNext = getAllowNextSkill() != kGCoSkillControllerForbid;
     const pgmAction* requested = m_actionController->getCurrentAction();
     bool room = !requested || requested->getPriority() < step->getPriority();
     if (!room && allowNext)
@@ -1132,72 +1133,78 @@ namespace ZendelGame
 {
 namespace
 {
-using Controller = pgmGCoSkillController;
+using GCoSkillControllerController = pgmGCoSkillController;
 
 constexpr CommonCore::zdEnumDictionaryEntry kAutoAttackNames[] = {
-    {"ASSIST", Controller::kAutoAttackAssist},
-    {"ON", Controller::kAutoAttackOn},
-    {"OFF", Controller::kAutoAttackOff},
+    {"ASSIST", GCoSkillControllerController::kAutoAttackAssist},
+    {"ON", GCoSkillControllerController::kAutoAttackOn},
+    {"OFF", GCoSkillControllerController::kAutoAttackOff},
     {nullptr, 0},
 };
 
 // A read of one value of the controller.
-template <typename T, T (*Read)(const Controller&)> bool get(T* out, gcoGameObject** object, int32_t)
+template <typename T, T (*Read)(const GCoSkillControllerController&)> bool get(T* out, gcoGameObject** object, int32_t)
 {
-    const Controller* controller = gcoInstanceAs<Controller>(object);
+    const GCoSkillControllerController* controller = gcoInstanceAs<GCoSkillControllerController>(object);
     if (!controller || !out)
         return false;
     *out = Read(*controller);
     return true;
 }
 // A write of one value of the controller.
-template <typename T, void (*Write)(Controller&, T)> bool set(gcoGameObject** object, const T* value, int32_t)
+template <typename T, void (*Write)(GCoSkillControllerController&, T)>
+bool set(gcoGameObject** object, const T* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillControllerController* controller = gcoInstanceAs<GCoSkillControllerController>(object);
     if (!controller || !value)
         return false;
     Write(*controller, *value);
     return true;
 }
 
-bool readLog(const Controller& c) { return c.getLog(); }
-void writeLog(Controller& c, bool on) { c.setLog(on); }
-bool readFalse(const Controller&) { return false; }
+bool readLog(const GCoSkillControllerController& c) { return c.getLog(); }
+void writeLog(GCoSkillControllerController& c, bool on) { c.setLog(on); }
+bool gCoSkillControllerReadFalse(const GCoSkillControllerController&) { return false; }
 // Writing the launch switch launches the bound skill.
-void writeLaunch(Controller& c, bool on)
+void writeLaunch(GCoSkillControllerController& c, bool on)
 {
     if (on)
         c.launchBoundSkill();
 }
-int32_t readState(const Controller& c) { return c.getState(); }
-const char* readSkill(const Controller& c) { return c.getCurrentSkillName(); }
+int32_t readState(const GCoSkillControllerController& c) { return c.getState(); }
+const char* gCoSkillControllerReadSkill(const GCoSkillControllerController& c) { return c.getCurrentSkillName(); }
 // Writing a skill's name launches it at the best target, as the player does.
 bool writeSkill(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
-    const pliSkill* definition = value ? Controller::findSkillDefinition(value) : nullptr;
+    GCoSkillControllerController* controller = gcoInstanceAs<GCoSkillControllerController>(object);
+    const pliSkill* definition = value ? GCoSkillControllerController::findSkillDefinition(value) : nullptr;
     if (!controller || !definition)
         return false;
-    controller->launchSkillAtBestTarget(definition, Controller::kPlayerLaunchFlags);
+    controller->launchSkillAtBestTarget(definition, GCoSkillControllerController::kPlayerLaunchFlags);
     return true;
 }
-int32_t readReason(const Controller& c) { return c.getLastClearReason(); }
-float readReasonTime(const Controller& c) { return c.getLastClearReasonTime(); }
-bool readShowFightInfo(const Controller& c) { return c.getShowFightInfo(); }
-void writeShowFightInfo(Controller& c, bool on) { c.setShowFightInfo(on); }
-int32_t readAutoAttack(const Controller& c) { return c.getAutoAttack(); }
-void writeAutoAttack(Controller& c, int32_t mode) { c.setAutoAttack(mode); }
-bool readBlock(const Controller& c) { return c.getBlockMainActions(); }
-void writeBlock(Controller& c, bool on) { c.setBlockMainActions(on); }
-gcoGameObject* readCurrent(const Controller& c) { return c.getCurrentSkill(); }
-template <int32_t Index> gcoGameObject* readQueued(const Controller& c) { return c.getQueuedSkill(Index); }
+int32_t readReason(const GCoSkillControllerController& c) { return c.getLastClearReason(); }
+float readReasonTime(const GCoSkillControllerController& c) { return c.getLastClearReasonTime(); }
+bool readShowFightInfo(const GCoSkillControllerController& c) { return c.getShowFightInfo(); }
+void writeShowFightInfo(GCoSkillControllerController& c, bool on) { c.setShowFightInfo(on); }
+int32_t readAutoAttack(const GCoSkillControllerController& c) { return c.getAutoAttack(); }
+void writeAutoAttack(GCoSkillControllerController& c, int32_t mode) { c.setAutoAttack(mode); }
+bool readBlock(const GCoSkillControllerController& c) { return c.getBlockMainActions(); }
+void writeBlock(GCoSkillControllerController& c, bool on) { c.setBlockMainActions(on); }
+gcoGameObject* readCurrent(const GCoSkillControllerController& c) { return c.getCurrentSkill(); }
+template <int32_t Index> gcoGameObject* readQueued(const GCoSkillControllerController& c)
+{
+    return c.getQueuedSkill(Index);
+}
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoSkillControllerDescriptors[] = {
     gcoDescribeProperty("SKILL\\Log", gcoPropertyType::BOOL, &get<bool, &readLog>, &set<bool, &writeLog>),
-    gcoDescribeProperty("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
+    gcoDescribeProperty("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &gCoSkillControllerReadFalse>,
+                        &set<bool, &writeLaunch>),
     gcoDescribeProperty("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
                         pgmSkillControllerStateEnumDict),
-    gcoDescribeProperty("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, &writeSkill),
+    gcoDescribeProperty("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &gCoSkillControllerReadSkill>,
+                        &writeSkill),
     gcoDescribeProperty("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
                         pgmSkillEndReasonEnumDict),
     gcoDescribeProperty("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),
@@ -1220,9 +1227,12 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("SKILLQUEUE\\QueuedSkill4", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<4>>,
                         nullptr),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlaySkillController", &pgmGCoSkillController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoSkillControllerPropertyCount =
+    sizeof(s_gCoSkillControllerDescriptors) / sizeof(s_gCoSkillControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoSkillControllerPropertyCount>
+    s_gCoSkillControllerDescriptorList(s_gCoSkillControllerDescriptors);
+gcoPropertyTable s_gCoSkillControllerPropertyTable("PlaySkillController", &pgmGCoSkillController::s_classDefinition,
+                                                   s_gCoSkillControllerDescriptorList.items,
+                                                   kGCoSkillControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

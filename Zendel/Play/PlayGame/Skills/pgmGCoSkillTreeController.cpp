@@ -33,10 +33,10 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoSkillTreeController";
+constexpr const char* kGCoSkillTreeControllerSource = "PlayGame\\pgmGCoSkillTreeController";
 constexpr const char* kSection = "PlaySkillTreeController";
 
-bool sameText(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+bool gCoSkillTreeControllerSameText(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 // Appends a non-empty line; false when the host refused the memory.
 bool appendLine(CommonCore::zdString& out, const char* line)
@@ -97,22 +97,23 @@ pgmGCoSkillTreeController* pgmGCoSkillTreeController::getCachedOf(gcoGameObject*
     return character ? character->getSkillTreeController() : nullptr;
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoSkillTreeController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoSkillTreeController),
-    &pgmGCoSkillTreeController::getRegisteredName, &pgmGCoSkillTreeController::createWithArg);
+[[maybe_unused]] static const bool s_gCoSkillTreeControllerRegistered =
+    pgmGCoSkillTreeController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoSkillTreeController),
+        &pgmGCoSkillTreeController::getRegisteredName, &pgmGCoSkillTreeController::createWithArg);
 
 void pgmGCoSkillTreeController::destroyPages()
 {
     for (int32_t slot = 0; slot < kBindSlotCount; ++slot)
         m_binds[slot] = nullptr;
     for (pgmSkillTree* page : m_pages)
-        CommonCore::destroy(page, kSource, __LINE__);
+        CommonCore::destroy(page, kGCoSkillTreeControllerSource, __LINE__);
     m_pages.clear();
 }
 
 void pgmGCoSkillTreeController::destroyPending()
 {
-    CommonCore::destroy(m_pending, kSource, __LINE__);
+    CommonCore::destroy(m_pending, kGCoSkillTreeControllerSource, __LINE__);
     m_pending = nullptr;
 }
 
@@ -141,10 +142,10 @@ bool pgmGCoSkillTreeController::setSkillTree(const pliCharacter* definition)
                 complete = page->merge(set, &tree) && complete;
                 continue;
             }
-        auto* page = CommonCore::create<pgmSkillTree>(kSource, __LINE__);
+        auto* page = CommonCore::create<pgmSkillTree>(kGCoSkillTreeControllerSource, __LINE__);
         if (!page || !m_pages.pushBack(page))
         {
-            CommonCore::destroy(page, kSource, __LINE__);
+            CommonCore::destroy(page, kGCoSkillTreeControllerSource, __LINE__);
             complete = false;
             continue;
         }
@@ -221,7 +222,8 @@ pgmSkillTreeItem* pgmGCoSkillTreeController::findItemByAssociatedSkill(const cha
     for (const pgmSkillTree* page : m_pages)
         for (const pgmSkillTree::ItemList* list : {&page->getItems(), &page->getLinks()})
             for (pgmSkillTreeItem* state : *list)
-                if (state->getDefinition() && sameText(state->getDefinition()->associatedSkillId.get(), skillId))
+                if (state->getDefinition() &&
+                    gCoSkillTreeControllerSameText(state->getDefinition()->associatedSkillId.get(), skillId))
                     return state;
     return nullptr;
 }
@@ -243,7 +245,7 @@ pgmSkillTreeItem* pgmGCoSkillTreeController::findItemByNameIf(const char* name,
     for (const pgmSkillTree* page : m_pages)
         for (const pgmSkillTree::ItemList* list : {&page->getItems(), &page->getLinks()})
             for (pgmSkillTreeItem* state : *list)
-                if (sameText(state->getName().c_str(), name) && state->getDefinition() &&
+                if (gCoSkillTreeControllerSameText(state->getName().c_str(), name) && state->getDefinition() &&
                     holdsIn(state->getDefinition()->conditions, context))
                     return state;
     return nullptr;
@@ -566,7 +568,7 @@ void pgmGCoSkillTreeController::writeState(Zendel::zdiArchive& archive)
 void pgmGCoSkillTreeController::readState(Zendel::zdiArchive& archive, uint32_t version)
 {
     if (!m_pending)
-        m_pending = CommonCore::create<PendingState>(kSource, __LINE__);
+        m_pending = CommonCore::create<PendingState>(kGCoSkillTreeControllerSource, __LINE__);
     if (!m_pending)
         return;
     PendingState& pending = *m_pending;
@@ -662,11 +664,11 @@ void pgmGCoSkillTreeController::applyPendingState()
 // --- the property table "PlaySkillTreeController"
 namespace
 {
-using Controller = pgmGCoSkillTreeController;
+using GCoSkillTreeControllerController = pgmGCoSkillTreeController;
 
 bool getDebugItem(const char** out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillTreeControllerController* controller = gcoInstanceAs<GCoSkillTreeControllerController>(object);
     if (!controller || !out)
         return false;
     *out = controller->getDebugItemName().c_str() ? controller->getDebugItemName().c_str() : "";
@@ -674,12 +676,12 @@ bool getDebugItem(const char** out, gcoGameObject** object, int32_t)
 }
 bool setDebugItem(gcoGameObject** object, const char* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillTreeControllerController* controller = gcoInstanceAs<GCoSkillTreeControllerController>(object);
     return controller && value && controller->setDebugItemName(value);
 }
 bool getItemActivated(bool* out, gcoGameObject** object, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillTreeControllerController* controller = gcoInstanceAs<GCoSkillTreeControllerController>(object);
     if (!controller || !out)
         return false;
     const pgmSkillTreeItem* item = controller->findItemStateByName(controller->getDebugItemName().c_str());
@@ -688,7 +690,7 @@ bool getItemActivated(bool* out, gcoGameObject** object, int32_t)
 }
 bool setItemActivated(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillTreeControllerController* controller = gcoInstanceAs<GCoSkillTreeControllerController>(object);
     if (!controller || !value)
         return false;
     if (pgmSkillTreeItem* item = controller->findItemStateByName(controller->getDebugItemName().c_str()))
@@ -697,36 +699,41 @@ bool setItemActivated(gcoGameObject** object, const bool* value, int32_t)
 }
 bool getLogContent(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!gcoInstanceAs<Controller>(object) || !out)
+    if (!gcoInstanceAs<GCoSkillTreeControllerController>(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool setLogContent(gcoGameObject** object, const bool* value, int32_t)
 {
-    Controller* controller = gcoInstanceAs<Controller>(object);
+    GCoSkillTreeControllerController* controller = gcoInstanceAs<GCoSkillTreeControllerController>(object);
     if (!controller || !value)
         return false;
     CommonCore::zdString listing;
     return controller->composeLogContent(listing);
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoSkillTreeControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("Debug\\Item", gcoPropertyType::TEXT, &getDebugItem, &setDebugItem),
-    describe("Debug\\ItemActivated", gcoPropertyType::BOOL, &getItemActivated, &setItemActivated),
-    describe("Debug\\LogContent", gcoPropertyType::BOOL, &getLogContent, &setLogContent),
+gcoPropertyDescriptor s_gCoSkillTreeControllerDescriptors[] = {
+    gCoSkillTreeControllerDescribe("Debug\\Item", gcoPropertyType::TEXT, &getDebugItem, &setDebugItem),
+    gCoSkillTreeControllerDescribe("Debug\\ItemActivated", gcoPropertyType::BOOL, &getItemActivated, &setItemActivated),
+    gCoSkillTreeControllerDescribe("Debug\\LogContent", gcoPropertyType::BOOL, &getLogContent, &setLogContent),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("PlaySkillTreeController", &pgmGCoSkillTreeController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoSkillTreeControllerPropertyCount =
+    sizeof(s_gCoSkillTreeControllerDescriptors) / sizeof(s_gCoSkillTreeControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoSkillTreeControllerPropertyCount>
+    s_gCoSkillTreeControllerDescriptorList(s_gCoSkillTreeControllerDescriptors);
+gcoPropertyTable s_gCoSkillTreeControllerPropertyTable("PlaySkillTreeController",
+                                                       &pgmGCoSkillTreeController::s_classDefinition,
+                                                       s_gCoSkillTreeControllerDescriptorList.items,
+                                                       kGCoSkillTreeControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame
 

@@ -38,7 +38,7 @@ gcoGameObjectDefinition pgmSkill::s_classDefinition;
 
 const char* pgmSkill::getRegisteredName() { return "Skill"; }
 
-[[maybe_unused]] static const bool s_registered = pgmSkill::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_pgmSkillRegistered = pgmSkill::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmSkill), &pgmSkill::getRegisteredName);
 
 namespace
@@ -657,7 +657,7 @@ gcoPropertyDescriptor describeSkill(const char* name, int32_t type, Get get,
     return descriptor;
 }
 
-template <typename T, T (*Read)(const pgmSkill&)> bool readSkill(T* out, gcoGameObject** object, int32_t)
+template <typename T, T (*Read)(const pgmSkill&)> bool pgmSkillReadSkill(T* out, gcoGameObject** object, int32_t)
 {
     const pgmSkill* skill = gcoInstanceAs<pgmSkill>(object);
     if (!skill || !out)
@@ -676,15 +676,15 @@ bool skillCancelable(const pgmSkill& skill) { return skill.isInterruptible(); }
 int32_t skillStep(const pgmSkill& skill) { return skill.getStepIndex(); }
 
 gcoPropertyDescriptor s_skillDescriptors[] = {
-    describeSkill("SKILL\\Name", gcoPropertyType::TEXT, &readSkill<const char*, &skillName>),
-    describeSkill("SKILL\\Purpose", gcoPropertyType::ENUM, &readSkill<int32_t, &skillPurpose>,
+    describeSkill("SKILL\\Name", gcoPropertyType::TEXT, &pgmSkillReadSkill<const char*, &skillName>),
+    describeSkill("SKILL\\Purpose", gcoPropertyType::ENUM, &pgmSkillReadSkill<int32_t, &skillPurpose>,
                   pliLibESkillPurposeEnumDict),
-    describeSkill("SKILL\\IfFromAI", gcoPropertyType::BOOL, &readSkill<bool, &skillFromAi>),
-    describeSkill("SKILL\\DistanceMin", gcoPropertyType::FLOAT, &readSkill<float, &skillMinimum>),
-    describeSkill("SKILL\\DistanceMax", gcoPropertyType::FLOAT, &readSkill<float, &skillMaximum>),
-    describeSkill("SKILL\\IsReady", gcoPropertyType::BOOL, &readSkill<bool, &skillReady>),
-    describeSkill("SKILL\\CanBeCanceled", gcoPropertyType::BOOL, &readSkill<bool, &skillCancelable>),
-    describeSkill("SKILL\\CurrentActionIndex", gcoPropertyType::INT, &readSkill<int32_t, &skillStep>),
+    describeSkill("SKILL\\IfFromAI", gcoPropertyType::BOOL, &pgmSkillReadSkill<bool, &skillFromAi>),
+    describeSkill("SKILL\\DistanceMin", gcoPropertyType::FLOAT, &pgmSkillReadSkill<float, &skillMinimum>),
+    describeSkill("SKILL\\DistanceMax", gcoPropertyType::FLOAT, &pgmSkillReadSkill<float, &skillMaximum>),
+    describeSkill("SKILL\\IsReady", gcoPropertyType::BOOL, &pgmSkillReadSkill<bool, &skillReady>),
+    describeSkill("SKILL\\CanBeCanceled", gcoPropertyType::BOOL, &pgmSkillReadSkill<bool, &skillCancelable>),
+    describeSkill("SKILL\\CurrentActionIndex", gcoPropertyType::INT, &pgmSkillReadSkill<int32_t, &skillStep>),
 };
 constexpr uint32_t kSkillPropertyCount = sizeof(s_skillDescriptors) / sizeof(s_skillDescriptors[0]);
 gcoPropertyDescriptor* s_skillDescriptorList[kSkillPropertyCount];

@@ -10,7 +10,7 @@ gcoGameObjectDefinition pgmSkillCharge::s_classDefinition;
 
 const char* pgmSkillCharge::getRegisteredName() { return "SkillCharge"; }
 
-[[maybe_unused]] static const bool s_registered = pgmSkillCharge::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_skillChargeRegistered = pgmSkillCharge::s_classDefinition.initAbstract(
     &pgmSkill::s_classDefinition, sizeof(pgmSkillCharge), &pgmSkillCharge::getRegisteredName);
 
 void pgmSkillCharge::endSkill(int32_t reason)

@@ -23,7 +23,7 @@ gcoGameObjectDefinition pgmSkillCross::s_classDefinition;
 
 const char* pgmSkillCross::getRegisteredName() { return "SkillCross"; }
 
-[[maybe_unused]] static const bool s_registered = pgmSkillCross::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_skillCrossRegistered = pgmSkillCross::s_classDefinition.initAbstract(
     &pgmSkill::s_classDefinition, sizeof(pgmSkillCross), &pgmSkillCross::getRegisteredName);
 
 namespace
@@ -34,7 +34,7 @@ constexpr int32_t kForbiddenStates[] = {
     pliECharacterStateType_ALLOW_QUEUESKILL, pliECharacterStateType_ALLOW_NEXTSKILL,
     pliECharacterStateType_ALLOW_TARGETABLE,
 };
-constexpr int32_t kForbid = 1;
+constexpr int32_t kSkillCrossForbid = 1;
 } // namespace
 
 pgmSkillCross::pgmSkillCross(const pliSkill* definition, const pliConditionContext& context)
@@ -100,7 +100,7 @@ void pgmSkillCross::start()
     if (!state)
         return;
     for (int32_t i = 0; i < kPushedStates; ++i)
-        m_handles[i] = state->pushStateValue(kForbiddenStates[i], kForbid);
+        m_handles[i] = state->pushStateValue(kForbiddenStates[i], kSkillCrossForbid);
     m_pushed = true;
 }
 

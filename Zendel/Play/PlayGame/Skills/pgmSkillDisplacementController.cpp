@@ -15,13 +15,14 @@ gcoGameObjectDefinition pgmSkillDisplacementController::s_classDefinition;
 
 const char* pgmSkillDisplacementController::getRegisteredName() { return "SkillDisplacementController"; }
 
-[[maybe_unused]] static const bool s_registered = pgmSkillDisplacementController::s_classDefinition.initAbstract(
-    &pgmDisplacementController::s_classDefinition, sizeof(pgmSkillDisplacementController),
-    &pgmSkillDisplacementController::getRegisteredName);
+[[maybe_unused]] static const bool s_skillDisplacementControllerRegistered =
+    pgmSkillDisplacementController::s_classDefinition.initAbstract(&pgmDisplacementController::s_classDefinition,
+                                                                   sizeof(pgmSkillDisplacementController),
+                                                                   &pgmSkillDisplacementController::getRegisteredName);
 
 namespace
 {
-constexpr float kTopSpeed = 400.0f;
+constexpr float kSkillDisplacementControllerTopSpeed = 400.0f;
 // Near both the route's next point and its end, a skill's move eases from
 // the animation's own motion into the scripted approach over this distance.
 constexpr float kSlowDownDistance = 300.0f;
@@ -75,7 +76,7 @@ void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
     updateReached(path, *owner, order);
 
     const CommonCore::zdVec3 position = owner->getPosition();
-    const pgmSpeedRange range{0.0f, order.speed, kTopSpeed};
+    const pgmSpeedRange range{0.0f, order.speed, kSkillDisplacementControllerTopSpeed};
     const bool targetValid = order.request.target.isValid();
     // Standing: the character's own place is the step; it keeps turning to
     // what the order faces.

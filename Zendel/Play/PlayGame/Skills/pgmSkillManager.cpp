@@ -19,9 +19,9 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
-constexpr const char* kSource = "PlayGame\\pgmSkillManager";
+constexpr uint32_t kSkillManagerFactoryLine = 13;
+constexpr uint32_t kSkillManagerDestroyInstanceLine = 13;
+constexpr const char* kSkillManagerSource = "PlayGame\\pgmSkillManager";
 constexpr uint32_t kSkillLine = 73;
 constexpr uint32_t kReleaseLine = 94;
 constexpr uint32_t kSkillBehaviourLine = 106;
@@ -44,10 +44,10 @@ pgmSkill* makeSkill(gcoSpareBlocks& blocks, const pliSkill* definition, const pl
 }
 } // namespace
 
-GCO_DEFINE_SINGLETON(pgmSkillManager, gcoManager, "SkillManager", "PlayGame\\pgmSkillManager", kFactoryLine,
-                     "PlayGame\\pgmSkillManager", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON(pgmSkillManager, gcoManager, "SkillManager", "PlayGame\\pgmSkillManager", kSkillManagerFactoryLine,
+                     "PlayGame\\pgmSkillManager", kSkillManagerDestroyInstanceLine)
 
-pgmSkillManager::pgmSkillManager() : m_spareBlocks(kSkillBlockSize, kSource, kSkillLine) {}
+pgmSkillManager::pgmSkillManager() : m_spareBlocks(kSkillBlockSize, kSkillManagerSource, kSkillLine) {}
 
 pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliConditionContext& context)
 {
@@ -90,7 +90,7 @@ void pgmSkillManager::releaseSkill(pgmSkill* skill)
     if (index < 0)
     {
         // Not one of this manager's blocks.
-        CommonCore::destroy(skill, kSource, kReleaseLine);
+        CommonCore::destroy(skill, kSkillManagerSource, kReleaseLine);
         return;
     }
     m_skills.removeAt(index);
@@ -107,7 +107,7 @@ pgmSkillBehaviour* pgmSkillManager::createSkillBehaviour(int32_t kind)
     case 2:
     case 4:
     case 5:
-        return CommonCore::create<pgmSkillBehaviour>(kSource, kSkillBehaviourLine);
+        return CommonCore::create<pgmSkillBehaviour>(kSkillManagerSource, kSkillBehaviourLine);
     default:
         return nullptr;
     }
@@ -118,7 +118,7 @@ void pgmSkillManager::releaseSkillBehaviour(pgmSkillBehaviour* behaviour)
     if (!behaviour)
         return;
     behaviour->destroy(0);
-    CommonCore::memoryFree(behaviour, kSource, kReleaseSkillBehaviourLine);
+    CommonCore::memoryFree(behaviour, kSkillManagerSource, kReleaseSkillBehaviourLine);
 }
 
 void pgmSkillManager::updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world)

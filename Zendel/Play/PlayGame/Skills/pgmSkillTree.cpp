@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmSkillTree";
+constexpr const char* kPgmSkillTreeSource = "PlayGame\\pgmSkillTree";
 }
 
 pgmSkillTree::~pgmSkillTree()
@@ -22,18 +22,18 @@ pgmSkillTree::~pgmSkillTree()
 void pgmSkillTree::destroyList(ItemList& list)
 {
     for (pgmSkillTreeItem* item : list)
-        CommonCore::destroy(item, kSource, __LINE__);
+        CommonCore::destroy(item, kPgmSkillTreeSource, __LINE__);
     list.clear();
 }
 
 bool pgmSkillTree::addState(ItemList& list, const pliSkillTreeItem* definition)
 {
-    auto* state = CommonCore::create<pgmSkillTreeItem>(kSource, __LINE__);
+    auto* state = CommonCore::create<pgmSkillTreeItem>(kPgmSkillTreeSource, __LINE__);
     if (!state)
         return false;
     if (!state->setDefinition(definition) || !list.pushBack(state))
     {
-        CommonCore::destroy(state, kSource, __LINE__);
+        CommonCore::destroy(state, kPgmSkillTreeSource, __LINE__);
         return false;
     }
     state->setPage(this);

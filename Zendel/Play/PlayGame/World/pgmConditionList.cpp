@@ -27,12 +27,12 @@ gcoGameObjectDefinition pgmConditionList::s_classDefinition;
 const char* pgmConditionList::getRegisteredName() { return "ConditionList"; }
 
 // Not created by name: owners embed it.
-[[maybe_unused]] static const bool s_registered = pgmConditionList::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_conditionListRegistered = pgmConditionList::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmConditionList), &pgmConditionList::getRegisteredName);
 
 namespace
 {
-constexpr const char* kTypePrefix = "pliCommandCondition_";
+constexpr const char* kConditionListTypePrefix = "pliCommandCondition_";
 constexpr const char* kConditionsKey = "LibConditions";
 
 // The actor a list speaks for: its owner, or the actor owning its owner
@@ -132,14 +132,14 @@ pliCommandCondition* pgmConditionList::setConditionType(int32_t index, int32_t v
 {
     if (!pgmScriptListSlots::prepare(m_own, index, getLevelOwner()))
         return nullptr;
-    CommonCore::zdLibElementMetadata* metadata =
-        pgmScriptListSlots::typeOfKind(kTypePrefix, pliCommandConditionDefinition::getList().getTypeName(value));
+    CommonCore::zdLibElementMetadata* metadata = pgmScriptListSlots::typeOfKind(
+        kConditionListTypePrefix, pliCommandConditionDefinition::getList().getTypeName(value));
     return metadata ? setCondition(index, metadata) : nullptr;
 }
 
 int32_t pgmConditionList::getConditionType(int32_t index) const
 {
-    return pgmScriptListSlots::typeValue(getOwnCondition(index), kTypePrefix,
+    return pgmScriptListSlots::typeValue(getOwnCondition(index), kConditionListTypePrefix,
                                          pliCommandConditionDefinition::getList().getEntries());
 }
 
@@ -219,11 +219,11 @@ namespace ZendelGame
 {
 namespace
 {
-pgmConditionList* listOf(gcoGameObject** object) { return gcoInstanceAs<pgmConditionList>(object); }
+pgmConditionList* conditionListListOf(gcoGameObject** object) { return gcoInstanceAs<pgmConditionList>(object); }
 
 bool getValidation(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !out)
         return false;
     *out = list->getValidationType();
@@ -231,54 +231,54 @@ bool getValidation(int32_t* out, gcoGameObject** object, int32_t)
 }
 bool setValidation(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !value)
         return false;
     list->editValidationType(*value);
     return true;
 }
-template <int32_t Slot> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t Slot> bool conditionListGetType(int32_t* out, gcoGameObject** object, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !out)
         return false;
     *out = list->getConditionType(Slot);
     return true;
 }
-template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+template <int32_t Slot> bool conditionListSetType(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !value)
         return false;
     list->setConditionType(Slot, *value);
     return true;
 }
-template <int32_t Slot, bool External> bool getCondition(void** out, gcoGameObject** object, int32_t)
+template <int32_t Slot, bool External> bool conditionListGetCondition(void** out, gcoGameObject** object, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !out)
         return false;
     *out = External ? list->getExternalCondition(Slot) : list->getOwnCondition(Slot);
     return true;
 }
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool conditionListGetOff(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!out || !listOf(object))
+    if (!out || !conditionListListOf(object))
         return false;
     *out = false;
     return true;
 }
 bool getLast(bool* out, gcoGameObject** object, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !out)
         return false;
     *out = list->getLastResult();
     return true;
 }
-bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
+bool conditionListSetResetOnce(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !value)
         return false;
     list->resetOnceConditions(*value);
@@ -286,7 +286,7 @@ bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
 }
 bool setRefresh(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmConditionList* list = listOf(object);
+    pgmConditionList* list = conditionListListOf(object);
     if (!list || !value)
         return false;
     if (*value)
@@ -302,21 +302,22 @@ gcoPropertyDescriptor validationProperty()
     descriptor.value.init(&getValidation, &setValidation, 0, 0, 0, kValidationTypes);
     return descriptor;
 }
-template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
+template <int32_t Slot> gcoPropertyDescriptor conditionListTypeProperty(const char* name)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
-    descriptor.value.init(&getType<Slot>, &setType<Slot>, 0, 0, 0,
+    descriptor.value.init(&conditionListGetType<Slot>, &conditionListSetType<Slot>, 0, 0, 0,
                           pliCommandConditionDefinition::getList().getEntries());
     return descriptor;
 }
 template <int32_t Slot, bool External> gcoPropertyDescriptor conditionProperty(const char* name)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-    descriptor.value.init(&getCondition<Slot, External>, nullptr, 0, 0, 0, nullptr);
+    descriptor.value.init(&conditionListGetCondition<Slot, External>, nullptr, 0, 0, 0, nullptr);
     descriptor.value.setReferenceType(pliCommandCondition::getStaticMetadata());
     return descriptor;
 }
-gcoPropertyDescriptor switchProperty(const char* name, gcoPropertyGetter<bool> getter, gcoPropertySetter<bool> setter)
+gcoPropertyDescriptor conditionListSwitchProperty(const char* name, gcoPropertyGetter<bool> getter,
+                                                  gcoPropertySetter<bool> setter)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
     descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
@@ -324,24 +325,40 @@ gcoPropertyDescriptor switchProperty(const char* name, gcoPropertyGetter<bool> g
 }
 
 gcoPropertyDescriptor s_validation = validationProperty();
-gcoPropertyDescriptor s_type1 = typeProperty<0>("CONDITIONS\\ConditionType1");
-gcoPropertyDescriptor s_lib1 = conditionProperty<0, false>("CONDITIONS\\ConditionLib1");
-gcoPropertyDescriptor s_type2 = typeProperty<1>("CONDITIONS\\ConditionType2");
-gcoPropertyDescriptor s_lib2 = conditionProperty<1, false>("CONDITIONS\\ConditionLib2");
-gcoPropertyDescriptor s_type3 = typeProperty<2>("CONDITIONS\\ConditionType3");
-gcoPropertyDescriptor s_lib3 = conditionProperty<2, false>("CONDITIONS\\ConditionLib3");
-gcoPropertyDescriptor s_type4 = typeProperty<3>("CONDITIONS\\ConditionType4");
-gcoPropertyDescriptor s_lib4 = conditionProperty<3, false>("CONDITIONS\\ConditionLib4");
-gcoPropertyDescriptor s_external1 = conditionProperty<0, true>("CONDITIONS\\ExternalConditionsLib1");
-gcoPropertyDescriptor s_external2 = conditionProperty<1, true>("CONDITIONS\\ExternalConditionsLib2");
-gcoPropertyDescriptor s_external3 = conditionProperty<2, true>("CONDITIONS\\ExternalConditionsLib3");
-gcoPropertyDescriptor s_external4 = conditionProperty<3, true>("CONDITIONS\\ExternalConditionsLib4");
-gcoPropertyDescriptor s_resetOnce = switchProperty("CONDITIONS\\ResetOnceCond", &getOff, &setResetOnce);
-gcoPropertyDescriptor s_last = switchProperty("CONDITIONS\\LastConditionCheck", &getLast, nullptr);
-gcoPropertyDescriptor s_refresh = switchProperty("CONDITIONS\\RefreshConditions", &getOff, &setRefresh);
-gcoPropertyDescriptor* const s_properties[] = {
-    &s_validation, &s_type1,     &s_lib1,      &s_type2,     &s_lib2,      &s_type3,     &s_lib3, &s_type4,
-    &s_lib4,       &s_external1, &s_external2, &s_external3, &s_external4, &s_resetOnce, &s_last, &s_refresh};
-gcoPropertyTable s_propertyTable("ConditionList", &pgmConditionList::s_classDefinition, s_properties, 16);
+gcoPropertyDescriptor s_conditionListType1 = conditionListTypeProperty<0>("CONDITIONS\\ConditionType1");
+gcoPropertyDescriptor s_conditionListLib1 = conditionProperty<0, false>("CONDITIONS\\ConditionLib1");
+gcoPropertyDescriptor s_conditionListType2 = conditionListTypeProperty<1>("CONDITIONS\\ConditionType2");
+gcoPropertyDescriptor s_conditionListLib2 = conditionProperty<1, false>("CONDITIONS\\ConditionLib2");
+gcoPropertyDescriptor s_conditionListType3 = conditionListTypeProperty<2>("CONDITIONS\\ConditionType3");
+gcoPropertyDescriptor s_conditionListLib3 = conditionProperty<2, false>("CONDITIONS\\ConditionLib3");
+gcoPropertyDescriptor s_conditionListType4 = conditionListTypeProperty<3>("CONDITIONS\\ConditionType4");
+gcoPropertyDescriptor s_conditionListLib4 = conditionProperty<3, false>("CONDITIONS\\ConditionLib4");
+gcoPropertyDescriptor s_conditionListExternal1 = conditionProperty<0, true>("CONDITIONS\\ExternalConditionsLib1");
+gcoPropertyDescriptor s_conditionListExternal2 = conditionProperty<1, true>("CONDITIONS\\ExternalConditionsLib2");
+gcoPropertyDescriptor s_conditionListExternal3 = conditionProperty<2, true>("CONDITIONS\\ExternalConditionsLib3");
+gcoPropertyDescriptor s_conditionListExternal4 = conditionProperty<3, true>("CONDITIONS\\ExternalConditionsLib4");
+gcoPropertyDescriptor s_conditionListResetOnce =
+    conditionListSwitchProperty("CONDITIONS\\ResetOnceCond", &conditionListGetOff, &conditionListSetResetOnce);
+gcoPropertyDescriptor s_last = conditionListSwitchProperty("CONDITIONS\\LastConditionCheck", &getLast, nullptr);
+gcoPropertyDescriptor s_refresh =
+    conditionListSwitchProperty("CONDITIONS\\RefreshConditions", &conditionListGetOff, &setRefresh);
+gcoPropertyDescriptor* const s_conditionListProperties[] = {&s_validation,
+                                                            &s_conditionListType1,
+                                                            &s_conditionListLib1,
+                                                            &s_conditionListType2,
+                                                            &s_conditionListLib2,
+                                                            &s_conditionListType3,
+                                                            &s_conditionListLib3,
+                                                            &s_conditionListType4,
+                                                            &s_conditionListLib4,
+                                                            &s_conditionListExternal1,
+                                                            &s_conditionListExternal2,
+                                                            &s_conditionListExternal3,
+                                                            &s_conditionListExternal4,
+                                                            &s_conditionListResetOnce,
+                                                            &s_last,
+                                                            &s_refresh};
+gcoPropertyTable s_conditionListPropertyTable("ConditionList", &pgmConditionList::s_classDefinition,
+                                              s_conditionListProperties, 16);
 } // namespace
 } // namespace ZendelGame

@@ -9,7 +9,7 @@ gcoGameObjectDefinition pgmCrossObjectWay::s_classDefinition;
 
 const char* pgmCrossObjectWay::getRegisteredName() { return "CrossObjectWay"; }
 
-[[maybe_unused]] static const bool s_registered = pgmCrossObjectWay::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_crossObjectWayRegistered = pgmCrossObjectWay::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmCrossObjectWay), &pgmCrossObjectWay::getRegisteredName);
 
 void pgmCrossObjectWay::setDefinition(const pliCrossObjectWay* definition, int32_t index, gcoGameActor* owner)

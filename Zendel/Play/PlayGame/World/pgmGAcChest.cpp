@@ -10,7 +10,7 @@ gcoGameObjectDefinition pgmGAcChest::s_classDefinition;
 
 const char* pgmGAcChest::getRegisteredName() { return "Chest"; }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gAcChestRegistered =
     pgmGAcChest::s_classDefinition.initWithArgFactory(&pgmGAcInteractiveObject::s_classDefinition, sizeof(pgmGAcChest),
                                                       &pgmGAcChest::getRegisteredName, &pgmGAcChest::createWithArg);
 

@@ -21,13 +21,13 @@ gcoGameObjectDefinition pgmGAcCrossObject::s_classDefinition;
 
 const char* pgmGAcCrossObject::getRegisteredName() { return "CrossObject"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcCrossObject::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcCrossObjectRegistered = pgmGAcCrossObject::s_classDefinition.initWithArgFactory(
     &pgmGAcInteractiveObject::s_classDefinition, sizeof(pgmGAcCrossObject), &pgmGAcCrossObject::getRegisteredName,
     &pgmGAcCrossObject::createWithArg);
 
 namespace
 {
-constexpr int32_t kDebugLayer = 1;
+constexpr int32_t kGAcCrossObjectDebugLayer = 1;
 constexpr float kMarkerAxisSize = 20.0f;
 // The engine sub-objects of what stands in a crossing's way.
 constexpr int32_t kBlockingKinds[] = {13, 15, 16};
@@ -292,12 +292,12 @@ bool pgmGAcCrossObject::drawDebugDetails(const float* transform, uint32_t* debug
         {
             const pgmSInteractionMarker& marker = way.getMarker(i);
             const CommonCore::zdMatrix44 matrix = marker.computeWorldMatrix();
-            draw->drawGizmo(&matrix.m[0][0], kMarkerAxisSize, kDebugLayer);
+            draw->drawGizmo(&matrix.m[0][0], kMarkerAxisSize, kGAcCrossObjectDebugLayer);
             const CommonCore::zdVec3 at = matrix.getTranslation();
             const float centre[3] = {at.x, at.y, at.z};
             const Label label = labelOf(marker.type);
             if (label.text)
-                draw->drawText(centre, label.r, label.g, label.b, 255, kDebugLayer, label.text);
+                draw->drawText(centre, label.r, label.g, label.b, 255, kGAcCrossObjectDebugLayer, label.text);
         }
         for (int32_t link = 0; link < 4; ++link)
         {
@@ -310,9 +310,9 @@ bool pgmGAcCrossObject::drawDebugDetails(const float* transform, uint32_t* debug
             const float p[3] = {a.x, a.y, a.z};
             const float q[3] = {b.x, b.y, b.z};
             if (link < 2)
-                draw->drawLine(p, q, 255, 201, 14, 255, kDebugLayer);
+                draw->drawLine(p, q, 255, 201, 14, 255, kGAcCrossObjectDebugLayer);
             else
-                draw->drawLine(p, q, 255, 0, 0, 255, kDebugLayer);
+                draw->drawLine(p, q, 255, 0, 0, 255, kGAcCrossObjectDebugLayer);
         }
     }
     return true;
@@ -350,7 +350,7 @@ gcoPropertyDescriptor describeAutosave()
     return descriptor;
 }
 
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gAcCrossObjectGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!out || !gcoInstanceAs<pgmGAcCrossObject>(object))
         return false;
@@ -370,7 +370,7 @@ bool runPlacementCheck(gcoGameObject** object, const bool*, int32_t)
 gcoPropertyDescriptor describeCheckPlacement()
 {
     gcoPropertyDescriptor descriptor("CROSS\\CheckPlacement", nullptr, gcoPropertyType::BOOL, false);
-    descriptor.value.init(&getOff, &runPlacementCheck, 0, 0, 0, nullptr);
+    descriptor.value.init(&gAcCrossObjectGetOff, &runPlacementCheck, 0, 0, 0, nullptr);
     return descriptor;
 }
 

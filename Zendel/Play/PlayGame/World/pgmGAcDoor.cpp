@@ -16,7 +16,7 @@ gcoGameObjectDefinition pgmGAcDoor::s_classDefinition;
 
 const char* pgmGAcDoor::getRegisteredName() { return "Door"; }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gAcDoorRegistered =
     pgmGAcDoor::s_classDefinition.initWithArgFactory(&pgmGAcInteractiveObject::s_classDefinition, sizeof(pgmGAcDoor),
                                                      &pgmGAcDoor::getRegisteredName, &pgmGAcDoor::createWithArg);
 
@@ -86,7 +86,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gAcDoorGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!out || !gcoInstanceAs<pgmGAcDoor>(object))
         return false;
@@ -106,7 +106,7 @@ bool generate(gcoGameObject** object, const bool*, int32_t)
 gcoPropertyDescriptor describeGeneratePathNode()
 {
     gcoPropertyDescriptor descriptor("DOOR\\GeneratePathNode", nullptr, gcoPropertyType::BOOL, false);
-    descriptor.value.init(&getOff, &generate, 0, 0, 0, nullptr);
+    descriptor.value.init(&gAcDoorGetOff, &generate, 0, 0, 0, nullptr);
     return descriptor;
 }
 

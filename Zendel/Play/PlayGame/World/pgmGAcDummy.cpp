@@ -17,15 +17,18 @@ gcoGameObject* pgmGAcDummy::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcDummy>(handle, "PlayGame\\pgmGAcDummy.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gAcDummyRegistered =
     pgmGAcDummy::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(pgmGAcDummy),
                                                       &pgmGAcDummy::getRegisteredName, &pgmGAcDummy::createWithArg);
 
 namespace
 {
-constexpr int32_t kEngineStateOn = 1;
+constexpr int32_t kGAcDummyEngineStateOn = 1;
 
-uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
+uint8_t gAcDummyChannel(float value)
+{
+    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+}
 } // namespace
 
 bool pgmGAcDummy::serialize(Zendel::zdiArchive& archive)
@@ -37,7 +40,7 @@ bool pgmGAcDummy::serialize(Zendel::zdiArchive& archive)
 void pgmGAcDummy::activate()
 {
     gcoGameActor::activate();
-    setEngineState(kEngineStateOn);
+    setEngineState(kGAcDummyEngineStateOn);
     if (Zendel::zdiEngineObject* object = getEngineObject())
         if (object->getSceneNode() == 0)
             object->createSceneNode();
@@ -64,7 +67,7 @@ bool pgmGAcDummy::drawDebugDetails(const float*, uint32_t*)
     const CommonCore::zdVec3 position = getPosition();
     const float centre[3] = {position.x, position.y, position.z};
     const float size[3] = {getSize(), getSize(), getSize()};
-    draw->drawBox(centre, size, channel(color.x), channel(color.y), channel(color.z), 255, 0);
+    draw->drawBox(centre, size, gAcDummyChannel(color.x), gAcDummyChannel(color.y), gAcDummyChannel(color.z), 255, 0);
     return true;
 }
 
@@ -77,7 +80,8 @@ bool pgmGAcDummy::drawDebug(const float*, uint32_t*)
     CommonCore::zdVec3 color;
     getRadiusColor(color);
     const CommonCore::zdMatrix44 matrix = getWorldMatrix();
-    draw->drawCircle(&matrix.m[0][0], radius, channel(color.x), channel(color.y), channel(color.z), 255, 0);
+    draw->drawCircle(&matrix.m[0][0], radius, gAcDummyChannel(color.x), gAcDummyChannel(color.y),
+                     gAcDummyChannel(color.z), 255, 0);
     return true;
 }
 

@@ -35,22 +35,23 @@ gcoGameObjectDefinition pgmGAcInteractiveObject::s_classDefinition;
 
 const char* pgmGAcInteractiveObject::getRegisteredName() { return "InteractiveObject"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcInteractiveObject::s_classDefinition.initWithArgFactory(
-    &pgmGAcPlaceable::s_classDefinition, sizeof(pgmGAcInteractiveObject), &pgmGAcInteractiveObject::getRegisteredName,
-    &pgmGAcInteractiveObject::createWithArg);
+[[maybe_unused]] static const bool s_gAcInteractiveObjectRegistered =
+    pgmGAcInteractiveObject::s_classDefinition.initWithArgFactory(
+        &pgmGAcPlaceable::s_classDefinition, sizeof(pgmGAcInteractiveObject),
+        &pgmGAcInteractiveObject::getRegisteredName, &pgmGAcInteractiveObject::createWithArg);
 
 namespace
 {
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kGAcInteractiveObjectDegreesToRadians = 0.017453292f;
 // The engine state of an object in play.
-constexpr int32_t kEngineStateOn = 1;
+constexpr int32_t kGAcInteractiveObjectEngineStateOn = 1;
 // The library events around a reload (kind 4): before (code 0) and after (1).
-constexpr int32_t kLibraryReplacing = 0;
-constexpr int32_t kLibraryReplaced = 1;
+constexpr int32_t kGAcInteractiveObjectLibraryReplacing = 0;
+constexpr int32_t kGAcInteractiveObjectLibraryReplaced = 1;
 // The debug drawing's layer.
-constexpr int32_t kDebugLayer = 1;
+constexpr int32_t kGAcInteractiveObjectDebugLayer = 1;
 
-Zendel::zdiRigidBodyService* rigidBodies()
+Zendel::zdiRigidBodyService* gAcInteractiveObjectRigidBodies()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService);
 }
@@ -126,9 +127,9 @@ void pgmGAcInteractiveObject::onGameEvent(const gcoGameEvent* event)
     pgmGAcPlaceable::onGameEvent(event);
     if (!event || event->kind != gcoGameEventKind::LIBRARY || event->param1 != 0)
         return;
-    if (event->code == kLibraryReplacing)
+    if (event->code == kGAcInteractiveObjectLibraryReplacing)
         setDefinition(nullptr);
-    else if (event->code == kLibraryReplaced)
+    else if (event->code == kGAcInteractiveObjectLibraryReplaced)
     {
         // setTag compares with the stored tag: hand it a copy.
         const CommonCore::zdString tag(m_tag);
@@ -142,7 +143,7 @@ void pgmGAcInteractiveObject::activate()
     Zendel::zdiEngineObject* object = getEngineObject();
     if (!object)
         return;
-    object->setState(kEngineStateOn);
+    object->setState(kGAcInteractiveObjectEngineStateOn);
     if (!object->getSceneNode())
         object->createSceneNode();
 }
@@ -150,7 +151,7 @@ void pgmGAcInteractiveObject::activate()
 void pgmGAcInteractiveObject::reactivate(int32_t argument)
 {
     pgmGAcPlaceable::reactivate(argument);
-    setEngineState(kEngineStateOn);
+    setEngineState(kGAcInteractiveObjectEngineStateOn);
 }
 
 void pgmGAcInteractiveObject::initComponents()
@@ -359,7 +360,7 @@ bool pgmGAcInteractiveObject::hasAllCollisionBodies() const
 
 void pgmGAcInteractiveObject::destroyCollisionBodies()
 {
-    Zendel::zdiRigidBodyService* bodies = rigidBodies();
+    Zendel::zdiRigidBodyService* bodies = gAcInteractiveObjectRigidBodies();
     for (int32_t i = 0; i < m_collisionBodies.getCount(); ++i)
         if (bodies && m_collisionBodies[i])
             bodies->destroyBoxBody(m_collisionBodies[i]);
@@ -368,7 +369,7 @@ void pgmGAcInteractiveObject::destroyCollisionBodies()
 
 void pgmGAcInteractiveObject::buildCollisionBodies()
 {
-    Zendel::zdiRigidBodyService* bodies = rigidBodies();
+    Zendel::zdiRigidBodyService* bodies = gAcInteractiveObjectRigidBodies();
     if (!m_definition || !bodies || !getEngineObject())
         return;
     const struct
@@ -383,8 +384,9 @@ void pgmGAcInteractiveObject::buildCollisionBodies()
             continue;
         Zendel::zdiBoxBodyDescription description{};
         const CommonCore::zdMatrix44 rotation =
-            pgmMatrixFromEulerAngles(box->orientation.x * kDegreesToRadians, box->orientation.y * kDegreesToRadians,
-                                     box->orientation.z * kDegreesToRadians);
+            pgmMatrixFromEulerAngles(box->orientation.x * kGAcInteractiveObjectDegreesToRadians,
+                                     box->orientation.y * kGAcInteractiveObjectDegreesToRadians,
+                                     box->orientation.z * kGAcInteractiveObjectDegreesToRadians);
         const CommonCore::zdMatrix44 pose = CommonCore::zdMatrix44::fromRotationAndPosition(
             rotation, {box->position.x, box->position.y, box->position.z});
         for (int row = 0; row < 4; ++row)
@@ -421,7 +423,7 @@ void pgmGAcInteractiveObject::setTag(const char* tag)
     collectResources(loader);
     onResourcesLoaded();
     applyStartStance();
-    if (Zendel::zdiRigidBodyService* bodies = rigidBodies())
+    if (Zendel::zdiRigidBodyService* bodies = gAcInteractiveObjectRigidBodies())
         for (int32_t i = 0; i < m_collisionBodies.getCount(); ++i)
             bodies->refreshBody(m_collisionBodies[i]);
 }
@@ -465,16 +467,16 @@ bool pgmGAcInteractiveObject::drawDebugDetails(const float* transform, uint32_t*
         const CommonCore::zdVec3 position = getPosition();
         const float at[3] = {position.x, position.y, position.z};
         const float size[3] = {50.0f, 50.0f, 50.0f};
-        draw->drawBox(at, size, 0, 0, 255, 255, kDebugLayer);
+        draw->drawBox(at, size, 0, 0, 255, 255, kGAcInteractiveObjectDebugLayer);
         // A pin above the object: a ball on a post.
         const float ball[3] = {position.x, position.y, position.z + 17.5f};
-        draw->drawSphere(ball, 7.5f, 0, 128, 255, 255, kDebugLayer);
+        draw->drawSphere(ball, 7.5f, 0, 128, 255, 255, kGAcInteractiveObjectDebugLayer);
         const float post[3] = {ball[0], ball[1], ball[2] - 25.0f};
         const float postSize[3] = {10.0f, 10.0f, 27.5f};
-        draw->drawBox(post, postSize, 0, 128, 255, 255, kDebugLayer);
+        draw->drawBox(post, postSize, 0, 128, 255, 255, kGAcInteractiveObjectDebugLayer);
     }
     pgmGAcPlaceable::drawDebugDetails(transform, debugFlags);
-    Zendel::zdiRigidBodyService* bodies = rigidBodies();
+    Zendel::zdiRigidBodyService* bodies = gAcInteractiveObjectRigidBodies();
     if (!draw || !bodies)
         return true;
     for (int32_t i = 0; i < m_collisionBodies.getCount(); ++i)
@@ -490,9 +492,9 @@ bool pgmGAcInteractiveObject::drawDebugDetails(const float* transform, uint32_t*
         const float centre[3] = {matrix[12], matrix[13], matrix[14]};
         const float size[3] = {2.0f * half[0] + inset, 2.0f * half[1] + inset, 2.0f * half[2] + inset};
         if (camera)
-            draw->drawBox(centre, size, 100, 50, 100, 100, kDebugLayer);
+            draw->drawBox(centre, size, 100, 50, 100, 100, kGAcInteractiveObjectDebugLayer);
         else
-            draw->drawBox(centre, size, 100, 100, 100, 100, kDebugLayer);
+            draw->drawBox(centre, size, 100, 100, 100, 100, kGAcInteractiveObjectDebugLayer);
     }
     return true;
 }
@@ -508,8 +510,8 @@ namespace
 // definition (at most kMaxListedStances), shared by every interactive object
 // and rebuilt at each read.
 constexpr int32_t kMaxListedStances = 19;
-CommonCore::zdEnumDictionaryEntry s_stanceList[kMaxListedStances + 1] = {{"NORMAL", pliLibEActionStance_NORMAL},
-                                                                         {nullptr, 0}};
+CommonCore::zdEnumDictionaryEntry s_gAcInteractiveObjectStanceList[kMaxListedStances + 1] = {
+    {"NORMAL", pliLibEActionStance_NORMAL}, {nullptr, 0}};
 
 const char* stanceName(int32_t stance)
 {
@@ -531,13 +533,13 @@ void rebuildStanceList(const pliInteractiveObject* definition)
         {
             if (count == kMaxListedStances)
                 break;
-            s_stanceList[count++] = {stanceName(stance.type.m_value), stance.type.m_value};
+            s_gAcInteractiveObjectStanceList[count++] = {stanceName(stance.type.m_value), stance.type.m_value};
         }
     if (count == 0)
-        s_stanceList[count++] = {"NORMAL", pliLibEActionStance_NORMAL};
-    s_stanceList[count] = {nullptr, 0};
+        s_gAcInteractiveObjectStanceList[count++] = {"NORMAL", pliLibEActionStance_NORMAL};
+    s_gAcInteractiveObjectStanceList[count] = {nullptr, 0};
     gcoPropertyEnumInfo& info = currentStanceDescriptor().value;
-    info.init(info.getter, info.setter, 0, 0, 0, s_stanceList);
+    info.init(info.getter, info.setter, 0, 0, 0, s_gAcInteractiveObjectStanceList);
 }
 
 bool getTag(const char** out, gcoGameObject** object, int32_t)
@@ -560,7 +562,7 @@ bool setTag(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 
-bool getStartStance(int32_t* out, gcoGameObject** object, int32_t)
+bool gAcInteractiveObjectGetStartStance(int32_t* out, gcoGameObject** object, int32_t)
 {
     const pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
     if (!interactive || !out)
@@ -602,14 +604,14 @@ gcoPropertyDescriptor describeTag()
 gcoPropertyDescriptor describeStartStance()
 {
     gcoPropertyDescriptor descriptor("STANCE\\StartStance", nullptr, gcoPropertyType::ENUM, false);
-    descriptor.value.init(&getStartStance, nullptr, 0, 0, 0, pliLibEActionStanceEnumDict);
+    descriptor.value.init(&gAcInteractiveObjectGetStartStance, nullptr, 0, 0, 0, pliLibEActionStanceEnumDict);
     return descriptor;
 }
 
 gcoPropertyDescriptor describeCurrentStance()
 {
     gcoPropertyDescriptor descriptor("STANCE\\CurrentStance", nullptr, gcoPropertyType::ENUM, false);
-    descriptor.value.init(&getCurrentStance, &setCurrentStance, 0, 0, 0, s_stanceList);
+    descriptor.value.init(&getCurrentStance, &setCurrentStance, 0, 0, 0, s_gAcInteractiveObjectStanceList);
     return descriptor;
 }
 

@@ -8,7 +8,7 @@ gcoGameObjectDefinition pgmGAcPlaceable::s_classDefinition;
 
 const char* pgmGAcPlaceable::getRegisteredName() { return "Placeable"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcPlaceable::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gAcPlaceableRegistered = pgmGAcPlaceable::s_classDefinition.initAbstract(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcPlaceable), &pgmGAcPlaceable::getRegisteredName);
 
 bool pgmGAcPlaceable::copyInto(gcoGameObject* target) const

@@ -19,7 +19,7 @@ gcoGameObject* pgmGAcProjectile::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcProjectile>(handle, "PlayGame\\pgmGAcProjectile.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcProjectile::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcProjectileRegistered = pgmGAcProjectile::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcProjectile), &pgmGAcProjectile::getRegisteredName,
     &pgmGAcProjectile::createWithArg);
 

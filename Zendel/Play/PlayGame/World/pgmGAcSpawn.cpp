@@ -23,7 +23,7 @@ gcoGameObjectDefinition pgmGAcSpawn::s_classDefinition;
 
 const char* pgmGAcSpawn::getRegisteredName() { return "Spawn"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSpawn::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gAcSpawnRegistered = pgmGAcSpawn::s_classDefinition.initAbstract(
     &pgmWaypoint::s_classDefinition, sizeof(pgmGAcSpawn), &pgmGAcSpawn::getRegisteredName);
 
 const CommonCore::zdEnumDictionaryEntry pgmGAcSpawn::kInitiatorBitNames[] = {
@@ -32,11 +32,11 @@ const CommonCore::zdEnumDictionaryEntry pgmGAcSpawn::kInitiatorBitNames[] = {
 
 namespace
 {
-constexpr int32_t kEngineStateOn = 1;
+constexpr int32_t kGAcSpawnEngineStateOn = 1;
 // The sub-object kind of an engine object's own trigger volume.
-constexpr int32_t kTriggerSubObject = 12;
+constexpr int32_t kGAcSpawnTriggerSubObject = 12;
 // Level data before this version kept the spawn's values without a section.
-constexpr uint32_t kFirstSectionDataVersion = 6;
+constexpr uint32_t kGAcSpawnFirstSectionDataVersion = 6;
 // Save data before this version kept no "Spawn" state section.
 constexpr uint32_t kFirstStateDataVersion = 21;
 
@@ -68,7 +68,7 @@ bool pgmGAcSpawn::copyInto(gcoGameObject* target) const
 
 bool pgmGAcSpawn::serialize(Zendel::zdiArchive& archive)
 {
-    if (archive.getDataVersion() < kFirstSectionDataVersion)
+    if (archive.getDataVersion() < kGAcSpawnFirstSectionDataVersion)
     {
         float radiusMax = 0.0f;
         bool onGround = false;
@@ -140,7 +140,7 @@ void pgmGAcSpawn::createRadiusTrigger()
     if (m_radiusTrigger)
         return;
     bool created = false;
-    m_radiusTrigger = findOrMakeTriggerVolume(kTriggerSubObject, &created);
+    m_radiusTrigger = findOrMakeTriggerVolume(kGAcSpawnTriggerSubObject, &created);
     if (m_radiusTrigger && created)
     {
         m_radiusTrigger->setFlags(kRadiusTriggerFlags);
@@ -214,7 +214,7 @@ void pgmGAcSpawn::onGameEvent(const gcoGameEvent* event)
 void pgmGAcSpawn::activate()
 {
     pgmWaypoint::activate();
-    setEngineState(kEngineStateOn);
+    setEngineState(kGAcSpawnEngineStateOn);
 }
 
 void pgmGAcSpawn::registerStreamingResources()
@@ -331,11 +331,11 @@ const char* pgmGAcSpawn::getInitiatorText(int32_t index)
 // --- the property table "Spawn"
 namespace
 {
-pgmGAcSpawn* spawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawn>(object); }
+pgmGAcSpawn* gAcSpawnSpawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawn>(object); }
 
-template <bool (pgmGAcSpawn::*Read)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool (pgmGAcSpawn::*Read)() const> bool gAcSpawnGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawn* spawn = spawnOf(object);
+    const pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = (spawn->*Read)();
@@ -344,7 +344,7 @@ template <bool (pgmGAcSpawn::*Read)() const> bool getFlag(bool* out, gcoGameObje
 
 bool setManual(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setActive(*value);
@@ -353,7 +353,7 @@ bool setManual(gcoGameObject** object, const bool* value, int32_t)
 
 bool setReact(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setReactOnEvent(*value);
@@ -362,7 +362,7 @@ bool setReact(gcoGameObject** object, const bool* value, int32_t)
 
 bool setDisabled(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setDisabledAtStart(*value);
@@ -371,7 +371,7 @@ bool setDisabled(gcoGameObject** object, const bool* value, int32_t)
 
 bool setRadius(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setUseRadius(*value);
@@ -380,7 +380,7 @@ bool setRadius(gcoGameObject** object, const bool* value, int32_t)
 
 bool getInitiatorsRule(const char** out, gcoGameObject** object, int32_t)
 {
-    if (!out || !spawnOf(object))
+    if (!out || !gAcSpawnSpawnOf(object))
         return false;
     *out = " = { at least one Initiator <> 0 }";
     return true;
@@ -388,16 +388,16 @@ bool getInitiatorsRule(const char** out, gcoGameObject** object, int32_t)
 
 template <int32_t Index> bool getMask(const char** out, gcoGameObject** object, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->getInitiatorText(Index);
     return true;
 }
 
-bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
+bool gAcSpawnGetConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = &spawn->getConditionsToSpawn();
@@ -406,7 +406,7 @@ bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
 
 bool getLimiter(const char** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawn* spawn = spawnOf(object);
+    const pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->getMoveLimiterToActivate().c_str();
@@ -415,47 +415,48 @@ bool getLimiter(const char** out, gcoGameObject** object, int32_t)
 
 bool setLimiter(gcoGameObject** object, const char* const* value, int32_t)
 {
-    pgmGAcSpawn* spawn = spawnOf(object);
+    pgmGAcSpawn* spawn = gAcSpawnSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setMoveLimiterToActivate(*value);
     return true;
 }
 
-using BoolSetter = gcoPropertySetter<bool>;
-using TextSetter = gcoPropertySetter<const char*>;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("SPAWN\\Spawned", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawned>,
-                        BoolSetter(nullptr)),
-    gcoDescribeProperty("SPAWN\\SpawnedCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getSpawnedCondition>,
-                        BoolSetter(nullptr)),
-    gcoDescribeProperty("SPAWN\\SpawnedManual", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawnedManual>,
+using GAcSpawnBoolSetter = gcoPropertySetter<bool>;
+using GAcSpawnTextSetter = gcoPropertySetter<const char*>;
+gcoPropertyDescriptor s_gAcSpawnDescriptors[] = {
+    gcoDescribeProperty("SPAWN\\Spawned", gcoPropertyType::BOOL, &gAcSpawnGetFlag<&pgmGAcSpawn::isSpawned>,
+                        GAcSpawnBoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\SpawnedCondition", gcoPropertyType::BOOL,
+                        &gAcSpawnGetFlag<&pgmGAcSpawn::getSpawnedCondition>, GAcSpawnBoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\SpawnedManual", gcoPropertyType::BOOL, &gAcSpawnGetFlag<&pgmGAcSpawn::isSpawnedManual>,
                         &setManual),
-    gcoDescribeProperty("SPAWN\\ReactOnEvent", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getReactOnEvent>,
+    gcoDescribeProperty("SPAWN\\ReactOnEvent", gcoPropertyType::BOOL, &gAcSpawnGetFlag<&pgmGAcSpawn::getReactOnEvent>,
                         &setReact),
-    gcoDescribeProperty("SPAWN\\Initiators", gcoPropertyType::TEXT, &getInitiatorsRule, TextSetter(nullptr)),
-    gcoDescribeProperty("SPAWN\\TotalInitiator", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::hasInitiator>,
-                        BoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\Initiators", gcoPropertyType::TEXT, &getInitiatorsRule, GAcSpawnTextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\TotalInitiator", gcoPropertyType::BOOL, &gAcSpawnGetFlag<&pgmGAcSpawn::hasInitiator>,
+                        GAcSpawnBoolSetter(nullptr)),
     gcoDescribeProperty("SPAWN\\InitiatorDistance", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_DISTANCE>,
-                        TextSetter(nullptr)),
+                        GAcSpawnTextSetter(nullptr)),
     gcoDescribeProperty("SPAWN\\InitiatorZone", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_ZONE>,
-                        TextSetter(nullptr)),
+                        GAcSpawnTextSetter(nullptr)),
     gcoDescribeProperty("SPAWN\\InitiatorTrigger", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_TRIGGER>,
-                        TextSetter(nullptr)),
+                        GAcSpawnTextSetter(nullptr)),
     gcoDescribeProperty("SPAWN\\InitiatorSquad", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_SQUAD>,
-                        TextSetter(nullptr)),
-    gcoDescribeProperty("SPAWN\\DisabledByDefault", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isDisabledAtStart>,
-                        &setDisabled),
-    gcoDescribeProperty("SPAWN\\ConditionsToSpawn", gcoPropertyType::OBJECT, &getConditions,
+                        GAcSpawnTextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\DisabledByDefault", gcoPropertyType::BOOL,
+                        &gAcSpawnGetFlag<&pgmGAcSpawn::isDisabledAtStart>, &setDisabled),
+    gcoDescribeProperty("SPAWN\\ConditionsToSpawn", gcoPropertyType::OBJECT, &gAcSpawnGetConditions,
                         gcoPropertySetter<gcoGameObject*>(nullptr)),
-    gcoDescribeProperty("SPAWN\\UseRadiusToSpawn", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getUseRadius>,
+    gcoDescribeProperty("SPAWN\\UseRadiusToSpawn", gcoPropertyType::BOOL, &gAcSpawnGetFlag<&pgmGAcSpawn::getUseRadius>,
                         &setRadius),
     gcoDescribeProperty("SPAWN\\MoveLimiterToActivate", gcoPropertyType::TEXT, &getLimiter, &setLimiter),
 };
-gcoPropertyDescriptor* const s_properties[] = {
-    &s_descriptors[0],  &s_descriptors[1],  &s_descriptors[2],  &s_descriptors[3], &s_descriptors[4],
-    &s_descriptors[5],  &s_descriptors[6],  &s_descriptors[7],  &s_descriptors[8], &s_descriptors[9],
-    &s_descriptors[10], &s_descriptors[11], &s_descriptors[12], &s_descriptors[13]};
-gcoPropertyTable s_propertyTable("Spawn", &pgmGAcSpawn::s_classDefinition, s_properties, 14);
+gcoPropertyDescriptor* const s_gAcSpawnProperties[] = {
+    &s_gAcSpawnDescriptors[0],  &s_gAcSpawnDescriptors[1], &s_gAcSpawnDescriptors[2],  &s_gAcSpawnDescriptors[3],
+    &s_gAcSpawnDescriptors[4],  &s_gAcSpawnDescriptors[5], &s_gAcSpawnDescriptors[6],  &s_gAcSpawnDescriptors[7],
+    &s_gAcSpawnDescriptors[8],  &s_gAcSpawnDescriptors[9], &s_gAcSpawnDescriptors[10], &s_gAcSpawnDescriptors[11],
+    &s_gAcSpawnDescriptors[12], &s_gAcSpawnDescriptors[13]};
+gcoPropertyTable s_gAcSpawnPropertyTable("Spawn", &pgmGAcSpawn::s_classDefinition, s_gAcSpawnProperties, 14);
 } // namespace
 } // namespace ZendelGame

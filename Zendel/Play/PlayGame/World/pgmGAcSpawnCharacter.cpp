@@ -43,9 +43,10 @@ gcoGameObject* pgmGAcSpawnCharacter::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcSpawnCharacter>(handle, "PlayGame\\pgmGAcSpawnCharacter.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSpawnCharacter::s_classDefinition.initWithArgFactory(
-    &pgmGAcSpawnGameActor::s_classDefinition, sizeof(pgmGAcSpawnCharacter), &pgmGAcSpawnCharacter::getRegisteredName,
-    &pgmGAcSpawnCharacter::createWithArg);
+[[maybe_unused]] static const bool s_gAcSpawnCharacterRegistered =
+    pgmGAcSpawnCharacter::s_classDefinition.initWithArgFactory(
+        &pgmGAcSpawnGameActor::s_classDefinition, sizeof(pgmGAcSpawnCharacter),
+        &pgmGAcSpawnCharacter::getRegisteredName, &pgmGAcSpawnCharacter::createWithArg);
 
 const CommonCore::zdEnumDictionaryEntry pgmGAcSpawnCharacter::kRewardStateNames[] = {
     {"NOT_GIVEN", NOT_GIVEN}, {"GIVEN_AS_INTERMEDIATE", GIVEN_AS_INTERMEDIATE}, {"GIVEN", GIVEN}, {nullptr, NOT_GIVEN}};
@@ -57,11 +58,11 @@ const CommonCore::zdEnumDictionaryEntry pgmGAcSpawnCharacter::kStartStanceNames[
 namespace
 {
 // Level data from this version on keeps the spawn's values in a section.
-constexpr uint32_t kFirstSectionDataVersion = 11;
+constexpr uint32_t kGAcSpawnCharacterFirstSectionDataVersion = 11;
 // Section versions of the saved state that hold each part.
 constexpr uint32_t kStateTriggerMaskBefore = 5;
 
-bool copyText(CommonCore::zdString& field, const char* text)
+bool gAcSpawnCharacterCopyText(CommonCore::zdString& field, const char* text)
 {
     CommonCore::zdString copy(text);
     if (CommonCore::isLostCopy(copy, CommonCore::zdString(text)))
@@ -77,13 +78,13 @@ const pliCharacter* characterDefinition(const CommonCore::zdString& tag)
                                                                        : nullptr;
 }
 
-constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kGAcSpawnCharacterRadiansPerDegree = 0.017453292f;
 
 // An angle in whole thousandths of a degree.
 float roundDegrees(float degrees) { return std::round(degrees * 1000.0f) / 1000.0f; }
 
 // An archive's "3 floats": the key written three times in a row.
-void serializeTriple(Zendel::zdiArchive& archive, const char* key, CommonCore::zdVec3& value)
+void gAcSpawnCharacterSerializeTriple(Zendel::zdiArchive& archive, const char* key, CommonCore::zdVec3& value)
 {
     archive.serializeFloat(key, value.x);
     archive.serializeFloat(key, value.y);
@@ -110,7 +111,8 @@ bool pgmGAcSpawnCharacter::copyInto(gcoGameObject* target) const
     pgmGAcSpawnCharacter* other = gcoInstanceAs<pgmGAcSpawnCharacter>(target);
     if (!other)
         return true;
-    if (!copyText(other->m_tag, m_tag.c_str()) || !copyText(other->m_squadName, m_squadName.c_str()))
+    if (!gAcSpawnCharacterCopyText(other->m_tag, m_tag.c_str()) ||
+        !gAcSpawnCharacterCopyText(other->m_squadName, m_squadName.c_str()))
         return false;
     other->m_canSpeak = m_canSpeak;
     other->m_elevated = m_elevated;
@@ -336,7 +338,7 @@ bool pgmGAcSpawnCharacter::setTag(const char* tag)
         return false;
     if (std::strcmp(wanted, m_tag.c_str() ? m_tag.c_str() : "") == 0)
         return false;
-    if (!copyText(m_tag, wanted))
+    if (!gAcSpawnCharacterCopyText(m_tag, wanted))
         return false;
     reloadActor();
     return true;
@@ -347,7 +349,7 @@ bool pgmGAcSpawnCharacter::setSquadName(const char* name)
     if (!name)
         return false;
     pgmGAcSquad* before = findSquad();
-    if (!copyText(m_squadName, name))
+    if (!gAcSpawnCharacterCopyText(m_squadName, name))
         return false;
     pgmGAcSquad* after = findSquad();
     if (before != after)
@@ -366,7 +368,7 @@ void pgmGAcSpawnCharacter::renameSquad(const char* oldName, const char* newName)
     // must still give it its name.
     const char* current = m_squadName.c_str() ? m_squadName.c_str() : "";
     if (std::strcmp(current, oldName ? oldName : "") == 0)
-        copyText(m_squadName, newName);
+        gAcSpawnCharacterCopyText(m_squadName, newName);
 }
 
 void pgmGAcSpawnCharacter::setStartStance(int32_t stance)
@@ -382,7 +384,7 @@ void pgmGAcSpawnCharacter::setStartStance(int32_t stance)
 bool pgmGAcSpawnCharacter::serialize(Zendel::zdiArchive& archive)
 {
     archive.serializeString("tag", m_tag);
-    if (archive.getDataVersion() >= kFirstSectionDataVersion)
+    if (archive.getDataVersion() >= kGAcSpawnCharacterFirstSectionDataVersion)
     {
         gcoArchiveVersion version(archive, kVersion, "SpawnCharacter");
         const bool reading = archive.isReading();
@@ -434,9 +436,9 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     // Radians of whole thousandths of a degree (the engine keeps degrees): a
     // restored character saves the same angles again.
     const CommonCore::zdVec3 engineDegrees = m_actor->getRotationDegrees();
-    CommonCore::zdVec3 orientation{roundDegrees(engineDegrees.x) * kRadiansPerDegree,
-                                   roundDegrees(engineDegrees.y) * kRadiansPerDegree,
-                                   roundDegrees(engineDegrees.z) * kRadiansPerDegree};
+    CommonCore::zdVec3 orientation{roundDegrees(engineDegrees.x) * kGAcSpawnCharacterRadiansPerDegree,
+                                   roundDegrees(engineDegrees.y) * kGAcSpawnCharacterRadiansPerDegree,
+                                   roundDegrees(engineDegrees.z) * kGAcSpawnCharacterRadiansPerDegree};
     pgmGCoCharacterActionController* actions = character ? character->getActionController() : nullptr;
     int32_t stance = actions ? actions->getStance() : kDefaultStartStance;
     pgmCharacterState* state = character ? character->getCharacterState() : nullptr;
@@ -447,8 +449,8 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
         archive.serializeUInt("TriggerIniatiatorState", triggerMask);
     archive.serializeEnum("ExperienceState", experience, kRewardStateNames);
     archive.serializeBool("Alive", alive);
-    serializeTriple(archive, "Position", position);
-    serializeTriple(archive, "Orientation", orientation);
+    gAcSpawnCharacterSerializeTriple(archive, "Position", position);
+    gAcSpawnCharacterSerializeTriple(archive, "Orientation", orientation);
     archive.serializeEnum("Stance", stance, pliLibEActionStanceEnumDict);
 
     // The inventory as differences from the definition's own list.
@@ -541,9 +543,9 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
         actions->getPathFollowing().releasePath();
         actions->getPathFollowing().setRequest(pgmDisplacementRequest());
     }
-    m_actor->setRotationDegrees({roundDegrees(orientation.x / kRadiansPerDegree),
-                                 roundDegrees(orientation.y / kRadiansPerDegree),
-                                 roundDegrees(orientation.z / kRadiansPerDegree)});
+    m_actor->setRotationDegrees({roundDegrees(orientation.x / kGAcSpawnCharacterRadiansPerDegree),
+                                 roundDegrees(orientation.y / kGAcSpawnCharacterRadiansPerDegree),
+                                 roundDegrees(orientation.z / kGAcSpawnCharacterRadiansPerDegree)});
     if (actions)
         actions->setStance(stance);
     if (state && version >= 8)
@@ -565,12 +567,15 @@ bool pgmGAcSpawnCharacter::serializeState(Zendel::zdiArchive& archive)
 // --- the property table "SpawnCharacter"
 namespace
 {
-pgmGAcSpawnCharacter* spawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawnCharacter>(object); }
+pgmGAcSpawnCharacter* gAcSpawnCharacterSpawnOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<pgmGAcSpawnCharacter>(object);
+}
 
 template <const CommonCore::zdString& (pgmGAcSpawnCharacter::*Read)() const>
-bool getText(const char** out, gcoGameObject** object, int32_t)
+bool gAcSpawnCharacterGetText(const char** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    const pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = (spawn->*Read)().c_str();
@@ -579,7 +584,7 @@ bool getText(const char** out, gcoGameObject** object, int32_t)
 
 bool setTagProperty(gcoGameObject** object, const char* const* value, int32_t)
 {
-    pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setTag(*value);
@@ -588,25 +593,27 @@ bool setTagProperty(gcoGameObject** object, const char* const* value, int32_t)
 
 bool setSquadProperty(gcoGameObject** object, const char* const* value, int32_t)
 {
-    pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !value || !*value)
         return false;
     spawn->setSquadName(*value);
     return true;
 }
 
-template <bool (pgmGAcSpawnCharacter::*Read)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool (pgmGAcSpawnCharacter::*Read)() const>
+bool gAcSpawnCharacterGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    const pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = (spawn->*Read)();
     return true;
 }
 
-template <void (pgmGAcSpawnCharacter::*Write)(bool)> bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+template <void (pgmGAcSpawnCharacter::*Write)(bool)>
+bool gAcSpawnCharacterSetFlag(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !value)
         return false;
     (spawn->*Write)(*value);
@@ -615,16 +622,17 @@ template <void (pgmGAcSpawnCharacter::*Write)(bool)> bool setFlag(gcoGameObject*
 
 bool getSquad(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    const pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->findSquad();
     return true;
 }
 
-template <int32_t (pgmGAcSpawnCharacter::*Read)() const> bool getInt(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t (pgmGAcSpawnCharacter::*Read)() const>
+bool gAcSpawnCharacterGetInt(int32_t* out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    const pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = (spawn->*Read)();
@@ -632,9 +640,9 @@ template <int32_t (pgmGAcSpawnCharacter::*Read)() const> bool getInt(int32_t* ou
 }
 
 template <void (pgmGAcSpawnCharacter::*Write)(int32_t)>
-bool setInt(gcoGameObject** object, const int32_t* value, int32_t)
+bool gAcSpawnCharacterSetInt(gcoGameObject** object, const int32_t* value, int32_t)
 {
-    pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !value)
         return false;
     (spawn->*Write)(*value);
@@ -643,14 +651,14 @@ bool setInt(gcoGameObject** object, const int32_t* value, int32_t)
 
 bool getBehaviourSet(gliLibInstanciableElt** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnCharacter* spawn = spawnOf(object);
+    const pgmGAcSpawnCharacter* spawn = gAcSpawnCharacterSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = reinterpret_cast<gliLibInstanciableElt*>(spawn->getBehaviourSet());
     return true;
 }
 
-bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
+bool gAcSpawnCharacterGetLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     pgmGAcSpawnCharacter* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(object);
     if (!spawn || !out)
@@ -659,31 +667,36 @@ bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CHARACTER\\Tag", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getTag>,
-                        &setTagProperty),
-    gcoDescribeProperty("CHARACTER\\CanSpeak", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::getCanSpeak>,
-                        &setFlag<&pgmGAcSpawnCharacter::setCanSpeak>),
-    gcoDescribeProperty("CHARACTER\\Elevated", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::isElevated>,
-                        &setFlag<&pgmGAcSpawnCharacter::setElevated>),
-    gcoDescribeProperty("CHARACTER\\SquadName", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getSquadName>,
-                        &setSquadProperty),
+gcoPropertyDescriptor s_gAcSpawnCharacterDescriptors[] = {
+    gcoDescribeProperty("CHARACTER\\Tag", gcoPropertyType::TEXT,
+                        &gAcSpawnCharacterGetText<&pgmGAcSpawnCharacter::getTag>, &setTagProperty),
+    gcoDescribeProperty("CHARACTER\\CanSpeak", gcoPropertyType::BOOL,
+                        &gAcSpawnCharacterGetFlag<&pgmGAcSpawnCharacter::getCanSpeak>,
+                        &gAcSpawnCharacterSetFlag<&pgmGAcSpawnCharacter::setCanSpeak>),
+    gcoDescribeProperty("CHARACTER\\Elevated", gcoPropertyType::BOOL,
+                        &gAcSpawnCharacterGetFlag<&pgmGAcSpawnCharacter::isElevated>,
+                        &gAcSpawnCharacterSetFlag<&pgmGAcSpawnCharacter::setElevated>),
+    gcoDescribeProperty("CHARACTER\\SquadName", gcoPropertyType::TEXT,
+                        &gAcSpawnCharacterGetText<&pgmGAcSpawnCharacter::getSquadName>, &setSquadProperty),
     gcoDescribeProperty("CHARACTER\\Squad", gcoPropertyType::OBJECT, &getSquad,
                         gcoPropertySetter<gcoGameObject*>(nullptr)),
-    gcoDescribeProperty("STANCE\\StartStance", gcoPropertyType::ENUM, &getInt<&pgmGAcSpawnCharacter::getStartStance>,
-                        &setInt<&pgmGAcSpawnCharacter::setStartStance>, pgmGAcSpawnCharacter::kStartStanceNames),
+    gcoDescribeProperty(
+        "STANCE\\StartStance", gcoPropertyType::ENUM, &gAcSpawnCharacterGetInt<&pgmGAcSpawnCharacter::getStartStance>,
+        &gAcSpawnCharacterSetInt<&pgmGAcSpawnCharacter::setStartStance>, pgmGAcSpawnCharacter::kStartStanceNames),
     gcoDescribeProperty("EXPERIENCE\\RewardExperienceState", gcoPropertyType::ENUM,
-                        &getInt<&pgmGAcSpawnCharacter::getRewardExperienceState>,
-                        &setInt<&pgmGAcSpawnCharacter::setRewardExperienceState>,
+                        &gAcSpawnCharacterGetInt<&pgmGAcSpawnCharacter::getRewardExperienceState>,
+                        &gAcSpawnCharacterSetInt<&pgmGAcSpawnCharacter::setRewardExperienceState>,
                         pgmGAcSpawnCharacter::kRewardStateNames),
     gcoDescribeProperty("BEHAVIOUR\\BehaviourSet", gcoPropertyType::LIBRARY_ELEMENT, &getBehaviourSet,
                         gcoPropertySetter<gliLibInstanciableElt*>(nullptr)),
-    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &gAcSpawnCharacterGetLauncher,
                         gcoPropertySetter<gcoGameObject*>(nullptr)),
 };
-gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                               &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
-                                               &s_descriptors[6], &s_descriptors[7], &s_descriptors[8]};
-gcoPropertyTable s_propertyTable("SpawnCharacter", &pgmGAcSpawnCharacter::s_classDefinition, s_properties, 9);
+gcoPropertyDescriptor* const s_gAcSpawnCharacterProperties[] = {
+    &s_gAcSpawnCharacterDescriptors[0], &s_gAcSpawnCharacterDescriptors[1], &s_gAcSpawnCharacterDescriptors[2],
+    &s_gAcSpawnCharacterDescriptors[3], &s_gAcSpawnCharacterDescriptors[4], &s_gAcSpawnCharacterDescriptors[5],
+    &s_gAcSpawnCharacterDescriptors[6], &s_gAcSpawnCharacterDescriptors[7], &s_gAcSpawnCharacterDescriptors[8]};
+gcoPropertyTable s_gAcSpawnCharacterPropertyTable("SpawnCharacter", &pgmGAcSpawnCharacter::s_classDefinition,
+                                                  s_gAcSpawnCharacterProperties, 9);
 } // namespace
 } // namespace ZendelGame

@@ -37,14 +37,15 @@ gcoGameObject* pgmGAcSpawnCompanion::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcSpawnCompanion>(handle, "PlayGame\\pgmGAcSpawnCompanion.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSpawnCompanion::s_classDefinition.initWithArgFactory(
-    &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnCompanion), &pgmGAcSpawnCompanion::getRegisteredName,
-    &pgmGAcSpawnCompanion::createWithArg);
+[[maybe_unused]] static const bool s_gAcSpawnCompanionRegistered =
+    pgmGAcSpawnCompanion::s_classDefinition.initWithArgFactory(
+        &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnCompanion), &pgmGAcSpawnCompanion::getRegisteredName,
+        &pgmGAcSpawnCompanion::createWithArg);
 
 namespace
 {
 // The sub-object kind of an engine object's own trigger volume.
-constexpr int32_t kTriggerSubObject = 12;
+constexpr int32_t kGAcSpawnCompanionTriggerSubObject = 12;
 
 // Walks the other companion spawns of the spawn's world until the test holds.
 template <typename Test>
@@ -406,7 +407,7 @@ void pgmGAcSpawnCompanion::switchPartyTrigger(pgmGAcCharacter* actor, bool inPar
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiEngineObject* object = actor->getEngineObject();
-    const Zendel::zdiHandle own = scene && object ? object->getSubObject(kTriggerSubObject) : 0;
+    const Zendel::zdiHandle own = scene && object ? object->getSubObject(kGAcSpawnCompanionTriggerSubObject) : 0;
     Zendel::zdiTriggerVolume* record = own ? scene->getTriggerShape(own) : nullptr;
     if (!record)
         return;
@@ -520,7 +521,7 @@ bool setRegisteredByTriggers(gcoGameObject** object, const bool* value, int32_t)
     spawn->setRegisteredByTriggers(*value);
     return true;
 }
-bool getStartStance(int32_t* out, gcoGameObject** object, int32_t)
+bool gAcSpawnCompanionGetStartStance(int32_t* out, gcoGameObject** object, int32_t)
 {
     pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
     if (!spawn || !out)
@@ -537,17 +538,20 @@ bool setStartStance(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gAcSpawnCompanionDescriptors[] = {
     gcoDescribeProperty("COMPANION\\CompanionName", gcoPropertyType::TEXT, &getCompanionName, &setCompanionName),
     gcoDescribeProperty("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getUpdateSpawn, &setUpdateSpawn),
     gcoDescribeProperty("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegisteredByTriggers,
                         &setRegisteredByTriggers),
-    gcoDescribeProperty("STANCE\\StartStance", gcoPropertyType::ENUM, &getStartStance, &setStartStance,
+    gcoDescribeProperty("STANCE\\StartStance", gcoPropertyType::ENUM, &gAcSpawnCompanionGetStartStance, &setStartStance,
                         kStartStanceNames),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("SpawnCompanion", &pgmGAcSpawnCompanion::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kGAcSpawnCompanionPropertyCount =
+    sizeof(s_gAcSpawnCompanionDescriptors) / sizeof(s_gAcSpawnCompanionDescriptors[0]);
+gcoDescriptorPointers<kGAcSpawnCompanionPropertyCount>
+    s_gAcSpawnCompanionDescriptorList(s_gAcSpawnCompanionDescriptors);
+gcoPropertyTable s_gAcSpawnCompanionPropertyTable("SpawnCompanion", &pgmGAcSpawnCompanion::s_classDefinition,
+                                                  s_gAcSpawnCompanionDescriptorList.items,
+                                                  kGAcSpawnCompanionPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -24,7 +24,7 @@ gcoGameObjectDefinition pgmGAcSpawnGameActor::s_classDefinition;
 
 const char* pgmGAcSpawnGameActor::getRegisteredName() { return "SpawnGameActor"; }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSpawnGameActor::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_gAcSpawnGameActorRegistered = pgmGAcSpawnGameActor::s_classDefinition.initAbstract(
     &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnGameActor), &pgmGAcSpawnGameActor::getRegisteredName);
 
 namespace
@@ -32,7 +32,7 @@ namespace
 const char* textOf(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
 
 // Level data from this version on keeps the actor name in its own section.
-constexpr uint32_t kFirstSectionDataVersion = 23;
+constexpr uint32_t kGAcSpawnGameActorFirstSectionDataVersion = 23;
 } // namespace
 
 pgmGAcSpawnGameActor::pgmGAcSpawnGameActor(const char* label) : pgmGAcSpawn(label), m_resources(this) {}
@@ -74,7 +74,7 @@ void pgmGAcSpawnGameActor::release(bool destroying)
 
 bool pgmGAcSpawnGameActor::serialize(Zendel::zdiArchive& archive)
 {
-    if (archive.getDataVersion() >= kFirstSectionDataVersion)
+    if (archive.getDataVersion() >= kGAcSpawnGameActorFirstSectionDataVersion)
     {
         gcoArchiveVersion version(archive, 1, "SpawnGameActor");
         archive.serializeString("actorName", m_actorName);
@@ -220,11 +220,14 @@ void pgmGAcSpawnGameActor::setActorName(const char* name)
 // --- the property table "SpawnGameActor"
 namespace
 {
-pgmGAcSpawnGameActor* spawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawnGameActor>(object); }
-
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+pgmGAcSpawnGameActor* gAcSpawnGameActorSpawnOf(gcoGameObject** object)
 {
-    if (!out || !spawnOf(object))
+    return gcoInstanceAs<pgmGAcSpawnGameActor>(object);
+}
+
+bool gAcSpawnGameActorGetOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!out || !gAcSpawnGameActorSpawnOf(object))
         return false;
     *out = false;
     return true;
@@ -232,25 +235,25 @@ bool getOff(bool* out, gcoGameObject** object, int32_t)
 
 bool setUpdate(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->reloadActor();
     return true;
 }
 
-bool getName(const char** out, gcoGameObject** object, int32_t)
+bool gAcSpawnGameActorGetName(const char** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    const pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->getActorName().c_str();
     return true;
 }
 
-bool setName(gcoGameObject** object, const char* const* value, int32_t)
+bool gAcSpawnGameActorSetName(gcoGameObject** object, const char* const* value, int32_t)
 {
-    pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setActorName(*value);
@@ -259,7 +262,7 @@ bool setName(gcoGameObject** object, const char* const* value, int32_t)
 
 bool getActor(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    const pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->getActor();
@@ -268,7 +271,7 @@ bool getActor(gcoGameObject** out, gcoGameObject** object, int32_t)
 
 bool getRegistered(bool* out, gcoGameObject** object, int32_t)
 {
-    const pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    const pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !out)
         return false;
     *out = spawn->isRegisteredByTriggers();
@@ -277,21 +280,24 @@ bool getRegistered(bool* out, gcoGameObject** object, int32_t)
 
 bool setRegistered(gcoGameObject** object, const bool* value, int32_t)
 {
-    pgmGAcSpawnGameActor* spawn = spawnOf(object);
+    pgmGAcSpawnGameActor* spawn = gAcSpawnGameActorSpawnOf(object);
     if (!spawn || !value)
         return false;
     spawn->setRegisteredByTriggers(*value);
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getOff, &setUpdate),
-    gcoDescribeProperty("ACTOR\\ActorName", gcoPropertyType::TEXT, &getName, &setName),
+gcoPropertyDescriptor s_gAcSpawnGameActorDescriptors[] = {
+    gcoDescribeProperty("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &gAcSpawnGameActorGetOff, &setUpdate),
+    gcoDescribeProperty("ACTOR\\ActorName", gcoPropertyType::TEXT, &gAcSpawnGameActorGetName,
+                        &gAcSpawnGameActorSetName),
     gcoDescribeProperty("ACTOR\\Actor", gcoPropertyType::OBJECT, &getActor, gcoPropertySetter<gcoGameObject*>(nullptr)),
     gcoDescribeProperty("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegistered, &setRegistered),
 };
-gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                               &s_descriptors[3]};
-gcoPropertyTable s_propertyTable("SpawnGameActor", &pgmGAcSpawnGameActor::s_classDefinition, s_properties, 4);
+gcoPropertyDescriptor* const s_gAcSpawnGameActorProperties[] = {
+    &s_gAcSpawnGameActorDescriptors[0], &s_gAcSpawnGameActorDescriptors[1], &s_gAcSpawnGameActorDescriptors[2],
+    &s_gAcSpawnGameActorDescriptors[3]};
+gcoPropertyTable s_gAcSpawnGameActorPropertyTable("SpawnGameActor", &pgmGAcSpawnGameActor::s_classDefinition,
+                                                  s_gAcSpawnGameActorProperties, 4);
 } // namespace
 } // namespace ZendelGame

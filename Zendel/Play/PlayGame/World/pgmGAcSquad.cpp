@@ -36,7 +36,7 @@ gcoGameObject* pgmGAcSquad::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcSquad>(handle, "PlayGame\\pgmGAcSquad.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSquad::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcSquadRegistered = pgmGAcSquad::s_classDefinition.initWithArgFactory(
     &pgmGAcDummy::s_classDefinition, sizeof(pgmGAcSquad), &pgmGAcSquad::getRegisteredName, &pgmGAcSquad::createWithArg);
 
 namespace
@@ -44,7 +44,7 @@ namespace
 // The interaction type of a fight offer.
 constexpr int32_t kFightInteraction = 1;
 
-bool sameText(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+bool gAcSquadSameText(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
 bool inEditor()
 {
@@ -88,7 +88,7 @@ float pgmGAcSquad::getRadius() const { return -1.0f; }
 int32_t pgmGAcSquad::indexOfSpawnName(const char* name) const
 {
     for (int32_t i = 0; i < m_spawnNames.getCount(); ++i)
-        if (sameText(m_spawnNames[i].c_str(), name))
+        if (gAcSquadSameText(m_spawnNames[i].c_str(), name))
             return i;
     return -1;
 }
@@ -108,7 +108,7 @@ void pgmGAcSquad::linkSpawn(pgmGAcSpawnCharacter* spawn)
     if (inEditor())
         spawn->addObserver(this);
     // Straight to the name: setSquadName would add the spawn to this list again.
-    if (!sameText(spawn->getSquadName().c_str(), getName()))
+    if (!gAcSquadSameText(spawn->getSquadName().c_str(), getName()))
         spawn->renameSquad(spawn->getSquadName().c_str(), getName());
 }
 
@@ -600,7 +600,7 @@ namespace
 {
 pgmGAcSquad* squadOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSquad>(object); }
 
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool gAcSquadGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!out || !squadOf(object))
         return false;
@@ -656,7 +656,7 @@ bool linkRadius(gcoGameObject** object, const float* value, int32_t)
     return true;
 }
 
-template <int32_t Index> bool getName(const char** out, gcoGameObject** object, int32_t)
+template <int32_t Index> bool gAcSquadGetName(const char** out, gcoGameObject** object, int32_t)
 {
     const pgmGAcSquad* squad = squadOf(object);
     if (!squad || !out)
@@ -665,7 +665,7 @@ template <int32_t Index> bool getName(const char** out, gcoGameObject** object, 
     return true;
 }
 
-template <int32_t Index> bool setName(gcoGameObject** object, const char* const* value, int32_t)
+template <int32_t Index> bool gAcSquadSetName(gcoGameObject** object, const char* const* value, int32_t)
 {
     pgmGAcSquad* squad = squadOf(object);
     if (!squad || !value)
@@ -674,7 +674,7 @@ template <int32_t Index> bool setName(gcoGameObject** object, const char* const*
     return true;
 }
 
-template <float (pgmGAcSquad::*Read)() const> bool getTime(float* out, gcoGameObject** object, int32_t)
+template <float (pgmGAcSquad::*Read)() const> bool gAcSquadGetTime(float* out, gcoGameObject** object, int32_t)
 {
     const pgmGAcSquad* squad = squadOf(object);
     if (!squad || !out)
@@ -692,7 +692,7 @@ template <void (pgmGAcSquad::*Write)(float)> bool setTime(gcoGameObject** object
     return true;
 }
 
-bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
+bool gAcSquadGetLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     pgmGAcSquad* squad = squadOf(object);
     if (!squad || !out)
@@ -701,50 +701,52 @@ bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <int32_t Index> gcoPropertyDescriptor nameProperty(const char* name)
+template <int32_t Index> gcoPropertyDescriptor gAcSquadNameProperty(const char* name)
 {
-    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
+    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &gAcSquadGetName<Index>, &gAcSquadSetName<Index>);
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("SQUAD\\LinkSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&linkDefault>),
+gcoPropertyDescriptor s_gAcSquadDescriptors[] = {
+    gcoDescribeProperty("SQUAD\\LinkSpawns", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&linkDefault>),
     gcoDescribeProperty("SQUAD\\LinkSpawnsWithSpecialRadius", gcoPropertyType::FLOAT, &getNoRadius, &linkRadius),
-    gcoDescribeProperty("SQUAD\\ResetSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&reset>),
-    gcoDescribeProperty("SQUAD\\UpdateSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&update>),
-    gcoDescribeProperty("SQUAD\\SpawnedManual", gcoPropertyType::BOOL, &getOff, &runBool<&activate>),
-    nameProperty<0>("SQUAD\\Spawn0"),
-    nameProperty<1>("SQUAD\\Spawn1"),
-    nameProperty<2>("SQUAD\\Spawn2"),
-    nameProperty<3>("SQUAD\\Spawn3"),
-    nameProperty<4>("SQUAD\\Spawn4"),
-    nameProperty<5>("SQUAD\\Spawn5"),
-    nameProperty<6>("SQUAD\\Spawn6"),
-    nameProperty<7>("SQUAD\\Spawn7"),
-    nameProperty<8>("SQUAD\\Spawn8"),
-    nameProperty<9>("SQUAD\\Spawn9"),
-    nameProperty<10>("SQUAD\\Spawn10"),
-    nameProperty<11>("SQUAD\\Spawn11"),
-    nameProperty<12>("SQUAD\\Spawn12"),
-    nameProperty<13>("SQUAD\\Spawn13"),
-    nameProperty<14>("SQUAD\\Spawn14"),
-    nameProperty<15>("SQUAD\\Spawn15"),
-    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+    gcoDescribeProperty("SQUAD\\ResetSpawns", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&reset>),
+    gcoDescribeProperty("SQUAD\\UpdateSpawns", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&update>),
+    gcoDescribeProperty("SQUAD\\SpawnedManual", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&activate>),
+    gAcSquadNameProperty<0>("SQUAD\\Spawn0"),
+    gAcSquadNameProperty<1>("SQUAD\\Spawn1"),
+    gAcSquadNameProperty<2>("SQUAD\\Spawn2"),
+    gAcSquadNameProperty<3>("SQUAD\\Spawn3"),
+    gAcSquadNameProperty<4>("SQUAD\\Spawn4"),
+    gAcSquadNameProperty<5>("SQUAD\\Spawn5"),
+    gAcSquadNameProperty<6>("SQUAD\\Spawn6"),
+    gAcSquadNameProperty<7>("SQUAD\\Spawn7"),
+    gAcSquadNameProperty<8>("SQUAD\\Spawn8"),
+    gAcSquadNameProperty<9>("SQUAD\\Spawn9"),
+    gAcSquadNameProperty<10>("SQUAD\\Spawn10"),
+    gAcSquadNameProperty<11>("SQUAD\\Spawn11"),
+    gAcSquadNameProperty<12>("SQUAD\\Spawn12"),
+    gAcSquadNameProperty<13>("SQUAD\\Spawn13"),
+    gAcSquadNameProperty<14>("SQUAD\\Spawn14"),
+    gAcSquadNameProperty<15>("SQUAD\\Spawn15"),
+    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &gAcSquadGetLauncher,
                         gcoPropertySetter<gcoGameObject*>(nullptr)),
-    gcoDescribeProperty("SQUAD\\PatchInteractions", gcoPropertyType::BOOL, &getOff, &runBool<&patch>),
-    gcoDescribeProperty("RESPAWN\\RespawnTime", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTime>,
+    gcoDescribeProperty("SQUAD\\PatchInteractions", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&patch>),
+    gcoDescribeProperty("RESPAWN\\RespawnTime", gcoPropertyType::FLOAT, &gAcSquadGetTime<&pgmGAcSquad::getRespawnTime>,
                         &setTime<&pgmGAcSquad::setRespawnTime>),
-    gcoDescribeProperty("RESPAWN\\CurrentRespawnTimer", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTimer>,
-                        &setTime<&pgmGAcSquad::setRespawnTimer>),
-    gcoDescribeProperty("SQUAD\\CheckTriggers", gcoPropertyType::BOOL, &getOff, &runBool<&checkTriggers>),
+    gcoDescribeProperty("RESPAWN\\CurrentRespawnTimer", gcoPropertyType::FLOAT,
+                        &gAcSquadGetTime<&pgmGAcSquad::getRespawnTimer>, &setTime<&pgmGAcSquad::setRespawnTimer>),
+    gcoDescribeProperty("SQUAD\\CheckTriggers", gcoPropertyType::BOOL, &gAcSquadGetOff, &runBool<&checkTriggers>),
 };
-constexpr int32_t kDescriptorCount = static_cast<int32_t>(sizeof(s_descriptors) / sizeof(s_descriptors[0]));
-gcoPropertyDescriptor* s_properties[kDescriptorCount] = {};
-[[maybe_unused]] const bool s_listed = []
+constexpr int32_t kGAcSquadDescriptorCount =
+    static_cast<int32_t>(sizeof(s_gAcSquadDescriptors) / sizeof(s_gAcSquadDescriptors[0]));
+gcoPropertyDescriptor* s_gAcSquadProperties[kGAcSquadDescriptorCount] = {};
+[[maybe_unused]] const bool s_gAcSquadListed = []
 {
-    for (int32_t i = 0; i < kDescriptorCount; ++i)
-        s_properties[i] = &s_descriptors[i];
+    for (int32_t i = 0; i < kGAcSquadDescriptorCount; ++i)
+        s_gAcSquadProperties[i] = &s_gAcSquadDescriptors[i];
     return true;
 }();
-gcoPropertyTable s_propertyTable("PlaySquad", &pgmGAcSquad::s_classDefinition, s_properties, kDescriptorCount);
+gcoPropertyTable s_gAcSquadPropertyTable("PlaySquad", &pgmGAcSquad::s_classDefinition, s_gAcSquadProperties,
+                                         kGAcSquadDescriptorCount);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,7 @@ gcoGameObject* pgmGAcStartPlayer::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcStartPlayer>(handle, "PlayGame\\pgmGAcStartPlayer.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcStartPlayer::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_gAcStartPlayerRegistered = pgmGAcStartPlayer::s_classDefinition.initWithArgFactory(
     &pgmWaypoint::s_classDefinition, sizeof(pgmGAcStartPlayer), &pgmGAcStartPlayer::getRegisteredName,
     &pgmGAcStartPlayer::createWithArg);
 

@@ -25,16 +25,20 @@ gcoGameObject* pgmGAcTriggerStaticSpawn::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcTriggerStaticSpawn>(handle, "PlayGame\\pgmGAcTriggerStaticSpawn.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcTriggerStaticSpawn::s_classDefinition.initWithArgFactory(
-    &pgmTriggerStatic::s_classDefinition, sizeof(pgmGAcTriggerStaticSpawn),
-    &pgmGAcTriggerStaticSpawn::getRegisteredName, &pgmGAcTriggerStaticSpawn::createWithArg);
+[[maybe_unused]] static const bool s_gAcTriggerStaticSpawnRegistered =
+    pgmGAcTriggerStaticSpawn::s_classDefinition.initWithArgFactory(
+        &pgmTriggerStatic::s_classDefinition, sizeof(pgmGAcTriggerStaticSpawn),
+        &pgmGAcTriggerStaticSpawn::getRegisteredName, &pgmGAcTriggerStaticSpawn::createWithArg);
 
 const CommonCore::zdEnumDictionaryEntry pgmGAcTriggerStaticSpawn::kSpawnTypeNames[] = {
     {"UNKNOWN", UNKNOWN}, {"ZONE", ZONE}, {"SPAWN", SPAWN}, {"DESPAWN", DESPAWN}, {nullptr, UNKNOWN}};
 
 namespace
 {
-bool sameText(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+bool gAcTriggerStaticSpawnSameText(const char* a, const char* b)
+{
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
 
 // The SpawnActor command of a list slot, or null.
 pliComAction_SpawnActor* spawnActionOf(pliCommandActionLibItem* item)
@@ -63,7 +67,8 @@ bool holdsSpawnAction(const pgmActionList& list, const char* name, bool spawn)
 {
     for (int32_t i = 0; i < list.getOwnCount(); ++i)
         if (const pliComAction_SpawnActor* action = spawnActionOf(list.getOwnAction(i)))
-            if (static_cast<bool>(action->spawn) == spawn && sameText(action->actorName.get(), name))
+            if (static_cast<bool>(action->spawn) == spawn &&
+                gAcTriggerStaticSpawnSameText(action->actorName.get(), name))
                 return true;
     return false;
 }
@@ -232,7 +237,7 @@ void pgmGAcTriggerStaticSpawn::onTargetLeave(gcoGameActor* actor)
 bool pgmGAcTriggerStaticSpawn::listsActor(const char* name) const
 {
     for (const CommonCore::zdString& entry : m_spawnActorNames)
-        if (sameText(entry.c_str(), name))
+        if (gAcTriggerStaticSpawnSameText(entry.c_str(), name))
             return true;
     return false;
 }
@@ -337,7 +342,7 @@ pgmGAcTriggerStaticSpawn* spawnTriggerOf(gcoGameObject** object)
     return gcoInstanceAs<pgmGAcTriggerStaticSpawn>(object);
 }
 
-bool getType(int32_t* out, gcoGameObject** object, int32_t)
+bool gAcTriggerStaticSpawnGetType(int32_t* out, gcoGameObject** object, int32_t)
 {
     const pgmGAcTriggerStaticSpawn* trigger = spawnTriggerOf(object);
     if (!trigger || !out)
@@ -346,7 +351,7 @@ bool getType(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
-bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+bool gAcTriggerStaticSpawnSetType(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmGAcTriggerStaticSpawn* trigger = spawnTriggerOf(object);
     if (!trigger || !value)
@@ -355,7 +360,7 @@ bool setType(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-template <int32_t Index> bool getName(const char** out, gcoGameObject** object, int32_t)
+template <int32_t Index> bool gAcTriggerStaticSpawnGetName(const char** out, gcoGameObject** object, int32_t)
 {
     const pgmGAcTriggerStaticSpawn* trigger = spawnTriggerOf(object);
     if (!trigger || !out)
@@ -364,7 +369,7 @@ template <int32_t Index> bool getName(const char** out, gcoGameObject** object, 
     return true;
 }
 
-template <int32_t Index> bool setName(gcoGameObject** object, const char* const* value, int32_t)
+template <int32_t Index> bool gAcTriggerStaticSpawnSetName(gcoGameObject** object, const char* const* value, int32_t)
 {
     pgmGAcTriggerStaticSpawn* trigger = spawnTriggerOf(object);
     if (!trigger || !value)
@@ -373,26 +378,32 @@ template <int32_t Index> bool setName(gcoGameObject** object, const char* const*
     return true;
 }
 
-template <int32_t Index> gcoPropertyDescriptor nameProperty(const char* name)
+template <int32_t Index> gcoPropertyDescriptor gAcTriggerStaticSpawnNameProperty(const char* name)
 {
-    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
+    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &gAcTriggerStaticSpawnGetName<Index>,
+                               &gAcTriggerStaticSpawnSetName<Index>);
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("TRIGGERSPAWN\\SpawnType", gcoPropertyType::ENUM, &getType, &setType,
-                        pgmGAcTriggerStaticSpawn::kSpawnTypeNames),
-    nameProperty<0>("TRIGGERSPAWN\\Actor1"),
-    nameProperty<1>("TRIGGERSPAWN\\Actor2"),
-    nameProperty<2>("TRIGGERSPAWN\\Actor3"),
-    nameProperty<3>("TRIGGERSPAWN\\Actor4"),
-    nameProperty<4>("TRIGGERSPAWN\\Actor5"),
-    nameProperty<5>("TRIGGERSPAWN\\Actor6"),
-    nameProperty<6>("TRIGGERSPAWN\\Actor7"),
-    nameProperty<7>("TRIGGERSPAWN\\Actor8"),
+gcoPropertyDescriptor s_gAcTriggerStaticSpawnDescriptors[] = {
+    gcoDescribeProperty("TRIGGERSPAWN\\SpawnType", gcoPropertyType::ENUM, &gAcTriggerStaticSpawnGetType,
+                        &gAcTriggerStaticSpawnSetType, pgmGAcTriggerStaticSpawn::kSpawnTypeNames),
+    gAcTriggerStaticSpawnNameProperty<0>("TRIGGERSPAWN\\Actor1"),
+    gAcTriggerStaticSpawnNameProperty<1>("TRIGGERSPAWN\\Actor2"),
+    gAcTriggerStaticSpawnNameProperty<2>("TRIGGERSPAWN\\Actor3"),
+    gAcTriggerStaticSpawnNameProperty<3>("TRIGGERSPAWN\\Actor4"),
+    gAcTriggerStaticSpawnNameProperty<4>("TRIGGERSPAWN\\Actor5"),
+    gAcTriggerStaticSpawnNameProperty<5>("TRIGGERSPAWN\\Actor6"),
+    gAcTriggerStaticSpawnNameProperty<6>("TRIGGERSPAWN\\Actor7"),
+    gAcTriggerStaticSpawnNameProperty<7>("TRIGGERSPAWN\\Actor8"),
 };
-gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                               &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
-                                               &s_descriptors[6], &s_descriptors[7], &s_descriptors[8]};
-gcoPropertyTable s_propertyTable("TriggerStaticSpawn", &pgmGAcTriggerStaticSpawn::s_classDefinition, s_properties, 9);
+gcoPropertyDescriptor* const s_gAcTriggerStaticSpawnProperties[] = {
+    &s_gAcTriggerStaticSpawnDescriptors[0], &s_gAcTriggerStaticSpawnDescriptors[1],
+    &s_gAcTriggerStaticSpawnDescriptors[2], &s_gAcTriggerStaticSpawnDescriptors[3],
+    &s_gAcTriggerStaticSpawnDescriptors[4], &s_gAcTriggerStaticSpawnDescriptors[5],
+    &s_gAcTriggerStaticSpawnDescriptors[6], &s_gAcTriggerStaticSpawnDescriptors[7],
+    &s_gAcTriggerStaticSpawnDescriptors[8]};
+gcoPropertyTable s_gAcTriggerStaticSpawnPropertyTable("TriggerStaticSpawn",
+                                                      &pgmGAcTriggerStaticSpawn::s_classDefinition,
+                                                      s_gAcTriggerStaticSpawnProperties, 9);
 } // namespace
 } // namespace ZendelGame

@@ -37,7 +37,10 @@ constexpr float kSegmentStep = 0.1f;
 // An action waypoint's sphere stands this high above it.
 constexpr float kActionSphereHeight = 50.0f;
 
-uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
+uint8_t gAcWaypointPathChannel(float value)
+{
+    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcWaypointPath::s_classDefinition;
@@ -322,9 +325,10 @@ bool pgmGAcWaypointPath::setAvailable(bool on)
     return previous;
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcWaypointPath::s_classDefinition.initWithArgFactory(
-    &pgmWaypoint::s_classDefinition, sizeof(pgmGAcWaypointPath), &pgmGAcWaypointPath::getRegisteredName,
-    &pgmGAcWaypointPath::createWithArg);
+[[maybe_unused]] static const bool s_gAcWaypointPathRegistered =
+    pgmGAcWaypointPath::s_classDefinition.initWithArgFactory(
+        &pgmWaypoint::s_classDefinition, sizeof(pgmGAcWaypointPath), &pgmGAcWaypointPath::getRegisteredName,
+        &pgmGAcWaypointPath::createWithArg);
 
 namespace
 {
@@ -438,9 +442,9 @@ bool pgmGAcWaypointPath::drawDebugDetails(const float* transform, uint32_t* debu
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw)
         return result;
-    const uint8_t red = channel(m_color.x);
-    const uint8_t green = channel(m_color.y);
-    const uint8_t blue = channel(m_color.z);
+    const uint8_t red = gAcWaypointPathChannel(m_color.x);
+    const uint8_t green = gAcWaypointPathChannel(m_color.y);
+    const uint8_t blue = gAcWaypointPathChannel(m_color.z);
     const zdVec3 here = getPosition();
     if (const pgmGAcWaypointPath* next = getNext())
     {
@@ -506,7 +510,8 @@ bool setPathNameProperty(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 
-template <bool (pgmGAcWaypointPath::*Read)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+template <bool (pgmGAcWaypointPath::*Read)() const>
+bool gAcWaypointPathGetFlag(bool* out, gcoGameObject** object, int32_t)
 {
     const pgmGAcWaypointPath* waypoint = pathOf(object);
     if (!waypoint || !out)
@@ -516,7 +521,7 @@ template <bool (pgmGAcWaypointPath::*Read)() const> bool getFlag(bool* out, gcoG
 }
 
 template <typename Result, Result (pgmGAcWaypointPath::*Write)(bool)>
-bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+bool gAcWaypointPathSetFlag(gcoGameObject** object, const bool* value, int32_t)
 {
     pgmGAcWaypointPath* waypoint = pathOf(object);
     if (!waypoint || !value)
@@ -526,7 +531,7 @@ bool setFlag(gcoGameObject** object, const bool* value, int32_t)
 }
 
 template <typename Value, Value (pgmGAcWaypointPath::*Read)() const>
-bool getValue(Value* out, gcoGameObject** object, int32_t)
+bool gAcWaypointPathGetValue(Value* out, gcoGameObject** object, int32_t)
 {
     const pgmGAcWaypointPath* waypoint = pathOf(object);
     if (!waypoint || !out)
@@ -536,7 +541,7 @@ bool getValue(Value* out, gcoGameObject** object, int32_t)
 }
 
 template <typename Value, void (pgmGAcWaypointPath::*Write)(Value)>
-bool setValue(gcoGameObject** object, const Value* value, int32_t)
+bool gAcWaypointPathSetValue(gcoGameObject** object, const Value* value, int32_t)
 {
     pgmGAcWaypointPath* waypoint = pathOf(object);
     if (!waypoint || !value)
@@ -555,34 +560,45 @@ const CommonCore::zdEnumDictionaryEntry kEditorActionTypes[] = {
     {"NONE", 0}, {"SEARCH", 93}, {"TALK", 94}, {nullptr, 0}};
 
 template <typename Getter, typename Setter>
-gcoPropertyDescriptor property(const char* name, int32_t type, Getter getter, Setter setter,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+gcoPropertyDescriptor gAcWaypointPathProperty(const char* name, int32_t type, Getter getter, Setter setter,
+                                              const CommonCore::zdEnumDictionaryEntry* names = nullptr)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(getter, setter, 0, 0, 0, names);
     return descriptor;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
-    property("WAYPOINTPATH\\PathName", gcoPropertyType::TEXT, &getPathNameProperty, &setPathNameProperty),
-    property("WAYPOINTPATH\\AllCurve", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isCurve>,
-             &setFlag<void, &pgmGAcWaypointPath::setCurveOnWholePath>),
-    property("WAYPOINTPATH\\Curve", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isCurve>,
-             &setFlag<void, &pgmGAcWaypointPath::setCurve>),
-    property("PATROL\\StopRadius", gcoPropertyType::FLOAT, &getValue<float, &pgmGAcWaypointPath::getStopRadius>,
-             &setValue<float, &pgmGAcWaypointPath::setStopRadius>),
-    property("PATROL\\WaypointType", gcoPropertyType::ENUM, &getValue<int32_t, &pgmGAcWaypointPath::getWaypointType>,
-             &setValue<int32_t, &pgmGAcWaypointPath::setWaypointType>, kEditorWaypointTypes),
-    property("PATROL\\Available", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isAvailable>,
-             &setFlag<bool, &pgmGAcWaypointPath::setAvailable>),
-    property("PATROL\\ActionType", gcoPropertyType::ENUM, &getValue<int32_t, &pgmGAcWaypointPath::getActionType>,
-             &setValue<int32_t, &pgmGAcWaypointPath::setActionType>, kEditorActionTypes),
-    property("PATROL\\ActionChance", gcoPropertyType::FLOAT, &getValue<float, &pgmGAcWaypointPath::getActionChance>,
-             &setValue<float, &pgmGAcWaypointPath::setActionChance>),
+gcoPropertyDescriptor s_gAcWaypointPathDescriptors[] = {
+    gAcWaypointPathProperty("WAYPOINTPATH\\PathName", gcoPropertyType::TEXT, &getPathNameProperty,
+                            &setPathNameProperty),
+    gAcWaypointPathProperty("WAYPOINTPATH\\AllCurve", gcoPropertyType::BOOL,
+                            &gAcWaypointPathGetFlag<&pgmGAcWaypointPath::isCurve>,
+                            &gAcWaypointPathSetFlag<void, &pgmGAcWaypointPath::setCurveOnWholePath>),
+    gAcWaypointPathProperty("WAYPOINTPATH\\Curve", gcoPropertyType::BOOL,
+                            &gAcWaypointPathGetFlag<&pgmGAcWaypointPath::isCurve>,
+                            &gAcWaypointPathSetFlag<void, &pgmGAcWaypointPath::setCurve>),
+    gAcWaypointPathProperty("PATROL\\StopRadius", gcoPropertyType::FLOAT,
+                            &gAcWaypointPathGetValue<float, &pgmGAcWaypointPath::getStopRadius>,
+                            &gAcWaypointPathSetValue<float, &pgmGAcWaypointPath::setStopRadius>),
+    gAcWaypointPathProperty("PATROL\\WaypointType", gcoPropertyType::ENUM,
+                            &gAcWaypointPathGetValue<int32_t, &pgmGAcWaypointPath::getWaypointType>,
+                            &gAcWaypointPathSetValue<int32_t, &pgmGAcWaypointPath::setWaypointType>,
+                            kEditorWaypointTypes),
+    gAcWaypointPathProperty("PATROL\\Available", gcoPropertyType::BOOL,
+                            &gAcWaypointPathGetFlag<&pgmGAcWaypointPath::isAvailable>,
+                            &gAcWaypointPathSetFlag<bool, &pgmGAcWaypointPath::setAvailable>),
+    gAcWaypointPathProperty("PATROL\\ActionType", gcoPropertyType::ENUM,
+                            &gAcWaypointPathGetValue<int32_t, &pgmGAcWaypointPath::getActionType>,
+                            &gAcWaypointPathSetValue<int32_t, &pgmGAcWaypointPath::setActionType>, kEditorActionTypes),
+    gAcWaypointPathProperty("PATROL\\ActionChance", gcoPropertyType::FLOAT,
+                            &gAcWaypointPathGetValue<float, &pgmGAcWaypointPath::getActionChance>,
+                            &gAcWaypointPathSetValue<float, &pgmGAcWaypointPath::setActionChance>),
 };
-gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
-                                               &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
-                                               &s_descriptors[6], &s_descriptors[7]};
-gcoPropertyTable s_propertyTable("WaypointPath", &pgmGAcWaypointPath::s_classDefinition, s_properties, 8);
+gcoPropertyDescriptor* const s_gAcWaypointPathProperties[] = {
+    &s_gAcWaypointPathDescriptors[0], &s_gAcWaypointPathDescriptors[1], &s_gAcWaypointPathDescriptors[2],
+    &s_gAcWaypointPathDescriptors[3], &s_gAcWaypointPathDescriptors[4], &s_gAcWaypointPathDescriptors[5],
+    &s_gAcWaypointPathDescriptors[6], &s_gAcWaypointPathDescriptors[7]};
+gcoPropertyTable s_gAcWaypointPathPropertyTable("WaypointPath", &pgmGAcWaypointPath::s_classDefinition,
+                                                s_gAcWaypointPathProperties, 8);
 } // namespace
 } // namespace ZendelGame

@@ -21,18 +21,19 @@ gcoGameObjectDefinition pgmGCoGameplayObjectBase::s_classDefinition;
 const char* pgmGCoGameplayObjectBase::getRegisteredName() { return "GameplayObjectBase"; }
 
 // Only its four kinds are made.
-[[maybe_unused]] static const bool s_registered = pgmGCoGameplayObjectBase::s_classDefinition.initAbstract(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoGameplayObjectBase),
-    &pgmGCoGameplayObjectBase::getRegisteredName);
+[[maybe_unused]] static const bool s_gCoGameplayObjectBaseRegistered =
+    pgmGCoGameplayObjectBase::s_classDefinition.initAbstract(&gcoGameComponent::s_classDefinition,
+                                                             sizeof(pgmGCoGameplayObjectBase),
+                                                             &pgmGCoGameplayObjectBase::getRegisteredName);
 
 namespace
 {
-constexpr uint32_t kVersion = 1;
-constexpr int32_t kDebugLayer = 5;
+constexpr uint32_t kGCoGameplayObjectBaseVersion = 1;
+constexpr int32_t kGCoGameplayObjectBaseDebugLayer = 5;
 constexpr float kAxesSize = 100.0f;
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kGCoGameplayObjectBaseDegreesToRadians = 0.017453292f;
 
-Zendel::zdiParameterService* parameterService()
+Zendel::zdiParameterService* gCoGameplayObjectBaseParameterService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
 }
@@ -80,7 +81,7 @@ void pgmGCoGameplayObjectBase::applyTransform(const pgmObjectTransform& transfor
 {
     Zendel::zdiComponentObject* object = componentObject();
     Zendel::zdiEngineObject* node = object ? object->getNode() : nullptr;
-    Zendel::zdiParameterService* parameters = parameterService();
+    Zendel::zdiParameterService* parameters = gCoGameplayObjectBaseParameterService();
     if (!node || !parameters)
         return;
     const Zendel::zdiEngineId id = node->getId();
@@ -94,7 +95,7 @@ pgmObjectTransform pgmGCoGameplayObjectBase::readTransform() const
     pgmObjectTransform transform;
     Zendel::zdiComponentObject* object = componentObject();
     Zendel::zdiEngineObject* node = object ? object->getNode() : nullptr;
-    Zendel::zdiParameterService* parameters = parameterService();
+    Zendel::zdiParameterService* parameters = gCoGameplayObjectBaseParameterService();
     if (!node || !parameters)
         return transform;
     const Zendel::zdiEngineId id = node->getId();
@@ -180,8 +181,8 @@ bool pgmGCoGameplayObjectBase::serialize(Zendel::zdiArchive& archive)
         m_transformsStored = false;
     else
     {
-        gcoArchiveVersion version(archive, kVersion, "GameplayObjectBase");
-        const uint32_t stored = archive.isReading() ? version.getStoredVersion() : kVersion;
+        gcoArchiveVersion version(archive, kGCoGameplayObjectBaseVersion, "GameplayObjectBase");
+        const uint32_t stored = archive.isReading() ? version.getStoredVersion() : kGCoGameplayObjectBaseVersion;
         if (stored != 0)
             complete = serializeVector(archive, "Default_Position", m_defaultTransform.position) &&
                        serializeVector(archive, "Default_Orientation", m_defaultTransform.orientation) &&
@@ -195,9 +196,9 @@ bool pgmGCoGameplayObjectBase::serializeState(Zendel::zdiArchive& archive)
     bool complete = true;
     if (archive.getFormatVersion() >= kFirstTransformFormat)
     {
-        gcoArchiveVersion version(archive, kVersion, "GameplayObjectBase");
+        gcoArchiveVersion version(archive, kGCoGameplayObjectBaseVersion, "GameplayObjectBase");
         const bool reading = archive.isReading();
-        const uint32_t stored = reading ? version.getStoredVersion() : kVersion;
+        const uint32_t stored = reading ? version.getStoredVersion() : kGCoGameplayObjectBaseVersion;
         if (stored != 0)
         {
             complete = serializeVector(archive, "Current_Position", m_currentTransform.position) &&
@@ -222,12 +223,12 @@ bool pgmGCoGameplayObjectBase::drawDebug(const float* transform, uint32_t*)
     if (transform)
     {
         const float from[3] = {transform[12], transform[13], transform[14]};
-        draw->drawLine(from, target, 255, 255, 255, 255, kDebugLayer);
+        draw->drawLine(from, target, 255, 255, 255, 255, kGCoGameplayObjectBaseDebugLayer);
     }
     // S·Rx·Ry·Rz in row-vector form, translated to the default position.
-    const float ax = placed.orientation.x * kDegreesToRadians;
-    const float ay = placed.orientation.y * kDegreesToRadians;
-    const float az = placed.orientation.z * kDegreesToRadians;
+    const float ax = placed.orientation.x * kGCoGameplayObjectBaseDegreesToRadians;
+    const float ay = placed.orientation.y * kGCoGameplayObjectBaseDegreesToRadians;
+    const float az = placed.orientation.z * kGCoGameplayObjectBaseDegreesToRadians;
     const float rx[3][3] = {{1, 0, 0}, {0, std::cos(ax), std::sin(ax)}, {0, -std::sin(ax), std::cos(ax)}};
     const float ry[3][3] = {{std::cos(ay), 0, -std::sin(ay)}, {0, 1, 0}, {std::sin(ay), 0, std::cos(ay)}};
     const float rz[3][3] = {{std::cos(az), std::sin(az), 0}, {-std::sin(az), std::cos(az), 0}, {0, 0, 1}};
@@ -250,7 +251,7 @@ bool pgmGCoGameplayObjectBase::drawDebug(const float* transform, uint32_t*)
     matrix[13] = target[1];
     matrix[14] = target[2];
     matrix[15] = 1.0f;
-    draw->drawGizmo(matrix, kAxesSize, kDebugLayer);
+    draw->drawGizmo(matrix, kAxesSize, kGCoGameplayObjectBaseDebugLayer);
     return false;
 }
 
@@ -260,7 +261,7 @@ namespace
 {
 pgmGCoGameplayObjectBase* baseOf(gcoGameObject** object) { return gcoInstanceAs<pgmGCoGameplayObjectBase>(object); }
 
-bool getFalse(bool* out, gcoGameObject** object, int32_t)
+bool gCoGameplayObjectBaseGetFalse(bool* out, gcoGameObject** object, int32_t)
 {
     if (!baseOf(object) || !out)
         return false;
@@ -285,7 +286,7 @@ bool pressKeep(gcoGameObject** object, const bool*, int32_t)
 }
 
 template <CommonCore::zdVec3 pgmObjectTransform::*Field>
-bool getCurrent(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+bool gCoGameplayObjectBaseGetCurrent(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
 {
     pgmGCoGameplayObjectBase* base = baseOf(object);
     if (!base || !out)
@@ -294,7 +295,7 @@ bool getCurrent(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
     return true;
 }
 template <CommonCore::zdVec3 pgmObjectTransform::*Field>
-bool setCurrent(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+bool gCoGameplayObjectBaseSetCurrent(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
 {
     pgmGCoGameplayObjectBase* base = baseOf(object);
     if (!base || !value)
@@ -305,7 +306,7 @@ bool setCurrent(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t
     return true;
 }
 template <CommonCore::zdVec3 pgmObjectTransform::*Field>
-bool getDefault(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+bool gCoGameplayObjectBaseGetDefault(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
 {
     pgmGCoGameplayObjectBase* base = baseOf(object);
     if (!base || !out)
@@ -314,7 +315,7 @@ bool getDefault(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
     return true;
 }
 template <CommonCore::zdVec3 pgmObjectTransform::*Field>
-bool setDefault(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+bool gCoGameplayObjectBaseSetDefault(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
 {
     pgmGCoGameplayObjectBase* base = baseOf(object);
     if (!base || !value)
@@ -326,25 +327,32 @@ bool setDefault(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t
 }
 
 constexpr int32_t kVector = gcoPropertyType::VECTOR3;
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("GENERAL\\ResetToDefault", gcoPropertyType::BOOL, &getFalse, &pressReset),
-    gcoDescribeProperty("GENERAL\\ApplyCurrentToDefault", gcoPropertyType::BOOL, &getFalse, &pressKeep),
-    gcoDescribeProperty("CURRENT\\Position", kVector, &getCurrent<&pgmObjectTransform::position>,
-                        &setCurrent<&pgmObjectTransform::position>),
-    gcoDescribeProperty("CURRENT\\Orientation", kVector, &getCurrent<&pgmObjectTransform::orientation>,
-                        &setCurrent<&pgmObjectTransform::orientation>),
-    gcoDescribeProperty("CURRENT\\Scale", kVector, &getCurrent<&pgmObjectTransform::scale>,
-                        &setCurrent<&pgmObjectTransform::scale>),
-    gcoDescribeProperty("DEFAULT\\_Position", kVector, &getDefault<&pgmObjectTransform::position>,
-                        &setDefault<&pgmObjectTransform::position>),
-    gcoDescribeProperty("DEFAULT\\_Orientation", kVector, &getDefault<&pgmObjectTransform::orientation>,
-                        &setDefault<&pgmObjectTransform::orientation>),
-    gcoDescribeProperty("DEFAULT\\_Scale", kVector, &getDefault<&pgmObjectTransform::scale>,
-                        &setDefault<&pgmObjectTransform::scale>),
+gcoPropertyDescriptor s_gCoGameplayObjectBaseDescriptors[] = {
+    gcoDescribeProperty("GENERAL\\ResetToDefault", gcoPropertyType::BOOL, &gCoGameplayObjectBaseGetFalse, &pressReset),
+    gcoDescribeProperty("GENERAL\\ApplyCurrentToDefault", gcoPropertyType::BOOL, &gCoGameplayObjectBaseGetFalse,
+                        &pressKeep),
+    gcoDescribeProperty("CURRENT\\Position", kVector, &gCoGameplayObjectBaseGetCurrent<&pgmObjectTransform::position>,
+                        &gCoGameplayObjectBaseSetCurrent<&pgmObjectTransform::position>),
+    gcoDescribeProperty("CURRENT\\Orientation", kVector,
+                        &gCoGameplayObjectBaseGetCurrent<&pgmObjectTransform::orientation>,
+                        &gCoGameplayObjectBaseSetCurrent<&pgmObjectTransform::orientation>),
+    gcoDescribeProperty("CURRENT\\Scale", kVector, &gCoGameplayObjectBaseGetCurrent<&pgmObjectTransform::scale>,
+                        &gCoGameplayObjectBaseSetCurrent<&pgmObjectTransform::scale>),
+    gcoDescribeProperty("DEFAULT\\_Position", kVector, &gCoGameplayObjectBaseGetDefault<&pgmObjectTransform::position>,
+                        &gCoGameplayObjectBaseSetDefault<&pgmObjectTransform::position>),
+    gcoDescribeProperty("DEFAULT\\_Orientation", kVector,
+                        &gCoGameplayObjectBaseGetDefault<&pgmObjectTransform::orientation>,
+                        &gCoGameplayObjectBaseSetDefault<&pgmObjectTransform::orientation>),
+    gcoDescribeProperty("DEFAULT\\_Scale", kVector, &gCoGameplayObjectBaseGetDefault<&pgmObjectTransform::scale>,
+                        &gCoGameplayObjectBaseSetDefault<&pgmObjectTransform::scale>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("GameplayObjectBase", &pgmGCoGameplayObjectBase::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoGameplayObjectBasePropertyCount =
+    sizeof(s_gCoGameplayObjectBaseDescriptors) / sizeof(s_gCoGameplayObjectBaseDescriptors[0]);
+gcoDescriptorPointers<kGCoGameplayObjectBasePropertyCount>
+    s_gCoGameplayObjectBaseDescriptorList(s_gCoGameplayObjectBaseDescriptors);
+gcoPropertyTable s_gCoGameplayObjectBasePropertyTable("GameplayObjectBase",
+                                                      &pgmGCoGameplayObjectBase::s_classDefinition,
+                                                      s_gCoGameplayObjectBaseDescriptorList.items,
+                                                      kGCoGameplayObjectBasePropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -11,18 +11,20 @@ const char* pgmGCoGraphicModel::getRegisteredName() { return "GameGraphicModel";
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoGraphicModel";
-constexpr uint32_t kFactoryLine = 25;
+constexpr const char* kGCoGraphicModelSource = "PlayGame\\pgmGCoGraphicModel";
+constexpr uint32_t kGCoGraphicModelFactoryLine = 25;
 } // namespace
 
 gcoGameObject* pgmGCoGraphicModel::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<pgmGCoGraphicModel>(kSource, kFactoryLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<pgmGCoGraphicModel>(kGCoGraphicModelSource, kGCoGraphicModelFactoryLine,
+                                                  static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoGraphicModel::s_classDefinition.initWithArgFactory(
-    &pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoGraphicModel), &pgmGCoGraphicModel::getRegisteredName,
-    &pgmGCoGraphicModel::createWithArg);
+[[maybe_unused]] static const bool s_gCoGraphicModelRegistered =
+    pgmGCoGraphicModel::s_classDefinition.initWithArgFactory(
+        &pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoGraphicModel),
+        &pgmGCoGraphicModel::getRegisteredName, &pgmGCoGraphicModel::createWithArg);
 
 bool pgmGCoGraphicModel::serialize(Zendel::zdiArchive& archive)
 {

@@ -28,7 +28,7 @@ const char* pgmGCoInteractionController::getRegisteredName() { return "Interacti
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoInteractionController";
+constexpr const char* kGCoInteractionControllerSource = "PlayGame\\pgmGCoInteractionController";
 constexpr uint32_t kCreateLine = 24;
 constexpr uint32_t kDestructorLine = 115;
 constexpr uint32_t kCopyLine = 145;
@@ -44,7 +44,10 @@ constexpr uint32_t kVolumeConfirm = 8;
 // The engine keeps component names in buffers of this size.
 constexpr uint32_t kEngineNameSize = 128;
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gCoInteractionControllerSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
 uint32_t volumeFlagsOf(const pgmInteraction* interaction)
 {
@@ -61,12 +64,14 @@ uint32_t volumeFlagsOf(const pgmInteraction* interaction)
 
 gcoGameObject* pgmGCoInteractionController::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<pgmGCoInteractionController>(kSource, kCreateLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<pgmGCoInteractionController>(kGCoInteractionControllerSource, kCreateLine,
+                                                           static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoInteractionController::s_classDefinition.initWithArgFactory(
-    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInteractionController),
-    &pgmGCoInteractionController::getRegisteredName, &pgmGCoInteractionController::createWithArg);
+[[maybe_unused]] static const bool s_gCoInteractionControllerRegistered =
+    pgmGCoInteractionController::s_classDefinition.initWithArgFactory(
+        &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInteractionController),
+        &pgmGCoInteractionController::getRegisteredName, &pgmGCoInteractionController::createWithArg);
 
 pgmGCoInteractionController::~pgmGCoInteractionController()
 {
@@ -92,7 +97,7 @@ bool pgmGCoInteractionController::getActiveFlag(gcoGameActor* actor)
 
 pgmInteraction* pgmGCoInteractionController::createInteraction(uint32_t line) const
 {
-    pgmInteraction* interaction = CommonCore::create<pgmInteraction>(kSource, line);
+    pgmInteraction* interaction = CommonCore::create<pgmInteraction>(kGCoInteractionControllerSource, line);
     if (interaction)
         interaction->setOwner(getOwner());
     return interaction;
@@ -100,7 +105,7 @@ pgmInteraction* pgmGCoInteractionController::createInteraction(uint32_t line) co
 
 void pgmGCoInteractionController::destroyInteraction(pgmInteraction* interaction, uint32_t line) const
 {
-    CommonCore::destroy(interaction, kSource, line);
+    CommonCore::destroy(interaction, kGCoInteractionControllerSource, line);
 }
 
 bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
@@ -209,7 +214,7 @@ void pgmGCoInteractionController::applyEnabled(bool enabled)
 void pgmGCoInteractionController::setSavable(bool savable)
 {
     const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoInteractionControllerSceneService();
     CommonCore::zdString wanted;
     const char* label = owner ? owner->getLabel().c_str() : "";
     if (scene && getEngineComponent() &&
@@ -239,7 +244,7 @@ Zendel::zdiHandle pgmGCoInteractionController::getVolume(int32_t index) const
 
 void pgmGCoInteractionController::switchVolumesOff()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoInteractionControllerSceneService();
     if (!scene)
         return;
     for (int32_t k = 0; k < m_volumes.getCount(); ++k)
@@ -249,7 +254,7 @@ void pgmGCoInteractionController::switchVolumesOff()
 
 void pgmGCoInteractionController::rebuildVolumes()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoInteractionControllerSceneService();
     auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
     if (!scene)
         return;
@@ -304,7 +309,7 @@ void pgmGCoInteractionController::refreshVolumes()
 
 void pgmGCoInteractionController::flagVolumes()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoInteractionControllerSceneService();
     if (!scene)
         return;
     const int32_t last = std::min(m_interactions.getCount(), m_volumes.getCount() - 1);
@@ -511,26 +516,26 @@ bool pgmGCoInteractionController::hasAvailableInteraction() const
 // interaction, the first six interactions and a button removing each.
 namespace
 {
-pgmGCoInteractionController* controllerOf(gcoGameObject** object)
+pgmGCoInteractionController* gCoInteractionControllerControllerOf(gcoGameObject** object)
 {
     return gcoInstanceAs<pgmGCoInteractionController>(object);
 }
 
-bool getButton(bool* out, gcoGameObject** object, int32_t)
+bool gCoInteractionControllerGetButton(bool* out, gcoGameObject** object, int32_t)
 {
-    if (!controllerOf(object) || !out)
+    if (!gCoInteractionControllerControllerOf(object) || !out)
         return false;
     *out = false;
     return true;
 }
 bool pressAdd(gcoGameObject** object, const bool*, int32_t)
 {
-    pgmGCoInteractionController* controller = controllerOf(object);
+    pgmGCoInteractionController* controller = gCoInteractionControllerControllerOf(object);
     return controller && controller->addInteraction(0) >= 0;
 }
 template <int32_t Index> bool getInteractionAt(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
-    pgmGCoInteractionController* controller = controllerOf(object);
+    pgmGCoInteractionController* controller = gCoInteractionControllerControllerOf(object);
     if (!controller || !out)
         return false;
     *out = controller->getInteraction(Index);
@@ -538,39 +543,57 @@ template <int32_t Index> bool getInteractionAt(gcoGameObject** out, gcoGameObjec
 }
 template <int32_t Index> bool pressRemove(gcoGameObject** object, const bool*, int32_t)
 {
-    pgmGCoInteractionController* controller = controllerOf(object);
+    pgmGCoInteractionController* controller = gCoInteractionControllerControllerOf(object);
     if (!controller)
         return false;
     controller->removeInteraction(Index);
     return true;
 }
 
-template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+template <typename Get, typename Set>
+gcoPropertyDescriptor gCoInteractionControllerDescribe(const char* name, int32_t type, Get get, Set set)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, type, false);
     descriptor.value.init(get, set, 0, 0, 0, nullptr);
     return descriptor;
 }
-using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+using GCoInteractionControllerObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
-    describe("INTERACTIONS\\AddInteraction", gcoPropertyType::BOOL, &getButton, &pressAdd),
-    describe("INTERACTIONS\\Interaction1", gcoPropertyType::OBJECT, &getInteractionAt<0>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\Interaction2", gcoPropertyType::OBJECT, &getInteractionAt<1>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\Interaction3", gcoPropertyType::OBJECT, &getInteractionAt<2>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\Interaction4", gcoPropertyType::OBJECT, &getInteractionAt<3>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\Interaction5", gcoPropertyType::OBJECT, &getInteractionAt<4>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\Interaction6", gcoPropertyType::OBJECT, &getInteractionAt<5>, ObjectSetter(nullptr)),
-    describe("INTERACTIONS\\RemoveInteraction1", gcoPropertyType::BOOL, &getButton, &pressRemove<0>),
-    describe("INTERACTIONS\\RemoveInteraction2", gcoPropertyType::BOOL, &getButton, &pressRemove<1>),
-    describe("INTERACTIONS\\RemoveInteraction3", gcoPropertyType::BOOL, &getButton, &pressRemove<2>),
-    describe("INTERACTIONS\\RemoveInteraction4", gcoPropertyType::BOOL, &getButton, &pressRemove<3>),
-    describe("INTERACTIONS\\RemoveInteraction5", gcoPropertyType::BOOL, &getButton, &pressRemove<4>),
-    describe("INTERACTIONS\\RemoveInteraction6", gcoPropertyType::BOOL, &getButton, &pressRemove<5>),
+gcoPropertyDescriptor s_gCoInteractionControllerDescriptors[] = {
+    gCoInteractionControllerDescribe("INTERACTIONS\\AddInteraction", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressAdd),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction1", gcoPropertyType::OBJECT, &getInteractionAt<0>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction2", gcoPropertyType::OBJECT, &getInteractionAt<1>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction3", gcoPropertyType::OBJECT, &getInteractionAt<2>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction4", gcoPropertyType::OBJECT, &getInteractionAt<3>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction5", gcoPropertyType::OBJECT, &getInteractionAt<4>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\Interaction6", gcoPropertyType::OBJECT, &getInteractionAt<5>,
+                                     GCoInteractionControllerObjectSetter(nullptr)),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction1", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<0>),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction2", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<1>),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction3", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<2>),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction4", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<3>),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction5", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<4>),
+    gCoInteractionControllerDescribe("INTERACTIONS\\RemoveInteraction6", gcoPropertyType::BOOL,
+                                     &gCoInteractionControllerGetButton, &pressRemove<5>),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("InteractionController", &pgmGCoInteractionController::s_classDefinition,
-                                 s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoInteractionControllerPropertyCount =
+    sizeof(s_gCoInteractionControllerDescriptors) / sizeof(s_gCoInteractionControllerDescriptors[0]);
+gcoDescriptorPointers<kGCoInteractionControllerPropertyCount>
+    s_gCoInteractionControllerDescriptorList(s_gCoInteractionControllerDescriptors);
+gcoPropertyTable s_gCoInteractionControllerPropertyTable("InteractionController",
+                                                         &pgmGCoInteractionController::s_classDefinition,
+                                                         s_gCoInteractionControllerDescriptorList.items,
+                                                         kGCoInteractionControllerPropertyCount);
 } // namespace
 } // namespace ZendelGame

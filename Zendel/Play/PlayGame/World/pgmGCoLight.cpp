@@ -20,8 +20,8 @@ const char* pgmGCoLight::getRegisteredName() { return "GameLight"; }
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoLight";
-constexpr uint32_t kFactoryLine = 40;
+constexpr const char* kGCoLightSource = "PlayGame\\pgmGCoLight";
+constexpr uint32_t kGCoLightFactoryLine = 40;
 constexpr uint32_t kLevelVersion = 4;
 constexpr uint32_t kSaveVersion = 3;
 
@@ -33,10 +33,10 @@ Zendel::zdiRenderService* renderService()
 
 gcoGameObject* pgmGCoLight::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<pgmGCoLight>(kSource, kFactoryLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<pgmGCoLight>(kGCoLightSource, kGCoLightFactoryLine, static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gCoLightRegistered =
     pgmGCoLight::s_classDefinition.initWithArgFactory(&pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoLight),
                                                       &pgmGCoLight::getRegisteredName, &pgmGCoLight::createWithArg);
 
@@ -219,7 +219,8 @@ namespace
 {
 pgmGCoLight* lightOf(gcoGameObject** object) { return gcoInstanceAs<pgmGCoLight>(object); }
 
-template <typename Value, Value pgmLightState::*Field> bool getCurrent(Value* out, gcoGameObject** object, int32_t)
+template <typename Value, Value pgmLightState::*Field>
+bool gCoLightGetCurrent(Value* out, gcoGameObject** object, int32_t)
 {
     pgmGCoLight* light = lightOf(object);
     if (!light || !out)
@@ -228,7 +229,7 @@ template <typename Value, Value pgmLightState::*Field> bool getCurrent(Value* ou
     return true;
 }
 template <typename Value, Value pgmLightState::*Field>
-bool setCurrent(gcoGameObject** object, const Value* value, int32_t)
+bool gCoLightSetCurrent(gcoGameObject** object, const Value* value, int32_t)
 {
     pgmGCoLight* light = lightOf(object);
     if (!light || !value)
@@ -238,7 +239,8 @@ bool setCurrent(gcoGameObject** object, const Value* value, int32_t)
     light->setCurrentLightState(state, true);
     return true;
 }
-template <typename Value, Value pgmLightState::*Field> bool getDefault(Value* out, gcoGameObject** object, int32_t)
+template <typename Value, Value pgmLightState::*Field>
+bool gCoLightGetDefault(Value* out, gcoGameObject** object, int32_t)
 {
     pgmGCoLight* light = lightOf(object);
     if (!light || !out)
@@ -247,7 +249,7 @@ template <typename Value, Value pgmLightState::*Field> bool getDefault(Value* ou
     return true;
 }
 template <typename Value, Value pgmLightState::*Field>
-bool setDefault(gcoGameObject** object, const Value* value, int32_t)
+bool gCoLightSetDefault(gcoGameObject** object, const Value* value, int32_t)
 {
     pgmGCoLight* light = lightOf(object);
     if (!light || !value)
@@ -259,33 +261,38 @@ bool setDefault(gcoGameObject** object, const Value* value, int32_t)
 }
 
 using Vec3 = CommonCore::zdVec3;
-using BoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("CURRENT\\TurnOn", gcoPropertyType::BOOL, &getCurrent<bool, &pgmLightState::on>,
-                        &setCurrent<bool, &pgmLightState::on>),
-    gcoDescribeProperty("CURRENT\\SetIntensity", gcoPropertyType::FLOAT, &getCurrent<float, &pgmLightState::intensity>,
-                        &setCurrent<float, &pgmLightState::intensity>),
-    gcoDescribeProperty("CURRENT\\SetColor", gcoPropertyType::COLOR, &getCurrent<Vec3, &pgmLightState::color>,
-                        &setCurrent<Vec3, &pgmLightState::color>),
+using GCoLightBoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
+gcoPropertyDescriptor s_gCoLightDescriptors[] = {
+    gcoDescribeProperty("CURRENT\\TurnOn", gcoPropertyType::BOOL, &gCoLightGetCurrent<bool, &pgmLightState::on>,
+                        &gCoLightSetCurrent<bool, &pgmLightState::on>),
+    gcoDescribeProperty("CURRENT\\SetIntensity", gcoPropertyType::FLOAT,
+                        &gCoLightGetCurrent<float, &pgmLightState::intensity>,
+                        &gCoLightSetCurrent<float, &pgmLightState::intensity>),
+    gcoDescribeProperty("CURRENT\\SetColor", gcoPropertyType::COLOR, &gCoLightGetCurrent<Vec3, &pgmLightState::color>,
+                        &gCoLightSetCurrent<Vec3, &pgmLightState::color>),
     gcoDescribeProperty("CURRENT\\SetAttenuation", gcoPropertyType::VECTOR3,
-                        &getCurrent<Vec3, &pgmLightState::attenuation>, &setCurrent<Vec3, &pgmLightState::attenuation>),
+                        &gCoLightGetCurrent<Vec3, &pgmLightState::attenuation>,
+                        &gCoLightSetCurrent<Vec3, &pgmLightState::attenuation>),
     gcoDescribeProperty("CURRENT\\SetForceCascaded", gcoPropertyType::BOOL,
-                        &getCurrent<bool, &pgmLightState::forcedCascade>,
-                        &setCurrent<bool, &pgmLightState::forcedCascade>),
-    gcoDescribeProperty("DEFAULT\\_TurnOn", gcoPropertyType::BOOL, &getDefault<bool, &pgmLightState::on>,
-                        &setDefault<bool, &pgmLightState::on>),
-    gcoDescribeProperty("DEFAULT\\_SetIntensity", gcoPropertyType::FLOAT, &getDefault<float, &pgmLightState::intensity>,
-                        &setDefault<float, &pgmLightState::intensity>),
-    gcoDescribeProperty("DEFAULT\\_SetColor", gcoPropertyType::COLOR, &getDefault<Vec3, &pgmLightState::color>,
-                        &setDefault<Vec3, &pgmLightState::color>),
+                        &gCoLightGetCurrent<bool, &pgmLightState::forcedCascade>,
+                        &gCoLightSetCurrent<bool, &pgmLightState::forcedCascade>),
+    gcoDescribeProperty("DEFAULT\\_TurnOn", gcoPropertyType::BOOL, &gCoLightGetDefault<bool, &pgmLightState::on>,
+                        &gCoLightSetDefault<bool, &pgmLightState::on>),
+    gcoDescribeProperty("DEFAULT\\_SetIntensity", gcoPropertyType::FLOAT,
+                        &gCoLightGetDefault<float, &pgmLightState::intensity>,
+                        &gCoLightSetDefault<float, &pgmLightState::intensity>),
+    gcoDescribeProperty("DEFAULT\\_SetColor", gcoPropertyType::COLOR, &gCoLightGetDefault<Vec3, &pgmLightState::color>,
+                        &gCoLightSetDefault<Vec3, &pgmLightState::color>),
     gcoDescribeProperty("DEFAULT\\_SetAttenuation", gcoPropertyType::VECTOR3,
-                        &getDefault<Vec3, &pgmLightState::attenuation>, &setDefault<Vec3, &pgmLightState::attenuation>),
+                        &gCoLightGetDefault<Vec3, &pgmLightState::attenuation>,
+                        &gCoLightSetDefault<Vec3, &pgmLightState::attenuation>),
     // The default never forces: it reads false and takes nothing.
     gcoDescribeProperty("DEFAULT\\_SetForceCascaded", gcoPropertyType::BOOL,
-                        &getDefault<bool, &pgmLightState::forcedCascade>, BoolSetter(nullptr)),
+                        &gCoLightGetDefault<bool, &pgmLightState::forcedCascade>, GCoLightBoolSetter(nullptr)),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("GameLight", &pgmGCoLight::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoLightPropertyCount = sizeof(s_gCoLightDescriptors) / sizeof(s_gCoLightDescriptors[0]);
+gcoDescriptorPointers<kGCoLightPropertyCount> s_gCoLightDescriptorList(s_gCoLightDescriptors);
+gcoPropertyTable s_gCoLightPropertyTable("GameLight", &pgmGCoLight::s_classDefinition, s_gCoLightDescriptorList.items,
+                                         kGCoLightPropertyCount);
 } // namespace
 } // namespace ZendelGame

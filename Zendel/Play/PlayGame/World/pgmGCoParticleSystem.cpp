@@ -18,12 +18,12 @@ const char* pgmGCoParticleSystem::getRegisteredName() { return "GameParticleSyst
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoParticleSystem";
-constexpr uint32_t kFactoryLine = 30;
+constexpr const char* kGCoParticleSystemSource = "PlayGame\\pgmGCoParticleSystem";
+constexpr uint32_t kGCoParticleSystemFactoryLine = 30;
 const pgmGCoGameplayObjectSwitch::Layout kEmission = {true, "GameParticleSystem", "Default_EmissionEnable",
                                                       "Current_EmissionEnable"};
 
-Zendel::zdiParameterService* parameterService()
+Zendel::zdiParameterService* gCoParticleSystemParameterService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
 }
@@ -31,12 +31,14 @@ Zendel::zdiParameterService* parameterService()
 
 gcoGameObject* pgmGCoParticleSystem::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<pgmGCoParticleSystem>(kSource, kFactoryLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<pgmGCoParticleSystem>(kGCoParticleSystemSource, kGCoParticleSystemFactoryLine,
+                                                    static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoParticleSystem::s_classDefinition.initWithArgFactory(
-    &pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoParticleSystem),
-    &pgmGCoParticleSystem::getRegisteredName, &pgmGCoParticleSystem::createWithArg);
+[[maybe_unused]] static const bool s_gCoParticleSystemRegistered =
+    pgmGCoParticleSystem::s_classDefinition.initWithArgFactory(
+        &pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoParticleSystem),
+        &pgmGCoParticleSystem::getRegisteredName, &pgmGCoParticleSystem::createWithArg);
 
 pgmGCoParticleSystem::pgmGCoParticleSystem(Zendel::zdiEngineId engineComponent)
     : pgmGCoGameplayObjectSwitch(engineComponent, kEmission)
@@ -46,7 +48,7 @@ pgmGCoParticleSystem::pgmGCoParticleSystem(Zendel::zdiEngineId engineComponent)
 void pgmGCoParticleSystem::writeSwitch(bool value)
 {
     Zendel::zdiEngineObject* emitter = contentObject();
-    if (Zendel::zdiParameterService* parameters = emitter ? parameterService() : nullptr)
+    if (Zendel::zdiParameterService* parameters = emitter ? gCoParticleSystemParameterService() : nullptr)
         parameters->setBool(emitter->getId(), "EmissionEnable", value);
 }
 
@@ -54,7 +56,7 @@ bool pgmGCoParticleSystem::readSwitch() const
 {
     bool emitting = true;
     Zendel::zdiEngineObject* emitter = contentObject();
-    if (Zendel::zdiParameterService* parameters = emitter ? parameterService() : nullptr)
+    if (Zendel::zdiParameterService* parameters = emitter ? gCoParticleSystemParameterService() : nullptr)
         parameters->getBool(emitter->getId(), "EmissionEnable", &emitting);
     return emitting;
 }
@@ -68,7 +70,7 @@ void pgmGCoParticleSystem::restart(bool flag)
     Zendel::zdiComponentObject* object =
         scene && m_engineComponent ? scene->getComponentObject(m_engineComponent) : nullptr;
     Zendel::zdiEngineObject* emitter = object ? object->getContent() : nullptr;
-    if (Zendel::zdiParameterService* parameters = emitter ? parameterService() : nullptr)
+    if (Zendel::zdiParameterService* parameters = emitter ? gCoParticleSystemParameterService() : nullptr)
         parameters->setBool(emitter->getId(), "Restart", flag);
 }
 
@@ -78,7 +80,7 @@ namespace
 {
 pgmGCoParticleSystem* systemOf(gcoGameObject** object) { return gcoInstanceAs<pgmGCoParticleSystem>(object); }
 
-bool getFalse(bool* out, gcoGameObject** object, int32_t)
+bool gCoParticleSystemGetFalse(bool* out, gcoGameObject** object, int32_t)
 {
     if (!systemOf(object) || !out)
         return false;
@@ -96,15 +98,18 @@ bool pressRestart(gcoGameObject** object, const bool* value, int32_t)
 
 // The names are the editor's, spelling included.
 using Emission = pgmGCoGameplayObjectSwitchProperties<pgmGCoParticleSystem>;
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoParticleSystemDescriptors[] = {
     gcoDescribeProperty("CURRENT\\EmssionEnabled", gcoPropertyType::BOOL, &Emission::getCurrent, &Emission::setCurrent),
     gcoDescribeProperty("DEFAULT\\_EmssionEnabled", gcoPropertyType::BOOL, &Emission::getDefault,
                         &Emission::setDefault),
-    gcoDescribeProperty("CURRENT\\Restart", gcoPropertyType::BOOL, &getFalse, &pressRestart),
+    gcoDescribeProperty("CURRENT\\Restart", gcoPropertyType::BOOL, &gCoParticleSystemGetFalse, &pressRestart),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("GameParticleSystem", &pgmGCoParticleSystem::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kGCoParticleSystemPropertyCount =
+    sizeof(s_gCoParticleSystemDescriptors) / sizeof(s_gCoParticleSystemDescriptors[0]);
+gcoDescriptorPointers<kGCoParticleSystemPropertyCount>
+    s_gCoParticleSystemDescriptorList(s_gCoParticleSystemDescriptors);
+gcoPropertyTable s_gCoParticleSystemPropertyTable("GameParticleSystem", &pgmGCoParticleSystem::s_classDefinition,
+                                                  s_gCoParticleSystemDescriptorList.items,
+                                                  kGCoParticleSystemPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -17,21 +17,24 @@ const char* pgmGCoSound::getRegisteredName() { return "GameSound"; }
 
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmGCoSound";
-constexpr uint32_t kFactoryLine = 30;
+constexpr const char* kGCoSoundSource = "PlayGame\\pgmGCoSound";
+constexpr uint32_t kGCoSoundFactoryLine = 30;
 // The engine keeps a placed sound as one of these sub-object kinds.
 constexpr int32_t kSoundKinds[] = {7, 8, 9};
 const pgmGCoGameplayObjectSwitch::Layout kPlaying = {false, "GameSound", "Default_IsOn", "Current_IsOn"};
 
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* gCoSoundSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 } // namespace
 
 gcoGameObject* pgmGCoSound::createWithArg(uintptr_t id)
 {
-    return CommonCore::create<pgmGCoSound>(kSource, kFactoryLine, static_cast<Zendel::zdiEngineId>(id));
+    return CommonCore::create<pgmGCoSound>(kGCoSoundSource, kGCoSoundFactoryLine, static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gCoSoundRegistered =
     pgmGCoSound::s_classDefinition.initWithArgFactory(&pgmGCoGameplayObjectBase::s_classDefinition, sizeof(pgmGCoSound),
                                                       &pgmGCoSound::getRegisteredName, &pgmGCoSound::createWithArg);
 
@@ -50,7 +53,7 @@ Zendel::zdiEngineId pgmGCoSound::soundObject() const
 
 void pgmGCoSound::writeSwitch(bool value)
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoSoundSceneService();
     const Zendel::zdiEngineId sound = scene ? soundObject() : 0;
     if (!sound)
         return;
@@ -60,7 +63,7 @@ void pgmGCoSound::writeSwitch(bool value)
 
 bool pgmGCoSound::readSwitch() const
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoSoundSceneService();
     const Zendel::zdiEngineId sound = scene ? soundObject() : 0;
     return sound && scene->isSoundStarted(sound);
 }
@@ -71,7 +74,7 @@ bool pgmGCoSound::resetState()
 {
     if (!isEnabled())
         return true;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = gCoSoundSceneService();
     if (const Zendel::zdiEngineId sound = scene ? soundObject() : 0)
         scene->setSoundEmitterValue(sound, getDefaultSwitch());
     pgmGCoGameplayObjectSwitch::resetToDefault(false);
@@ -82,12 +85,13 @@ bool pgmGCoSound::resetState()
 namespace
 {
 using Playing = pgmGCoGameplayObjectSwitchProperties<pgmGCoSound>;
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_gCoSoundDescriptors[] = {
     gcoDescribeProperty("CURRENT\\Started", gcoPropertyType::BOOL, &Playing::getCurrent, &Playing::setCurrent),
     gcoDescribeProperty("DEFAULT\\_Started", gcoPropertyType::BOOL, &Playing::getDefault, &Playing::setDefault),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("GameSound", &pgmGCoSound::s_classDefinition, s_descriptorList.items, kPropertyCount);
+constexpr uint32_t kGCoSoundPropertyCount = sizeof(s_gCoSoundDescriptors) / sizeof(s_gCoSoundDescriptors[0]);
+gcoDescriptorPointers<kGCoSoundPropertyCount> s_gCoSoundDescriptorList(s_gCoSoundDescriptors);
+gcoPropertyTable s_gCoSoundPropertyTable("GameSound", &pgmGCoSound::s_classDefinition, s_gCoSoundDescriptorList.items,
+                                         kGCoSoundPropertyCount);
 } // namespace
 } // namespace ZendelGame

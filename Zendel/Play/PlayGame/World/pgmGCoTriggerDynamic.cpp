@@ -27,9 +27,10 @@ gcoGameObject* pgmGCoTriggerDynamic::createWithArg(uintptr_t id)
                                                     static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoTriggerDynamic::s_classDefinition.initWithArgFactory(
-    &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerDynamic), &pgmGCoTriggerDynamic::getRegisteredName,
-    &pgmGCoTriggerDynamic::createWithArg);
+[[maybe_unused]] static const bool s_gCoTriggerDynamicRegistered =
+    pgmGCoTriggerDynamic::s_classDefinition.initWithArgFactory(
+        &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerDynamic), &pgmGCoTriggerDynamic::getRegisteredName,
+        &pgmGCoTriggerDynamic::createWithArg);
 
 pgmGCoTriggerDynamic::pgmGCoTriggerDynamic(Zendel::zdiEngineId engineComponent) : gcoDynamicTrigger(engineComponent)
 {

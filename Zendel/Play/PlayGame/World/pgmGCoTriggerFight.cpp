@@ -24,13 +24,14 @@ gcoGameObject* pgmGCoTriggerFight::createWithArg(uintptr_t id)
                                                   static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoTriggerFight::s_classDefinition.initWithArgFactory(
-    &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerFight), &pgmGCoTriggerFight::getRegisteredName,
-    &pgmGCoTriggerFight::createWithArg);
+[[maybe_unused]] static const bool s_gCoTriggerFightRegistered =
+    pgmGCoTriggerFight::s_classDefinition.initWithArgFactory(
+        &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerFight), &pgmGCoTriggerFight::getRegisteredName,
+        &pgmGCoTriggerFight::createWithArg);
 
 namespace
 {
-pgmGAcGameState* gameStateOf(const gcoGameObject* owner)
+pgmGAcGameState* gCoTriggerFightGameStateOf(const gcoGameObject* owner)
 {
     const auto* actor = gcoInstanceAs<gcoGameActor>(const_cast<gcoGameObject*>(owner));
     return actor ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
@@ -64,7 +65,7 @@ pgmGCoTriggerFight::pgmGCoTriggerFight(Zendel::zdiEngineId engineComponent) : gc
 bool pgmGCoTriggerFight::acceptsObject(gcoGameActor* actor)
 {
     pgmFightManager* fights = pgmFightManager::getInstance();
-    const pgmGAcGameState* gameState = gameStateOf(getOwner());
+    const pgmGAcGameState* gameState = gCoTriggerFightGameStateOf(getOwner());
     if (!fights || !actor || !gameState || !pgmFightManager::isFightGameType(gameState->getGameType()))
         return false;
     if (fights->isNoFight())
@@ -126,7 +127,7 @@ void pgmGCoTriggerFight::startFightWith(gcoGameActor* actor)
         return;
     // A player may join without an offer of its own: it keeps its party side.
     const int32_t side = offered ? offered->getFightTeam() : fights->getSideOf(actor);
-    if (pgmGAcGameState* gameState = gameStateOf(getOwner()))
+    if (pgmGAcGameState* gameState = gCoTriggerFightGameStateOf(getOwner()))
     {
         for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
             enlistAlly(*fights, gameState->getPlayerCharacter(i));
@@ -155,7 +156,7 @@ bool pgmGCoTriggerFight::hasAssassinations()
 
 void pgmGCoTriggerFight::collectAssassinations(CommonCore::zdVector<pgmInteractionRef>& list)
 {
-    const pgmGAcGameState* gameState = gameStateOf(getOwner());
+    const pgmGAcGameState* gameState = gCoTriggerFightGameStateOf(getOwner());
     pgmGAcCharacter* assassin = gameState ? gameState->getControlledCharacter() : nullptr;
     pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(assassin);
     const pliSkill* skill = pgmGCoSkillController::findSkillDefinition(kAssassinationSkill);

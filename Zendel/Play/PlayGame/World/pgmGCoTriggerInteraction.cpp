@@ -18,9 +18,10 @@ gcoGameObject* pgmGCoTriggerInteraction::createWithArg(uintptr_t id)
                                                         static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoTriggerInteraction::s_classDefinition.initWithArgFactory(
-    &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerInteraction),
-    &pgmGCoTriggerInteraction::getRegisteredName, &pgmGCoTriggerInteraction::createWithArg);
+[[maybe_unused]] static const bool s_gCoTriggerInteractionRegistered =
+    pgmGCoTriggerInteraction::s_classDefinition.initWithArgFactory(
+        &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerInteraction),
+        &pgmGCoTriggerInteraction::getRegisteredName, &pgmGCoTriggerInteraction::createWithArg);
 
 pgmGCoTriggerInteraction::pgmGCoTriggerInteraction(Zendel::zdiEngineId engineComponent)
     : gcoDynamicTrigger(engineComponent)

@@ -17,9 +17,10 @@ gcoGameObject* pgmGCoTriggerSpawn::createWithArg(uintptr_t id)
                                                   static_cast<Zendel::zdiEngineId>(id));
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGCoTriggerSpawn::s_classDefinition.initWithArgFactory(
-    &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerSpawn), &pgmGCoTriggerSpawn::getRegisteredName,
-    &pgmGCoTriggerSpawn::createWithArg);
+[[maybe_unused]] static const bool s_gCoTriggerSpawnRegistered =
+    pgmGCoTriggerSpawn::s_classDefinition.initWithArgFactory(
+        &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerSpawn), &pgmGCoTriggerSpawn::getRegisteredName,
+        &pgmGCoTriggerSpawn::createWithArg);
 
 pgmGCoTriggerSpawn::pgmGCoTriggerSpawn(Zendel::zdiEngineId engineComponent) : gcoDynamicTrigger(engineComponent)
 {

@@ -38,7 +38,7 @@ gcoGameObjectDefinition pgmInteraction::s_classDefinition;
 const char* pgmInteraction::getRegisteredName() { return "Interaction"; }
 
 // Made by its controller, never by name.
-[[maybe_unused]] static const bool s_registered = pgmInteraction::s_classDefinition.initAbstract(
+[[maybe_unused]] static const bool s_interactionRegistered = pgmInteraction::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmInteraction), &pgmInteraction::getRegisteredName);
 
 namespace
@@ -286,9 +286,12 @@ void pgmInteraction::applyPreset(int32_t preset)
 
 namespace
 {
-Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+Zendel::zdiSceneService* interactionSceneService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+}
 
-double hostTime()
+double interactionHostTime()
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     const double* time = host ? host->getTime() : nullptr;
@@ -318,7 +321,7 @@ void pgmInteraction::startFx()
 {
     m_fxStarted = 1;
     gcoGameActor* owner = getOwnerActor();
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = interactionSceneService();
     if (!owner || !scene)
         return;
     for (int32_t slot = 0; slot < 2; ++slot)
@@ -347,10 +350,10 @@ void pgmInteraction::startFx()
 void pgmInteraction::stopFx()
 {
     m_fxStarted = 0;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = interactionSceneService();
     if (!scene)
         return;
-    const double now = hostTime();
+    const double now = interactionHostTime();
     for (int32_t slot = 0; slot < 2; ++slot)
         if (m_fxHandles[slot])
             m_fxStopTimes[slot] = now + scene->stopParticleEffect(m_fxHandles[slot], false);
@@ -358,7 +361,7 @@ void pgmInteraction::stopFx()
 
 void pgmInteraction::killFx()
 {
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = interactionSceneService();
     if (!getOwnerActor() || !scene)
         return;
     for (int32_t slot = 0; slot < 2; ++slot)
@@ -374,10 +377,10 @@ void pgmInteraction::updateFx(float)
 {
     if (m_fxStarted)
         return;
-    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiSceneService* scene = interactionSceneService();
     if (!scene)
         return;
-    const double now = hostTime();
+    const double now = interactionHostTime();
     for (int32_t slot = 0; slot < 2; ++slot)
     {
         if (!m_fxHandles[slot] || m_fxStopTimes[slot] == 0.0 || now <= m_fxStopTimes[slot])
@@ -541,7 +544,7 @@ namespace
 {
 pgmInteraction* interactionOf(gcoGameObject** object) { return gcoInstanceAs<pgmInteraction>(object); }
 
-template <int32_t (pgmInteraction::*Get)() const> bool getInt(int32_t* out, gcoGameObject** object, int32_t)
+template <int32_t (pgmInteraction::*Get)() const> bool interactionGetInt(int32_t* out, gcoGameObject** object, int32_t)
 {
     pgmInteraction* interaction = interactionOf(object);
     if (!interaction || !out)
@@ -549,7 +552,8 @@ template <int32_t (pgmInteraction::*Get)() const> bool getInt(int32_t* out, gcoG
     *out = (interaction->*Get)();
     return true;
 }
-template <void (pgmInteraction::*Set)(int32_t)> bool setInt(gcoGameObject** object, const int32_t* value, int32_t)
+template <void (pgmInteraction::*Set)(int32_t)>
+bool interactionSetInt(gcoGameObject** object, const int32_t* value, int32_t)
 {
     pgmInteraction* interaction = interactionOf(object);
     if (!interaction || !value)
@@ -605,7 +609,7 @@ bool setStarted(gcoGameObject** object, const bool* value, int32_t)
     interaction->setFxStarted(*value);
     return true;
 }
-bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
+bool interactionGetConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     pgmInteraction* interaction = interactionOf(object);
     if (!interaction || !out)
@@ -622,32 +626,37 @@ bool getActions(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+using InteractionObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
-gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("INTERAC\\InteractionPreset", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getPreset>,
-                        &setInt<&pgmInteraction::applyPreset>, pgmInteraction::kPresetNames),
-    gcoDescribeProperty("INTERAC\\InteractionType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionType>,
-                        &setInt<&pgmInteraction::setInteractionType>, pliLibEInteractionTypeEnumDict),
+gcoPropertyDescriptor s_interactionDescriptors[] = {
+    gcoDescribeProperty("INTERAC\\InteractionPreset", gcoPropertyType::ENUM,
+                        &interactionGetInt<&pgmInteraction::getPreset>,
+                        &interactionSetInt<&pgmInteraction::applyPreset>, pgmInteraction::kPresetNames),
+    gcoDescribeProperty("INTERAC\\InteractionType", gcoPropertyType::ENUM,
+                        &interactionGetInt<&pgmInteraction::getInteractionType>,
+                        &interactionSetInt<&pgmInteraction::setInteractionType>, pliLibEInteractionTypeEnumDict),
     gcoDescribeProperty("INTERAC\\InteracValidationType", gcoPropertyType::ENUM,
-                        &getInt<&pgmInteraction::getValidationType>, &setInt<&pgmInteraction::setValidationType>,
-                        pliLibEInteractValidationTypeEnumDict),
+                        &interactionGetInt<&pgmInteraction::getValidationType>,
+                        &interactionSetInt<&pgmInteraction::setValidationType>, pliLibEInteractValidationTypeEnumDict),
     gcoDescribeProperty("INTERAC\\InteractionLocKey", gcoPropertyType::TEXT, &getLocKey, &setLocKey),
     gcoDescribeProperty("INTERAC\\FxName1", gcoPropertyType::TEXT, &getFx<0>, &setFx<0>),
     gcoDescribeProperty("INTERAC\\FxName2", gcoPropertyType::TEXT, &getFx<1>, &setFx<1>),
-    gcoDescribeProperty("INTERAC\\FightTeam", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getFightTeam>,
-                        &setInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
-    gcoDescribeProperty("INTERAC\\Conditions", gcoPropertyType::OBJECT, &getConditions, ObjectSetter(nullptr)),
-    gcoDescribeProperty("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, ObjectSetter(nullptr)),
+    gcoDescribeProperty("INTERAC\\FightTeam", gcoPropertyType::ENUM, &interactionGetInt<&pgmInteraction::getFightTeam>,
+                        &interactionSetInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
+    gcoDescribeProperty("INTERAC\\Conditions", gcoPropertyType::OBJECT, &interactionGetConditions,
+                        InteractionObjectSetter(nullptr)),
+    gcoDescribeProperty("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, InteractionObjectSetter(nullptr)),
     gcoDescribeProperty("INTERAC\\Started", gcoPropertyType::BOOL, &getStarted, &setStarted),
-    gcoDescribeProperty("INTERAC\\InteractionSlot", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionSlot>,
-                        &setInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
-    gcoDescribeProperty("INTERAC\\RaycastMode", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getRaycastMode>,
-                        &setInt<&pgmInteraction::setRaycastMode>, pliLibEInteractionRaycastModeEnumDict),
+    gcoDescribeProperty("INTERAC\\InteractionSlot", gcoPropertyType::ENUM,
+                        &interactionGetInt<&pgmInteraction::getInteractionSlot>,
+                        &interactionSetInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
+    gcoDescribeProperty("INTERAC\\RaycastMode", gcoPropertyType::ENUM,
+                        &interactionGetInt<&pgmInteraction::getRaycastMode>,
+                        &interactionSetInt<&pgmInteraction::setRaycastMode>, pliLibEInteractionRaycastModeEnumDict),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("Interaction", &pgmInteraction::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kInteractionPropertyCount = sizeof(s_interactionDescriptors) / sizeof(s_interactionDescriptors[0]);
+gcoDescriptorPointers<kInteractionPropertyCount> s_interactionDescriptorList(s_interactionDescriptors);
+gcoPropertyTable s_interactionPropertyTable("Interaction", &pgmInteraction::s_classDefinition,
+                                            s_interactionDescriptorList.items, kInteractionPropertyCount);
 } // namespace
 } // namespace ZendelGame

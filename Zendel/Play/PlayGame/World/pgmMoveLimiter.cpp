@@ -22,7 +22,7 @@ gcoGameObjectDefinition pgmMoveLimiter::s_classDefinition;
 
 const char* pgmMoveLimiter::getRegisteredName() { return "MoveLimiter"; }
 
-[[maybe_unused]] static const bool s_registered = pgmMoveLimiter::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_moveLimiterRegistered = pgmMoveLimiter::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmMoveLimiter), &pgmMoveLimiter::getRegisteredName,
     &pgmMoveLimiter::createWithArg);
 
@@ -36,21 +36,21 @@ const CommonCore::zdEnumDictionaryEntry pgmMoveLimiter::kGroundMaterialNames[] =
 
 namespace
 {
-constexpr uint32_t kVersion = 6;
-constexpr int32_t kEngineStateOn = 1;
+constexpr uint32_t kMoveLimiterVersion = 6;
+constexpr int32_t kMoveLimiterEngineStateOn = 1;
 // The groups of the body (what the host's collision makes of them is its own).
 constexpr int32_t kGroupNone = 1;
 constexpr int32_t kGroupPassablePath = 14;
 constexpr int32_t kGroupPassableGameplay = 16;
 constexpr const char* kPathNodePrefix = "PATHNODE_";
 
-Zendel::zdiRigidBodyService* rigidBodies()
+Zendel::zdiRigidBodyService* moveLimiterRigidBodies()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService);
 }
 
 // An archive's "3 floats": the key written three times in a row.
-void serializeTriple(Zendel::zdiArchive& archive, const char* key, CommonCore::zdVec3& value)
+void moveLimiterSerializeTriple(Zendel::zdiArchive& archive, const char* key, CommonCore::zdVec3& value)
 {
     archive.serializeFloat(key, value.x);
     archive.serializeFloat(key, value.y);
@@ -84,10 +84,10 @@ bool pgmMoveLimiter::copyInto(gcoGameObject* target) const
 
 bool pgmMoveLimiter::serialize(Zendel::zdiArchive& archive)
 {
-    gcoArchiveVersion version(archive, kVersion, "MoveLimiter");
+    gcoArchiveVersion version(archive, kMoveLimiterVersion, "MoveLimiter");
     const uint32_t stored = version.getStoredVersion();
-    serializeTriple(archive, "AreaShape", m_areaShape);
-    serializeTriple(archive, "AreaShapeColor", m_areaShapeColor);
+    moveLimiterSerializeTriple(archive, "AreaShape", m_areaShape);
+    moveLimiterSerializeTriple(archive, "AreaShapeColor", m_areaShapeColor);
     archive.serializeBool("AreaShapeGrid", m_areaShapeGrid);
     archive.serializeFloat("AreaShapeGridUnit", m_areaShapeGridUnit);
     if (stored >= 3)
@@ -132,7 +132,7 @@ bool pgmMoveLimiter::getBounds(int32_t, float minimum[3], float maximum[3]) cons
 void pgmMoveLimiter::setEnabled(bool enabled)
 {
     gcoGameActor::setEnabled(enabled);
-    if (Zendel::zdiRigidBodyService* bodies = rigidBodies(); bodies && m_body)
+    if (Zendel::zdiRigidBodyService* bodies = moveLimiterRigidBodies(); bodies && m_body)
         bodies->setCollisionGroup(m_body, collisionGroup());
 }
 
@@ -148,7 +148,7 @@ void pgmMoveLimiter::activate()
     Zendel::zdiEngineObject* object = getEngineObject();
     if (!object)
         return;
-    object->setState(kEngineStateOn);
+    object->setState(kMoveLimiterEngineStateOn);
     if (!object->getSceneNode())
         object->createSceneNode();
 }
@@ -169,7 +169,7 @@ void pgmMoveLimiter::initComponents()
 
 void pgmMoveLimiter::createBody()
 {
-    Zendel::zdiRigidBodyService* bodies = rigidBodies();
+    Zendel::zdiRigidBodyService* bodies = moveLimiterRigidBodies();
     if (!bodies || !getEngineObject())
         return;
     Zendel::zdiBoxBodyDescription description{};
@@ -188,7 +188,7 @@ void pgmMoveLimiter::createBody()
 void pgmMoveLimiter::destroyOwnBody()
 {
     if (m_ownsBody && m_body)
-        if (Zendel::zdiRigidBodyService* bodies = rigidBodies())
+        if (Zendel::zdiRigidBodyService* bodies = moveLimiterRigidBodies())
             bodies->destroyBoxBody(m_body);
     m_body = 0;
     m_ownsBody = false;
@@ -196,7 +196,7 @@ void pgmMoveLimiter::destroyOwnBody()
 
 void pgmMoveLimiter::setBodyOption(int32_t option)
 {
-    if (Zendel::zdiRigidBodyService* bodies = rigidBodies())
+    if (Zendel::zdiRigidBodyService* bodies = moveLimiterRigidBodies())
         bodies->setBodyOption(getHandle(), option);
 }
 
@@ -245,7 +245,7 @@ int32_t pgmMoveLimiter::collisionGroup() const
 
 void pgmMoveLimiter::applyLimiterState()
 {
-    if (Zendel::zdiRigidBodyService* bodies = rigidBodies(); bodies && m_body)
+    if (Zendel::zdiRigidBodyService* bodies = moveLimiterRigidBodies(); bodies && m_body)
         bodies->setCollisionGroup(m_body, collisionGroup());
     if (!m_dynamic || m_associatedObject.isEmpty())
         return;
@@ -329,7 +329,7 @@ bool pgmMoveLimiter::createPathNode()
 
 namespace
 {
-constexpr int32_t kDrawLayer = 0;
+constexpr int32_t kMoveLimiterDrawLayer = 0;
 constexpr float kFarthestView = 7000.0f;
 // The grid never draws more lines than this along an axis.
 constexpr int32_t kMaxGridLines = 256;
@@ -390,8 +390,8 @@ bool pgmMoveLimiter::drawDebug(const float* transform, uint32_t*)
     const float* frame = &world.m[0][0];
     const float origin[3] = {0.0f, 0.0f, 0.0f};
     const float size[3] = {m_areaShape.x - 1.0f, m_areaShape.y - 1.0f, m_areaShape.z - 1.0f};
-    draw->drawBoxInFrame(frame, origin, size, colour.r, colour.g, colour.b, 100, kDrawLayer, true);
-    draw->drawBoxInFrame(frame, origin, size, 0, 0, 0, 255, kDrawLayer, false);
+    draw->drawBoxInFrame(frame, origin, size, colour.r, colour.g, colour.b, 100, kMoveLimiterDrawLayer, true);
+    draw->drawBoxInFrame(frame, origin, size, 0, 0, 0, 255, kMoveLimiterDrawLayer, false);
     if (!m_areaShapeGrid || !(m_areaShapeGridUnit > 0.0f))
         return false;
     // Across each face, a line every two grid units along each axis.
@@ -415,7 +415,7 @@ bool pgmMoveLimiter::drawDebug(const float* transform, uint32_t*)
                     from[face] = to[face] = side;
                     from[across] = -half[across];
                     to[across] = half[across];
-                    draw->drawLineInFrame(frame, from, to, grey, grey, grey, 255, kDrawLayer);
+                    draw->drawLineInFrame(frame, from, to, grey, grey, grey, 255, kMoveLimiterDrawLayer);
                 }
             }
         }
@@ -452,7 +452,7 @@ bool pgmMoveLimiter::drawDebugDetails(const float* transform, uint32_t* debugFla
     for (int axis = 0; axis < 3; ++axis)
         size[axis] = axis == up ? 0.1f : 1.1f * sizes[axis];
     centre[up] = (world.m[up][2] >= 0.0f ? 0.5f : -0.5f) * sizes[up];
-    draw->drawBoxInFrame(&world.m[0][0], centre, size, 255, 120, 120, 255, kDrawLayer, true);
+    draw->drawBoxInFrame(&world.m[0][0], centre, size, 255, 120, 120, 255, kMoveLimiterDrawLayer, true);
     return false;
 }
 
@@ -471,7 +471,7 @@ namespace
 pgmMoveLimiter* limiterOf(gcoGameObject** object) { return gcoInstanceAs<pgmMoveLimiter>(object); }
 
 template <typename Value, Value (pgmMoveLimiter::*Get)() const>
-bool getValue(Value* out, gcoGameObject** object, int32_t)
+bool moveLimiterGetValue(Value* out, gcoGameObject** object, int32_t)
 {
     pgmMoveLimiter* limiter = limiterOf(object);
     if (!limiter || !out)
@@ -480,7 +480,7 @@ bool getValue(Value* out, gcoGameObject** object, int32_t)
     return true;
 }
 template <typename Value, void (pgmMoveLimiter::*Set)(Value)>
-bool setValue(gcoGameObject** object, const Value* value, int32_t)
+bool moveLimiterSetValue(gcoGameObject** object, const Value* value, int32_t)
 {
     pgmMoveLimiter* limiter = limiterOf(object);
     if (!limiter || !value)
@@ -507,31 +507,34 @@ bool setVector(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
     return true;
 }
 
-gcoPropertyDescriptor s_descriptors[] = {
+gcoPropertyDescriptor s_moveLimiterDescriptors[] = {
     gcoDescribeProperty("AREA\\AreaShape", gcoPropertyType::VECTOR3, &getVector<&pgmMoveLimiter::getAreaShape>,
                         &setVector<&pgmMoveLimiter::setAreaShape>),
     gcoDescribeProperty("AREA\\AreaShapeColor", gcoPropertyType::COLOR, &getVector<&pgmMoveLimiter::getAreaShapeColor>,
                         &setVector<&pgmMoveLimiter::setAreaShapeColor>),
     gcoDescribeProperty("AREA\\AreaShapeGrid", gcoPropertyType::BOOL,
-                        &getValue<bool, &pgmMoveLimiter::hasAreaShapeGrid>,
-                        &setValue<bool, &pgmMoveLimiter::setAreaShapeGrid>),
+                        &moveLimiterGetValue<bool, &pgmMoveLimiter::hasAreaShapeGrid>,
+                        &moveLimiterSetValue<bool, &pgmMoveLimiter::setAreaShapeGrid>),
     gcoDescribeProperty("AREA\\AreaShapeGridUnit", gcoPropertyType::FLOAT,
-                        &getValue<float, &pgmMoveLimiter::getAreaShapeGridUnit>,
-                        &setValue<float, &pgmMoveLimiter::setAreaShapeGridUnit>),
-    gcoDescribeProperty("LIMITER\\BlockMode", gcoPropertyType::ENUM, &getValue<int32_t, &pgmMoveLimiter::getBlockMode>,
-                        &setValue<int32_t, &pgmMoveLimiter::setBlockMode>, pliEMoveLimiterBlockModeEnumDict),
-    gcoDescribeProperty("LIMITER\\Dynamic", gcoPropertyType::BOOL, &getValue<bool, &pgmMoveLimiter::isDynamic>,
-                        &setValue<bool, &pgmMoveLimiter::setDynamic>),
-    gcoDescribeProperty("LIMITER\\LimiterState", gcoPropertyType::ENUM,
-                        &getValue<int32_t, &pgmMoveLimiter::getLimiterState>,
-                        &setValue<int32_t, &pgmMoveLimiter::setLimiterState>, pgmMoveLimiter::kLimiterStateNames),
+                        &moveLimiterGetValue<float, &pgmMoveLimiter::getAreaShapeGridUnit>,
+                        &moveLimiterSetValue<float, &pgmMoveLimiter::setAreaShapeGridUnit>),
+    gcoDescribeProperty("LIMITER\\BlockMode", gcoPropertyType::ENUM,
+                        &moveLimiterGetValue<int32_t, &pgmMoveLimiter::getBlockMode>,
+                        &moveLimiterSetValue<int32_t, &pgmMoveLimiter::setBlockMode>, pliEMoveLimiterBlockModeEnumDict),
+    gcoDescribeProperty("LIMITER\\Dynamic", gcoPropertyType::BOOL,
+                        &moveLimiterGetValue<bool, &pgmMoveLimiter::isDynamic>,
+                        &moveLimiterSetValue<bool, &pgmMoveLimiter::setDynamic>),
+    gcoDescribeProperty(
+        "LIMITER\\LimiterState", gcoPropertyType::ENUM, &moveLimiterGetValue<int32_t, &pgmMoveLimiter::getLimiterState>,
+        &moveLimiterSetValue<int32_t, &pgmMoveLimiter::setLimiterState>, pgmMoveLimiter::kLimiterStateNames),
     gcoDescribeProperty("LIMITER\\PhysicalMaterial", gcoPropertyType::ENUM,
-                        &getValue<int32_t, &pgmMoveLimiter::getPhysicalMaterial>,
-                        &setValue<int32_t, &pgmMoveLimiter::setPhysicalMaterial>, pgmMoveLimiter::kGroundMaterialNames),
+                        &moveLimiterGetValue<int32_t, &pgmMoveLimiter::getPhysicalMaterial>,
+                        &moveLimiterSetValue<int32_t, &pgmMoveLimiter::setPhysicalMaterial>,
+                        pgmMoveLimiter::kGroundMaterialNames),
 };
-constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
-gcoPropertyTable s_propertyTable("MoveLimiter", &pgmMoveLimiter::s_classDefinition, s_descriptorList.items,
-                                 kPropertyCount);
+constexpr uint32_t kMoveLimiterPropertyCount = sizeof(s_moveLimiterDescriptors) / sizeof(s_moveLimiterDescriptors[0]);
+gcoDescriptorPointers<kMoveLimiterPropertyCount> s_moveLimiterDescriptorList(s_moveLimiterDescriptors);
+gcoPropertyTable s_moveLimiterPropertyTable("MoveLimiter", &pgmMoveLimiter::s_classDefinition,
+                                            s_moveLimiterDescriptorList.items, kMoveLimiterPropertyCount);
 } // namespace
 } // namespace ZendelGame

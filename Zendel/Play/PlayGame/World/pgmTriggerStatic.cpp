@@ -23,7 +23,7 @@ gcoGameObject* pgmTriggerStatic::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmTriggerStatic>(handle, "PlayGame\\pgmTriggerStatic.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmTriggerStatic::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_triggerStaticRegistered = pgmTriggerStatic::s_classDefinition.initWithArgFactory(
     &gcoStaticTrigger::s_classDefinition, sizeof(pgmTriggerStatic), &pgmTriggerStatic::getRegisteredName,
     &pgmTriggerStatic::createWithArg);
 
@@ -171,7 +171,7 @@ bool setPlayerType(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-bool getOff(bool* out, gcoGameObject** object, int32_t)
+bool triggerStaticGetOff(bool* out, gcoGameObject** object, int32_t)
 {
     if (!out || !triggerOf(object))
         return false;
@@ -179,7 +179,7 @@ bool getOff(bool* out, gcoGameObject** object, int32_t)
     return true;
 }
 
-bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
+bool triggerStaticSetResetOnce(gcoGameObject** object, const bool* value, int32_t)
 {
     pgmTriggerStatic* trigger = triggerOf(object);
     if (!trigger || !value)
@@ -191,9 +191,10 @@ bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
 
 gcoPropertyDescriptor s_playerType = gcoDescribeProperty("TRIGGER\\PlayerType", gcoPropertyType::ENUM, &getPlayerType,
                                                          &setPlayerType, pgmTriggerStatic::kPlayerTypeNames);
-gcoPropertyDescriptor s_resetOnce =
-    gcoDescribeProperty("TRIGGER\\ResetOnceCond", gcoPropertyType::BOOL, &getOff, &setResetOnce);
-gcoPropertyDescriptor* const s_properties[] = {&s_playerType, &s_resetOnce};
-gcoPropertyTable s_propertyTable("TriggerStatic", &pgmTriggerStatic::s_classDefinition, s_properties, 2);
+gcoPropertyDescriptor s_triggerStaticResetOnce = gcoDescribeProperty("TRIGGER\\ResetOnceCond", gcoPropertyType::BOOL,
+                                                                     &triggerStaticGetOff, &triggerStaticSetResetOnce);
+gcoPropertyDescriptor* const s_triggerStaticProperties[] = {&s_playerType, &s_triggerStaticResetOnce};
+gcoPropertyTable s_triggerStaticPropertyTable("TriggerStatic", &pgmTriggerStatic::s_classDefinition,
+                                              s_triggerStaticProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -15,14 +15,17 @@ using CommonCore::zdVec3;
 namespace
 {
 // The engine state of a placed marker that is switched on.
-constexpr int32_t kEngineStateOn = 1;
+constexpr int32_t kWaypointEngineStateOn = 1;
 // Length of the debug line along the X axis.
 constexpr float kAxisLineLength = 200.0f;
 // Sections up to this version were saved a quarter turn short about Z.
 constexpr uint32_t kLastUnturnedVersion = 4;
 constexpr float kQuarterTurnDegrees = 90.0f;
 
-uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
+uint8_t waypointChannel(float value)
+{
+    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+}
 } // namespace
 
 gcoGameObjectDefinition pgmWaypoint::s_classDefinition;
@@ -36,7 +39,7 @@ gcoGameObject* pgmWaypoint::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmWaypoint>(handle, "PlayGame\\pgmWaypoint.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_waypointRegistered =
     pgmWaypoint::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(pgmWaypoint),
                                                       &pgmWaypoint::getRegisteredName, &pgmWaypoint::createWithArg);
 
@@ -106,7 +109,8 @@ void pgmWaypoint::drawSizeShape(const float* transform, int32_t layer) const
     if (!draw || !transform)
         return;
     const float size[3] = {m_size.x, m_size.y, m_size.z};
-    draw->drawCone(transform, size, channel(m_color.x), channel(m_color.y), channel(m_color.z), 255, layer);
+    draw->drawCone(transform, size, waypointChannel(m_color.x), waypointChannel(m_color.y), waypointChannel(m_color.z),
+                   255, layer);
 }
 
 void pgmWaypoint::drawAxisLine(const float* transform) const
@@ -140,7 +144,7 @@ void pgmWaypoint::activate()
     gcoGameActor::activate();
     if (!m_engineObject)
         return;
-    setEngineState(kEngineStateOn);
+    setEngineState(kWaypointEngineStateOn);
     if (!getSceneNode())
         m_engineObject->createSceneNode();
 }
@@ -174,7 +178,7 @@ gcoPropertyDescriptor makeColorProperty()
 }
 
 gcoPropertyDescriptor s_color = makeColorProperty();
-gcoPropertyDescriptor* const s_properties[] = {&s_color};
-gcoPropertyTable s_propertyTable("Waypoint", &pgmWaypoint::s_classDefinition, s_properties, 1);
+gcoPropertyDescriptor* const s_waypointProperties[] = {&s_color};
+gcoPropertyTable s_waypointPropertyTable("Waypoint", &pgmWaypoint::s_classDefinition, s_waypointProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -22,10 +22,13 @@ namespace
 // Where the note is printed and how far apart its lines are, in pixels.
 constexpr float kTextLeft = 20.0f;
 constexpr float kTextTop = 20.0f;
-constexpr float kLineStep = 20.0f;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kWaypointInfoLineStep = 20.0f;
+constexpr float kWaypointInfoPi = 3.14159265358979f;
 
-uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
+uint8_t waypointInfoChannel(float value)
+{
+    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+}
 } // namespace
 
 gcoGameObjectDefinition pgmWaypointInfo::s_classDefinition;
@@ -43,7 +46,7 @@ gcoGameObject* pgmWaypointInfo::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmWaypointInfo>(handle, "PlayGame\\pgmWaypointInfo.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmWaypointInfo::s_classDefinition.initWithArgFactory(
+[[maybe_unused]] static const bool s_waypointInfoRegistered = pgmWaypointInfo::s_classDefinition.initWithArgFactory(
     &pgmWaypoint::s_classDefinition, sizeof(pgmWaypointInfo), &pgmWaypointInfo::getRegisteredName,
     &pgmWaypointInfo::createWithArg);
 
@@ -85,8 +88,8 @@ bool pgmWaypointInfo::drawDebugDetails(const float* transform, uint32_t*)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             frame(r, c) = transform[r * 4 + c];
-    const float cosine = std::cos(kPi);
-    const float sine = std::sin(kPi);
+    const float cosine = std::cos(kWaypointInfoPi);
+    const float sine = std::sin(kWaypointInfoPi);
     const float rotation[3][3] = {{cosine, 0.0f, -sine}, {0.0f, 1.0f, 0.0f}, {sine, 0.0f, cosine}};
     zdMatrix44 turned = frame;
     for (int r = 0; r < 3; ++r)
@@ -96,8 +99,8 @@ bool pgmWaypointInfo::drawDebugDetails(const float* transform, uint32_t*)
     const float h = m_size.y * 0.5f;
     const float corners[4][3] = {{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}};
     for (int i = 0; i < 4; ++i)
-        draw->drawLineInFrame(&turned(0, 0), corners[i], corners[(i + 1) % 4], channel(m_color.x), channel(m_color.y),
-                              channel(m_color.z), 255, 0);
+        draw->drawLineInFrame(&turned(0, 0), corners[i], corners[(i + 1) % 4], waypointInfoChannel(m_color.x),
+                              waypointInfoChannel(m_color.y), waypointInfoChannel(m_color.z), 255, 0);
     return true;
 }
 
@@ -135,7 +138,7 @@ bool pgmWaypointInfo::drawDebug(const float*, uint32_t*)
         }
         if (end > p)
             draw->drawScreenText(kTextLeft, y, 1.0f, 1.0f, 1.0f, 1.0f, "%.*s", static_cast<int>(end - p), text + p);
-        y += kLineStep;
+        y += kWaypointInfoLineStep;
         p = next;
     }
     return true;
@@ -181,7 +184,8 @@ gcoPropertyDescriptor makeInfoTextProperty()
 }
 
 gcoPropertyDescriptor s_infoText = makeInfoTextProperty();
-gcoPropertyDescriptor* const s_properties[] = {&s_infoText};
-gcoPropertyTable s_propertyTable("WaypointInfo", &pgmWaypointInfo::s_classDefinition, s_properties, 1);
+gcoPropertyDescriptor* const s_waypointInfoProperties[] = {&s_infoText};
+gcoPropertyTable s_waypointInfoPropertyTable("WaypointInfo", &pgmWaypointInfo::s_classDefinition,
+                                             s_waypointInfoProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -15,8 +15,8 @@ namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
 // the host allocator.
-constexpr uint32_t kFactoryLine = 13;
-constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr uint32_t kWaypointPathManagerFactoryLine = 13;
+constexpr uint32_t kWaypointPathManagerDestroyInstanceLine = 13;
 
 bool sameName(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") == 0; }
 
@@ -30,7 +30,8 @@ bool isAfter(const pgmGAcWaypointPath* a, const pgmGAcWaypointPath* b)
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmWaypointPathManager, gcoManager, "WaypointPathManager", "PlayGame\\pgmWaypointPathManager",
-                     kFactoryLine, "PlayGame\\pgmWaypointPathManager", kDestroyInstanceLine)
+                     kWaypointPathManagerFactoryLine, "PlayGame\\pgmWaypointPathManager",
+                     kWaypointPathManagerDestroyInstanceLine)
 
 pgmWaypointPathManager::~pgmWaypointPathManager()
 {

@@ -20,7 +20,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayLibrary\\pliBehaviour";
+constexpr const char* kPliBehaviourSource = "PlayLibrary\\pliBehaviour";
 
 bool serializeBehaviour(Zendel::zdiArchive& archive, gliLibInstanciableElt* record)
 {
@@ -29,11 +29,12 @@ bool serializeBehaviour(Zendel::zdiArchive& archive, gliLibInstanciableElt* reco
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeBehaviour, nullptr, nullptr, &pliBehaviour::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourCallbacks(nullptr, &serializeBehaviour, nullptr, nullptr,
+                                                 &pliBehaviour::s_runtimeClass);
 
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviour, "behaviour", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviour, "behaviour", &s_pliBehaviourCallbacks)
 
 CommonCore::zdLibElementMetadata* pliBehaviour::findMetadataForTag(const char* tag)
 {
@@ -162,11 +163,11 @@ bool pliBehaviour::readArrayCount(Zendel::zdiArchive& archive, const char* key, 
 
 void* pliBehaviour::allocateSlots(uint32_t count)
 {
-    void* slots = CommonCore::memoryAlloc(count * 4u, kSource, __LINE__, nullptr);
+    void* slots = CommonCore::memoryAlloc(count * 4u, kPliBehaviourSource, __LINE__, nullptr);
     if (slots)
         std::memset(slots, 0, count * 4u);
     return slots;
 }
 
-void pliBehaviour::freeSlots(void* slots) { CommonCore::memoryFree(slots, kSource, __LINE__); }
+void pliBehaviour::freeSlots(void* slots) { CommonCore::memoryFree(slots, kPliBehaviourSource, __LINE__); }
 } // namespace ZendelGame

@@ -9,31 +9,36 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourConditional;
+using BehaviourConditionalRecord = pliBehaviourConditional;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool behaviourConditionalSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
-    gliLibInstanciableElt::serializeObjectType(archive, static_cast<Record*>(element)->conditionSet);
+    gcoArchiveVersion section(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, BehaviourConditionalRecord::getStaticMetadata(), element));
+    gliLibInstanciableElt::serializeObjectType(archive,
+                                               static_cast<BehaviourConditionalRecord*>(element)->conditionSet);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
+void behaviourConditionalCopyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
 {
-    pliBehaviour::cloneInto(static_cast<const Record*>(source)->conditionSet,
-                            static_cast<Record*>(target)->conditionSet);
+    pliBehaviour::cloneInto(static_cast<const BehaviourConditionalRecord*>(source)->conditionSet,
+                            static_cast<BehaviourConditionalRecord*>(target)->conditionSet);
 }
 
-void releaseKind(gliLibInstanciableElt* element)
+void behaviourConditionalReleaseKind(gliLibInstanciableElt* element)
 {
-    pliBehaviour::destroyInto(static_cast<Record*>(element)->conditionSet);
+    pliBehaviour::destroyInto(static_cast<BehaviourConditionalRecord*>(element)->conditionSet);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_behaviourConditionalCallbacks(&behaviourConditionalCopyKind,
+                                                         &behaviourConditionalSerializeKind, nullptr,
+                                                         &behaviourConditionalReleaseKind,
+                                                         &BehaviourConditionalRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourConditional, "behaviourConditional", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourConditional, "behaviourConditional", &s_behaviourConditionalCallbacks)
 
 void pliBehaviourConditional::setUseConditionSet(pliBehaviourConditional* behaviour, bool use)
 {
@@ -52,33 +57,42 @@ void pliBehaviourConditional::setUseConditionSet(pliBehaviourConditional* behavi
 // --- editor properties: whether the behaviour has a guard, and the guard.
 namespace
 {
-Record* recordOf(gcoGameObject** holder) { return holder ? reinterpret_cast<Record*>(*holder) : nullptr; }
-
-bool getUse(bool* out, gcoGameObject** holder, int32_t)
+BehaviourConditionalRecord* behaviourConditionalRecordOf(gcoGameObject** holder)
 {
-    const Record* record = recordOf(holder);
+    return holder ? reinterpret_cast<BehaviourConditionalRecord*>(*holder) : nullptr;
+}
+
+bool behaviourConditionalGetUse(bool* out, gcoGameObject** holder, int32_t)
+{
+    const BehaviourConditionalRecord* record = behaviourConditionalRecordOf(holder);
     *out = record && !record->conditionSet.isNull();
     return true;
 }
-bool setUse(gcoGameObject** holder, const bool* value, int32_t)
+bool behaviourConditionalSetUse(gcoGameObject** holder, const bool* value, int32_t)
 {
-    Record::setUseConditionSet(recordOf(holder), *reinterpret_cast<const uint8_t*>(value) != 0);
+    BehaviourConditionalRecord::setUseConditionSet(behaviourConditionalRecordOf(holder),
+                                                   *reinterpret_cast<const uint8_t*>(value) != 0);
     return true;
 }
-bool getSet(void** out, gcoGameObject** holder, int32_t)
+bool behaviourConditionalGetSet(void** out, gcoGameObject** holder, int32_t)
 {
-    const Record* record = recordOf(holder);
+    const BehaviourConditionalRecord* record = behaviourConditionalRecordOf(holder);
     *out = record ? record->conditionSet.get() : nullptr;
     return true;
 }
 
-gcoPropertyDescriptor s_use("BEHAVIOURCONDITIONAL\\UseConditionSet", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_set("BEHAVIOURCONDITIONAL\\ConditionSet", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_use, &s_set};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_use.value.init(&getUse, &setUse, 0, 0, 0, nullptr), s_set.value.init(&getSet, nullptr, 0, 0, 0, nullptr),
-     s_set.value.setReferenceType(pliCommandCondition_Set::getStaticMetadata()), true);
-gcoLibPropertyTable s_propertyTable("behaviourConditional", &pliBehaviourConditional_Metadata::s_instance, s_properties,
-                                    2);
+gcoPropertyDescriptor s_behaviourConditionalUse("BEHAVIOURCONDITIONAL\\UseConditionSet", nullptr, gcoPropertyType::BOOL,
+                                                false);
+gcoPropertyDescriptor s_behaviourConditionalSet("BEHAVIOURCONDITIONAL\\ConditionSet", nullptr,
+                                                gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor* const s_behaviourConditionalProperties[] = {&s_behaviourConditionalUse,
+                                                                   &s_behaviourConditionalSet};
+[[maybe_unused]] const bool s_behaviourConditionalPropertiesReady =
+    (s_behaviourConditionalUse.value.init(&behaviourConditionalGetUse, &behaviourConditionalSetUse, 0, 0, 0, nullptr),
+     s_behaviourConditionalSet.value.init(&behaviourConditionalGetSet, nullptr, 0, 0, 0, nullptr),
+     s_behaviourConditionalSet.value.setReferenceType(pliCommandCondition_Set::getStaticMetadata()), true);
+gcoLibPropertyTable s_behaviourConditionalPropertyTable("behaviourConditional",
+                                                        &pliBehaviourConditional_Metadata::s_instance,
+                                                        s_behaviourConditionalProperties, 2);
 } // namespace
 } // namespace ZendelGame

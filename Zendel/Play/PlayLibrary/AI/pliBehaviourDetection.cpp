@@ -9,14 +9,15 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourDetection;
+using PliBehaviourDetectionRecord = pliBehaviourDetection;
 
 // Sections before version 3 held none of the three sub-records.
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourDetectionSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 3,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourDetectionRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 3,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourDetectionRecord::getStaticMetadata(), element));
     if (section.getStoredVersion() < 3)
         return true;
     gliLibInstanciableElt::serializeObjectType(archive, record.parameters);
@@ -25,19 +26,19 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourDetectionCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourDetectionRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourDetectionRecord*>(targetElement);
     pliBehaviour::cloneInto(source.parameters, target.parameters);
     pliBehaviour::cloneInto(source.reactionConditionSet, target.reactionConditionSet);
     pliBehaviour::cloneInto(source.reactionActionSet, target.reactionActionSet);
 }
 
 // A detection made at run time starts with its three parts, ready to edit.
-void initKind(gliLibInstanciableElt* element)
+void pliBehaviourDetectionInitKind(gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
+    auto& record = *static_cast<PliBehaviourDetectionRecord*>(element);
     record.parameters.set(static_cast<pliBehaviourDetectionParameters*>(
         gliLibInstanciableElt::create(pliBehaviourDetectionParameters::getStaticMetadata())));
     record.reactionConditionSet.set(static_cast<pliCommandCondition_Set*>(
@@ -46,35 +47,45 @@ void initKind(gliLibInstanciableElt* element)
         static_cast<pliComAction_Set*>(gliLibInstanciableElt::create(pliComAction_Set::getStaticMetadata())));
 }
 
-void releaseKind(gliLibInstanciableElt* element)
+void pliBehaviourDetectionReleaseKind(gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
+    auto& record = *static_cast<PliBehaviourDetectionRecord*>(element);
     pliBehaviour::destroyInto(record.parameters);
     pliBehaviour::destroyInto(record.reactionConditionSet);
     pliBehaviour::destroyInto(record.reactionActionSet);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, &initKind, &releaseKind, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourDetectionCallbacks(&pliBehaviourDetectionCopyKind,
+                                                          &pliBehaviourDetectionSerializeKind,
+                                                          &pliBehaviourDetectionInitKind,
+                                                          &pliBehaviourDetectionReleaseKind,
+                                                          &PliBehaviourDetectionRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetection, "behaviourDetection", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetection, "behaviourDetection", &s_pliBehaviourDetectionCallbacks)
 
 // --- editor properties: the three parts, edited through their own tables.
 namespace
 {
-const Record* recordOf(gcoGameObject** holder) { return holder ? reinterpret_cast<const Record*>(*holder) : nullptr; }
+const PliBehaviourDetectionRecord* pliBehaviourDetectionRecordOf(gcoGameObject** holder)
+{
+    return holder ? reinterpret_cast<const PliBehaviourDetectionRecord*>(*holder) : nullptr;
+}
 
 template <auto Member> bool getPart(void** out, gcoGameObject** holder, int32_t)
 {
-    const Record* record = recordOf(holder);
+    const PliBehaviourDetectionRecord* record = pliBehaviourDetectionRecordOf(holder);
     *out = record ? (record->*Member).get() : nullptr;
     return true;
 }
 
 gcoPropertyDescriptor s_parameters("DETECTION\\Parameters", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_conditions("DETECTION\\ReactionConditionSet", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_actions("DETECTION\\ReactionActionSet", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_parameters, &s_conditions, &s_actions};
+gcoPropertyDescriptor s_pliBehaviourDetectionConditions("DETECTION\\ReactionConditionSet", nullptr,
+                                                        gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_pliBehaviourDetectionActions("DETECTION\\ReactionActionSet", nullptr,
+                                                     gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor* const s_pliBehaviourDetectionProperties[] = {&s_parameters, &s_pliBehaviourDetectionConditions,
+                                                                    &s_pliBehaviourDetectionActions};
 
 template <auto Member> void initPart(gcoPropertyDescriptor& descriptor, const void* type)
 {
@@ -82,10 +93,16 @@ template <auto Member> void initPart(gcoPropertyDescriptor& descriptor, const vo
     descriptor.value.setReferenceType(type);
 }
 
-[[maybe_unused]] const bool s_propertiesReady =
-    (initPart<&Record::parameters>(s_parameters, pliBehaviourDetectionParameters::getStaticMetadata()),
-     initPart<&Record::reactionConditionSet>(s_conditions, pliCommandCondition_Set::getStaticMetadata()),
-     initPart<&Record::reactionActionSet>(s_actions, pliComAction_Set::getStaticMetadata()), true);
-gcoLibPropertyTable s_propertyTable("behaviourDetection", &pliBehaviourDetection_Metadata::s_instance, s_properties, 3);
+[[maybe_unused]] const bool s_pliBehaviourDetectionPropertiesReady =
+    (initPart<&PliBehaviourDetectionRecord::parameters>(s_parameters,
+                                                        pliBehaviourDetectionParameters::getStaticMetadata()),
+     initPart<&PliBehaviourDetectionRecord::reactionConditionSet>(s_pliBehaviourDetectionConditions,
+                                                                  pliCommandCondition_Set::getStaticMetadata()),
+     initPart<&PliBehaviourDetectionRecord::reactionActionSet>(s_pliBehaviourDetectionActions,
+                                                               pliComAction_Set::getStaticMetadata()),
+     true);
+gcoLibPropertyTable s_pliBehaviourDetectionPropertyTable("behaviourDetection",
+                                                         &pliBehaviourDetection_Metadata::s_instance,
+                                                         s_pliBehaviourDetectionProperties, 3);
 } // namespace
 } // namespace ZendelGame

@@ -10,37 +10,44 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourDetectionParameters;
+using BehaviourDetectionParametersRecord = pliBehaviourDetectionParameters;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool behaviourDetectionParametersSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
+    auto& record = *static_cast<BehaviourDetectionParametersRecord*>(element);
     gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, BehaviourDetectionParametersRecord::getStaticMetadata(), element));
     pliBehaviour::serializeWord(archive, "useCharacterParams", record.useCharacterParams.m_value);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
+void behaviourDetectionParametersCopyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
 {
-    static_cast<Record*>(target)->useCharacterParams = static_cast<const Record*>(source)->useCharacterParams;
+    static_cast<BehaviourDetectionParametersRecord*>(target)->useCharacterParams =
+        static_cast<const BehaviourDetectionParametersRecord*>(source)->useCharacterParams;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr);
+gliLibInstanciableEltDef s_behaviourDetectionParametersCallbacks(&behaviourDetectionParametersCopyKind,
+                                                                 &behaviourDetectionParametersSerializeKind, nullptr,
+                                                                 nullptr);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetectionParameters, "behaviourDetectionParams", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetectionParameters, "behaviourDetectionParams",
+                                  &s_behaviourDetectionParametersCallbacks)
 
 namespace
 {
 gcoPropertyDescriptor s_useCharacterParams("BEHAVIOURPARAMS\\UseCharacterParams", nullptr, gcoPropertyType::BOOL,
                                            false);
-gcoPropertyDescriptor* const s_properties[] = {&s_useCharacterParams};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_useCharacterParams.value.init(&pliLibPropertyAccessor::getFlag<&Record::useCharacterParams>,
-                                     &pliLibPropertyAccessor::setFlag<&Record::useCharacterParams>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor* const s_behaviourDetectionParametersProperties[] = {&s_useCharacterParams};
+[[maybe_unused]] const bool s_behaviourDetectionParametersPropertiesReady =
+    (s_useCharacterParams.value.init(
+         &pliLibPropertyAccessor::getFlag<&BehaviourDetectionParametersRecord::useCharacterParams>,
+         &pliLibPropertyAccessor::setFlag<&BehaviourDetectionParametersRecord::useCharacterParams>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("behaviourDetectionParams", &pliBehaviourDetectionParameters_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_behaviourDetectionParametersPropertyTable("behaviourDetectionParams",
+                                                                &pliBehaviourDetectionParameters_Metadata::s_instance,
+                                                                s_behaviourDetectionParametersProperties, 1);
 } // namespace
 } // namespace ZendelGame

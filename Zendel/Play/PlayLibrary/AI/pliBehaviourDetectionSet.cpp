@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourDetectionSetSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,9 +15,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
-                                     &pliBehaviourDetectionSet::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourDetectionSetCallbacks(nullptr, &pliBehaviourDetectionSetSerializeKind, nullptr,
+                                                             nullptr, &pliBehaviourDetectionSet::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetectionSet, "behaviourDetectionSet", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourDetectionSet, "behaviourDetectionSet",
+                                  &s_pliBehaviourDetectionSetCallbacks)
 } // namespace ZendelGame

@@ -10,13 +10,14 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourFight;
+using PliBehaviourFightRecord = pliBehaviourFight;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 2,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourFightRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourFightRecord::getStaticMetadata(), element));
     if (section.getStoredVersion() < 2)
         return true;
     pliBehaviour::serializeEnum(archive, "changeStanceAtStop", record.changeStanceAtStop.m_value,
@@ -25,32 +26,36 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourFightCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourFightRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourFightRecord*>(targetElement);
     target.changeStanceAtStop = source.changeStanceAtStop;
     target.stanceAtStop = source.stanceAtStop;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightCallbacks(&pliBehaviourFightCopyKind, &pliBehaviourFightSerializeKind,
+                                                      nullptr, nullptr, &PliBehaviourFightRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFight, "behaviourFight", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFight, "behaviourFight", &s_pliBehaviourFightCallbacks)
 
 // --- editor properties (named after the enemies' fight, which uses them most)
 namespace
 {
 gcoPropertyDescriptor s_change("FIGHTMOB\\changeStanceAtStop", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_stance("FIGHTMOB\\stanceAtStop", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_change, &s_stance};
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_change.value.init(&Access::getInt<&Record::changeStanceAtStop>, &Access::setInt<&Record::changeStanceAtStop>, 0,
-                         0, 0, pliLibEBooleanEnumDict),
-     s_stance.value.init(&Access::getInt<&Record::stanceAtStop>, &Access::setInt<&Record::stanceAtStop>, 0, 0, 0,
+gcoPropertyDescriptor* const s_pliBehaviourFightProperties[] = {&s_change, &s_stance};
+using PliBehaviourFightAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourFightPropertiesReady =
+    (s_change.value.init(&PliBehaviourFightAccess::getInt<&PliBehaviourFightRecord::changeStanceAtStop>,
+                         &PliBehaviourFightAccess::setInt<&PliBehaviourFightRecord::changeStanceAtStop>, 0, 0, 0,
+                         pliLibEBooleanEnumDict),
+     s_stance.value.init(&PliBehaviourFightAccess::getInt<&PliBehaviourFightRecord::stanceAtStop>,
+                         &PliBehaviourFightAccess::setInt<&PliBehaviourFightRecord::stanceAtStop>, 0, 0, 0,
                          pliLibEActionStanceEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("behaviourFight", &pliBehaviourFight_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_pliBehaviourFightPropertyTable("behaviourFight", &pliBehaviourFight_Metadata::s_instance,
+                                                     s_pliBehaviourFightProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightDogSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,8 +15,9 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr, &pliBehaviourFightDog::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightDogCallbacks(nullptr, &pliBehaviourFightDogSerializeKind, nullptr, nullptr,
+                                                         &pliBehaviourFightDog::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightDog, "behaviourFightDog", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightDog, "behaviourFightDog", &s_pliBehaviourFightDogCallbacks)
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightMoleSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,8 +15,9 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr, &pliBehaviourFightMole::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightMoleCallbacks(nullptr, &pliBehaviourFightMoleSerializeKind, nullptr,
+                                                          nullptr, &pliBehaviourFightMole::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightMole, "behaviourFightMole", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightMole, "behaviourFightMole", &s_pliBehaviourFightMoleCallbacks)
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightMoleQueenSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,9 +15,11 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
-                                     &pliBehaviourFightMoleQueen::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightMoleQueenCallbacks(nullptr, &pliBehaviourFightMoleQueenSerializeKind,
+                                                               nullptr, nullptr,
+                                                               &pliBehaviourFightMoleQueen::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightMoleQueen, "behaviourFightMoleQueen", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightMoleQueen, "behaviourFightMoleQueen",
+                                  &s_pliBehaviourFightMoleQueenCallbacks)
 } // namespace ZendelGame

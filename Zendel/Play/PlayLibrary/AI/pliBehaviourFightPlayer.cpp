@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightPlayerSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,9 +15,9 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
-                                     &pliBehaviourFightPlayer::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightPlayerCallbacks(nullptr, &pliBehaviourFightPlayerSerializeKind, nullptr,
+                                                            nullptr, &pliBehaviourFightPlayer::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightPlayer, "behaviourFightPlayer", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightPlayer, "behaviourFightPlayer", &s_pliBehaviourFightPlayerCallbacks)
 } // namespace ZendelGame

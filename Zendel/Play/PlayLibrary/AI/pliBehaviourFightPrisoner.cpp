@@ -11,7 +11,7 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourFightPrisoner;
+using PliBehaviourFightPrisonerRecord = pliBehaviourFightPrisoner;
 
 // Any stored non-zero word reads back as true.
 void serializeFlag(Zendel::zdiArchive& archive, const char* key, CommonCore::zdLibBool& field)
@@ -21,43 +21,51 @@ void serializeFlag(Zendel::zdiArchive& archive, const char* key, CommonCore::zdL
     field = value;
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightPrisonerSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
+    auto& record = *static_cast<PliBehaviourFightPrisonerRecord*>(element);
     gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, PliBehaviourFightPrisonerRecord::getStaticMetadata(), element));
     serializeFlag(archive, "canAttackPlayer", record.canAttackPlayer);
     serializeFlag(archive, "canAttackCompanion", record.canAttackCompanion);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourFightPrisonerCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourFightPrisonerRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourFightPrisonerRecord*>(targetElement);
     target.canAttackPlayer = source.canAttackPlayer;
     target.canAttackCompanion = source.canAttackCompanion;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightPrisonerCallbacks(&pliBehaviourFightPrisonerCopyKind,
+                                                              &pliBehaviourFightPrisonerSerializeKind, nullptr, nullptr,
+                                                              &PliBehaviourFightPrisonerRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightPrisoner, "behaviourFightPrisoner", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightPrisoner, "behaviourFightPrisoner",
+                                  &s_pliBehaviourFightPrisonerCallbacks)
 
 // --- editor properties
 namespace
 {
 gcoPropertyDescriptor s_player("FIGHTPRISONER\\canAttackPlayer", nullptr, gcoPropertyType::BOOL, false);
 gcoPropertyDescriptor s_companion("FIGHTPRISONER\\canAttackCompanion", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_player, &s_companion};
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_player.value.init(&Access::getFlag<&Record::canAttackPlayer>, &Access::setFlag<&Record::canAttackPlayer>, 0, 0,
-                         0, nullptr),
-     s_companion.value.init(&Access::getFlag<&Record::canAttackCompanion>,
-                            &Access::setFlag<&Record::canAttackCompanion>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor* const s_pliBehaviourFightPrisonerProperties[] = {&s_player, &s_companion};
+using PliBehaviourFightPrisonerAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourFightPrisonerPropertiesReady =
+    (s_player.value.init(&PliBehaviourFightPrisonerAccess::getFlag<&PliBehaviourFightPrisonerRecord::canAttackPlayer>,
+                         &PliBehaviourFightPrisonerAccess::setFlag<&PliBehaviourFightPrisonerRecord::canAttackPlayer>,
+                         0, 0, 0, nullptr),
+     s_companion.value.init(
+         &PliBehaviourFightPrisonerAccess::getFlag<&PliBehaviourFightPrisonerRecord::canAttackCompanion>,
+         &PliBehaviourFightPrisonerAccess::setFlag<&PliBehaviourFightPrisonerRecord::canAttackCompanion>, 0, 0, 0,
+         nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("behaviourFightPrisoner", &pliBehaviourFightPrisoner_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable s_pliBehaviourFightPrisonerPropertyTable("behaviourFightPrisoner",
+                                                             &pliBehaviourFightPrisoner_Metadata::s_instance,
+                                                             s_pliBehaviourFightPrisonerProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightTecSeanSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,9 +15,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
-                                     &pliBehaviourFightTecSean::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightTecSeanCallbacks(nullptr, &pliBehaviourFightTecSeanSerializeKind, nullptr,
+                                                             nullptr, &pliBehaviourFightTecSean::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightTecSean, "behaviourFightTecSean", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightTecSean, "behaviourFightTecSean",
+                                  &s_pliBehaviourFightTecSeanCallbacks)
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFightWormSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,8 +15,9 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr, &pliBehaviourFightWorm::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFightWormCallbacks(nullptr, &pliBehaviourFightWormSerializeKind, nullptr,
+                                                          nullptr, &pliBehaviourFightWorm::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightWorm, "behaviourFightWorm", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightWorm, "behaviourFightWorm", &s_pliBehaviourFightWormCallbacks)
 } // namespace ZendelGame

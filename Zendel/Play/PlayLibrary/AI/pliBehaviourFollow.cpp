@@ -10,43 +10,47 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourFollow;
+using PliBehaviourFollowRecord = pliBehaviourFollow;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourFollowSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourFollowRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourFollowRecord::getStaticMetadata(), element));
     pliBehaviour::serializeLibString(archive, "followedActor", record.followedActor);
     pliBehaviour::serializeWord(archive, "maxDistanceToTarget", record.maxDistanceToTarget);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourFollowCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourFollowRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourFollowRecord*>(targetElement);
     target.followedActor.assign(source.followedActor);
     target.maxDistanceToTarget = source.maxDistanceToTarget;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourFollowCallbacks(&pliBehaviourFollowCopyKind, &pliBehaviourFollowSerializeKind,
+                                                       nullptr, nullptr, &PliBehaviourFollowRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFollow, "behaviourFollow", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFollow, "behaviourFollow", &s_pliBehaviourFollowCallbacks)
 
 namespace
 {
 gcoPropertyDescriptor s_actor("BEHAVIOURFOLLOW\\FollowedActor", nullptr, gcoPropertyType::TEXT, false);
 gcoPropertyDescriptor s_distance("BEHAVIOURFOLLOW\\MaxDistanceToTarget", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_actor, &s_distance};
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_actor.value.init(&Access::getText<&Record::followedActor>, &Access::setText<&Record::followedActor>, 0, 0, 0,
-                        nullptr),
-     s_distance.value.init(&Access::getFloat<&Record::maxDistanceToTarget>,
-                           &Access::setFloat<&Record::maxDistanceToTarget>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor* const s_pliBehaviourFollowProperties[] = {&s_actor, &s_distance};
+using PliBehaviourFollowAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourFollowPropertiesReady =
+    (s_actor.value.init(&PliBehaviourFollowAccess::getText<&PliBehaviourFollowRecord::followedActor>,
+                        &PliBehaviourFollowAccess::setText<&PliBehaviourFollowRecord::followedActor>, 0, 0, 0, nullptr),
+     s_distance.value.init(&PliBehaviourFollowAccess::getFloat<&PliBehaviourFollowRecord::maxDistanceToTarget>,
+                           &PliBehaviourFollowAccess::setFloat<&PliBehaviourFollowRecord::maxDistanceToTarget>, 0, 0, 0,
+                           nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("behaviourFollow", &pliBehaviourFollow_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_pliBehaviourFollowPropertyTable("behaviourFollow", &pliBehaviourFollow_Metadata::s_instance,
+                                                      s_pliBehaviourFollowProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -10,25 +10,30 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourLibraryLink;
+using BehaviourLibraryLinkRecord = pliBehaviourLibraryLink;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool behaviourLibraryLinkSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
-    pliBehaviour::serializeLibString(archive, "libEntryId", static_cast<Record*>(element)->libEntryId);
+    gcoArchiveVersion section(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, BehaviourLibraryLinkRecord::getStaticMetadata(), element));
+    pliBehaviour::serializeLibString(archive, "libEntryId",
+                                     static_cast<BehaviourLibraryLinkRecord*>(element)->libEntryId);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
+void behaviourLibraryLinkCopyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
 {
-    static_cast<Record*>(target)->libEntryId.assign(static_cast<const Record*>(source)->libEntryId);
+    static_cast<BehaviourLibraryLinkRecord*>(target)->libEntryId.assign(
+        static_cast<const BehaviourLibraryLinkRecord*>(source)->libEntryId);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_behaviourLibraryLinkCallbacks(&behaviourLibraryLinkCopyKind,
+                                                         &behaviourLibraryLinkSerializeKind, nullptr, nullptr,
+                                                         &BehaviourLibraryLinkRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourLibraryLink, "behaviourLibraryLink", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourLibraryLink, "behaviourLibraryLink", &s_behaviourLibraryLinkCallbacks)
 
 pliBehaviour* pliBehaviourLibraryLink::resolve(const pliBehaviourLibraryLink* link)
 {
@@ -41,13 +46,14 @@ namespace
 {
 bool getId(const char** out, gcoGameObject** holder, int32_t)
 {
-    const Record* record = holder ? reinterpret_cast<const Record*>(*holder) : nullptr;
+    const BehaviourLibraryLinkRecord* record =
+        holder ? reinterpret_cast<const BehaviourLibraryLinkRecord*>(*holder) : nullptr;
     *out = record ? record->libEntryId.get() : nullptr;
     return true;
 }
 bool setId(gcoGameObject** holder, const char* const* value, int32_t)
 {
-    Record* record = holder ? reinterpret_cast<Record*>(*holder) : nullptr;
+    BehaviourLibraryLinkRecord* record = holder ? reinterpret_cast<BehaviourLibraryLinkRecord*>(*holder) : nullptr;
     if (!record)
         return true;
     const char* text = *value;
@@ -59,9 +65,11 @@ bool setId(gcoGameObject** holder, const char* const* value, int32_t)
 }
 
 gcoPropertyDescriptor s_id("BEHAVIOURLIBRARYLINK\\LibEntryId", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_id};
-[[maybe_unused]] const bool s_propertiesReady = (s_id.value.init(&getId, &setId, 0, 0, 0, nullptr), true);
-gcoLibPropertyTable s_propertyTable("behaviourLibraryLink", &pliBehaviourLibraryLink_Metadata::s_instance, s_properties,
-                                    1);
+gcoPropertyDescriptor* const s_behaviourLibraryLinkProperties[] = {&s_id};
+[[maybe_unused]] const bool s_behaviourLibraryLinkPropertiesReady =
+    (s_id.value.init(&getId, &setId, 0, 0, 0, nullptr), true);
+gcoLibPropertyTable s_behaviourLibraryLinkPropertyTable("behaviourLibraryLink",
+                                                        &pliBehaviourLibraryLink_Metadata::s_instance,
+                                                        s_behaviourLibraryLinkProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,18 +14,19 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourPatrol;
+using PliBehaviourPatrolRecord = pliBehaviourPatrol;
 
 // The section version from which a number-form archive (below format 22)
 // stores the patrol's enumerations as numbers; versions 2 and 3 always hold
 // names.
 constexpr uint32_t kNumberedEnumVersion = 4;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourPatrolSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 4,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourPatrolRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 4,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourPatrolRecord::getStaticMetadata(), element));
     const uint32_t stored = section.getStoredVersion();
     const bool byName = stored < kNumberedEnumVersion;
     pliBehaviour::serializeLibString(archive, "pathName", record.pathName);
@@ -45,10 +46,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourPatrolCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourPatrolRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourPatrolRecord*>(targetElement);
     target.pathName.assign(source.pathName);
     target.speedPreset = source.speedPreset;
     target.speed = source.speed;
@@ -57,12 +58,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 }
 
 // A patrol made at run time walks only while its character is not fighting.
-void initKind(gliLibInstanciableElt* element) { Record::addNotFightingCondition(static_cast<Record*>(element), true); }
+void pliBehaviourPatrolInitKind(gliLibInstanciableElt* element)
+{
+    PliBehaviourPatrolRecord::addNotFightingCondition(static_cast<PliBehaviourPatrolRecord*>(element), true);
+}
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, &initKind, nullptr, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourPatrolCallbacks(&pliBehaviourPatrolCopyKind, &pliBehaviourPatrolSerializeKind,
+                                                       &pliBehaviourPatrolInitKind, nullptr,
+                                                       &PliBehaviourPatrolRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourPatrol, "behaviourPatrol", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourPatrol, "behaviourPatrol", &s_pliBehaviourPatrolCallbacks)
 
 void pliBehaviourPatrol::addNotFightingCondition(pliBehaviourPatrol* patrol, bool isFalse)
 {
@@ -118,19 +124,25 @@ gcoPropertyDescriptor s_speedPreset("BEHAVIOURPATROL\\SpeedPreset", nullptr, gco
 gcoPropertyDescriptor s_speed("BEHAVIOURPATROL\\Speed", nullptr, gcoPropertyType::FLOAT, false);
 gcoPropertyDescriptor s_startWaypoint("BEHAVIOURPATROL\\StartWaypoint", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_waypointChoice("BEHAVIOURPATROL\\WaypointChoice", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_pathName, &s_speedPreset, &s_speed, &s_startWaypoint,
-                                               &s_waypointChoice};
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_pathName.value.init(&Access::getText<&Record::pathName>, &Access::setText<&Record::pathName>, 0, 0, 0, nullptr),
-     s_speedPreset.value.init(&Access::getInt<&Record::speedPreset>, &Access::setInt<&Record::speedPreset>, 0, 0, 0,
+gcoPropertyDescriptor* const s_pliBehaviourPatrolProperties[] = {&s_pathName, &s_speedPreset, &s_speed,
+                                                                 &s_startWaypoint, &s_waypointChoice};
+using PliBehaviourPatrolAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourPatrolPropertiesReady =
+    (s_pathName.value.init(&PliBehaviourPatrolAccess::getText<&PliBehaviourPatrolRecord::pathName>,
+                           &PliBehaviourPatrolAccess::setText<&PliBehaviourPatrolRecord::pathName>, 0, 0, 0, nullptr),
+     s_speedPreset.value.init(&PliBehaviourPatrolAccess::getInt<&PliBehaviourPatrolRecord::speedPreset>,
+                              &PliBehaviourPatrolAccess::setInt<&PliBehaviourPatrolRecord::speedPreset>, 0, 0, 0,
                               pliLibEPathMoveSpeedEnumDict),
-     s_speed.value.init(&Access::getFloat<&Record::speed>, &Access::setFloat<&Record::speed>, 0, 0, 0, nullptr),
-     s_startWaypoint.value.init(&Access::getInt<&Record::startWaypoint>, &Access::setInt<&Record::startWaypoint>, 0, 0,
-                                0, pliLibEPatrolStartWaypointEnumDict),
-     s_waypointChoice.value.init(&Access::getInt<&Record::waypointChoice>, &Access::setInt<&Record::waypointChoice>, 0,
-                                 0, 0, pliLibEPatrolWaypointChoiceEnumDict),
+     s_speed.value.init(&PliBehaviourPatrolAccess::getFloat<&PliBehaviourPatrolRecord::speed>,
+                        &PliBehaviourPatrolAccess::setFloat<&PliBehaviourPatrolRecord::speed>, 0, 0, 0, nullptr),
+     s_startWaypoint.value.init(&PliBehaviourPatrolAccess::getInt<&PliBehaviourPatrolRecord::startWaypoint>,
+                                &PliBehaviourPatrolAccess::setInt<&PliBehaviourPatrolRecord::startWaypoint>, 0, 0, 0,
+                                pliLibEPatrolStartWaypointEnumDict),
+     s_waypointChoice.value.init(&PliBehaviourPatrolAccess::getInt<&PliBehaviourPatrolRecord::waypointChoice>,
+                                 &PliBehaviourPatrolAccess::setInt<&PliBehaviourPatrolRecord::waypointChoice>, 0, 0, 0,
+                                 pliLibEPatrolWaypointChoiceEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("behaviourPatrol", &pliBehaviourPatrol_Metadata::s_instance, s_properties, 5);
+gcoLibPropertyTable s_pliBehaviourPatrolPropertyTable("behaviourPatrol", &pliBehaviourPatrol_Metadata::s_instance,
+                                                      s_pliBehaviourPatrolProperties, 5);
 } // namespace
 } // namespace ZendelGame

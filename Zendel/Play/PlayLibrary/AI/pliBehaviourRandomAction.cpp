@@ -12,38 +12,43 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourRandomAction;
-using Entry = pliRandomAction;
+using PliBehaviourRandomActionRecord = pliBehaviourRandomAction;
+using PliBehaviourRandomActionEntry = pliRandomAction;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourRandomActionSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
+    auto& record = *static_cast<PliBehaviourRandomActionRecord*>(element);
     gcoArchiveVersion section(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, PliBehaviourRandomActionRecord::getStaticMetadata(), element));
     pliBehaviour::serializeLibPtrArray(archive, "RandomActionsLibPtrArray", record.randomActions);
     pliBehaviour::serializeWord(archive, "minTime", record.minTime);
     pliBehaviour::serializeWord(archive, "maxTime", record.maxTime);
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourRandomActionCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourRandomActionRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourRandomActionRecord*>(targetElement);
     pliBehaviour::cloneArray(source.randomActions, target.randomActions);
     target.minTime = source.minTime;
     target.maxTime = source.maxTime;
 }
 
-void releaseKind(gliLibInstanciableElt* element)
+void pliBehaviourRandomActionReleaseKind(gliLibInstanciableElt* element)
 {
-    pliBehaviour::releaseArray(static_cast<Record*>(element)->randomActions);
+    pliBehaviour::releaseArray(static_cast<PliBehaviourRandomActionRecord*>(element)->randomActions);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourRandomActionCallbacks(&pliBehaviourRandomActionCopyKind,
+                                                             &pliBehaviourRandomActionSerializeKind, nullptr,
+                                                             &pliBehaviourRandomActionReleaseKind,
+                                                             &PliBehaviourRandomActionRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomAction, "behaviourRandomAction", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomAction, "behaviourRandomAction",
+                                  &s_pliBehaviourRandomActionCallbacks)
 
 // --- editor properties: the times, then id, type and weight of the first
 // five entries. Setting a field of an entry past the last appends an entry;
@@ -51,49 +56,74 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomAction, "behaviourRandomActi
 namespace
 {
 // The editor's entries of this definition.
-struct EntryTraits
+struct PliBehaviourRandomActionEntryTraits
 {
     using Record = pliBehaviourRandomAction;
     using Entry = pliRandomAction;
-    static auto& entries(Record& record) { return record.randomActions; }
-    static auto& id(Entry& entry) { return entry.id_action; }
+    static auto& entries(PliBehaviourRandomActionRecord& record) { return record.randomActions; }
+    static auto& id(PliBehaviourRandomActionEntry& entry) { return entry.id_action; }
     static bool isKnown(const char* text) { return pliActionLibrary::findAction(text) != nullptr; }
 };
-using Entries = pliBehaviourRandomEntries<EntryTraits>;
+using PliBehaviourRandomActionEntries = pliBehaviourRandomEntries<PliBehaviourRandomActionEntryTraits>;
 
-constexpr uint32_t kEntryProperties = 5;
+constexpr uint32_t kPliBehaviourRandomActionEntryProperties = 5;
 #define ZD_RANDOM_ENTRY(K)                                                                                             \
-    gcoPropertyDescriptor s_id##K("RANDOMACTION\\ActionId" #K, nullptr, gcoPropertyType::TEXT, false);                 \
-    gcoPropertyDescriptor s_type##K("RANDOMACTION\\ActionType" #K, nullptr, gcoPropertyType::ENUM, false);             \
-    gcoPropertyDescriptor s_weight##K("RANDOMACTION\\ActionWeight" #K, nullptr, gcoPropertyType::INT, false);
+    gcoPropertyDescriptor s_pliBehaviourRandomActionId##K("RANDOMACTION\\ActionId" #K, nullptr, gcoPropertyType::TEXT, \
+                                                          false);                                                      \
+    gcoPropertyDescriptor s_pliBehaviourRandomActionType##K("RANDOMACTION\\ActionType" #K, nullptr,                    \
+                                                            gcoPropertyType::ENUM, false);                             \
+    gcoPropertyDescriptor s_pliBehaviourRandomActionWeight##K("RANDOMACTION\\ActionWeight" #K, nullptr,                \
+                                                              gcoPropertyType::INT, false);
 ZD_RANDOM_ENTRY(0)
 ZD_RANDOM_ENTRY(1)
 ZD_RANDOM_ENTRY(2)
 ZD_RANDOM_ENTRY(3)
 ZD_RANDOM_ENTRY(4)
 #undef ZD_RANDOM_ENTRY
-gcoPropertyDescriptor s_minTime("RANDOMACTION\\MinTime", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_maxTime("RANDOMACTION\\MaxTime", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {
-    &s_minTime, &s_maxTime, &s_id0, &s_type0, &s_weight0, &s_id1, &s_type1, &s_weight1, &s_id2,
-    &s_type2,   &s_weight2, &s_id3, &s_type3, &s_weight3, &s_id4, &s_type4, &s_weight4,
+gcoPropertyDescriptor s_pliBehaviourRandomActionMinTime("RANDOMACTION\\MinTime", nullptr, gcoPropertyType::FLOAT,
+                                                        false);
+gcoPropertyDescriptor s_pliBehaviourRandomActionMaxTime("RANDOMACTION\\MaxTime", nullptr, gcoPropertyType::FLOAT,
+                                                        false);
+gcoPropertyDescriptor* const s_pliBehaviourRandomActionProperties[] = {
+    &s_pliBehaviourRandomActionMinTime, &s_pliBehaviourRandomActionMaxTime, &s_pliBehaviourRandomActionId0,
+    &s_pliBehaviourRandomActionType0,   &s_pliBehaviourRandomActionWeight0, &s_pliBehaviourRandomActionId1,
+    &s_pliBehaviourRandomActionType1,   &s_pliBehaviourRandomActionWeight1, &s_pliBehaviourRandomActionId2,
+    &s_pliBehaviourRandomActionType2,   &s_pliBehaviourRandomActionWeight2, &s_pliBehaviourRandomActionId3,
+    &s_pliBehaviourRandomActionType3,   &s_pliBehaviourRandomActionWeight3, &s_pliBehaviourRandomActionId4,
+    &s_pliBehaviourRandomActionType4,   &s_pliBehaviourRandomActionWeight4,
 };
-static_assert(sizeof(s_properties) / sizeof(s_properties[0]) == 2 + 3 * kEntryProperties);
+static_assert(sizeof(s_pliBehaviourRandomActionProperties) / sizeof(s_pliBehaviourRandomActionProperties[0]) ==
+              2 + 3 * kPliBehaviourRandomActionEntryProperties);
 
 template <uint32_t K>
-void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number, gcoPropertyDescriptor& weight)
+void pliBehaviourRandomActionInitEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number,
+                                       gcoPropertyDescriptor& weight)
 {
-    Entries::describe<K, &Entry::type>(id, number, weight, pliLibEActionTypeEnumDict);
+    PliBehaviourRandomActionEntries::describe<K, &PliBehaviourRandomActionEntry::type>(id, number, weight,
+                                                                                       pliLibEActionTypeEnumDict);
 }
 
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_minTime.value.init(&Access::getFloat<&Record::minTime>, &Access::setFloat<&Record::minTime>, 0, 0, 0, nullptr),
-     s_maxTime.value.init(&Access::getFloat<&Record::maxTime>, &Access::setFloat<&Record::maxTime>, 0, 0, 0, nullptr),
-     initEntry<0>(s_id0, s_type0, s_weight0), initEntry<1>(s_id1, s_type1, s_weight1),
-     initEntry<2>(s_id2, s_type2, s_weight2), initEntry<3>(s_id3, s_type3, s_weight3),
-     initEntry<4>(s_id4, s_type4, s_weight4), true);
-gcoLibPropertyTable s_propertyTable("behaviourRandomAction", &pliBehaviourRandomAction_Metadata::s_instance,
-                                    s_properties, 17);
+using PliBehaviourRandomActionAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourRandomActionPropertiesReady =
+    (s_pliBehaviourRandomActionMinTime.value.init(
+         &PliBehaviourRandomActionAccess::getFloat<&PliBehaviourRandomActionRecord::minTime>,
+         &PliBehaviourRandomActionAccess::setFloat<&PliBehaviourRandomActionRecord::minTime>, 0, 0, 0, nullptr),
+     s_pliBehaviourRandomActionMaxTime.value.init(
+         &PliBehaviourRandomActionAccess::getFloat<&PliBehaviourRandomActionRecord::maxTime>,
+         &PliBehaviourRandomActionAccess::setFloat<&PliBehaviourRandomActionRecord::maxTime>, 0, 0, 0, nullptr),
+     pliBehaviourRandomActionInitEntry<0>(s_pliBehaviourRandomActionId0, s_pliBehaviourRandomActionType0,
+                                          s_pliBehaviourRandomActionWeight0),
+     pliBehaviourRandomActionInitEntry<1>(s_pliBehaviourRandomActionId1, s_pliBehaviourRandomActionType1,
+                                          s_pliBehaviourRandomActionWeight1),
+     pliBehaviourRandomActionInitEntry<2>(s_pliBehaviourRandomActionId2, s_pliBehaviourRandomActionType2,
+                                          s_pliBehaviourRandomActionWeight2),
+     pliBehaviourRandomActionInitEntry<3>(s_pliBehaviourRandomActionId3, s_pliBehaviourRandomActionType3,
+                                          s_pliBehaviourRandomActionWeight3),
+     pliBehaviourRandomActionInitEntry<4>(s_pliBehaviourRandomActionId4, s_pliBehaviourRandomActionType4,
+                                          s_pliBehaviourRandomActionWeight4),
+     true);
+gcoLibPropertyTable s_pliBehaviourRandomActionPropertyTable("behaviourRandomAction",
+                                                            &pliBehaviourRandomAction_Metadata::s_instance,
+                                                            s_pliBehaviourRandomActionProperties, 17);
 } // namespace
 } // namespace ZendelGame

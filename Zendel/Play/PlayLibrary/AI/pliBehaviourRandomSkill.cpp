@@ -13,14 +13,15 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourRandomSkill;
-using Entry = pliRandomSkill;
+using PliBehaviourRandomSkillRecord = pliBehaviourRandomSkill;
+using PliBehaviourRandomSkillEntry = pliRandomSkill;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourRandomSkillSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 2,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourRandomSkillRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourRandomSkillRecord::getStaticMetadata(), element));
     pliBehaviour::serializeLibPtrArray(archive, "RandomSkillsLibPtrArray", record.randomSkills);
     pliBehaviour::serializeWord(archive, "minTime", record.minTime);
     pliBehaviour::serializeWord(archive, "maxTime", record.maxTime);
@@ -33,10 +34,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourRandomSkillCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourRandomSkillRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourRandomSkillRecord*>(targetElement);
     pliBehaviour::cloneArray(source.randomSkills, target.randomSkills);
     target.minTime = source.minTime;
     target.maxTime = source.maxTime;
@@ -44,15 +45,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.firstTime = source.firstTime;
 }
 
-void releaseKind(gliLibInstanciableElt* element)
+void pliBehaviourRandomSkillReleaseKind(gliLibInstanciableElt* element)
 {
-    pliBehaviour::releaseArray(static_cast<Record*>(element)->randomSkills);
+    pliBehaviour::releaseArray(static_cast<PliBehaviourRandomSkillRecord*>(element)->randomSkills);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourRandomSkillCallbacks(&pliBehaviourRandomSkillCopyKind,
+                                                            &pliBehaviourRandomSkillSerializeKind, nullptr,
+                                                            &pliBehaviourRandomSkillReleaseKind,
+                                                            &PliBehaviourRandomSkillRecord::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomSkill, "behaviourRandomSkill", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomSkill, "behaviourRandomSkill", &s_pliBehaviourRandomSkillCallbacks)
 
 // --- editor properties: the times, then id, type and weight of the first
 // five entries. Setting a field of an entry past the last appends an entry;
@@ -60,49 +64,74 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomSkill, "behaviourRandomSkill
 namespace
 {
 // The editor's entries of this definition.
-struct EntryTraits
+struct PliBehaviourRandomSkillEntryTraits
 {
     using Record = pliBehaviourRandomSkill;
     using Entry = pliRandomSkill;
-    static auto& entries(Record& record) { return record.randomSkills; }
-    static auto& id(Entry& entry) { return entry.id_skill; }
+    static auto& entries(PliBehaviourRandomSkillRecord& record) { return record.randomSkills; }
+    static auto& id(PliBehaviourRandomSkillEntry& entry) { return entry.id_skill; }
     static bool isKnown(const char* text) { return pliSkillLibrary::findSkill(text) != nullptr; }
 };
-using Entries = pliBehaviourRandomEntries<EntryTraits>;
+using PliBehaviourRandomSkillEntries = pliBehaviourRandomEntries<PliBehaviourRandomSkillEntryTraits>;
 
-constexpr uint32_t kEntryProperties = 5;
+constexpr uint32_t kPliBehaviourRandomSkillEntryProperties = 5;
 #define ZD_RANDOM_ENTRY(K)                                                                                             \
-    gcoPropertyDescriptor s_id##K("RANDOMSKILL\\SkillId" #K, nullptr, gcoPropertyType::TEXT, false);                   \
-    gcoPropertyDescriptor s_type##K("RANDOMSKILL\\SkillPurpose" #K, nullptr, gcoPropertyType::ENUM, false);            \
-    gcoPropertyDescriptor s_weight##K("RANDOMSKILL\\SkillWeight" #K, nullptr, gcoPropertyType::INT, false);
+    gcoPropertyDescriptor s_pliBehaviourRandomSkillId##K("RANDOMSKILL\\SkillId" #K, nullptr, gcoPropertyType::TEXT,    \
+                                                         false);                                                       \
+    gcoPropertyDescriptor s_pliBehaviourRandomSkillType##K("RANDOMSKILL\\SkillPurpose" #K, nullptr,                    \
+                                                           gcoPropertyType::ENUM, false);                              \
+    gcoPropertyDescriptor s_pliBehaviourRandomSkillWeight##K("RANDOMSKILL\\SkillWeight" #K, nullptr,                   \
+                                                             gcoPropertyType::INT, false);
 ZD_RANDOM_ENTRY(0)
 ZD_RANDOM_ENTRY(1)
 ZD_RANDOM_ENTRY(2)
 ZD_RANDOM_ENTRY(3)
 ZD_RANDOM_ENTRY(4)
 #undef ZD_RANDOM_ENTRY
-gcoPropertyDescriptor s_minTime("RANDOMSKILL\\SkillMinTime", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_maxTime("RANDOMSKILL\\SkillMaxTime", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {
-    &s_minTime, &s_maxTime, &s_id0, &s_type0, &s_weight0, &s_id1, &s_type1, &s_weight1, &s_id2,
-    &s_type2,   &s_weight2, &s_id3, &s_type3, &s_weight3, &s_id4, &s_type4, &s_weight4,
+gcoPropertyDescriptor s_pliBehaviourRandomSkillMinTime("RANDOMSKILL\\SkillMinTime", nullptr, gcoPropertyType::FLOAT,
+                                                       false);
+gcoPropertyDescriptor s_pliBehaviourRandomSkillMaxTime("RANDOMSKILL\\SkillMaxTime", nullptr, gcoPropertyType::FLOAT,
+                                                       false);
+gcoPropertyDescriptor* const s_pliBehaviourRandomSkillProperties[] = {
+    &s_pliBehaviourRandomSkillMinTime, &s_pliBehaviourRandomSkillMaxTime, &s_pliBehaviourRandomSkillId0,
+    &s_pliBehaviourRandomSkillType0,   &s_pliBehaviourRandomSkillWeight0, &s_pliBehaviourRandomSkillId1,
+    &s_pliBehaviourRandomSkillType1,   &s_pliBehaviourRandomSkillWeight1, &s_pliBehaviourRandomSkillId2,
+    &s_pliBehaviourRandomSkillType2,   &s_pliBehaviourRandomSkillWeight2, &s_pliBehaviourRandomSkillId3,
+    &s_pliBehaviourRandomSkillType3,   &s_pliBehaviourRandomSkillWeight3, &s_pliBehaviourRandomSkillId4,
+    &s_pliBehaviourRandomSkillType4,   &s_pliBehaviourRandomSkillWeight4,
 };
-static_assert(sizeof(s_properties) / sizeof(s_properties[0]) == 2 + 3 * kEntryProperties);
+static_assert(sizeof(s_pliBehaviourRandomSkillProperties) / sizeof(s_pliBehaviourRandomSkillProperties[0]) ==
+              2 + 3 * kPliBehaviourRandomSkillEntryProperties);
 
 template <uint32_t K>
-void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number, gcoPropertyDescriptor& weight)
+void pliBehaviourRandomSkillInitEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number,
+                                      gcoPropertyDescriptor& weight)
 {
-    Entries::describe<K, &Entry::purpose>(id, number, weight, pliLibESkillPurposeEnumDict);
+    PliBehaviourRandomSkillEntries::describe<K, &PliBehaviourRandomSkillEntry::purpose>(id, number, weight,
+                                                                                        pliLibESkillPurposeEnumDict);
 }
 
-using Access = pliLibPropertyAccessor;
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_minTime.value.init(&Access::getFloat<&Record::minTime>, &Access::setFloat<&Record::minTime>, 0, 0, 0, nullptr),
-     s_maxTime.value.init(&Access::getFloat<&Record::maxTime>, &Access::setFloat<&Record::maxTime>, 0, 0, 0, nullptr),
-     initEntry<0>(s_id0, s_type0, s_weight0), initEntry<1>(s_id1, s_type1, s_weight1),
-     initEntry<2>(s_id2, s_type2, s_weight2), initEntry<3>(s_id3, s_type3, s_weight3),
-     initEntry<4>(s_id4, s_type4, s_weight4), true);
-gcoLibPropertyTable s_propertyTable("behaviourRandomSkill", &pliBehaviourRandomSkill_Metadata::s_instance, s_properties,
-                                    17);
+using PliBehaviourRandomSkillAccess = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_pliBehaviourRandomSkillPropertiesReady =
+    (s_pliBehaviourRandomSkillMinTime.value.init(
+         &PliBehaviourRandomSkillAccess::getFloat<&PliBehaviourRandomSkillRecord::minTime>,
+         &PliBehaviourRandomSkillAccess::setFloat<&PliBehaviourRandomSkillRecord::minTime>, 0, 0, 0, nullptr),
+     s_pliBehaviourRandomSkillMaxTime.value.init(
+         &PliBehaviourRandomSkillAccess::getFloat<&PliBehaviourRandomSkillRecord::maxTime>,
+         &PliBehaviourRandomSkillAccess::setFloat<&PliBehaviourRandomSkillRecord::maxTime>, 0, 0, 0, nullptr),
+     pliBehaviourRandomSkillInitEntry<0>(s_pliBehaviourRandomSkillId0, s_pliBehaviourRandomSkillType0,
+                                         s_pliBehaviourRandomSkillWeight0),
+     pliBehaviourRandomSkillInitEntry<1>(s_pliBehaviourRandomSkillId1, s_pliBehaviourRandomSkillType1,
+                                         s_pliBehaviourRandomSkillWeight1),
+     pliBehaviourRandomSkillInitEntry<2>(s_pliBehaviourRandomSkillId2, s_pliBehaviourRandomSkillType2,
+                                         s_pliBehaviourRandomSkillWeight2),
+     pliBehaviourRandomSkillInitEntry<3>(s_pliBehaviourRandomSkillId3, s_pliBehaviourRandomSkillType3,
+                                         s_pliBehaviourRandomSkillWeight3),
+     pliBehaviourRandomSkillInitEntry<4>(s_pliBehaviourRandomSkillId4, s_pliBehaviourRandomSkillType4,
+                                         s_pliBehaviourRandomSkillWeight4),
+     true);
+gcoLibPropertyTable s_pliBehaviourRandomSkillPropertyTable("behaviourRandomSkill",
+                                                           &pliBehaviourRandomSkill_Metadata::s_instance,
+                                                           s_pliBehaviourRandomSkillProperties, 17);
 } // namespace
 } // namespace ZendelGame

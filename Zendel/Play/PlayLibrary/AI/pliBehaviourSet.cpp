@@ -13,13 +13,14 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliBehaviourSet;
+using PliBehaviourSetRecord = pliBehaviourSet;
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool pliBehaviourSetSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 2,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<PliBehaviourSetRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourSetRecord::getStaticMetadata(), element));
     pliBehaviour::serializeLibPtrArray(archive, "BehaviourLibPtrArray", record.behaviours);
     pliBehaviour::serializeEnum(archive, "setupMode", record.setupMode.m_value, pliLibEBehaviourSetSetupModeEnumDict);
     if (section.getStoredVersion() >= 2)
@@ -28,27 +29,29 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void pliBehaviourSetCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const PliBehaviourSetRecord*>(sourceElement);
+    auto& target = *static_cast<PliBehaviourSetRecord*>(targetElement);
     pliBehaviour::cloneArray(source.behaviours, target.behaviours);
     target.setupMode = source.setupMode;
     target.updateMode = source.updateMode;
 }
 
-void releaseKind(gliLibInstanciableElt* element)
+void pliBehaviourSetReleaseKind(gliLibInstanciableElt* element)
 {
-    pliBehaviour::releaseArray(static_cast<Record*>(element)->behaviours);
+    pliBehaviour::releaseArray(static_cast<PliBehaviourSetRecord*>(element)->behaviours);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Record::s_runtimeClass);
+gliLibInstanciableEltDef s_pliBehaviourSetCallbacks(&pliBehaviourSetCopyKind, &pliBehaviourSetSerializeKind, nullptr,
+                                                    &pliBehaviourSetReleaseKind,
+                                                    &PliBehaviourSetRecord::s_runtimeClass);
 
 // Type names are "pliBehaviour" followed by the tag.
 constexpr size_t kTypePrefixLength = 12;
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourSet, "behaviourSet", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourSet, "behaviourSet", &s_pliBehaviourSetCallbacks)
 
 int32_t pliBehaviourSet::getBehaviourType(const pliBehaviourSet* set, uint32_t index)
 {
@@ -104,23 +107,35 @@ bool pliBehaviourSet::setBehaviourType(pliBehaviourSet* set, uint32_t index, int
 // its type (over the type dictionary) and the child.
 namespace
 {
-Record& setOf(gcoGameObject** holder) { return *reinterpret_cast<Record*>(*holder); }
+PliBehaviourSetRecord& pliBehaviourSetSetOf(gcoGameObject** holder)
+{
+    return *reinterpret_cast<PliBehaviourSetRecord*>(*holder);
+}
 
 gcoPropertyDescriptor s_setupMode("BEHAVIOURSET\\SetupMode", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_updateMode("BEHAVIOURSET\\UpdateMode", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_type0("BEHAVIOURSET\\BehaviourType0", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_child0("BEHAVIOURSET\\Behaviour0", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_type1("BEHAVIOURSET\\BehaviourType1", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_pliBehaviourSetType1("BEHAVIOURSET\\BehaviourType1", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_child1("BEHAVIOURSET\\Behaviour1", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_type2("BEHAVIOURSET\\BehaviourType2", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_pliBehaviourSetType2("BEHAVIOURSET\\BehaviourType2", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_child2("BEHAVIOURSET\\Behaviour2", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_type3("BEHAVIOURSET\\BehaviourType3", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_pliBehaviourSetType3("BEHAVIOURSET\\BehaviourType3", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_child3("BEHAVIOURSET\\Behaviour3", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_setupMode, &s_updateMode, &s_type0,  &s_child0, &s_type1,
-                                               &s_child1,    &s_type2,      &s_child2, &s_type3,  &s_child3};
-gcoPropertyDescriptor* const s_typeProperties[] = {&s_type0, &s_type1, &s_type2, &s_type3};
+gcoPropertyDescriptor* const s_pliBehaviourSetProperties[] = {&s_setupMode,
+                                                              &s_updateMode,
+                                                              &s_type0,
+                                                              &s_child0,
+                                                              &s_pliBehaviourSetType1,
+                                                              &s_child1,
+                                                              &s_pliBehaviourSetType2,
+                                                              &s_child2,
+                                                              &s_pliBehaviourSetType3,
+                                                              &s_child3};
+gcoPropertyDescriptor* const s_typeProperties[] = {&s_type0, &s_pliBehaviourSetType1, &s_pliBehaviourSetType2,
+                                                   &s_pliBehaviourSetType3};
 
-template <uint32_t Index> bool getType(int32_t* out, gcoGameObject** holder, int32_t)
+template <uint32_t Index> bool pliBehaviourSetGetType(int32_t* out, gcoGameObject** holder, int32_t)
 {
     // The dictionary grows when the AI's types register: the range follows it.
     pliBehaviourRuntimeClass::buildTypeDictionary();
@@ -133,36 +148,39 @@ template <uint32_t Index> bool getType(int32_t* out, gcoGameObject** holder, int
         info.minimum = std::min<uintptr_t>(info.minimum, static_cast<uint32_t>(entry->value));
         info.maximum = std::max<uint32_t>(info.maximum, static_cast<uint32_t>(entry->value));
     }
-    *out = Record::getBehaviourType(&setOf(holder), Index);
+    *out = PliBehaviourSetRecord::getBehaviourType(&pliBehaviourSetSetOf(holder), Index);
     return true;
 }
-template <uint32_t Index> bool setType(gcoGameObject** holder, const int32_t* value, int32_t)
+template <uint32_t Index> bool pliBehaviourSetSetType(gcoGameObject** holder, const int32_t* value, int32_t)
 {
-    Record::setBehaviourType(&setOf(holder), Index, *value);
+    PliBehaviourSetRecord::setBehaviourType(&pliBehaviourSetSetOf(holder), Index, *value);
     return true;
 }
 template <uint32_t Index> bool getChild(void** out, gcoGameObject** holder, int32_t)
 {
-    *out = holder && *holder ? setOf(holder).behaviours.at(Index) : nullptr;
+    *out = holder && *holder ? pliBehaviourSetSetOf(holder).behaviours.at(Index) : nullptr;
     return true;
 }
 
-template <uint32_t Index> void initPair(gcoPropertyDescriptor& type, gcoPropertyDescriptor& child)
+template <uint32_t Index> void pliBehaviourSetInitPair(gcoPropertyDescriptor& type, gcoPropertyDescriptor& child)
 {
-    type.value.init(&getType<Index>, &setType<Index>, 0, 0, 0, pliBehaviourRuntimeClass::getTypeDictionary());
+    type.value.init(&pliBehaviourSetGetType<Index>, &pliBehaviourSetSetType<Index>, 0, 0, 0,
+                    pliBehaviourRuntimeClass::getTypeDictionary());
     child.value.init(&getChild<Index>, nullptr, 0, 0, 0, nullptr);
     child.value.setReferenceType(pliBehaviour::getStaticMetadata());
 }
 
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_setupMode.value.init(&pliLibPropertyAccessor::getInt<&Record::setupMode>,
-                            &pliLibPropertyAccessor::setInt<&Record::setupMode>, 0, 0, 0,
+[[maybe_unused]] const bool s_pliBehaviourSetPropertiesReady =
+    (s_setupMode.value.init(&pliLibPropertyAccessor::getInt<&PliBehaviourSetRecord::setupMode>,
+                            &pliLibPropertyAccessor::setInt<&PliBehaviourSetRecord::setupMode>, 0, 0, 0,
                             pliLibEBehaviourSetSetupModeEnumDict),
-     s_updateMode.value.init(&pliLibPropertyAccessor::getInt<&Record::updateMode>,
-                             &pliLibPropertyAccessor::setInt<&Record::updateMode>, 0, 0, 0,
+     s_updateMode.value.init(&pliLibPropertyAccessor::getInt<&PliBehaviourSetRecord::updateMode>,
+                             &pliLibPropertyAccessor::setInt<&PliBehaviourSetRecord::updateMode>, 0, 0, 0,
                              pliLibEBehaviourSetUpdateModeEnumDict),
-     initPair<0>(s_type0, s_child0), initPair<1>(s_type1, s_child1), initPair<2>(s_type2, s_child2),
-     initPair<3>(s_type3, s_child3), true);
-gcoLibPropertyTable s_propertyTable("behaviourSet", &pliBehaviourSet_Metadata::s_instance, s_properties, 10);
+     pliBehaviourSetInitPair<0>(s_type0, s_child0), pliBehaviourSetInitPair<1>(s_pliBehaviourSetType1, s_child1),
+     pliBehaviourSetInitPair<2>(s_pliBehaviourSetType2, s_child2),
+     pliBehaviourSetInitPair<3>(s_pliBehaviourSetType3, s_child3), true);
+gcoLibPropertyTable s_pliBehaviourSetPropertyTable("behaviourSet", &pliBehaviourSet_Metadata::s_instance,
+                                                   s_pliBehaviourSetProperties, 10);
 } // namespace
 } // namespace ZendelGame

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool behaviourUnconditionalSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(
         archive, 1,
@@ -15,9 +15,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
-                                     &pliBehaviourUnconditional::s_runtimeClass);
+gliLibInstanciableEltDef s_behaviourUnconditionalCallbacks(nullptr, &behaviourUnconditionalSerializeKind, nullptr,
+                                                           nullptr, &pliBehaviourUnconditional::s_runtimeClass);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourUnconditional, "behaviourUnconditional", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourUnconditional, "behaviourUnconditional",
+                                  &s_behaviourUnconditionalCallbacks)
 } // namespace ZendelGame

@@ -8,7 +8,7 @@ namespace
 {
 // The rotation is neither copied nor stored: it belongs to the character's
 // own data.
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool characterDetectionParametersSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion section(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -16,8 +16,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr);
+gliLibInstanciableEltDef s_characterDetectionParametersCallbacks(nullptr, &characterDetectionParametersSerializeKind,
+                                                                 nullptr, nullptr);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCharacterDetectionParameters, "characterDetectionParams", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCharacterDetectionParameters, "characterDetectionParams",
+                                  &s_characterDetectionParametersCallbacks)
 } // namespace ZendelGame

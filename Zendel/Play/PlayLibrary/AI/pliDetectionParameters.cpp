@@ -10,14 +10,15 @@ namespace ZendelGame
 {
 namespace
 {
-using Record = pliDetectionParameters;
+using DetectionParametersRecord = pliDetectionParameters;
 
 // The stored order is not the field order: the hearing height came last.
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool detectionParametersSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Record*>(element);
-    gcoArchiveVersion section(archive, 2,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    auto& record = *static_cast<DetectionParametersRecord*>(element);
+    gcoArchiveVersion section(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, DetectionParametersRecord::getStaticMetadata(), element));
     pliBehaviour::serializeWord(archive, "visionAngle", record.visionAngle);
     pliBehaviour::serializeWord(archive, "visionDistance", record.visionDistance);
     pliBehaviour::serializeWord(archive, "visionHeightOffset", record.visionHeightOffset);
@@ -28,10 +29,10 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void detectionParametersCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Record*>(sourceElement);
-    auto& target = *static_cast<Record*>(targetElement);
+    const auto& source = *static_cast<const DetectionParametersRecord*>(sourceElement);
+    auto& target = *static_cast<DetectionParametersRecord*>(targetElement);
     target.visionAngle = source.visionAngle;
     target.visionDistance = source.visionDistance;
     target.visionHeightOffset = source.visionHeightOffset;
@@ -40,10 +41,11 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.auditionHeightOffset = source.auditionHeightOffset;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr);
+gliLibInstanciableEltDef s_detectionParametersCallbacks(&detectionParametersCopyKind, &detectionParametersSerializeKind,
+                                                        nullptr, nullptr);
 } // namespace
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliDetectionParameters, "detectionParams", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliDetectionParameters, "detectionParams", &s_detectionParametersCallbacks)
 
 namespace
 {
@@ -65,12 +67,14 @@ template <auto Member> void initFloat(gcoPropertyDescriptor& descriptor)
                           nullptr);
 }
 
-[[maybe_unused]] const bool s_propertiesReady =
-    (initFloat<&Record::visionAngle>(s_visionAngle), initFloat<&Record::visionDistance>(s_visionDistance),
-     initFloat<&Record::visionHeightOffset>(s_visionHeightOffset),
-     initFloat<&Record::visionRayHeightFactor>(s_visionRayHeightFactor),
-     initFloat<&Record::auditionRadius>(s_auditionRadius),
-     initFloat<&Record::auditionHeightOffset>(s_auditionHeightOffset), true);
-gcoLibPropertyTable s_propertyTable("detectionParams", &pliDetectionParameters_Metadata::s_instance, s_properties, 6);
+[[maybe_unused]] const bool s_detectionParametersPropertiesReady =
+    (initFloat<&DetectionParametersRecord::visionAngle>(s_visionAngle),
+     initFloat<&DetectionParametersRecord::visionDistance>(s_visionDistance),
+     initFloat<&DetectionParametersRecord::visionHeightOffset>(s_visionHeightOffset),
+     initFloat<&DetectionParametersRecord::visionRayHeightFactor>(s_visionRayHeightFactor),
+     initFloat<&DetectionParametersRecord::auditionRadius>(s_auditionRadius),
+     initFloat<&DetectionParametersRecord::auditionHeightOffset>(s_auditionHeightOffset), true);
+gcoLibPropertyTable s_detectionParametersPropertyTable("detectionParams", &pliDetectionParameters_Metadata::s_instance,
+                                                       s_properties, 6);
 } // namespace
 } // namespace ZendelGame

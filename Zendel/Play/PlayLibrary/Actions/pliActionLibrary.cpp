@@ -23,11 +23,14 @@ void destroyActionLibrary(CommonCore::zdLibBaseElement* record)
 }
 
 // Runs after the metadata above is built (same source, declaration order).
-struct DestroyHookInstaller
+struct ActionLibraryDestroyHookInstaller
 {
-    DestroyHookInstaller() { pliActionLibrary::getStaticMetadata()->setDestroyHook(&destroyActionLibrary); }
+    ActionLibraryDestroyHookInstaller()
+    {
+        pliActionLibrary::getStaticMetadata()->setDestroyHook(&destroyActionLibrary);
+    }
 };
-DestroyHookInstaller s_destroyHookInstaller;
+ActionLibraryDestroyHookInstaller s_actionLibraryDestroyHookInstaller;
 } // namespace
 
 pliActionLibrary* pliActionLibrary::getLoaded()
@@ -66,7 +69,7 @@ namespace
 {
 bool isWord(const char* text, const char* word) { return CommonCore::zdStringUtil::compare(text, word) == 0; }
 
-bool isEmptyText(const char* text) { return !text || !*text; }
+bool actionLibraryIsEmptyText(const char* text) { return !text || !*text; }
 
 // The weight of one side of a transition: a wildcard ("THIS" fits only the
 // owner, "DEFAULT" anything but it) counts less than a named side.
@@ -84,7 +87,7 @@ bool sideAccepts(const char* word, const pliActionInfo* action, const pliActionI
 }
 
 // The host's resource service, or null without a valid host.
-Zendel::zdiResourceService* resourceService()
+Zendel::zdiResourceService* actionLibraryResourceService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
@@ -125,7 +128,7 @@ bool pliActionLibrary::scoreTransition(const pliTransitionInfo& transition, cons
     if (!sideAccepts(fromAction, from, owner) || !sideAccepts(toAction, to, owner))
         return false;
     const char* requiredAnim = transition.fromAnim;
-    if (!isEmptyText(requiredAnim) && CommonCore::zdStringUtil::compare(requiredAnim, fromAnim) != 0)
+    if (!actionLibraryIsEmptyText(requiredAnim) && CommonCore::zdStringUtil::compare(requiredAnim, fromAnim) != 0)
         return false;
 
     int32_t score = sideScore(fromAction) + sideScore(toAction) - 1;
@@ -135,7 +138,7 @@ bool pliActionLibrary::scoreTransition(const pliTransitionInfo& transition, cons
         return false;
 
     const char* toAnim = transition.toAnim;
-    const int32_t index = isEmptyText(toAnim) ? -1 : pliActionInfo::findAnimationIndex(to, toAnim);
+    const int32_t index = actionLibraryIsEmptyText(toAnim) ? -1 : pliActionInfo::findAnimationIndex(to, toAnim);
     if (index >= 0)
         startIndex = index;
     else if (startIndex == -1)
@@ -157,13 +160,13 @@ const pliAnimation* pliActionLibrary::getAnimationDescription(const pliGameActor
 bool pliActionLibrary::addAnimationFile(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
                                         const char* name)
 {
-    if (isEmptyText(name))
+    if (actionLibraryIsEmptyText(name))
         return true; // nothing to load
     const pliAnimation* description = getAnimationDescription(definition);
     if (!description)
         return false;
     const char* prefix = description->skeletonPrefix;
-    if (isEmptyText(prefix))
+    if (actionLibraryIsEmptyText(prefix))
         return false;
     if (CommonCore::zdStringUtil::isEqual(prefix, "NONE"))
         return true; // an actor without animation files
@@ -195,7 +198,7 @@ bool pliActionLibrary::addAnimationFile(CommonCore::zdResourceHandler& handler, 
         return false;
 
     const char* fileName = handler.getName();
-    Zendel::zdiResourceService* service = resourceService();
+    Zendel::zdiResourceService* service = actionLibraryResourceService();
     if (!service || !service->fileExists(fileName))
         return false;
     handler.addResource(fileName);

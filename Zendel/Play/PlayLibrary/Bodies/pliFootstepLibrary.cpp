@@ -15,11 +15,14 @@ void destroyFootstepLibrary(CommonCore::zdLibBaseElement* record)
 }
 
 // Runs after the metadata above is built (same source, declaration order).
-struct DestroyHookInstaller
+struct FootstepLibraryDestroyHookInstaller
 {
-    DestroyHookInstaller() { pliFootstepLibrary::getStaticMetadata()->setDestroyHook(&destroyFootstepLibrary); }
+    FootstepLibraryDestroyHookInstaller()
+    {
+        pliFootstepLibrary::getStaticMetadata()->setDestroyHook(&destroyFootstepLibrary);
+    }
 };
-DestroyHookInstaller s_destroyHookInstaller;
+FootstepLibraryDestroyHookInstaller s_footstepLibraryDestroyHookInstaller;
 } // namespace
 
 pliFootstepLibrary* pliFootstepLibrary::getLoaded()

@@ -33,7 +33,7 @@ bool debugEventsEnabled()
 // guard against a null text.
 void handOn(CommonCore::zdResourceHandler& handler, const char* file) { handler.addResource(file ? file : ""); }
 
-bool isEmptyText(const char* text) { return !text || !text[0]; }
+bool gameActorIsEmptyText(const char* text) { return !text || !text[0]; }
 } // namespace
 
 pliGameActor* pliGameActor::findByName(const char* name)
@@ -78,7 +78,7 @@ void pliGameActor::collectResources(CommonCore::zdResourceHandler& handler, cons
         if (withModel)
             collectModelResources(handler, character->model.get());
         collectAnimationResources(handler, character->animation.get(), definition);
-        if (const pliRagdoll* ragdoll = character->ragdoll.get(); ragdoll && !isEmptyText(ragdoll->file))
+        if (const pliRagdoll* ragdoll = character->ragdoll.get(); ragdoll && !gameActorIsEmptyText(ragdoll->file))
             handler.addResource(ragdoll->file);
         for (const pliLinkedObject& linked : character->linkedObjects)
             handOn(handler, linked.file);
@@ -107,7 +107,7 @@ void pliGameActor::collectResources(CommonCore::zdResourceHandler& handler, cons
 
     if (const pliSoundSettings* sound = definition->soundSettings.get())
     {
-        if (const pliVoiceBank* bank = sound->voiceBank.get(); bank && !isEmptyText(bank->file))
+        if (const pliVoiceBank* bank = sound->voiceBank.get(); bank && !gameActorIsEmptyText(bank->file))
             handler.addResource(bank->file);
     }
 }

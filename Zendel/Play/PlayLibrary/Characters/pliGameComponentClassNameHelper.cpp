@@ -13,7 +13,7 @@ gcoGameObjectDefinition pliGameComponentClassNameHelper::s_classDefinition;
 const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayGameComponentClassNameHelper"; }
 
 // Whoever creates the base helper by name gets this class.
-[[maybe_unused]] static const bool s_registered =
+[[maybe_unused]] static const bool s_gameComponentClassNameHelperRegistered =
     (gliGameComponentClassNameHelper::setFactory(&pliGameComponentClassNameHelper::create),
      pliGameComponentClassNameHelper::s_classDefinition.initSingleton(
          &gliGameComponentClassNameHelper::s_classDefinition, sizeof(pliGameComponentClassNameHelper),

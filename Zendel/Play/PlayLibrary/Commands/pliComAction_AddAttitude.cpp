@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AddAttitudeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AddAttitude*>(element);
     gcoArchiveVersion version(
@@ -29,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AddAttitudeCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AddAttitude*>(sourceElement);
     auto& target = *static_cast<pliComAction_AddAttitude*>(targetElement);
@@ -38,15 +38,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AddAttitude::s_definition);
+gliLibInstanciableEltDef s_comAction_AddAttitudeCallbacks(&comAction_AddAttitudeCopyKind,
+                                                          &comAction_AddAttitudeSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_AddAttitude::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddAttitude::s_definition(&pliComAction_AddAttitude_Metadata::s_instance,
                                            &pliComAction_AddAttitude::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddAttitude, "AddAttitude", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddAttitude, "AddAttitude", &s_comAction_AddAttitudeCallbacks)
 
 bool pliComAction_AddAttitude::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -62,19 +63,24 @@ bool pliComAction_AddAttitude::execute(const pliCommandActionLibItem* command, c
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDATTITUDE\\AttCharName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ADDATTITUDE\\Attitude", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("ADDATTITUDE\\AttValue", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddAttitude::charName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_AddAttitude::charName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddAttitude::type>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_AddAttitude::type>, 0, 0, 0,
-                            pliLibEAttitudeTypeEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_AddAttitude::value>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_AddAttitude::value>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_AddAttitudeProperty0("ADDATTITUDE\\AttCharName", nullptr, gcoPropertyType::TEXT,
+                                                       false);
+gcoPropertyDescriptor s_comAction_AddAttitudeProperty1("ADDATTITUDE\\Attitude", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_AddAttitudeProperty2("ADDATTITUDE\\AttValue", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_comAction_AddAttitudeProperties[] = {
+    &s_comAction_AddAttitudeProperty0, &s_comAction_AddAttitudeProperty1, &s_comAction_AddAttitudeProperty2};
+[[maybe_unused]] const bool s_comAction_AddAttitudePropertiesReady =
+    (s_comAction_AddAttitudeProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddAttitude::charName>,
+                                                 &pliLibPropertyAccessor::setText<&pliComAction_AddAttitude::charName>,
+                                                 0, 0, 0, nullptr),
+     s_comAction_AddAttitudeProperty1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddAttitude::type>,
+                                                 &pliLibPropertyAccessor::setInt<&pliComAction_AddAttitude::type>, 0, 0,
+                                                 0, pliLibEAttitudeTypeEnumDict),
+     s_comAction_AddAttitudeProperty2.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_AddAttitude::value>,
+                                                 &pliLibPropertyAccessor::setFloat<&pliComAction_AddAttitude::value>, 0,
+                                                 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AddAttitude", &pliComAction_AddAttitude_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_AddAttitudePropertyTable("AddAttitude", &pliComAction_AddAttitude_Metadata::s_instance,
+                                                         s_comAction_AddAttitudeProperties, 3);
 } // namespace
 } // namespace ZendelGame

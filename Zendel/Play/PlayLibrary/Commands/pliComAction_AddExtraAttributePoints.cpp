@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AddExtraAttributePointsSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AddExtraAttributePoints*>(element);
     gcoArchiveVersion version(archive, 2,
@@ -32,7 +32,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AddExtraAttributePointsCopyKind(const gliLibInstanciableElt* sourceElement,
+                                               gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AddExtraAttributePoints*>(sourceElement);
     auto& target = *static_cast<pliComAction_AddExtraAttributePoints*>(targetElement);
@@ -41,36 +42,47 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.points = source.points;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AddExtraAttributePoints::s_definition);
+gliLibInstanciableEltDef
+    s_comAction_AddExtraAttributePointsCallbacks(&comAction_AddExtraAttributePointsCopyKind,
+                                                 &comAction_AddExtraAttributePointsSerializeKind, nullptr, nullptr,
+                                                 &pliComAction_AddExtraAttributePoints::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddExtraAttributePoints::s_definition(&pliComAction_AddExtraAttributePoints_Metadata::s_instance,
                                                        &pliComAction_AddExtraAttributePoints::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddExtraAttributePoints, "AddExtraAttributePoints", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddExtraAttributePoints, "AddExtraAttributePoints",
+                                  &s_comAction_AddExtraAttributePointsCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDATTRIBUTE\\AddCharName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ADDATTRIBUTE\\AttributeType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("ADDATTRIBUTE\\Points", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddExtraAttributePoints::charName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_AddExtraAttributePoints::charName>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddExtraAttributePoints::attribute>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_AddExtraAttributePoints::attribute>, 0, 0, 0,
-                            pliLibECharacterAttributeEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddExtraAttributePoints::points>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_AddExtraAttributePoints::points>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_AddExtraAttributePointsProperty0("ADDATTRIBUTE\\AddCharName", nullptr,
+                                                                   gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_AddExtraAttributePointsProperty1("ADDATTRIBUTE\\AttributeType", nullptr,
+                                                                   gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_AddExtraAttributePointsProperty2("ADDATTRIBUTE\\Points", nullptr,
+                                                                   gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_comAction_AddExtraAttributePointsProperties[] = {
+    &s_comAction_AddExtraAttributePointsProperty0, &s_comAction_AddExtraAttributePointsProperty1,
+    &s_comAction_AddExtraAttributePointsProperty2};
+[[maybe_unused]] const bool s_comAction_AddExtraAttributePointsPropertiesReady =
+    (s_comAction_AddExtraAttributePointsProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_AddExtraAttributePoints::charName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_AddExtraAttributePoints::charName>, 0, 0, 0, nullptr),
+     s_comAction_AddExtraAttributePointsProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_AddExtraAttributePoints::attribute>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_AddExtraAttributePoints::attribute>, 0, 0, 0,
+         pliLibECharacterAttributeEnumDict),
+     s_comAction_AddExtraAttributePointsProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_AddExtraAttributePoints::points>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_AddExtraAttributePoints::points>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AddExtraAttributePoints",
-                                    &pliComAction_AddExtraAttributePoints_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable
+    s_comAction_AddExtraAttributePointsPropertyTable("AddExtraAttributePoints",
+                                                     &pliComAction_AddExtraAttributePoints_Metadata::s_instance,
+                                                     s_comAction_AddExtraAttributePointsProperties, 3);
 } // namespace
 
 bool pliComAction_AddExtraAttributePoints::execute(const pliCommandActionLibItem* command,

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AddReputationSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AddReputation*>(element);
     gcoArchiveVersion version(
@@ -25,7 +25,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AddReputationCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AddReputation*>(sourceElement);
     auto& target = *static_cast<pliComAction_AddReputation*>(targetElement);
@@ -33,15 +33,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AddReputation::s_definition);
+gliLibInstanciableEltDef s_comAction_AddReputationCallbacks(&comAction_AddReputationCopyKind,
+                                                            &comAction_AddReputationSerializeKind, nullptr, nullptr,
+                                                            &pliComAction_AddReputation::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddReputation::s_definition(&pliComAction_AddReputation_Metadata::s_instance,
                                              &pliComAction_AddReputation::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddReputation, "AddReputation", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddReputation, "AddReputation", &s_comAction_AddReputationCallbacks)
 
 bool pliComAction_AddReputation::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -57,15 +58,22 @@ bool pliComAction_AddReputation::execute(const pliCommandActionLibItem* command,
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDREPUTATION\\RepGroupName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ADDREPUTATION\\RepValue", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddReputation::groupName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_AddReputation::groupName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_AddReputation::value>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_AddReputation::value>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_AddReputationProperty0("ADDREPUTATION\\RepGroupName", nullptr, gcoPropertyType::TEXT,
+                                                         false);
+gcoPropertyDescriptor s_comAction_AddReputationProperty1("ADDREPUTATION\\RepValue", nullptr, gcoPropertyType::FLOAT,
+                                                         false);
+gcoPropertyDescriptor* const s_comAction_AddReputationProperties[] = {&s_comAction_AddReputationProperty0,
+                                                                      &s_comAction_AddReputationProperty1};
+[[maybe_unused]] const bool s_comAction_AddReputationPropertiesReady =
+    (s_comAction_AddReputationProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_AddReputation::groupName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_AddReputation::groupName>, 0, 0, 0, nullptr),
+     s_comAction_AddReputationProperty1.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliComAction_AddReputation::value>,
+         &pliLibPropertyAccessor::setFloat<&pliComAction_AddReputation::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AddReputation", &pliComAction_AddReputation_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_comAction_AddReputationPropertyTable("AddReputation",
+                                                           &pliComAction_AddReputation_Metadata::s_instance,
+                                                           s_comAction_AddReputationProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -19,7 +19,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AddToFightSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AddToFight*>(element);
     gcoArchiveVersion version(
@@ -35,7 +35,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AddToFightCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AddToFight*>(sourceElement);
     auto& target = *static_cast<pliComAction_AddToFight*>(targetElement);
@@ -44,32 +44,39 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.onTarget = source.onTarget;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AddToFight::s_definition);
+gliLibInstanciableEltDef s_comAction_AddToFightCallbacks(&comAction_AddToFightCopyKind,
+                                                         &comAction_AddToFightSerializeKind, nullptr, nullptr,
+                                                         &pliComAction_AddToFight::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddToFight::s_definition(&pliComAction_AddToFight_Metadata::s_instance,
                                           &pliComAction_AddToFight::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToFight, "AddToFight", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToFight, "AddToFight", &s_comAction_AddToFightCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDTOFIGHT\\ActorNameToAdd", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ADDTOFIGHT\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property2("ADDTOFIGHT\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddToFight::actorName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_AddToFight::actorName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AddToFight::onSelf>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_AddToFight::onSelf>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AddToFight::onTarget>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_AddToFight::onTarget>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_AddToFightProperty0("ADDTOFIGHT\\ActorNameToAdd", nullptr, gcoPropertyType::TEXT,
+                                                      false);
+gcoPropertyDescriptor s_comAction_AddToFightProperty1("ADDTOFIGHT\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_AddToFightProperty2("ADDTOFIGHT\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_AddToFightProperties[] = {
+    &s_comAction_AddToFightProperty0, &s_comAction_AddToFightProperty1, &s_comAction_AddToFightProperty2};
+[[maybe_unused]] const bool s_comAction_AddToFightPropertiesReady =
+    (s_comAction_AddToFightProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddToFight::actorName>,
+                                                &pliLibPropertyAccessor::setText<&pliComAction_AddToFight::actorName>,
+                                                0, 0, 0, nullptr),
+     s_comAction_AddToFightProperty1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AddToFight::onSelf>,
+                                                &pliLibPropertyAccessor::setFlag<&pliComAction_AddToFight::onSelf>, 0,
+                                                0, 0, nullptr),
+     s_comAction_AddToFightProperty2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AddToFight::onTarget>,
+                                                &pliLibPropertyAccessor::setFlag<&pliComAction_AddToFight::onTarget>, 0,
+                                                0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AddToFight", &pliComAction_AddToFight_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_AddToFightPropertyTable("AddToFight", &pliComAction_AddToFight_Metadata::s_instance,
+                                                        s_comAction_AddToFightProperties, 3);
 } // namespace
 
 namespace

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AddToTeamSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AddToTeam*>(element);
     gcoArchiveVersion version(
@@ -25,7 +25,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AddToTeamCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AddToTeam*>(sourceElement);
     auto& target = *static_cast<pliComAction_AddToTeam*>(targetElement);
@@ -33,29 +33,33 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.slot = source.slot;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AddToTeam::s_definition);
+gliLibInstanciableEltDef s_comAction_AddToTeamCallbacks(&comAction_AddToTeamCopyKind, &comAction_AddToTeamSerializeKind,
+                                                        nullptr, nullptr, &pliComAction_AddToTeam::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddToTeam::s_definition(&pliComAction_AddToTeam_Metadata::s_instance, &pliComAction_AddToTeam::execute,
                                          0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToTeam, "AddToTeam", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToTeam, "AddToTeam", &s_comAction_AddToTeamCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDTOTEAM\\CharName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ADDTOTEAM\\Slot", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddToTeam::charName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_AddToTeam::charName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddToTeam::slot>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_AddToTeam::slot>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_AddToTeamProperty0("ADDTOTEAM\\CharName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_AddToTeamProperty1("ADDTOTEAM\\Slot", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_comAction_AddToTeamProperties[] = {&s_comAction_AddToTeamProperty0,
+                                                                  &s_comAction_AddToTeamProperty1};
+[[maybe_unused]] const bool s_comAction_AddToTeamPropertiesReady =
+    (s_comAction_AddToTeamProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddToTeam::charName>,
+                                               &pliLibPropertyAccessor::setText<&pliComAction_AddToTeam::charName>, 0,
+                                               0, 0, nullptr),
+     s_comAction_AddToTeamProperty1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddToTeam::slot>,
+                                               &pliLibPropertyAccessor::setInt<&pliComAction_AddToTeam::slot>, 0, 0, 0,
+                                               nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AddToTeam", &pliComAction_AddToTeam_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_comAction_AddToTeamPropertyTable("AddToTeam", &pliComAction_AddToTeam_Metadata::s_instance,
+                                                       s_comAction_AddToTeamProperties, 2);
 } // namespace
 
 bool pliComAction_AddToTeam::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AssassinateSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -24,21 +24,22 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AssassinateCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_Assassinate::s_definition);
+gliLibInstanciableEltDef s_comAction_AssassinateCallbacks(&comAction_AssassinateCopyKind,
+                                                          &comAction_AssassinateSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_Assassinate::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_Assassinate::s_definition(&pliComAction_Assassinate_Metadata::s_instance,
                                            &pliComAction_Assassinate::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Assassinate, "Assassinate", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Assassinate, "Assassinate", &s_comAction_AssassinateCallbacks)
 
 bool pliComAction_Assassinate::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {

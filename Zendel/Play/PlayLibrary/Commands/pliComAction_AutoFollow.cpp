@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_AutoFollowSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_AutoFollow*>(element);
     gcoArchiveVersion version(
@@ -23,22 +23,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_AutoFollowCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_AutoFollow*>(sourceElement);
     auto& target = *static_cast<pliComAction_AutoFollow*>(targetElement);
     target.enabled = source.enabled;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_AutoFollow::s_definition);
+gliLibInstanciableEltDef s_comAction_AutoFollowCallbacks(&comAction_AutoFollowCopyKind,
+                                                         &comAction_AutoFollowSerializeKind, nullptr, nullptr,
+                                                         &pliComAction_AutoFollow::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AutoFollow::s_definition(&pliComAction_AutoFollow_Metadata::s_instance,
                                           &pliComAction_AutoFollow::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AutoFollow, "AutoFollow", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AutoFollow, "AutoFollow", &s_comAction_AutoFollowCallbacks)
 
 bool pliComAction_AutoFollow::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -53,12 +54,14 @@ bool pliComAction_AutoFollow::execute(const pliCommandActionLibItem* command, co
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ACTION\\Enabled", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AutoFollow::enabled>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_AutoFollow::enabled>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_AutoFollowProperty0("ACTION\\Enabled", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_AutoFollowProperties[] = {&s_comAction_AutoFollowProperty0};
+[[maybe_unused]] const bool s_comAction_AutoFollowPropertiesReady =
+    (s_comAction_AutoFollowProperty0.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AutoFollow::enabled>,
+                                                &pliLibPropertyAccessor::setFlag<&pliComAction_AutoFollow::enabled>, 0,
+                                                0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("AutoFollow", &pliComAction_AutoFollow_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_comAction_AutoFollowPropertyTable("AutoFollow", &pliComAction_AutoFollow_Metadata::s_instance,
+                                                        s_comAction_AutoFollowProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_CanBeControlledSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_CanBeControlled*>(element);
     gcoArchiveVersion version(
@@ -36,7 +36,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_CanBeControlledCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_CanBeControlled*>(sourceElement);
     auto& target = *static_cast<pliComAction_CanBeControlled*>(targetElement);
@@ -44,30 +44,38 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.enabled = source.enabled;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_CanBeControlled::s_definition);
+gliLibInstanciableEltDef s_comAction_CanBeControlledCallbacks(&comAction_CanBeControlledCopyKind,
+                                                              &comAction_CanBeControlledSerializeKind, nullptr, nullptr,
+                                                              &pliComAction_CanBeControlled::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_CanBeControlled::s_definition(&pliComAction_CanBeControlled_Metadata::s_instance,
                                                &pliComAction_CanBeControlled::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_CanBeControlled, "CanBeControlled", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_CanBeControlled, "CanBeControlled",
+                                  &s_comAction_CanBeControlledCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CANBECONTROLLED\\ControlledName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("CANBECONTROLLED\\ControlledEnabled", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_CanBeControlled::name>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_CanBeControlled::name>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_CanBeControlled::enabled>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_CanBeControlled::enabled>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_CanBeControlledProperty0("CANBECONTROLLED\\ControlledName", nullptr,
+                                                           gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_CanBeControlledProperty1("CANBECONTROLLED\\ControlledEnabled", nullptr,
+                                                           gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_CanBeControlledProperties[] = {&s_comAction_CanBeControlledProperty0,
+                                                                        &s_comAction_CanBeControlledProperty1};
+[[maybe_unused]] const bool s_comAction_CanBeControlledPropertiesReady =
+    (s_comAction_CanBeControlledProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_CanBeControlled::name>,
+         &pliLibPropertyAccessor::setText<&pliComAction_CanBeControlled::name>, 0, 0, 0, nullptr),
+     s_comAction_CanBeControlledProperty1.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_CanBeControlled::enabled>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_CanBeControlled::enabled>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("CanBeControlled", &pliComAction_CanBeControlled_Metadata::s_instance, s_properties,
-                                    2);
+gcoLibPropertyTable s_comAction_CanBeControlledPropertyTable("CanBeControlled",
+                                                             &pliComAction_CanBeControlled_Metadata::s_instance,
+                                                             s_comAction_CanBeControlledProperties, 2);
 } // namespace
 
 bool pliComAction_CanBeControlled::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -17,7 +17,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_ChangeLevelSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_ChangeLevel*>(element);
     gcoArchiveVersion version(
@@ -28,7 +28,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_ChangeLevelCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_ChangeLevel*>(sourceElement);
     auto& target = *static_cast<pliComAction_ChangeLevel*>(targetElement);
@@ -36,29 +36,35 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.playerStart.assign(source.playerStart.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_ChangeLevel::s_definition);
+gliLibInstanciableEltDef s_comAction_ChangeLevelCallbacks(&comAction_ChangeLevelCopyKind,
+                                                          &comAction_ChangeLevelSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_ChangeLevel::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_ChangeLevel::s_definition(&pliComAction_ChangeLevel_Metadata::s_instance,
                                            &pliComAction_ChangeLevel::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeLevel, "ChangeLevel", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeLevel, "ChangeLevel", &s_comAction_ChangeLevelCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CHANGELEVEL\\LevelName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("CHANGELEVEL\\PlayerStart", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::levelName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::levelName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::playerStart>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::playerStart>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_ChangeLevelProperty0("CHANGELEVEL\\LevelName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_ChangeLevelProperty1("CHANGELEVEL\\PlayerStart", nullptr, gcoPropertyType::TEXT,
+                                                       false);
+gcoPropertyDescriptor* const s_comAction_ChangeLevelProperties[] = {&s_comAction_ChangeLevelProperty0,
+                                                                    &s_comAction_ChangeLevelProperty1};
+[[maybe_unused]] const bool s_comAction_ChangeLevelPropertiesReady =
+    (s_comAction_ChangeLevelProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::levelName>,
+                                                 &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::levelName>,
+                                                 0, 0, 0, nullptr),
+     s_comAction_ChangeLevelProperty1.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::playerStart>,
+         &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::playerStart>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("ChangeLevel", &pliComAction_ChangeLevel_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_comAction_ChangeLevelPropertyTable("ChangeLevel", &pliComAction_ChangeLevel_Metadata::s_instance,
+                                                         s_comAction_ChangeLevelProperties, 2);
 } // namespace
 
 bool pliComAction_ChangeLevel::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

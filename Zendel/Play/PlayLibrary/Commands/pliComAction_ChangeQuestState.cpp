@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_ChangeQuestStateSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_ChangeQuestState*>(element);
     gcoArchiveVersion version(
@@ -25,7 +25,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_ChangeQuestStateCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_ChangeQuestState*>(sourceElement);
     auto& target = *static_cast<pliComAction_ChangeQuestState*>(targetElement);
@@ -33,15 +34,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.state = source.state;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_ChangeQuestState::s_definition);
+gliLibInstanciableEltDef s_comAction_ChangeQuestStateCallbacks(&comAction_ChangeQuestStateCopyKind,
+                                                               &comAction_ChangeQuestStateSerializeKind, nullptr,
+                                                               nullptr, &pliComAction_ChangeQuestState::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_ChangeQuestState::s_definition(&pliComAction_ChangeQuestState_Metadata::s_instance,
                                                 &pliComAction_ChangeQuestState::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeQuestState, "ChangeQuestState", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeQuestState, "ChangeQuestState",
+                                  &s_comAction_ChangeQuestStateCallbacks)
 
 bool pliComAction_ChangeQuestState::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -52,18 +55,22 @@ bool pliComAction_ChangeQuestState::execute(const pliCommandActionLibItem* comma
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("QUEST\\QuestName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("QUEST\\QuestState", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeQuestState::quest>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_ChangeQuestState::quest>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_ChangeQuestState::state>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_ChangeQuestState::state>, 0, 0, 0,
-                            pliLibEValidQuestStateEnumDict),
+gcoPropertyDescriptor s_comAction_ChangeQuestStateProperty0("QUEST\\QuestName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_ChangeQuestStateProperty1("QUEST\\QuestState", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_comAction_ChangeQuestStateProperties[] = {&s_comAction_ChangeQuestStateProperty0,
+                                                                         &s_comAction_ChangeQuestStateProperty1};
+[[maybe_unused]] const bool s_comAction_ChangeQuestStatePropertiesReady =
+    (s_comAction_ChangeQuestStateProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_ChangeQuestState::quest>,
+         &pliLibPropertyAccessor::setText<&pliComAction_ChangeQuestState::quest>, 0, 0, 0, nullptr),
+     s_comAction_ChangeQuestStateProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_ChangeQuestState::state>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_ChangeQuestState::state>, 0, 0, 0,
+         pliLibEValidQuestStateEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("ChangeQuestState", &pliComAction_ChangeQuestState_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable s_comAction_ChangeQuestStatePropertyTable("ChangeQuestState",
+                                                              &pliComAction_ChangeQuestState_Metadata::s_instance,
+                                                              s_comAction_ChangeQuestStateProperties, 2);
 } // namespace
 } // namespace ZendelGame
 

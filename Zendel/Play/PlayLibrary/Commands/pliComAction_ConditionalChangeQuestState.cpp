@@ -13,20 +13,21 @@ namespace ZendelGame
 {
 namespace
 {
-using Kind = pliComAction_ConditionalChangeQuestState;
+using ComAction_ConditionalChangeQuestStateKind = pliComAction_ConditionalChangeQuestState;
 
 // The condition set is the section's only content, as an element slot; the
 // quest and state follow in the ChangeQuestState section.
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_ConditionalChangeQuestStateSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Kind*>(element);
+    auto& record = *static_cast<ComAction_ConditionalChangeQuestStateKind*>(element);
     gcoArchiveVersion version(archive, 1,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Kind::getStaticMetadata(), element));
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, ComAction_ConditionalChangeQuestStateKind::getStaticMetadata(), element));
     (void)version;
     gliLibInstanciableElt* set = record.conditionSet.get();
     if (archive.isReading())
     {
-        Kind::releaseConditionSet(element);
+        ComAction_ConditionalChangeQuestStateKind::releaseConditionSet(element);
         set = nullptr;
     }
     gliLibInstanciableElt::serializeObjectType(archive, set, pliCommandCondition_Set::getStaticMetadata());
@@ -42,26 +43,34 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
+void comAction_ConditionalChangeQuestStateCopyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
 {
-    Kind::copyConditionSet(*static_cast<const Kind*>(source), *static_cast<Kind*>(target));
+    ComAction_ConditionalChangeQuestStateKind::copyConditionSet(
+        *static_cast<const ComAction_ConditionalChangeQuestStateKind*>(source),
+        *static_cast<ComAction_ConditionalChangeQuestStateKind*>(target));
 }
 
-void releaseKind(gliLibInstanciableElt* element) { Kind::releaseConditionSet(element); }
+void comAction_ConditionalChangeQuestStateReleaseKind(gliLibInstanciableElt* element)
+{
+    ComAction_ConditionalChangeQuestStateKind::releaseConditionSet(element);
+}
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Kind::s_definition);
+gliLibInstanciableEltDef s_comAction_ConditionalChangeQuestStateCallbacks(
+    &comAction_ConditionalChangeQuestStateCopyKind, &comAction_ConditionalChangeQuestStateSerializeKind, nullptr,
+    &comAction_ConditionalChangeQuestStateReleaseKind, &ComAction_ConditionalChangeQuestStateKind::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition pliComAction_ConditionalChangeQuestState::s_definition(
     &pliComAction_ConditionalChangeQuestState_Metadata::s_instance, &pliComAction_ConditionalChangeQuestState::execute,
     0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ConditionalChangeQuestState, "ConditionalChangeQuestState", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ConditionalChangeQuestState, "ConditionalChangeQuestState",
+                                  &s_comAction_ConditionalChangeQuestStateCallbacks)
 
 bool pliComAction_ConditionalChangeQuestState::execute(const pliCommandActionLibItem* command,
                                                        const pliCommandContext& context)
 {
-    const auto& action = *static_cast<const Kind*>(command);
+    const auto& action = *static_cast<const ComAction_ConditionalChangeQuestStateKind*>(command);
     if (!action.conditionSet.isNull())
     {
         const pliConditionContext conditionContext(context);
@@ -73,7 +82,8 @@ bool pliComAction_ConditionalChangeQuestState::execute(const pliCommandActionLib
     return applyState(action, context);
 }
 
-void pliComAction_ConditionalChangeQuestState::setUseConditionSet(Kind* element, bool use)
+void pliComAction_ConditionalChangeQuestState::setUseConditionSet(ComAction_ConditionalChangeQuestStateKind* element,
+                                                                  bool use)
 {
     if (!element)
         return;
@@ -92,7 +102,8 @@ void pliComAction_ConditionalChangeQuestState::setUseConditionSet(Kind* element,
         releaseConditionSet(element);
 }
 
-bool pliComAction_ConditionalChangeQuestState::copyConditionSet(const Kind& source, Kind& target)
+bool pliComAction_ConditionalChangeQuestState::copyConditionSet(const ComAction_ConditionalChangeQuestStateKind& source,
+                                                                ComAction_ConditionalChangeQuestStateKind& target)
 {
     releaseConditionSet(&target);
     if (source.conditionSet.isNull())
@@ -109,7 +120,7 @@ bool pliComAction_ConditionalChangeQuestState::copyConditionSet(const Kind& sour
 
 bool pliComAction_ConditionalChangeQuestState::releaseConditionSet(gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Kind*>(element);
+    auto& record = *static_cast<ComAction_ConditionalChangeQuestStateKind*>(element);
     if (!record.conditionSet.isNull())
         gliLibInstanciableElt::destroy(record.conditionSet.get());
     record.conditionSet.set(nullptr);
@@ -119,29 +130,39 @@ bool pliComAction_ConditionalChangeQuestState::releaseConditionSet(gliLibInstanc
 // --- editor properties: whether the command has a condition set, and the set
 namespace
 {
-bool getUse(bool* out, gcoGameObject** holder, int32_t)
+bool comAction_ConditionalChangeQuestStateGetUse(bool* out, gcoGameObject** holder, int32_t)
 {
-    *out = !reinterpret_cast<Kind*>(*holder)->conditionSet.isNull();
+    *out = !reinterpret_cast<ComAction_ConditionalChangeQuestStateKind*>(*holder)->conditionSet.isNull();
     return true;
 }
-bool setUse(gcoGameObject** holder, const bool* value, int32_t)
+bool comAction_ConditionalChangeQuestStateSetUse(gcoGameObject** holder, const bool* value, int32_t)
 {
-    Kind::setUseConditionSet(reinterpret_cast<Kind*>(*holder), *value);
+    ComAction_ConditionalChangeQuestStateKind::setUseConditionSet(
+        reinterpret_cast<ComAction_ConditionalChangeQuestStateKind*>(*holder), *value);
     return true;
 }
-bool getSet(void** out, gcoGameObject** holder, int32_t)
+bool comAction_ConditionalChangeQuestStateGetSet(void** out, gcoGameObject** holder, int32_t)
 {
-    *out = reinterpret_cast<Kind*>(*holder)->conditionSet.get();
+    *out = reinterpret_cast<ComAction_ConditionalChangeQuestStateKind*>(*holder)->conditionSet.get();
     return true;
 }
 
-gcoPropertyDescriptor s_use("CONDITONQUEST\\UseConditionSet", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_set("CONDITONQUEST\\ConditionSet", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_use, &s_set};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_use.value.init(&getUse, &setUse, 0, 0, 0, nullptr), s_set.value.init(&getSet, nullptr, 0, 0, 0, nullptr),
-     s_set.value.setReferenceType(pliCommandCondition_Set::getStaticMetadata()), true);
-gcoLibPropertyTable s_propertyTable("ConditionalChangeQuestState",
-                                    &pliComAction_ConditionalChangeQuestState_Metadata::s_instance, s_properties, 2);
+gcoPropertyDescriptor s_comAction_ConditionalChangeQuestStateUse("CONDITONQUEST\\UseConditionSet", nullptr,
+                                                                 gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_ConditionalChangeQuestStateSet("CONDITONQUEST\\ConditionSet", nullptr,
+                                                                 gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor* const s_comAction_ConditionalChangeQuestStateProperties[] = {
+    &s_comAction_ConditionalChangeQuestStateUse, &s_comAction_ConditionalChangeQuestStateSet};
+[[maybe_unused]] const bool s_comAction_ConditionalChangeQuestStatePropertiesReady =
+    (s_comAction_ConditionalChangeQuestStateUse.value.init(
+         &comAction_ConditionalChangeQuestStateGetUse, &comAction_ConditionalChangeQuestStateSetUse, 0, 0, 0, nullptr),
+     s_comAction_ConditionalChangeQuestStateSet.value.init(&comAction_ConditionalChangeQuestStateGetSet, nullptr, 0, 0,
+                                                           0, nullptr),
+     s_comAction_ConditionalChangeQuestStateSet.value.setReferenceType(pliCommandCondition_Set::getStaticMetadata()),
+     true);
+gcoLibPropertyTable
+    s_comAction_ConditionalChangeQuestStatePropertyTable("ConditionalChangeQuestState",
+                                                         &pliComAction_ConditionalChangeQuestState_Metadata::s_instance,
+                                                         s_comAction_ConditionalChangeQuestStateProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_EndGameSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -20,19 +20,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_EndGameCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliComAction_EndGame::s_definition);
+gliLibInstanciableEltDef s_comAction_EndGameCallbacks(&comAction_EndGameCopyKind, &comAction_EndGameSerializeKind,
+                                                      nullptr, nullptr, &pliComAction_EndGame::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_EndGame::s_definition(&pliComAction_EndGame_Metadata::s_instance, &pliComAction_EndGame::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_EndGame, "EndGame", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_EndGame, "EndGame", &s_comAction_EndGameCallbacks)
 
 bool pliComAction_EndGame::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_FadeInOutSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_FadeInOut*>(element);
     gcoArchiveVersion version(
@@ -25,7 +25,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_FadeInOutCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_FadeInOut*>(sourceElement);
     auto& target = *static_cast<pliComAction_FadeInOut*>(targetElement);
@@ -34,15 +34,15 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.outLenght = source.outLenght;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_FadeInOut::s_definition);
+gliLibInstanciableEltDef s_comAction_FadeInOutCallbacks(&comAction_FadeInOutCopyKind, &comAction_FadeInOutSerializeKind,
+                                                        nullptr, nullptr, &pliComAction_FadeInOut::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_FadeInOut::s_definition(&pliComAction_FadeInOut_Metadata::s_instance, &pliComAction_FadeInOut::execute,
                                          0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_FadeInOut, "FadeInOut", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_FadeInOut, "FadeInOut", &s_comAction_FadeInOutCallbacks)
 
 bool pliComAction_FadeInOut::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -59,18 +59,23 @@ bool pliComAction_FadeInOut::execute(const pliCommandActionLibItem* command, con
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("FADE\\InLenght", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_property1("FADE\\StayLenght", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_property2("FADE\\OutLenght", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::inLenght>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::inLenght>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::stayLenght>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::stayLenght>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::outLenght>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::outLenght>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_FadeInOutProperty0("FADE\\InLenght", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_comAction_FadeInOutProperty1("FADE\\StayLenght", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_comAction_FadeInOutProperty2("FADE\\OutLenght", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_comAction_FadeInOutProperties[] = {
+    &s_comAction_FadeInOutProperty0, &s_comAction_FadeInOutProperty1, &s_comAction_FadeInOutProperty2};
+[[maybe_unused]] const bool s_comAction_FadeInOutPropertiesReady =
+    (s_comAction_FadeInOutProperty0.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::inLenght>,
+                                               &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::inLenght>, 0,
+                                               0, 0, nullptr),
+     s_comAction_FadeInOutProperty1.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::stayLenght>,
+                                               &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::stayLenght>,
+                                               0, 0, 0, nullptr),
+     s_comAction_FadeInOutProperty2.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_FadeInOut::outLenght>,
+                                               &pliLibPropertyAccessor::setFloat<&pliComAction_FadeInOut::outLenght>, 0,
+                                               0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("FadeInOut", &pliComAction_FadeInOut_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_FadeInOutPropertyTable("FadeInOut", &pliComAction_FadeInOut_Metadata::s_instance,
+                                                       s_comAction_FadeInOutProperties, 3);
 } // namespace
 } // namespace ZendelGame

@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_GiveRewardSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_GiveReward*>(element);
     gcoArchiveVersion version(
@@ -29,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_GiveRewardCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_GiveReward*>(sourceElement);
     auto& target = *static_cast<pliComAction_GiveReward*>(targetElement);
@@ -37,29 +37,34 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.isVisible = source.isVisible;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_GiveReward::s_definition);
+gliLibInstanciableEltDef s_comAction_GiveRewardCallbacks(&comAction_GiveRewardCopyKind,
+                                                         &comAction_GiveRewardSerializeKind, nullptr, nullptr,
+                                                         &pliComAction_GiveReward::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_GiveReward::s_definition(&pliComAction_GiveReward_Metadata::s_instance,
                                           &pliComAction_GiveReward::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_GiveReward, "GiveReward", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_GiveReward, "GiveReward", &s_comAction_GiveRewardCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\LootTag", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("DIALOG\\IsVisible", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_GiveReward::lootTag>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_GiveReward::lootTag>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_GiveReward::isVisible>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_GiveReward::isVisible>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_GiveRewardProperty0("DIALOG\\LootTag", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_GiveRewardProperty1("DIALOG\\IsVisible", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_GiveRewardProperties[] = {&s_comAction_GiveRewardProperty0,
+                                                                   &s_comAction_GiveRewardProperty1};
+[[maybe_unused]] const bool s_comAction_GiveRewardPropertiesReady =
+    (s_comAction_GiveRewardProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_GiveReward::lootTag>,
+                                                &pliLibPropertyAccessor::setText<&pliComAction_GiveReward::lootTag>, 0,
+                                                0, 0, nullptr),
+     s_comAction_GiveRewardProperty1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_GiveReward::isVisible>,
+                                                &pliLibPropertyAccessor::setFlag<&pliComAction_GiveReward::isVisible>,
+                                                0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("GiveReward", &pliComAction_GiveReward_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_comAction_GiveRewardPropertyTable("GiveReward", &pliComAction_GiveReward_Metadata::s_instance,
+                                                        s_comAction_GiveRewardProperties, 2);
 } // namespace
 
 bool pliComAction_GiveReward::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_IncrementCounterSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_IncrementCounter*>(element);
     gcoArchiveVersion version(
@@ -24,22 +24,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_IncrementCounterCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_IncrementCounter*>(sourceElement);
     auto& target = *static_cast<pliComAction_IncrementCounter*>(targetElement);
     target.name.assign(source.name.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_IncrementCounter::s_definition);
+gliLibInstanciableEltDef s_comAction_IncrementCounterCallbacks(&comAction_IncrementCounterCopyKind,
+                                                               &comAction_IncrementCounterSerializeKind, nullptr,
+                                                               nullptr, &pliComAction_IncrementCounter::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_IncrementCounter::s_definition(&pliComAction_IncrementCounter_Metadata::s_instance,
                                                 &pliComAction_IncrementCounter::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_IncrementCounter, "IncrementCounter", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_IncrementCounter, "IncrementCounter",
+                                  &s_comAction_IncrementCounterCallbacks)
 
 bool pliComAction_IncrementCounter::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -55,13 +58,15 @@ bool pliComAction_IncrementCounter::execute(const pliCommandActionLibItem* comma
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("INCCOUNTER\\Name", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_IncrementCounter::name>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_IncrementCounter::name>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_IncrementCounterProperty0("INCCOUNTER\\Name", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_IncrementCounterProperties[] = {&s_comAction_IncrementCounterProperty0};
+[[maybe_unused]] const bool s_comAction_IncrementCounterPropertiesReady =
+    (s_comAction_IncrementCounterProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_IncrementCounter::name>,
+         &pliLibPropertyAccessor::setText<&pliComAction_IncrementCounter::name>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("IncrementCounter", &pliComAction_IncrementCounter_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_IncrementCounterPropertyTable("IncrementCounter",
+                                                              &pliComAction_IncrementCounter_Metadata::s_instance,
+                                                              s_comAction_IncrementCounterProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -16,7 +16,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchActionSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchAction*>(element);
     gcoArchiveVersion version(
@@ -37,7 +37,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchActionCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchAction*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchAction*>(targetElement);
@@ -46,34 +46,39 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.onObject = source.onObject;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchAction::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchActionCallbacks(&comAction_LaunchActionCopyKind,
+                                                           &comAction_LaunchActionSerializeKind, nullptr, nullptr,
+                                                           &pliComAction_LaunchAction::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchAction::s_definition(&pliComAction_LaunchAction_Metadata::s_instance,
                                             &pliComAction_LaunchAction::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchAction, "LaunchAction", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchAction, "LaunchAction", &s_comAction_LaunchActionCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ACTION\\ActionName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ACTION\\ActionType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("ACTION\\OnObject", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchAction::actionName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchAction::actionName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchAction::actionType>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchAction::actionType>, 0, 0, 0,
-                            pliLibEActionTypeEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchAction::onObject>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchAction::onObject>, 0, 0, 0,
-                            pliEActionEffectLauncherTargetEnumDict),
+gcoPropertyDescriptor s_comAction_LaunchActionProperty0("ACTION\\ActionName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchActionProperty1("ACTION\\ActionType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_LaunchActionProperty2("ACTION\\OnObject", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_comAction_LaunchActionProperties[] = {
+    &s_comAction_LaunchActionProperty0, &s_comAction_LaunchActionProperty1, &s_comAction_LaunchActionProperty2};
+[[maybe_unused]] const bool s_comAction_LaunchActionPropertiesReady =
+    (s_comAction_LaunchActionProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchAction::actionName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchAction::actionName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchActionProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_LaunchAction::actionType>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_LaunchAction::actionType>, 0, 0, 0, pliLibEActionTypeEnumDict),
+     s_comAction_LaunchActionProperty2.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchAction::onObject>,
+                                                  &pliLibPropertyAccessor::setInt<&pliComAction_LaunchAction::onObject>,
+                                                  0, 0, 0, pliEActionEffectLauncherTargetEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchAction", &pliComAction_LaunchAction_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_LaunchActionPropertyTable("LaunchAction",
+                                                          &pliComAction_LaunchAction_Metadata::s_instance,
+                                                          s_comAction_LaunchActionProperties, 3);
 } // namespace
 
 bool pliComAction_LaunchAction::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -12,7 +12,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchCreditsSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -22,21 +22,22 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchCreditsCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchCredits::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchCreditsCallbacks(&comAction_LaunchCreditsCopyKind,
+                                                            &comAction_LaunchCreditsSerializeKind, nullptr, nullptr,
+                                                            &pliComAction_LaunchCredits::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchCredits::s_definition(&pliComAction_LaunchCredits_Metadata::s_instance,
                                              &pliComAction_LaunchCredits::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCredits, "LaunchCredits", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCredits, "LaunchCredits", &s_comAction_LaunchCreditsCallbacks)
 
 bool pliComAction_LaunchCredits::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {

@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchCrossSkillSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchCrossSkill*>(element);
     gcoArchiveVersion version(
@@ -28,7 +28,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchCrossSkillCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchCrossSkill*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchCrossSkill*>(targetElement);
@@ -38,39 +39,45 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.way = source.way;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchCrossSkill::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchCrossSkillCallbacks(&comAction_LaunchCrossSkillCopyKind,
+                                                               &comAction_LaunchCrossSkillSerializeKind, nullptr,
+                                                               nullptr, &pliComAction_LaunchCrossSkill::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchCrossSkill::s_definition(&pliComAction_LaunchCrossSkill_Metadata::s_instance,
                                                 &pliComAction_LaunchCrossSkill::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCrossSkill, "LaunchCrossSkill", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCrossSkill, "LaunchCrossSkill",
+                                  &s_comAction_LaunchCrossSkillCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("SKILL\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property2("SKILL\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property3("SKILL\\Way", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchCrossSkill::skillName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchCrossSkill::skillName>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onSelf>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onSelf>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onTarget>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onTarget>, 0, 0, 0,
-                            nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchCrossSkill::way>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchCrossSkill::way>, 0, 0, 0,
-                            pliLibECrossObjectWayEnumDict),
+gcoPropertyDescriptor s_comAction_LaunchCrossSkillProperty0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchCrossSkillProperty1("SKILL\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_LaunchCrossSkillProperty2("SKILL\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_LaunchCrossSkillProperty3("SKILL\\Way", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_comAction_LaunchCrossSkillProperties[] = {
+    &s_comAction_LaunchCrossSkillProperty0, &s_comAction_LaunchCrossSkillProperty1,
+    &s_comAction_LaunchCrossSkillProperty2, &s_comAction_LaunchCrossSkillProperty3};
+[[maybe_unused]] const bool s_comAction_LaunchCrossSkillPropertiesReady =
+    (s_comAction_LaunchCrossSkillProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchCrossSkill::skillName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchCrossSkill::skillName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchCrossSkillProperty1.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onSelf>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onSelf>, 0, 0, 0, nullptr),
+     s_comAction_LaunchCrossSkillProperty2.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onTarget>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onTarget>, 0, 0, 0, nullptr),
+     s_comAction_LaunchCrossSkillProperty3.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_LaunchCrossSkill::way>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_LaunchCrossSkill::way>, 0, 0, 0, pliLibECrossObjectWayEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchCrossSkill", &pliComAction_LaunchCrossSkill_Metadata::s_instance,
-                                    s_properties, 4);
+gcoLibPropertyTable s_comAction_LaunchCrossSkillPropertyTable("LaunchCrossSkill",
+                                                              &pliComAction_LaunchCrossSkill_Metadata::s_instance,
+                                                              s_comAction_LaunchCrossSkillProperties, 4);
 } // namespace
 
 bool pliComAction_LaunchCrossSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchCutsceneSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchCutscene*>(element);
     gcoArchiveVersion version(
@@ -29,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchCutsceneCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchCutscene*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchCutscene*>(targetElement);
@@ -37,15 +37,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.loop = source.loop;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchCutscene::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchCutsceneCallbacks(&comAction_LaunchCutsceneCopyKind,
+                                                             &comAction_LaunchCutsceneSerializeKind, nullptr, nullptr,
+                                                             &pliComAction_LaunchCutscene::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchCutscene::s_definition(&pliComAction_LaunchCutscene_Metadata::s_instance,
                                               &pliComAction_LaunchCutscene::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCutscene, "LaunchCutscene", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCutscene, "LaunchCutscene", &s_comAction_LaunchCutsceneCallbacks)
 
 bool pliComAction_LaunchCutscene::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -61,16 +62,21 @@ bool pliComAction_LaunchCutscene::execute(const pliCommandActionLibItem* command
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CUTSCENE\\CutsceneName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("CUTSCENE\\Loop", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchCutscene::name>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchCutscene::name>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCutscene::loop>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCutscene::loop>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_LaunchCutsceneProperty0("CUTSCENE\\CutsceneName", nullptr, gcoPropertyType::TEXT,
+                                                          false);
+gcoPropertyDescriptor s_comAction_LaunchCutsceneProperty1("CUTSCENE\\Loop", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_LaunchCutsceneProperties[] = {&s_comAction_LaunchCutsceneProperty0,
+                                                                       &s_comAction_LaunchCutsceneProperty1};
+[[maybe_unused]] const bool s_comAction_LaunchCutscenePropertiesReady =
+    (s_comAction_LaunchCutsceneProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchCutscene::name>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchCutscene::name>, 0, 0, 0, nullptr),
+     s_comAction_LaunchCutsceneProperty1.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCutscene::loop>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCutscene::loop>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchCutscene", &pliComAction_LaunchCutscene_Metadata::s_instance, s_properties,
-                                    2);
+gcoLibPropertyTable s_comAction_LaunchCutscenePropertyTable("LaunchCutscene",
+                                                            &pliComAction_LaunchCutscene_Metadata::s_instance,
+                                                            s_comAction_LaunchCutsceneProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchDialogSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchDialog*>(element);
     gcoArchiveVersion version(
@@ -33,7 +33,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchDialogCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchDialog*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchDialog*>(targetElement);
@@ -44,41 +44,48 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.maxDistance = source.maxDistance;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchDialog::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchDialogCallbacks(&comAction_LaunchDialogCopyKind,
+                                                           &comAction_LaunchDialogSerializeKind, nullptr, nullptr,
+                                                           &pliComAction_LaunchDialog::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchDialog::s_definition(&pliComAction_LaunchDialog_Metadata::s_instance,
                                             &pliComAction_LaunchDialog::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchDialog, "LaunchDialog", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchDialog, "LaunchDialog", &s_comAction_LaunchDialogCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\CharName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("DIALOG\\DialogName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property2("DIALOG\\IsLeftOnFight", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property3("DIALOG\\MaxDistance", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_comAction_LaunchDialogProperty0("DIALOG\\CharName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchDialogProperty1("DIALOG\\DialogName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchDialogProperty2("DIALOG\\IsLeftOnFight", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_LaunchDialogProperty3("DIALOG\\MaxDistance", nullptr, gcoPropertyType::FLOAT, false);
 gcoPropertyDescriptor s_property4("DIALOG\\AllowChangeOrientation", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3, &s_property4};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchDialog::charName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchDialog::charName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchDialog::dialogName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchDialog::dialogName>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchDialog::isLeftOnFight>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchDialog::isLeftOnFight>, 0, 0, 0,
-                            nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getFloat<&pliComAction_LaunchDialog::maxDistance>,
-                            &pliLibPropertyAccessor::setFloat<&pliComAction_LaunchDialog::maxDistance>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor* const s_comAction_LaunchDialogProperties[] = {
+    &s_comAction_LaunchDialogProperty0, &s_comAction_LaunchDialogProperty1, &s_comAction_LaunchDialogProperty2,
+    &s_comAction_LaunchDialogProperty3, &s_property4};
+[[maybe_unused]] const bool s_comAction_LaunchDialogPropertiesReady =
+    (s_comAction_LaunchDialogProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchDialog::charName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchDialog::charName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchDialogProperty1.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchDialog::dialogName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchDialog::dialogName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchDialogProperty2.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_LaunchDialog::isLeftOnFight>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchDialog::isLeftOnFight>, 0, 0, 0, nullptr),
+     s_comAction_LaunchDialogProperty3.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliComAction_LaunchDialog::maxDistance>,
+         &pliLibPropertyAccessor::setFloat<&pliComAction_LaunchDialog::maxDistance>, 0, 0, 0, nullptr),
      s_property4.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchDialog::allowChangeOrientation>,
                             &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchDialog::allowChangeOrientation>, 0, 0,
                             0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchDialog", &pliComAction_LaunchDialog_Metadata::s_instance, s_properties, 5);
+gcoLibPropertyTable s_comAction_LaunchDialogPropertyTable("LaunchDialog",
+                                                          &pliComAction_LaunchDialog_Metadata::s_instance,
+                                                          s_comAction_LaunchDialogProperties, 5);
 } // namespace
 
 bool pliComAction_LaunchDialog::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchEventSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchEvent*>(element);
     gcoArchiveVersion version(
@@ -23,22 +23,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchEventCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchEvent*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchEvent*>(targetElement);
     target.eventTag.assign(source.eventTag.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchEvent::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchEventCallbacks(&comAction_LaunchEventCopyKind,
+                                                          &comAction_LaunchEventSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_LaunchEvent::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchEvent::s_definition(&pliComAction_LaunchEvent_Metadata::s_instance,
                                            &pliComAction_LaunchEvent::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchEvent, "LaunchEvent", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchEvent, "LaunchEvent", &s_comAction_LaunchEventCallbacks)
 
 bool pliComAction_LaunchEvent::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -50,12 +51,14 @@ bool pliComAction_LaunchEvent::execute(const pliCommandActionLibItem* command, c
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("EVENT\\EventTag", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchEvent::eventTag>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchEvent::eventTag>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_LaunchEventProperty0("EVENT\\EventTag", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_LaunchEventProperties[] = {&s_comAction_LaunchEventProperty0};
+[[maybe_unused]] const bool s_comAction_LaunchEventPropertiesReady =
+    (s_comAction_LaunchEventProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchEvent::eventTag>,
+                                                 &pliLibPropertyAccessor::setText<&pliComAction_LaunchEvent::eventTag>,
+                                                 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchEvent", &pliComAction_LaunchEvent_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_comAction_LaunchEventPropertyTable("LaunchEvent", &pliComAction_LaunchEvent_Metadata::s_instance,
+                                                         s_comAction_LaunchEventProperties, 1);
 } // namespace
 } // namespace ZendelGame

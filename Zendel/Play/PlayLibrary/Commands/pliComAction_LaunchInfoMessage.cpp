@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchInfoMessageSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchInfoMessage*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -24,22 +24,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchInfoMessageCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchInfoMessage*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchInfoMessage*>(targetElement);
     target.id.assign(source.id.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchInfoMessage::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchInfoMessageCallbacks(&comAction_LaunchInfoMessageCopyKind,
+                                                                &comAction_LaunchInfoMessageSerializeKind, nullptr,
+                                                                nullptr, &pliComAction_LaunchInfoMessage::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchInfoMessage::s_definition(&pliComAction_LaunchInfoMessage_Metadata::s_instance,
                                                  &pliComAction_LaunchInfoMessage::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchInfoMessage, "LaunchInfoMessage", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchInfoMessage, "LaunchInfoMessage",
+                                  &s_comAction_LaunchInfoMessageCallbacks)
 
 bool pliComAction_LaunchInfoMessage::execute(const pliCommandActionLibItem* command, const pliCommandContext&)
 {
@@ -54,13 +57,15 @@ bool pliComAction_LaunchInfoMessage::execute(const pliCommandActionLibItem* comm
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("INFOMESSAGE\\Id", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchInfoMessage::id>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchInfoMessage::id>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_LaunchInfoMessageProperty0("INFOMESSAGE\\Id", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_LaunchInfoMessageProperties[] = {&s_comAction_LaunchInfoMessageProperty0};
+[[maybe_unused]] const bool s_comAction_LaunchInfoMessagePropertiesReady =
+    (s_comAction_LaunchInfoMessageProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchInfoMessage::id>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchInfoMessage::id>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchInfoMessage", &pliComAction_LaunchInfoMessage_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_LaunchInfoMessagePropertyTable("LaunchInfoMessage",
+                                                               &pliComAction_LaunchInfoMessage_Metadata::s_instance,
+                                                               s_comAction_LaunchInfoMessageProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchSequence2dSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchSequence2d*>(element);
     gcoArchiveVersion version(
@@ -25,35 +25,40 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchSequence2dCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchSequence2d*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchSequence2d*>(targetElement);
     target.sequenceId.assign(source.sequenceId.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchSequence2d::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchSequence2dCallbacks(&comAction_LaunchSequence2dCopyKind,
+                                                               &comAction_LaunchSequence2dSerializeKind, nullptr,
+                                                               nullptr, &pliComAction_LaunchSequence2d::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchSequence2d::s_definition(&pliComAction_LaunchSequence2d_Metadata::s_instance,
                                                 &pliComAction_LaunchSequence2d::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSequence2d, "LaunchSequence2d", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSequence2d, "LaunchSequence2d",
+                                  &s_comAction_LaunchSequence2dCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\SequenceId", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSequence2d::sequenceId>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchSequence2d::sequenceId>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_LaunchSequence2dProperty0("DIALOG\\SequenceId", nullptr, gcoPropertyType::TEXT,
+                                                            false);
+gcoPropertyDescriptor* const s_comAction_LaunchSequence2dProperties[] = {&s_comAction_LaunchSequence2dProperty0};
+[[maybe_unused]] const bool s_comAction_LaunchSequence2dPropertiesReady =
+    (s_comAction_LaunchSequence2dProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchSequence2d::sequenceId>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchSequence2d::sequenceId>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchSequence2d", &pliComAction_LaunchSequence2d_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_LaunchSequence2dPropertyTable("LaunchSequence2d",
+                                                              &pliComAction_LaunchSequence2d_Metadata::s_instance,
+                                                              s_comAction_LaunchSequence2dProperties, 1);
 } // namespace
 
 bool pliComAction_LaunchSequence2d::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

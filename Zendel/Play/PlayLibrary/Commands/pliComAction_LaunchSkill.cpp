@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchSkillSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchSkill*>(element);
     gcoArchiveVersion version(
@@ -28,7 +28,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchSkillCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchSkill*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchSkill*>(targetElement);
@@ -38,36 +38,43 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.onTarget = source.onTarget;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchSkill::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchSkillCallbacks(&comAction_LaunchSkillCopyKind,
+                                                          &comAction_LaunchSkillSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_LaunchSkill::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchSkill::s_definition(&pliComAction_LaunchSkill_Metadata::s_instance,
                                            &pliComAction_LaunchSkill::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSkill, "LaunchSkill", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSkill, "LaunchSkill", &s_comAction_LaunchSkillCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("SKILL\\Purpose", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("SKILL\\OnSelf2", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property3("SKILL\\OnTarget2", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSkill::skillName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchSkill::skillName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchSkill::purpose>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchSkill::purpose>, 0, 0, 0,
-                            pliLibESkillPurposeEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onSelf>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onSelf>, 0, 0, 0, nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onTarget>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onTarget>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_LaunchSkillProperty0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchSkillProperty1("SKILL\\Purpose", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_LaunchSkillProperty2("SKILL\\OnSelf2", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_comAction_LaunchSkillProperty3("SKILL\\OnTarget2", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_LaunchSkillProperties[] = {
+    &s_comAction_LaunchSkillProperty0, &s_comAction_LaunchSkillProperty1, &s_comAction_LaunchSkillProperty2,
+    &s_comAction_LaunchSkillProperty3};
+[[maybe_unused]] const bool s_comAction_LaunchSkillPropertiesReady =
+    (s_comAction_LaunchSkillProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSkill::skillName>,
+                                                 &pliLibPropertyAccessor::setText<&pliComAction_LaunchSkill::skillName>,
+                                                 0, 0, 0, nullptr),
+     s_comAction_LaunchSkillProperty1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchSkill::purpose>,
+                                                 &pliLibPropertyAccessor::setInt<&pliComAction_LaunchSkill::purpose>, 0,
+                                                 0, 0, pliLibESkillPurposeEnumDict),
+     s_comAction_LaunchSkillProperty2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onSelf>,
+                                                 &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onSelf>, 0,
+                                                 0, 0, nullptr),
+     s_comAction_LaunchSkillProperty3.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onTarget>,
+                                                 &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onTarget>,
+                                                 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchSkill", &pliComAction_LaunchSkill_Metadata::s_instance, s_properties, 4);
+gcoLibPropertyTable s_comAction_LaunchSkillPropertyTable("LaunchSkill", &pliComAction_LaunchSkill_Metadata::s_instance,
+                                                         s_comAction_LaunchSkillProperties, 4);
 } // namespace
 
 bool pliComAction_LaunchSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchSoundCueSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchSoundCue*>(element);
     gcoArchiveVersion version(
@@ -23,34 +23,37 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchSoundCueCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchSoundCue*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchSoundCue*>(targetElement);
     target.soundCue.assign(source.soundCue.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchSoundCue::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchSoundCueCallbacks(&comAction_LaunchSoundCueCopyKind,
+                                                             &comAction_LaunchSoundCueSerializeKind, nullptr, nullptr,
+                                                             &pliComAction_LaunchSoundCue::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchSoundCue::s_definition(&pliComAction_LaunchSoundCue_Metadata::s_instance,
                                               &pliComAction_LaunchSoundCue::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSoundCue, "LaunchSoundCue", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSoundCue, "LaunchSoundCue", &s_comAction_LaunchSoundCueCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CUE\\SoundCue", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSoundCue::soundCue>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchSoundCue::soundCue>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_LaunchSoundCueProperty0("CUE\\SoundCue", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_LaunchSoundCueProperties[] = {&s_comAction_LaunchSoundCueProperty0};
+[[maybe_unused]] const bool s_comAction_LaunchSoundCuePropertiesReady =
+    (s_comAction_LaunchSoundCueProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchSoundCue::soundCue>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchSoundCue::soundCue>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchSoundCue", &pliComAction_LaunchSoundCue_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_comAction_LaunchSoundCuePropertyTable("LaunchSoundCue",
+                                                            &pliComAction_LaunchSoundCue_Metadata::s_instance,
+                                                            s_comAction_LaunchSoundCueProperties, 1);
 } // namespace
 
 bool pliComAction_LaunchSoundCue::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_LaunchTradeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_LaunchTrade*>(element);
     gcoArchiveVersion version(
@@ -23,22 +23,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_LaunchTradeCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_LaunchTrade*>(sourceElement);
     auto& target = *static_cast<pliComAction_LaunchTrade*>(targetElement);
     target.traderName.assign(source.traderName.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_LaunchTrade::s_definition);
+gliLibInstanciableEltDef s_comAction_LaunchTradeCallbacks(&comAction_LaunchTradeCopyKind,
+                                                          &comAction_LaunchTradeSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_LaunchTrade::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_LaunchTrade::s_definition(&pliComAction_LaunchTrade_Metadata::s_instance,
                                            &pliComAction_LaunchTrade::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchTrade, "LaunchTrade", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchTrade, "LaunchTrade", &s_comAction_LaunchTradeCallbacks)
 
 bool pliComAction_LaunchTrade::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -52,20 +53,23 @@ bool pliComAction_LaunchTrade::execute(const pliCommandActionLibItem* command, c
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\TraderName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("DIALOG\\NextCharName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property2("DIALOG\\NextDialogName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::traderName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::traderName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::nextCharName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::nextCharName>, 0, 0, 0,
-                            nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::nextDialogName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::nextDialogName>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_LaunchTradeProperty0("DIALOG\\TraderName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchTradeProperty1("DIALOG\\NextCharName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_LaunchTradeProperty2("DIALOG\\NextDialogName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_LaunchTradeProperties[] = {
+    &s_comAction_LaunchTradeProperty0, &s_comAction_LaunchTradeProperty1, &s_comAction_LaunchTradeProperty2};
+[[maybe_unused]] const bool s_comAction_LaunchTradePropertiesReady =
+    (s_comAction_LaunchTradeProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::traderName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::traderName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchTradeProperty1.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::nextCharName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::nextCharName>, 0, 0, 0, nullptr),
+     s_comAction_LaunchTradeProperty2.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_LaunchTrade::nextDialogName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_LaunchTrade::nextDialogName>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("LaunchTrade", &pliComAction_LaunchTrade_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_LaunchTradePropertyTable("LaunchTrade", &pliComAction_LaunchTrade_Metadata::s_instance,
+                                                         s_comAction_LaunchTradeProperties, 3);
 } // namespace
 } // namespace ZendelGame

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_RemoveFromTeamSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_RemoveFromTeam*>(element);
     gcoArchiveVersion version(
@@ -23,34 +23,37 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_RemoveFromTeamCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_RemoveFromTeam*>(sourceElement);
     auto& target = *static_cast<pliComAction_RemoveFromTeam*>(targetElement);
     target.slot = source.slot;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_RemoveFromTeam::s_definition);
+gliLibInstanciableEltDef s_comAction_RemoveFromTeamCallbacks(&comAction_RemoveFromTeamCopyKind,
+                                                             &comAction_RemoveFromTeamSerializeKind, nullptr, nullptr,
+                                                             &pliComAction_RemoveFromTeam::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_RemoveFromTeam::s_definition(&pliComAction_RemoveFromTeam_Metadata::s_instance,
                                               &pliComAction_RemoveFromTeam::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveFromTeam, "RemoveFromTeam", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveFromTeam, "RemoveFromTeam", &s_comAction_RemoveFromTeamCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ADDTOTEAM\\Slot", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_RemoveFromTeam::slot>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_RemoveFromTeam::slot>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_RemoveFromTeamProperty0("ADDTOTEAM\\Slot", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_comAction_RemoveFromTeamProperties[] = {&s_comAction_RemoveFromTeamProperty0};
+[[maybe_unused]] const bool s_comAction_RemoveFromTeamPropertiesReady =
+    (s_comAction_RemoveFromTeamProperty0.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_RemoveFromTeam::slot>,
+                                                    &pliLibPropertyAccessor::setInt<&pliComAction_RemoveFromTeam::slot>,
+                                                    0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("RemoveFromTeam", &pliComAction_RemoveFromTeam_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_comAction_RemoveFromTeamPropertyTable("RemoveFromTeam",
+                                                            &pliComAction_RemoveFromTeam_Metadata::s_instance,
+                                                            s_comAction_RemoveFromTeamProperties, 1);
 } // namespace
 
 bool pliComAction_RemoveFromTeam::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

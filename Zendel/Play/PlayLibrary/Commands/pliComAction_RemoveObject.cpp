@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_RemoveObjectSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_RemoveObject*>(element);
     gcoArchiveVersion version(
@@ -25,7 +25,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_RemoveObjectCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_RemoveObject*>(sourceElement);
     auto& target = *static_cast<pliComAction_RemoveObject*>(targetElement);
@@ -33,15 +33,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.count = source.count;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_RemoveObject::s_definition);
+gliLibInstanciableEltDef s_comAction_RemoveObjectCallbacks(&comAction_RemoveObjectCopyKind,
+                                                           &comAction_RemoveObjectSerializeKind, nullptr, nullptr,
+                                                           &pliComAction_RemoveObject::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_RemoveObject::s_definition(&pliComAction_RemoveObject_Metadata::s_instance,
                                             &pliComAction_RemoveObject::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveObject, "RemoveObject", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveObject, "RemoveObject", &s_comAction_RemoveObjectCallbacks)
 
 bool pliComAction_RemoveObject::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -58,15 +59,20 @@ bool pliComAction_RemoveObject::execute(const pliCommandActionLibItem* command, 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\ItemID", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("DIALOG\\Count", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_RemoveObject::itemId>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_RemoveObject::itemId>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_RemoveObject::count>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_RemoveObject::count>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_RemoveObjectProperty0("DIALOG\\ItemID", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_RemoveObjectProperty1("DIALOG\\Count", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_comAction_RemoveObjectProperties[] = {&s_comAction_RemoveObjectProperty0,
+                                                                     &s_comAction_RemoveObjectProperty1};
+[[maybe_unused]] const bool s_comAction_RemoveObjectPropertiesReady =
+    (s_comAction_RemoveObjectProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_RemoveObject::itemId>,
+                                                  &pliLibPropertyAccessor::setText<&pliComAction_RemoveObject::itemId>,
+                                                  0, 0, 0, nullptr),
+     s_comAction_RemoveObjectProperty1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_RemoveObject::count>,
+                                                  &pliLibPropertyAccessor::setInt<&pliComAction_RemoveObject::count>, 0,
+                                                  0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("RemoveObject", &pliComAction_RemoveObject_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_comAction_RemoveObjectPropertyTable("RemoveObject",
+                                                          &pliComAction_RemoveObject_Metadata::s_instance,
+                                                          s_comAction_RemoveObjectProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_ScriptCommandSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_ScriptCommand*>(element);
     gcoArchiveVersion version(
@@ -23,22 +23,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_ScriptCommandCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_ScriptCommand*>(sourceElement);
     auto& target = *static_cast<pliComAction_ScriptCommand*>(targetElement);
     target.name.assign(source.name.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_ScriptCommand::s_definition);
+gliLibInstanciableEltDef s_comAction_ScriptCommandCallbacks(&comAction_ScriptCommandCopyKind,
+                                                            &comAction_ScriptCommandSerializeKind, nullptr, nullptr,
+                                                            &pliComAction_ScriptCommand::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_ScriptCommand::s_definition(&pliComAction_ScriptCommand_Metadata::s_instance,
                                              &pliComAction_ScriptCommand::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ScriptCommand, "ScriptCommand", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ScriptCommand, "ScriptCommand", &s_comAction_ScriptCommandCallbacks)
 
 bool pliComAction_ScriptCommand::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -55,7 +56,7 @@ bool pliComAction_ScriptCommand::execute(const pliCommandActionLibItem* command,
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SCRIPTCOMMAND\\Name", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_ScriptCommandProperty0("SCRIPTCOMMAND\\Name", nullptr, gcoPropertyType::ENUM, false);
 
 // The table of list 0 rebuilt, and the property's range set from it (both
 // the first value when the table is empty).
@@ -67,28 +68,32 @@ const CommonCore::zdEnumDictionaryEntry* rebuildNameTable()
     int32_t smallest = 0;
     int32_t largest = 0;
     gscScriptManager::getNameTableRange(table, smallest, largest);
-    s_property0.value.dictionary = table;
-    s_property0.value.minimum = static_cast<uint32_t>(smallest);
-    s_property0.value.maximum = static_cast<uint32_t>(largest);
+    s_comAction_ScriptCommandProperty0.value.dictionary = table;
+    s_comAction_ScriptCommandProperty0.value.minimum = static_cast<uint32_t>(smallest);
+    s_comAction_ScriptCommandProperty0.value.maximum = static_cast<uint32_t>(largest);
     return table;
 }
 
-bool getName(int32_t* out, gcoGameObject** holder, int32_t)
+bool comAction_ScriptCommandGetName(int32_t* out, gcoGameObject** holder, int32_t)
 {
     *out = pliComAction_ScriptCommand::getNameValue(reinterpret_cast<pliComAction_ScriptCommand*>(*holder));
     return true;
 }
 
-bool setName(gcoGameObject** holder, const int32_t* value, int32_t)
+bool comAction_ScriptCommandSetName(gcoGameObject** holder, const int32_t* value, int32_t)
 {
     pliComAction_ScriptCommand::setNameValue(reinterpret_cast<pliComAction_ScriptCommand*>(*holder), *value);
     return true;
 }
 
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&getName, &setName, 0, 0, 0, gscScriptManager::getScriptNameTable(0)), true);
-gcoLibPropertyTable s_propertyTable("ScriptCommand", &pliComAction_ScriptCommand_Metadata::s_instance, s_properties, 1);
+gcoPropertyDescriptor* const s_comAction_ScriptCommandProperties[] = {&s_comAction_ScriptCommandProperty0};
+[[maybe_unused]] const bool s_comAction_ScriptCommandPropertiesReady =
+    (s_comAction_ScriptCommandProperty0.value.init(&comAction_ScriptCommandGetName, &comAction_ScriptCommandSetName, 0,
+                                                   0, 0, gscScriptManager::getScriptNameTable(0)),
+     true);
+gcoLibPropertyTable s_comAction_ScriptCommandPropertyTable("ScriptCommand",
+                                                           &pliComAction_ScriptCommand_Metadata::s_instance,
+                                                           s_comAction_ScriptCommandProperties, 1);
 } // namespace
 
 int32_t pliComAction_ScriptCommand::getNameValue(const pliComAction_ScriptCommand* command)

@@ -15,22 +15,23 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayLibrary\\pliComAction_Set";
+constexpr const char* kComAction_SetSource = "PlayLibrary\\pliComAction_Set";
 // More stored commands than this is not data a set can hold.
 constexpr uint32_t kMaxStoredActions = 4096;
-constexpr const char* kTypePrefix = "pliComAction_";
+constexpr const char* kComAction_SetTypePrefix = "pliComAction_";
 
-using Slot = CommonCore::zdLibPtr<pliCommandActionLibItem>;
+using ComAction_SetSlot = CommonCore::zdLibPtr<pliCommandActionLibItem>;
 
-Slot* allocateSlots(uint32_t count)
+ComAction_SetSlot* comAction_SetAllocateSlots(uint32_t count)
 {
-    auto* slots = static_cast<Slot*>(CommonCore::memoryAlloc(count * sizeof(Slot), kSource, __LINE__, nullptr));
+    auto* slots = static_cast<ComAction_SetSlot*>(
+        CommonCore::memoryAlloc(count * sizeof(ComAction_SetSlot), kComAction_SetSource, __LINE__, nullptr));
     if (slots)
-        std::memset(slots, 0, count * sizeof(Slot));
+        std::memset(slots, 0, count * sizeof(ComAction_SetSlot));
     return slots;
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_SetSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_Set*>(element);
     gcoArchiveVersion version(
@@ -40,21 +41,22 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
+void comAction_SetCopyKind(const gliLibInstanciableElt* source, gliLibInstanciableElt* target)
 {
     pliComAction_Set::copyActions(*static_cast<const pliComAction_Set*>(source),
                                   *static_cast<pliComAction_Set*>(target));
 }
 
-void releaseKind(gliLibInstanciableElt* element) { pliComAction_Set::releaseActions(element); }
+void comAction_SetReleaseKind(gliLibInstanciableElt* element) { pliComAction_Set::releaseActions(element); }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &pliComAction_Set::s_definition);
+gliLibInstanciableEltDef s_comAction_SetCallbacks(&comAction_SetCopyKind, &comAction_SetSerializeKind, nullptr,
+                                                  &comAction_SetReleaseKind, &pliComAction_Set::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition pliComAction_Set::s_definition(&pliComAction_Set_Metadata::s_instance,
                                                                            &pliComAction_Set::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Set, "ActionSet", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Set, "ActionSet", &s_comAction_SetCallbacks)
 
 bool pliComAction_Set::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -70,7 +72,7 @@ bool pliComAction_Set::releaseActions(gliLibInstanciableElt* element)
     auto& set = *static_cast<pliComAction_Set*>(element);
     for (uint32_t i = 0; i < set.actions.getCount(); ++i)
         gliLibInstanciableElt::destroy(set.actions[i]);
-    CommonCore::memoryFree(set.actions.get(), kSource, __LINE__);
+    CommonCore::memoryFree(set.actions.get(), kComAction_SetSource, __LINE__);
     set.actions.set(nullptr, 0);
     return true;
 }
@@ -83,7 +85,7 @@ void pliComAction_Set::copyActions(const pliComAction_Set& source, pliComAction_
     if (!path.isEntered())
         return;
     const uint32_t count = source.actions.getCount();
-    Slot* slots = count ? allocateSlots(count) : nullptr;
+    ComAction_SetSlot* slots = count ? comAction_SetAllocateSlots(count) : nullptr;
     if (!slots)
         return;
     for (uint32_t i = 0; i < count; ++i)
@@ -116,7 +118,7 @@ void pliComAction_Set::serializeActions(Zendel::zdiArchive& archive, pliComActio
     if (!archive.serializeUInt(kKey, count) || count == 0)
         return;
     // A count beyond any real list is a damaged archive: nothing is read.
-    Slot* slots = count <= kMaxStoredActions ? allocateSlots(count) : nullptr;
+    ComAction_SetSlot* slots = count <= kMaxStoredActions ? comAction_SetAllocateSlots(count) : nullptr;
     if (!slots)
         return;
     releaseActions(&set);
@@ -141,8 +143,9 @@ int32_t pliComAction_Set::getActionType(const pliComAction_Set* set, uint32_t in
     const char* typeName = entry ? entry->getMetadata()->getTypeName() : nullptr;
     if (!definition || !typeName)
         return 0;
-    const size_t prefixLength = std::strlen(kTypePrefix);
-    const char* kindName = std::strncmp(typeName, kTypePrefix, prefixLength) == 0 ? typeName + prefixLength : "";
+    const size_t prefixLength = std::strlen(kComAction_SetTypePrefix);
+    const char* kindName =
+        std::strncmp(typeName, kComAction_SetTypePrefix, prefixLength) == 0 ? typeName + prefixLength : "";
     return pliCommandActionLibItemDefinition::getList().getTypeValue(kindName);
 }
 
@@ -177,7 +180,7 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
             return true;
         }
         const uint32_t count = set->actions.getCount();
-        Slot* slots = allocateSlots(count + 1);
+        ComAction_SetSlot* slots = comAction_SetAllocateSlots(count + 1);
         if (!slots)
         {
             gliLibInstanciableElt::destroy(created);
@@ -186,7 +189,7 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
         for (uint32_t i = 0; i < count; ++i)
             slots[i] = set->actions.get()[i];
         slots[count].set(created);
-        CommonCore::memoryFree(set->actions.get(), kSource, __LINE__);
+        CommonCore::memoryFree(set->actions.get(), kComAction_SetSource, __LINE__);
         set->actions.set(slots, count + 1);
         return true;
     }
@@ -194,7 +197,7 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
     {
         // Close the gap: the other commands move to the front in their order.
         const uint32_t count = set->actions.getCount();
-        Slot* slots = count > 1 ? allocateSlots(count - 1) : nullptr;
+        ComAction_SetSlot* slots = count > 1 ? comAction_SetAllocateSlots(count - 1) : nullptr;
         if (count > 1 && !slots)
             return true; // the cleared slot stays, as a null entry the runners skip
         uint32_t next = 0;
@@ -203,7 +206,7 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
             if (i != index)
                 slots[next++] = set->actions.get()[i];
         }
-        CommonCore::memoryFree(set->actions.get(), kSource, __LINE__);
+        CommonCore::memoryFree(set->actions.get(), kComAction_SetSource, __LINE__);
         set->actions.set(slots, count - 1);
     }
     return true;
@@ -213,45 +216,49 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
 // "Actions" dictionary) and the command.
 namespace
 {
-pliComAction_Set& setOf(gcoGameObject** holder) { return *reinterpret_cast<pliComAction_Set*>(*holder); }
+pliComAction_Set& comAction_SetSetOf(gcoGameObject** holder) { return *reinterpret_cast<pliComAction_Set*>(*holder); }
 
-template <uint32_t Index> bool getKind(int32_t* out, gcoGameObject** holder, int32_t)
+template <uint32_t Index> bool comAction_SetGetKind(int32_t* out, gcoGameObject** holder, int32_t)
 {
-    *out = pliComAction_Set::getActionType(&setOf(holder), Index);
+    *out = pliComAction_Set::getActionType(&comAction_SetSetOf(holder), Index);
     return true;
 }
-template <uint32_t Index> bool setKind(gcoGameObject** holder, const int32_t* value, int32_t)
+template <uint32_t Index> bool comAction_SetSetKind(gcoGameObject** holder, const int32_t* value, int32_t)
 {
-    return pliComAction_Set::setActionType(&setOf(holder), Index, *value);
+    return pliComAction_Set::setActionType(&comAction_SetSetOf(holder), Index, *value);
 }
-template <uint32_t Index> bool getAction(void** out, gcoGameObject** holder, int32_t)
+template <uint32_t Index> bool comAction_SetGetAction(void** out, gcoGameObject** holder, int32_t)
 {
-    *out = setOf(holder).actions.at(Index);
+    *out = comAction_SetSetOf(holder).actions.at(Index);
     return true;
 }
 
-gcoPropertyDescriptor s_kind0("SET\\ActionType0", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_SetKind0("SET\\ActionType0", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_action0("SET\\Action0", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind1("SET\\ActionType1", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_SetKind1("SET\\ActionType1", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_action1("SET\\Action1", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind2("SET\\ActionType2", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_SetKind2("SET\\ActionType2", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_action2("SET\\Action2", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind3("SET\\ActionType3", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_SetKind3("SET\\ActionType3", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_action3("SET\\Action3", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_kind0, &s_action0, &s_kind1, &s_action1,
-                                               &s_kind2, &s_action2, &s_kind3, &s_action3};
+gcoPropertyDescriptor* const s_comAction_SetProperties[] = {
+    &s_comAction_SetKind0, &s_action0, &s_comAction_SetKind1, &s_action1,
+    &s_comAction_SetKind2, &s_action2, &s_comAction_SetKind3, &s_action3};
 
-template <uint32_t Index> void initPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& action)
+template <uint32_t Index> void comAction_SetInitPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& action)
 {
-    kind.value.init(&getKind<Index>, &setKind<Index>, 0, 0, 0,
+    kind.value.init(&comAction_SetGetKind<Index>, &comAction_SetSetKind<Index>, 0, 0, 0,
                     pliCommandActionLibItemDefinition::getList().getEntries());
-    action.value.init(&getAction<Index>, nullptr, 0, 0, 0, nullptr);
+    action.value.init(&comAction_SetGetAction<Index>, nullptr, 0, 0, 0, nullptr);
     action.value.setReferenceType(pliCommandActionLibItem::getStaticMetadata());
 }
 
-[[maybe_unused]] const bool s_propertiesReady =
-    (initPair<0>(s_kind0, s_action0), initPair<1>(s_kind1, s_action1), initPair<2>(s_kind2, s_action2),
-     initPair<3>(s_kind3, s_action3), true);
-gcoLibPropertyTable s_propertyTable("ActionSet", &pliComAction_Set_Metadata::s_instance, s_properties, 8);
+[[maybe_unused]] const bool s_comAction_SetPropertiesReady =
+    (comAction_SetInitPair<0>(s_comAction_SetKind0, s_action0),
+     comAction_SetInitPair<1>(s_comAction_SetKind1, s_action1),
+     comAction_SetInitPair<2>(s_comAction_SetKind2, s_action2),
+     comAction_SetInitPair<3>(s_comAction_SetKind3, s_action3), true);
+gcoLibPropertyTable s_comAction_SetPropertyTable("ActionSet", &pliComAction_Set_Metadata::s_instance,
+                                                 s_comAction_SetProperties, 8);
 } // namespace
 } // namespace ZendelGame

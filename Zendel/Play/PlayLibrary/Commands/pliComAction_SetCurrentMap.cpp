@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_SetCurrentMapSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_SetCurrentMap*>(element);
     gcoArchiveVersion version(
@@ -23,22 +23,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_SetCurrentMapCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_SetCurrentMap*>(sourceElement);
     auto& target = *static_cast<pliComAction_SetCurrentMap*>(targetElement);
     target.mapName.assign(source.mapName.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_SetCurrentMap::s_definition);
+gliLibInstanciableEltDef s_comAction_SetCurrentMapCallbacks(&comAction_SetCurrentMapCopyKind,
+                                                            &comAction_SetCurrentMapSerializeKind, nullptr, nullptr,
+                                                            &pliComAction_SetCurrentMap::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_SetCurrentMap::s_definition(&pliComAction_SetCurrentMap_Metadata::s_instance,
                                              &pliComAction_SetCurrentMap::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetCurrentMap, "SetCurrentMap", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetCurrentMap, "SetCurrentMap", &s_comAction_SetCurrentMapCallbacks)
 
 bool pliComAction_SetCurrentMap::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -52,12 +53,15 @@ bool pliComAction_SetCurrentMap::execute(const pliCommandActionLibItem* command,
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CHANGEMAP\\MapName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_SetCurrentMap::mapName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_SetCurrentMap::mapName>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_SetCurrentMapProperty0("CHANGEMAP\\MapName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_SetCurrentMapProperties[] = {&s_comAction_SetCurrentMapProperty0};
+[[maybe_unused]] const bool s_comAction_SetCurrentMapPropertiesReady =
+    (s_comAction_SetCurrentMapProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_SetCurrentMap::mapName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_SetCurrentMap::mapName>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("SetCurrentMap", &pliComAction_SetCurrentMap_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_comAction_SetCurrentMapPropertyTable("SetCurrentMap",
+                                                           &pliComAction_SetCurrentMap_Metadata::s_instance,
+                                                           s_comAction_SetCurrentMapProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_SetLastCheckpointSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_SetLastCheckpoint*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -24,35 +24,40 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_SetLastCheckpointCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_SetLastCheckpoint*>(sourceElement);
     auto& target = *static_cast<pliComAction_SetLastCheckpoint*>(targetElement);
     target.waypointName.assign(source.waypointName.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_SetLastCheckpoint::s_definition);
+gliLibInstanciableEltDef s_comAction_SetLastCheckpointCallbacks(&comAction_SetLastCheckpointCopyKind,
+                                                                &comAction_SetLastCheckpointSerializeKind, nullptr,
+                                                                nullptr, &pliComAction_SetLastCheckpoint::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_SetLastCheckpoint::s_definition(&pliComAction_SetLastCheckpoint_Metadata::s_instance,
                                                  &pliComAction_SetLastCheckpoint::execute, 1);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetLastCheckpoint, "SetLastCheckpoint", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetLastCheckpoint, "SetLastCheckpoint",
+                                  &s_comAction_SetLastCheckpointCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CHECKPOINT\\WaypointName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_SetLastCheckpoint::waypointName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_SetLastCheckpoint::waypointName>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_SetLastCheckpointProperty0("CHECKPOINT\\WaypointName", nullptr, gcoPropertyType::TEXT,
+                                                             false);
+gcoPropertyDescriptor* const s_comAction_SetLastCheckpointProperties[] = {&s_comAction_SetLastCheckpointProperty0};
+[[maybe_unused]] const bool s_comAction_SetLastCheckpointPropertiesReady =
+    (s_comAction_SetLastCheckpointProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_SetLastCheckpoint::waypointName>,
+         &pliLibPropertyAccessor::setText<&pliComAction_SetLastCheckpoint::waypointName>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("SetLastCheckpoint", &pliComAction_SetLastCheckpoint_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_SetLastCheckpointPropertyTable("SetLastCheckpoint",
+                                                               &pliComAction_SetLastCheckpoint_Metadata::s_instance,
+                                                               s_comAction_SetLastCheckpointProperties, 1);
 } // namespace
 
 bool pliComAction_SetLastCheckpoint::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_SetSkipAllowedSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_SetSkipAllowed*>(element);
     gcoArchiveVersion version(
@@ -23,34 +23,37 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_SetSkipAllowedCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_SetSkipAllowed*>(sourceElement);
     auto& target = *static_cast<pliComAction_SetSkipAllowed*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_SetSkipAllowed::s_definition);
+gliLibInstanciableEltDef s_comAction_SetSkipAllowedCallbacks(&comAction_SetSkipAllowedCopyKind,
+                                                             &comAction_SetSkipAllowedSerializeKind, nullptr, nullptr,
+                                                             &pliComAction_SetSkipAllowed::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_SetSkipAllowed::s_definition(&pliComAction_SetSkipAllowed_Metadata::s_instance,
                                               &pliComAction_SetSkipAllowed::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetSkipAllowed, "SetSkipAllowed", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetSkipAllowed, "SetSkipAllowed", &s_comAction_SetSkipAllowedCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIALOG\\SkipAllowed", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_SetSkipAllowed::value>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_SetSkipAllowed::value>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_SetSkipAllowedProperty0("DIALOG\\SkipAllowed", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_SetSkipAllowedProperties[] = {&s_comAction_SetSkipAllowedProperty0};
+[[maybe_unused]] const bool s_comAction_SetSkipAllowedPropertiesReady =
+    (s_comAction_SetSkipAllowedProperty0.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_SetSkipAllowed::value>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_SetSkipAllowed::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("SetSkipAllowed", &pliComAction_SetSkipAllowed_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_comAction_SetSkipAllowedPropertyTable("SetSkipAllowed",
+                                                            &pliComAction_SetSkipAllowed_Metadata::s_instance,
+                                                            s_comAction_SetSkipAllowedProperties, 1);
 } // namespace
 
 bool pliComAction_SetSkipAllowed::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

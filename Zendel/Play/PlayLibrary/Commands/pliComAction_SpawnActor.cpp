@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_SpawnActorSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_SpawnActor*>(element);
     gcoArchiveVersion version(
@@ -30,7 +30,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_SpawnActorCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_SpawnActor*>(sourceElement);
     auto& target = *static_cast<pliComAction_SpawnActor*>(targetElement);
@@ -39,15 +39,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.actorName.assign(source.actorName.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_SpawnActor::s_definition);
+gliLibInstanciableEltDef s_comAction_SpawnActorCallbacks(&comAction_SpawnActorCopyKind,
+                                                         &comAction_SpawnActorSerializeKind, nullptr, nullptr,
+                                                         &pliComAction_SpawnActor::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_SpawnActor::s_definition(&pliComAction_SpawnActor_Metadata::s_instance,
                                           &pliComAction_SpawnActor::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SpawnActor, "SpawnActor", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SpawnActor, "SpawnActor", &s_comAction_SpawnActorCallbacks)
 
 bool pliComAction_SpawnActor::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -68,19 +69,23 @@ bool pliComAction_SpawnActor::execute(const pliCommandActionLibItem* command, co
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SPAWNACTOR\\ActorName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("SPAWNACTOR\\Initiator", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("SPAWNACTOR\\Spawn", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_SpawnActor::actorName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_SpawnActor::actorName>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_SpawnActor::initiator>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_SpawnActor::initiator>, 0, 0, 0,
-                            pliLibESpawnInitiatorEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_SpawnActor::spawn>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_SpawnActor::spawn>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_SpawnActorProperty0("SPAWNACTOR\\ActorName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_SpawnActorProperty1("SPAWNACTOR\\Initiator", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_comAction_SpawnActorProperty2("SPAWNACTOR\\Spawn", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_SpawnActorProperties[] = {
+    &s_comAction_SpawnActorProperty0, &s_comAction_SpawnActorProperty1, &s_comAction_SpawnActorProperty2};
+[[maybe_unused]] const bool s_comAction_SpawnActorPropertiesReady =
+    (s_comAction_SpawnActorProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_SpawnActor::actorName>,
+                                                &pliLibPropertyAccessor::setText<&pliComAction_SpawnActor::actorName>,
+                                                0, 0, 0, nullptr),
+     s_comAction_SpawnActorProperty1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_SpawnActor::initiator>,
+                                                &pliLibPropertyAccessor::setInt<&pliComAction_SpawnActor::initiator>, 0,
+                                                0, 0, pliLibESpawnInitiatorEnumDict),
+     s_comAction_SpawnActorProperty2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_SpawnActor::spawn>,
+                                                &pliLibPropertyAccessor::setFlag<&pliComAction_SpawnActor::spawn>, 0, 0,
+                                                0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("SpawnActor", &pliComAction_SpawnActor_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_comAction_SpawnActorPropertyTable("SpawnActor", &pliComAction_SpawnActor_Metadata::s_instance,
+                                                        s_comAction_SpawnActorProperties, 3);
 } // namespace
 } // namespace ZendelGame

@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_StreamingFinishSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -20,21 +20,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_StreamingFinishCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_StreamingFinish::s_definition);
+gliLibInstanciableEltDef s_comAction_StreamingFinishCallbacks(&comAction_StreamingFinishCopyKind,
+                                                              &comAction_StreamingFinishSerializeKind, nullptr, nullptr,
+                                                              &pliComAction_StreamingFinish::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_StreamingFinish::s_definition(&pliComAction_StreamingFinish_Metadata::s_instance,
                                                &pliComAction_StreamingFinish::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingFinish, "StreamingFinish", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingFinish, "StreamingFinish",
+                                  &s_comAction_StreamingFinishCallbacks)
 
 bool pliComAction_StreamingFinish::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {

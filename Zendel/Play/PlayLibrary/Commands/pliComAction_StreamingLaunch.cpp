@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_StreamingLaunchSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_StreamingLaunch*>(element);
     gcoArchiveVersion version(
@@ -25,22 +25,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_StreamingLaunchCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_StreamingLaunch*>(sourceElement);
     auto& target = *static_cast<pliComAction_StreamingLaunch*>(targetElement);
     target.id.assign(source.id.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_StreamingLaunch::s_definition);
+gliLibInstanciableEltDef s_comAction_StreamingLaunchCallbacks(&comAction_StreamingLaunchCopyKind,
+                                                              &comAction_StreamingLaunchSerializeKind, nullptr, nullptr,
+                                                              &pliComAction_StreamingLaunch::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_StreamingLaunch::s_definition(&pliComAction_StreamingLaunch_Metadata::s_instance,
                                                &pliComAction_StreamingLaunch::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingLaunch, "StreamingLaunch", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingLaunch, "StreamingLaunch",
+                                  &s_comAction_StreamingLaunchCallbacks)
 
 bool pliComAction_StreamingLaunch::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -60,13 +62,16 @@ bool pliComAction_StreamingLaunch::execute(const pliCommandActionLibItem* comman
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("STREAMINGLAUNCH\\StreamingScheduler", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_StreamingLaunch::id>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_StreamingLaunch::id>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_StreamingLaunchProperty0("STREAMINGLAUNCH\\StreamingScheduler", nullptr,
+                                                           gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_StreamingLaunchProperties[] = {&s_comAction_StreamingLaunchProperty0};
+[[maybe_unused]] const bool s_comAction_StreamingLaunchPropertiesReady =
+    (s_comAction_StreamingLaunchProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_StreamingLaunch::id>,
+         &pliLibPropertyAccessor::setText<&pliComAction_StreamingLaunch::id>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("StreamingLaunch", &pliComAction_StreamingLaunch_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_comAction_StreamingLaunchPropertyTable("StreamingLaunch",
+                                                             &pliComAction_StreamingLaunch_Metadata::s_instance,
+                                                             s_comAction_StreamingLaunchProperties, 1);
 } // namespace
 } // namespace ZendelGame

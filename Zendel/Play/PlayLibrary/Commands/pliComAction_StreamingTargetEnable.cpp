@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_StreamingTargetEnableSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_StreamingTargetEnable*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -24,7 +24,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_StreamingTargetEnableCopyKind(const gliLibInstanciableElt* sourceElement,
+                                             gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_StreamingTargetEnable*>(sourceElement);
     auto& target = *static_cast<pliComAction_StreamingTargetEnable*>(targetElement);
@@ -32,15 +33,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.enabled = source.enabled;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_StreamingTargetEnable::s_definition);
+gliLibInstanciableEltDef s_comAction_StreamingTargetEnableCallbacks(&comAction_StreamingTargetEnableCopyKind,
+                                                                    &comAction_StreamingTargetEnableSerializeKind,
+                                                                    nullptr, nullptr,
+                                                                    &pliComAction_StreamingTargetEnable::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_StreamingTargetEnable::s_definition(&pliComAction_StreamingTargetEnable_Metadata::s_instance,
                                                      &pliComAction_StreamingTargetEnable::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingTargetEnable, "StreamingTargetEnable", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingTargetEnable, "StreamingTargetEnable",
+                                  &s_comAction_StreamingTargetEnableCallbacks)
 
 bool pliComAction_StreamingTargetEnable::execute(const pliCommandActionLibItem* command,
                                                  const pliCommandContext& context)
@@ -56,18 +60,23 @@ bool pliComAction_StreamingTargetEnable::execute(const pliCommandActionLibItem* 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("STREAMINGTARGET\\TargetName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("STREAMINGTARGET\\TargetEnabled", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetEnable::name>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetEnable::name>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_StreamingTargetEnable::enabled>,
-                            &pliLibPropertyAccessor::setFlag<&pliComAction_StreamingTargetEnable::enabled>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_StreamingTargetEnableProperty0("STREAMINGTARGET\\TargetName", nullptr,
+                                                                 gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_StreamingTargetEnableProperty1("STREAMINGTARGET\\TargetEnabled", nullptr,
+                                                                 gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_comAction_StreamingTargetEnableProperties[] = {
+    &s_comAction_StreamingTargetEnableProperty0, &s_comAction_StreamingTargetEnableProperty1};
+[[maybe_unused]] const bool s_comAction_StreamingTargetEnablePropertiesReady =
+    (s_comAction_StreamingTargetEnableProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetEnable::name>,
+         &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetEnable::name>, 0, 0, 0, nullptr),
+     s_comAction_StreamingTargetEnableProperty1.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliComAction_StreamingTargetEnable::enabled>,
+         &pliLibPropertyAccessor::setFlag<&pliComAction_StreamingTargetEnable::enabled>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("StreamingTargetEnable", &pliComAction_StreamingTargetEnable_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable
+    s_comAction_StreamingTargetEnablePropertyTable("StreamingTargetEnable",
+                                                   &pliComAction_StreamingTargetEnable_Metadata::s_instance,
+                                                   s_comAction_StreamingTargetEnableProperties, 2);
 } // namespace
 } // namespace ZendelGame

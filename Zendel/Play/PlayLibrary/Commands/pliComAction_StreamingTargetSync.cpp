@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_StreamingTargetSyncSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_StreamingTargetSync*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -24,7 +24,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_StreamingTargetSyncCopyKind(const gliLibInstanciableElt* sourceElement,
+                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_StreamingTargetSync*>(sourceElement);
     auto& target = *static_cast<pliComAction_StreamingTargetSync*>(targetElement);
@@ -32,15 +33,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.synchronizeTo.assign(source.synchronizeTo.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_StreamingTargetSync::s_definition);
+gliLibInstanciableEltDef s_comAction_StreamingTargetSyncCallbacks(&comAction_StreamingTargetSyncCopyKind,
+                                                                  &comAction_StreamingTargetSyncSerializeKind, nullptr,
+                                                                  nullptr,
+                                                                  &pliComAction_StreamingTargetSync::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_StreamingTargetSync::s_definition(&pliComAction_StreamingTargetSync_Metadata::s_instance,
                                                    &pliComAction_StreamingTargetSync::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingTargetSync, "StreamingTargetSync", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_StreamingTargetSync, "StreamingTargetSync",
+                                  &s_comAction_StreamingTargetSyncCallbacks)
 
 bool pliComAction_StreamingTargetSync::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -56,18 +60,22 @@ bool pliComAction_StreamingTargetSync::execute(const pliCommandActionLibItem* co
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("STREAMINGTARGET\\Synchronize", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("STREAMINGTARGET\\SynchronizeTo", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetSync::synchronize>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetSync::synchronize>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetSync::synchronizeTo>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetSync::synchronizeTo>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_comAction_StreamingTargetSyncProperty0("STREAMINGTARGET\\Synchronize", nullptr,
+                                                               gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_comAction_StreamingTargetSyncProperty1("STREAMINGTARGET\\SynchronizeTo", nullptr,
+                                                               gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_StreamingTargetSyncProperties[] = {&s_comAction_StreamingTargetSyncProperty0,
+                                                                            &s_comAction_StreamingTargetSyncProperty1};
+[[maybe_unused]] const bool s_comAction_StreamingTargetSyncPropertiesReady =
+    (s_comAction_StreamingTargetSyncProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetSync::synchronize>,
+         &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetSync::synchronize>, 0, 0, 0, nullptr),
+     s_comAction_StreamingTargetSyncProperty1.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_StreamingTargetSync::synchronizeTo>,
+         &pliLibPropertyAccessor::setText<&pliComAction_StreamingTargetSync::synchronizeTo>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("StreamingTargetSync", &pliComAction_StreamingTargetSync_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable s_comAction_StreamingTargetSyncPropertyTable("StreamingTargetSync",
+                                                                 &pliComAction_StreamingTargetSync_Metadata::s_instance,
+                                                                 s_comAction_StreamingTargetSyncProperties, 2);
 } // namespace
 } // namespace ZendelGame

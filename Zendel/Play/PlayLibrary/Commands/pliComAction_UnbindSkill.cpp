@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_UnbindSkillSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_UnbindSkill*>(element);
     gcoArchiveVersion version(
@@ -24,33 +24,36 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_UnbindSkillCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_UnbindSkill*>(sourceElement);
     auto& target = *static_cast<pliComAction_UnbindSkill*>(targetElement);
     target.skillName.assign(source.skillName.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_UnbindSkill::s_definition);
+gliLibInstanciableEltDef s_comAction_UnbindSkillCallbacks(&comAction_UnbindSkillCopyKind,
+                                                          &comAction_UnbindSkillSerializeKind, nullptr, nullptr,
+                                                          &pliComAction_UnbindSkill::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_UnbindSkill::s_definition(&pliComAction_UnbindSkill_Metadata::s_instance,
                                            &pliComAction_UnbindSkill::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnbindSkill, "UnbindSkill", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnbindSkill, "UnbindSkill", &s_comAction_UnbindSkillCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("UNBIND\\UnbindSkill", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_UnbindSkill::skillName>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_UnbindSkill::skillName>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_UnbindSkillProperty0("UNBIND\\UnbindSkill", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_UnbindSkillProperties[] = {&s_comAction_UnbindSkillProperty0};
+[[maybe_unused]] const bool s_comAction_UnbindSkillPropertiesReady =
+    (s_comAction_UnbindSkillProperty0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_UnbindSkill::skillName>,
+                                                 &pliLibPropertyAccessor::setText<&pliComAction_UnbindSkill::skillName>,
+                                                 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("UnbindSkill", &pliComAction_UnbindSkill_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_comAction_UnbindSkillPropertyTable("UnbindSkill", &pliComAction_UnbindSkill_Metadata::s_instance,
+                                                         s_comAction_UnbindSkillProperties, 1);
 } // namespace
 
 bool pliComAction_UnbindSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

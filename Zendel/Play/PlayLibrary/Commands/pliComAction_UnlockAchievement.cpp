@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_UnlockAchievementSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_UnlockAchievement*>(element);
     gcoArchiveVersion version(archive, 3,
@@ -26,35 +26,41 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_UnlockAchievementCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_UnlockAchievement*>(sourceElement);
     auto& target = *static_cast<pliComAction_UnlockAchievement*>(targetElement);
     target.achievement = source.achievement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_UnlockAchievement::s_definition);
+gliLibInstanciableEltDef s_comAction_UnlockAchievementCallbacks(&comAction_UnlockAchievementCopyKind,
+                                                                &comAction_UnlockAchievementSerializeKind, nullptr,
+                                                                nullptr, &pliComAction_UnlockAchievement::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_UnlockAchievement::s_definition(&pliComAction_UnlockAchievement_Metadata::s_instance,
                                                  &pliComAction_UnlockAchievement::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockAchievement, "UnlockAchievement", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockAchievement, "UnlockAchievement",
+                                  &s_comAction_UnlockAchievementCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ACHIEV\\achievement", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_UnlockAchievement::achievement>,
-                            &pliLibPropertyAccessor::setInt<&pliComAction_UnlockAchievement::achievement>, 0, 0, 0,
-                            pliLibEAchievementEnumDict),
+gcoPropertyDescriptor s_comAction_UnlockAchievementProperty0("ACHIEV\\achievement", nullptr, gcoPropertyType::ENUM,
+                                                             false);
+gcoPropertyDescriptor* const s_comAction_UnlockAchievementProperties[] = {&s_comAction_UnlockAchievementProperty0};
+[[maybe_unused]] const bool s_comAction_UnlockAchievementPropertiesReady =
+    (s_comAction_UnlockAchievementProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliComAction_UnlockAchievement::achievement>,
+         &pliLibPropertyAccessor::setInt<&pliComAction_UnlockAchievement::achievement>, 0, 0, 0,
+         pliLibEAchievementEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("UnlockAchievement", &pliComAction_UnlockAchievement_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_UnlockAchievementPropertyTable("UnlockAchievement",
+                                                               &pliComAction_UnlockAchievement_Metadata::s_instance,
+                                                               s_comAction_UnlockAchievementProperties, 1);
 } // namespace
 
 bool pliComAction_UnlockAchievement::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)

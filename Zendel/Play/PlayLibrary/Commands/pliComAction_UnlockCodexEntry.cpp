@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_UnlockCodexEntrySerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_UnlockCodexEntry*>(element);
     gcoArchiveVersion version(
@@ -24,22 +24,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_UnlockCodexEntryCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_UnlockCodexEntry*>(sourceElement);
     auto& target = *static_cast<pliComAction_UnlockCodexEntry*>(targetElement);
     target.entry.assign(source.entry.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_UnlockCodexEntry::s_definition);
+gliLibInstanciableEltDef s_comAction_UnlockCodexEntryCallbacks(&comAction_UnlockCodexEntryCopyKind,
+                                                               &comAction_UnlockCodexEntrySerializeKind, nullptr,
+                                                               nullptr, &pliComAction_UnlockCodexEntry::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_UnlockCodexEntry::s_definition(&pliComAction_UnlockCodexEntry_Metadata::s_instance,
                                                 &pliComAction_UnlockCodexEntry::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockCodexEntry, "UnlockCodexEntry", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockCodexEntry, "UnlockCodexEntry",
+                                  &s_comAction_UnlockCodexEntryCallbacks)
 
 bool pliComAction_UnlockCodexEntry::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -55,13 +58,15 @@ bool pliComAction_UnlockCodexEntry::execute(const pliCommandActionLibItem* comma
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CODEX\\CodexEntry", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_UnlockCodexEntry::entry>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_UnlockCodexEntry::entry>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_UnlockCodexEntryProperty0("CODEX\\CodexEntry", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_UnlockCodexEntryProperties[] = {&s_comAction_UnlockCodexEntryProperty0};
+[[maybe_unused]] const bool s_comAction_UnlockCodexEntryPropertiesReady =
+    (s_comAction_UnlockCodexEntryProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_UnlockCodexEntry::entry>,
+         &pliLibPropertyAccessor::setText<&pliComAction_UnlockCodexEntry::entry>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("UnlockCodexEntry", &pliComAction_UnlockCodexEntry_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_comAction_UnlockCodexEntryPropertyTable("UnlockCodexEntry",
+                                                              &pliComAction_UnlockCodexEntry_Metadata::s_instance,
+                                                              s_comAction_UnlockCodexEntryProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool comAction_UnlockDiaryPageSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliComAction_UnlockDiaryPage*>(element);
     gcoArchiveVersion version(
@@ -24,22 +24,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void comAction_UnlockDiaryPageCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliComAction_UnlockDiaryPage*>(sourceElement);
     auto& target = *static_cast<pliComAction_UnlockDiaryPage*>(targetElement);
     target.page.assign(source.page.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliComAction_UnlockDiaryPage::s_definition);
+gliLibInstanciableEltDef s_comAction_UnlockDiaryPageCallbacks(&comAction_UnlockDiaryPageCopyKind,
+                                                              &comAction_UnlockDiaryPageSerializeKind, nullptr, nullptr,
+                                                              &pliComAction_UnlockDiaryPage::s_definition);
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_UnlockDiaryPage::s_definition(&pliComAction_UnlockDiaryPage_Metadata::s_instance,
                                                &pliComAction_UnlockDiaryPage::execute, 0);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockDiaryPage, "UnlockDiaryPage", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockDiaryPage, "UnlockDiaryPage",
+                                  &s_comAction_UnlockDiaryPageCallbacks)
 
 bool pliComAction_UnlockDiaryPage::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
@@ -55,13 +57,15 @@ bool pliComAction_UnlockDiaryPage::execute(const pliCommandActionLibItem* comman
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("DIARY\\DiaryPage", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_UnlockDiaryPage::page>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_UnlockDiaryPage::page>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_comAction_UnlockDiaryPageProperty0("DIARY\\DiaryPage", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_comAction_UnlockDiaryPageProperties[] = {&s_comAction_UnlockDiaryPageProperty0};
+[[maybe_unused]] const bool s_comAction_UnlockDiaryPagePropertiesReady =
+    (s_comAction_UnlockDiaryPageProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliComAction_UnlockDiaryPage::page>,
+         &pliLibPropertyAccessor::setText<&pliComAction_UnlockDiaryPage::page>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("UnlockDiaryPage", &pliComAction_UnlockDiaryPage_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_comAction_UnlockDiaryPagePropertyTable("UnlockDiaryPage",
+                                                             &pliComAction_UnlockDiaryPage_Metadata::s_instance,
+                                                             s_comAction_UnlockDiaryPageProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -47,11 +47,11 @@ namespace ZendelGame
 {
 namespace
 {
-gliLibInstanciableTypeNode* s_head = nullptr;
+gliLibInstanciableTypeNode* s_commandActionLibItemDefinitionHead = nullptr;
 
 // The kinds in the order of their "Actions" values. The set is listed under
 // "Set", which is not its metadata tag ("ActionSet").
-[[maybe_unused]] const bool s_listed =
+[[maybe_unused]] const bool s_commandActionLibItemDefinitionListed =
     (pliCommandActionLibItemDefinition::add(pliComAction_ChangeQuestState::s_definition, "ChangeQuestState"),
      pliCommandActionLibItemDefinition::add(pliComAction_ConditionalChangeQuestState::s_definition,
                                             "ConditionalChangeQuestState"),
@@ -98,14 +98,18 @@ gliLibInstanciableTypeNode* s_head = nullptr;
      pliCommandActionLibItemDefinition::add(pliComAction_UnbindSkill::s_definition, "UnbindSkill"), true);
 // The dictionary joins the module's static lists at load, so that the
 // library loading rebuilds it.
-[[maybe_unused]] const bool s_dictionaryListed = (pliCommandActionLibItemDefinition::getList(), true);
+[[maybe_unused]] const bool s_commandActionLibItemDefinitionDictionaryListed =
+    (pliCommandActionLibItemDefinition::getList(), true);
 } // namespace
 
-gliLibInstanciableTypeNode* pliCommandActionLibItemDefinition::getTypeNodes() { return s_head; }
+gliLibInstanciableTypeNode* pliCommandActionLibItemDefinition::getTypeNodes()
+{
+    return s_commandActionLibItemDefinitionHead;
+}
 
 bool pliCommandActionLibItemDefinition::add(pliCommandActionLibItemDefinition& definition, const char* name)
 {
-    return gliLibInstanciableTypeNode::append(s_head, definition, name);
+    return gliLibInstanciableTypeNode::append(s_commandActionLibItemDefinitionHead, definition, name);
 }
 
 pliCommandActionLibItemDefinition::List& pliCommandActionLibItemDefinition::getList()

@@ -278,11 +278,12 @@ void pliCommandCondition::serializeEnum(Zendel::zdiArchive& archive, const char*
 namespace
 {
 gcoPropertyDescriptor s_isFalseProperty("CONDITION\\isFalse", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_isFalseProperty};
-[[maybe_unused]] const bool s_propertiesReady =
+gcoPropertyDescriptor* const s_commandConditionProperties[] = {&s_isFalseProperty};
+[[maybe_unused]] const bool s_commandConditionPropertiesReady =
     (s_isFalseProperty.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition::isFalse>,
                                   &pliLibPropertyAccessor::setFlag<&pliCommandCondition::isFalse>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition", &pliCommandCondition_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandConditionPropertyTable("pliCommandCondition", &pliCommandCondition_Metadata::s_instance,
+                                                    s_commandConditionProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -65,7 +65,7 @@ namespace ZendelGame
 {
 namespace
 {
-gliLibInstanciableTypeNode* s_head = nullptr;
+gliLibInstanciableTypeNode* s_commandConditionDefinitionHead = nullptr;
 
 // The skills test script conditions through these two checks.
 bool checkSkillConditionSet(const CommonCore::zdLibBaseElement* set, const gcoGameActor* caster,
@@ -104,7 +104,7 @@ bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBa
 // the targeted base (not offered either) and the targeted kinds. Two old
 // skill-tree kinds share names with current ones: the current kind comes
 // first, so the names find it.
-[[maybe_unused]] const bool s_listed =
+[[maybe_unused]] const bool s_commandConditionDefinitionListed =
     (pliCommandConditionDefinition::add(pliCommandCondition_Quest_State::s_definition, "Quest_State"),
      pliCommandConditionDefinition::add(pliCommandCondition_Counter::s_definition, "Counter"),
      pliCommandConditionDefinition::add(pliCommandCondition_Never::s_definition, "Never"),
@@ -180,14 +180,15 @@ bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBa
      true);
 // The dictionary joins the module's static lists at load, so that the
 // library loading rebuilds it.
-[[maybe_unused]] const bool s_dictionaryListed = (pliCommandConditionDefinition::getList(), true);
+[[maybe_unused]] const bool s_commandConditionDefinitionDictionaryListed =
+    (pliCommandConditionDefinition::getList(), true);
 } // namespace
 
-gliLibInstanciableTypeNode* pliCommandConditionDefinition::getTypeNodes() { return s_head; }
+gliLibInstanciableTypeNode* pliCommandConditionDefinition::getTypeNodes() { return s_commandConditionDefinitionHead; }
 
 bool pliCommandConditionDefinition::add(pliCommandConditionDefinition& definition, const char* name)
 {
-    return gliLibInstanciableTypeNode::append(s_head, definition, name);
+    return gliLibInstanciableTypeNode::append(s_commandConditionDefinitionHead, definition, name);
 }
 
 pliCommandConditionDefinition::List& pliCommandConditionDefinition::getList()

@@ -10,7 +10,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_AreEnemiesCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                          const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_AreEnemies*>(element);
     return pliCommandCondition::checkWithCache(
@@ -18,7 +19,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_AreEnemies::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_AreEnemiesSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -26,16 +27,21 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
+void commandCondition_AreEnemiesCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
+{
+}
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_AreEnemies::s_definition);
+gliLibInstanciableEltDef s_commandCondition_AreEnemiesCallbacks(&commandCondition_AreEnemiesCopyKind,
+                                                                &commandCondition_AreEnemiesSerializeKind, nullptr,
+                                                                nullptr, &pliCommandCondition_AreEnemies::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_AreEnemies::s_definition(&pliCommandCondition_AreEnemies_Metadata::s_instance, &checkKind);
+    pliCommandCondition_AreEnemies::s_definition(&pliCommandCondition_AreEnemies_Metadata::s_instance,
+                                                 &commandCondition_AreEnemiesCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_AreEnemies, "areEnemies", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_AreEnemies, "areEnemies", &s_commandCondition_AreEnemiesCallbacks)
 
 bool pliCommandCondition_AreEnemies::test(const pliCommandCondition_AreEnemies& condition,
                                           const pliConditionContext& context, pliConditionCache* cache)

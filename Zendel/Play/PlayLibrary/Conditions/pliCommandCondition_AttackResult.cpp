@@ -15,7 +15,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_AttackResultCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                            const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_AttackResult*>(element);
     return pliCommandCondition::checkWithCache(
@@ -23,7 +24,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_AttackResult::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_AttackResultSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_AttackResult*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -33,21 +34,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_AttackResultCopyKind(const gliLibInstanciableElt* sourceElement,
+                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_AttackResult*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_AttackResult*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_AttackResult::s_definition);
+gliLibInstanciableEltDef s_commandCondition_AttackResultCallbacks(&commandCondition_AttackResultCopyKind,
+                                                                  &commandCondition_AttackResultSerializeKind, nullptr,
+                                                                  nullptr,
+                                                                  &pliCommandCondition_AttackResult::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_AttackResult::s_definition(&pliCommandCondition_AttackResult_Metadata::s_instance, &checkKind);
+    pliCommandCondition_AttackResult::s_definition(&pliCommandCondition_AttackResult_Metadata::s_instance,
+                                                   &commandCondition_AttackResultCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_AttackResult, "attackResult", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_AttackResult, "attackResult",
+                                  &s_commandCondition_AttackResultCallbacks)
 
 bool pliCommandCondition_AttackResult::test(const pliCommandCondition_AttackResult& condition,
                                             const pliConditionContext& context, pliConditionCache* cache)
@@ -67,14 +73,17 @@ bool pliCommandCondition_AttackResult::test(const pliCommandCondition_AttackResu
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ATTACKRESULT\\Value", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_AttackResult::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_AttackResult::value>, 0, 0, 0,
-                            pliLibEAttackResultTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_AttackResultProperty0("ATTACKRESULT\\Value", nullptr, gcoPropertyType::ENUM,
+                                                               false);
+gcoPropertyDescriptor* const s_commandCondition_AttackResultProperties[] = {&s_commandCondition_AttackResultProperty0};
+[[maybe_unused]] const bool s_commandCondition_AttackResultPropertiesReady =
+    (s_commandCondition_AttackResultProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_AttackResult::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_AttackResult::value>, 0, 0, 0,
+         pliLibEAttackResultTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_AttackResult",
-                                    &pliCommandCondition_AttackResult_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_AttackResultPropertyTable("pliCommandCondition_AttackResult",
+                                                                 &pliCommandCondition_AttackResult_Metadata::s_instance,
+                                                                 s_commandCondition_AttackResultProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_AttitudeCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                        const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Attitude*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_Attitude::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_AttitudeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Attitude*>(element);
     gcoArchiveVersion version(
@@ -33,7 +34,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_AttitudeCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Attitude*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Attitude*>(targetElement);
@@ -41,14 +42,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.type = source.type;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Attitude::s_definition);
+gliLibInstanciableEltDef s_commandCondition_AttitudeCallbacks(&commandCondition_AttitudeCopyKind,
+                                                              &commandCondition_AttitudeSerializeKind, nullptr, nullptr,
+                                                              &pliCommandCondition_Attitude::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Attitude::s_definition(&pliCommandCondition_Attitude_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Attitude::s_definition(&pliCommandCondition_Attitude_Metadata::s_instance,
+                                               &commandCondition_AttitudeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Attitude, "Attitude", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Attitude, "Attitude", &s_commandCondition_AttitudeCallbacks)
 
 bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& condition,
                                         const pliConditionContext& context, pliConditionCache* cache)
@@ -61,18 +64,21 @@ bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& cond
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ATTITUDE\\AttCharname", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ATTITUDE\\Attitude", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Attitude::charName>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Attitude::charName>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Attitude::type>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Attitude::type>, 0, 0, 0,
-                            pliLibEAttitudeTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_AttitudeProperty0("ATTITUDE\\AttCharname", nullptr, gcoPropertyType::TEXT,
+                                                           false);
+gcoPropertyDescriptor s_commandCondition_AttitudeProperty1("ATTITUDE\\Attitude", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_AttitudeProperties[] = {&s_commandCondition_AttitudeProperty0,
+                                                                        &s_commandCondition_AttitudeProperty1};
+[[maybe_unused]] const bool s_commandCondition_AttitudePropertiesReady =
+    (s_commandCondition_AttitudeProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Attitude::charName>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Attitude::charName>, 0, 0, 0, nullptr),
+     s_commandCondition_AttitudeProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Attitude::type>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Attitude::type>, 0, 0, 0, pliLibEAttitudeTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Attitude", &pliCommandCondition_Attitude_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable s_commandCondition_AttitudePropertyTable("pliCommandCondition_Attitude",
+                                                             &pliCommandCondition_Attitude_Metadata::s_instance,
+                                                             s_commandCondition_AttitudeProperties, 2);
 } // namespace
 } // namespace ZendelGame

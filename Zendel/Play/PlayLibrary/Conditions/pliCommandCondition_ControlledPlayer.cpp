@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_ControlledPlayerCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_ControlledPlayer*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_ControlledPlayer::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_ControlledPlayerSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_ControlledPlayer*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -32,22 +33,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_ControlledPlayerCopyKind(const gliLibInstanciableElt* sourceElement,
+                                               gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_ControlledPlayer*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_ControlledPlayer*>(targetElement);
     target.type = source.type;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_ControlledPlayer::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_ControlledPlayerCallbacks(&commandCondition_ControlledPlayerCopyKind,
+                                                 &commandCondition_ControlledPlayerSerializeKind, nullptr, nullptr,
+                                                 &pliCommandCondition_ControlledPlayer::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_ControlledPlayer::s_definition(&pliCommandCondition_ControlledPlayer_Metadata::s_instance,
-                                                       &checkKind);
+                                                       &commandCondition_ControlledPlayerCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ControlledPlayer, "ControlledPlayer", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ControlledPlayer, "ControlledPlayer",
+                                  &s_commandCondition_ControlledPlayerCallbacks)
 
 bool pliCommandCondition_ControlledPlayer::test(const pliCommandCondition_ControlledPlayer& condition,
                                                 const pliConditionContext& context, pliConditionCache* cache)
@@ -62,14 +67,19 @@ bool pliCommandCondition_ControlledPlayer::test(const pliCommandCondition_Contro
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("PLAYER\\ControlledPlayer", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ControlledPlayer::type>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ControlledPlayer::type>, 0, 0, 0,
-                            pliLibEPlayerTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_ControlledPlayerProperty0("PLAYER\\ControlledPlayer", nullptr,
+                                                                   gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_ControlledPlayerProperties[] = {
+    &s_commandCondition_ControlledPlayerProperty0};
+[[maybe_unused]] const bool s_commandCondition_ControlledPlayerPropertiesReady =
+    (s_commandCondition_ControlledPlayerProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_ControlledPlayer::type>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_ControlledPlayer::type>, 0, 0, 0,
+         pliLibEPlayerTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_ControlledPlayer",
-                                    &pliCommandCondition_ControlledPlayer_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_ControlledPlayerPropertyTable("pliCommandCondition_ControlledPlayer",
+                                                     &pliCommandCondition_ControlledPlayer_Metadata::s_instance,
+                                                     s_commandCondition_ControlledPlayerProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -9,7 +9,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_CounterCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                       const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Counter*>(element);
     return pliCommandCondition::checkWithCache(
@@ -17,7 +18,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_Counter::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_CounterSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Counter*>(element);
     gcoArchiveVersion version(
@@ -28,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_CounterCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Counter*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Counter*>(targetElement);
@@ -36,14 +37,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.count = source.count;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Counter::s_definition);
+gliLibInstanciableEltDef s_commandCondition_CounterCallbacks(&commandCondition_CounterCopyKind,
+                                                             &commandCondition_CounterSerializeKind, nullptr, nullptr,
+                                                             &pliCommandCondition_Counter::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Counter::s_definition(&pliCommandCondition_Counter_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Counter::s_definition(&pliCommandCondition_Counter_Metadata::s_instance,
+                                              &commandCondition_CounterCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Counter, "Counter", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Counter, "Counter", &s_commandCondition_CounterCallbacks)
 
 bool pliCommandCondition_Counter::test(const pliCommandCondition_Counter& condition, const pliConditionContext& context,
                                        pliConditionCache* cache)

@@ -17,7 +17,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_CurrentLevelCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                            const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_CurrentLevel*>(element);
     return pliCommandCondition::checkWithCache(
@@ -25,7 +26,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_CurrentLevel::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_CurrentLevelSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_CurrentLevel*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -35,21 +36,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_CurrentLevelCopyKind(const gliLibInstanciableElt* sourceElement,
+                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_CurrentLevel*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_CurrentLevel*>(targetElement);
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_CurrentLevel::s_definition);
+gliLibInstanciableEltDef s_commandCondition_CurrentLevelCallbacks(&commandCondition_CurrentLevelCopyKind,
+                                                                  &commandCondition_CurrentLevelSerializeKind, nullptr,
+                                                                  nullptr,
+                                                                  &pliCommandCondition_CurrentLevel::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_CurrentLevel::s_definition(&pliCommandCondition_CurrentLevel_Metadata::s_instance, &checkKind);
+    pliCommandCondition_CurrentLevel::s_definition(&pliCommandCondition_CurrentLevel_Metadata::s_instance,
+                                                   &commandCondition_CurrentLevelCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_CurrentLevel, "isCurrentLevel", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_CurrentLevel, "isCurrentLevel",
+                                  &s_commandCondition_CurrentLevelCallbacks)
 
 bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLevel& condition,
                                             const pliConditionContext& context, pliConditionCache* cache)
@@ -82,14 +88,16 @@ bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLev
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("Currentlevel\\LevelName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_CurrentLevel::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_CurrentLevel::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_CurrentLevelProperty0("Currentlevel\\LevelName", nullptr,
+                                                               gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_commandCondition_CurrentLevelProperties[] = {&s_commandCondition_CurrentLevelProperty0};
+[[maybe_unused]] const bool s_commandCondition_CurrentLevelPropertiesReady =
+    (s_commandCondition_CurrentLevelProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_CurrentLevel::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_CurrentLevel::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_CurrentLevel",
-                                    &pliCommandCondition_CurrentLevel_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_CurrentLevelPropertyTable("pliCommandCondition_CurrentLevel",
+                                                                 &pliCommandCondition_CurrentLevel_Metadata::s_instance,
+                                                                 s_commandCondition_CurrentLevelProperties, 1);
 } // namespace
 } // namespace ZendelGame

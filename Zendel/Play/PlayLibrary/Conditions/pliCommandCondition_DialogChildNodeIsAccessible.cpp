@@ -10,7 +10,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_DialogChildNodeIsAccessibleCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                           const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_DialogChildNodeIsAccessible*>(element);
     return pliCommandCondition::checkWithCache(
@@ -18,7 +19,8 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_DialogChildNodeIsAccessible::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_DialogChildNodeIsAccessibleSerializeKind(Zendel::zdiArchive& archive,
+                                                               gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -27,17 +29,22 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
+void commandCondition_DialogChildNodeIsAccessibleCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                          gliLibInstanciableElt* targetElement)
+{
+}
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_DialogChildNodeIsAccessible::s_definition);
+gliLibInstanciableEltDef s_commandCondition_DialogChildNodeIsAccessibleCallbacks(
+    &commandCondition_DialogChildNodeIsAccessibleCopyKind, &commandCondition_DialogChildNodeIsAccessibleSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_DialogChildNodeIsAccessible::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_DialogChildNodeIsAccessible::s_definition(
-    &pliCommandCondition_DialogChildNodeIsAccessible_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_DialogChildNodeIsAccessible_Metadata::s_instance,
+    &commandCondition_DialogChildNodeIsAccessibleCheckKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_DialogChildNodeIsAccessible, "isOneOfMyChildIsAccessible",
-                                  &s_callbacks)
+                                  &s_commandCondition_DialogChildNodeIsAccessibleCallbacks)
 
 bool pliCommandCondition_DialogChildNodeIsAccessible::test(
     const pliCommandCondition_DialogChildNodeIsAccessible& condition, const pliConditionContext& context,

@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_DifficultyCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                          const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Difficulty*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_Difficulty::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_DifficultySerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Difficulty*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -31,21 +32,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_DifficultyCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Difficulty*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Difficulty*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Difficulty::s_definition);
+gliLibInstanciableEltDef s_commandCondition_DifficultyCallbacks(&commandCondition_DifficultyCopyKind,
+                                                                &commandCondition_DifficultySerializeKind, nullptr,
+                                                                nullptr, &pliCommandCondition_Difficulty::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Difficulty::s_definition(&pliCommandCondition_Difficulty_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Difficulty::s_definition(&pliCommandCondition_Difficulty_Metadata::s_instance,
+                                                 &commandCondition_DifficultyCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Difficulty, "difficulty", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Difficulty, "difficulty", &s_commandCondition_DifficultyCallbacks)
 
 bool pliCommandCondition_Difficulty::test(const pliCommandCondition_Difficulty& condition,
                                           const pliConditionContext& context, pliConditionCache* cache)
@@ -57,14 +61,16 @@ bool pliCommandCondition_Difficulty::test(const pliCommandCondition_Difficulty& 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("GAMETYPE\\Difficulty", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Difficulty::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Difficulty::value>, 0, 0, 0,
-                            pliLibEDifficultyEnumDict),
+gcoPropertyDescriptor s_commandCondition_DifficultyProperty0("GAMETYPE\\Difficulty", nullptr, gcoPropertyType::ENUM,
+                                                             false);
+gcoPropertyDescriptor* const s_commandCondition_DifficultyProperties[] = {&s_commandCondition_DifficultyProperty0};
+[[maybe_unused]] const bool s_commandCondition_DifficultyPropertiesReady =
+    (s_commandCondition_DifficultyProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Difficulty::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Difficulty::value>, 0, 0, 0, pliLibEDifficultyEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Difficulty",
-                                    &pliCommandCondition_Difficulty_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_DifficultyPropertyTable("pliCommandCondition_Difficulty",
+                                                               &pliCommandCondition_Difficulty_Metadata::s_instance,
+                                                               s_commandCondition_DifficultyProperties, 1);
 } // namespace
 } // namespace ZendelGame

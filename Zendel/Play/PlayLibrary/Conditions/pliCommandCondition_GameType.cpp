@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_GameTypeCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                        const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_GameType*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_GameType::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_GameTypeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_GameType*>(element);
     gcoArchiveVersion version(
@@ -31,21 +32,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_GameTypeCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_GameType*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_GameType*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_GameType::s_definition);
+gliLibInstanciableEltDef s_commandCondition_GameTypeCallbacks(&commandCondition_GameTypeCopyKind,
+                                                              &commandCondition_GameTypeSerializeKind, nullptr, nullptr,
+                                                              &pliCommandCondition_GameType::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_GameType::s_definition(&pliCommandCondition_GameType_Metadata::s_instance, &checkKind);
+    pliCommandCondition_GameType::s_definition(&pliCommandCondition_GameType_Metadata::s_instance,
+                                               &commandCondition_GameTypeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_GameType, "gameType", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_GameType, "gameType", &s_commandCondition_GameTypeCallbacks)
 
 bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& condition,
                                         const pliConditionContext& context, pliConditionCache* cache)
@@ -57,14 +60,15 @@ bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& cond
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("GAMETYPE\\GameType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_GameType::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_GameType::value>, 0, 0, 0,
-                            pliLibEGameTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_GameTypeProperty0("GAMETYPE\\GameType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_GameTypeProperties[] = {&s_commandCondition_GameTypeProperty0};
+[[maybe_unused]] const bool s_commandCondition_GameTypePropertiesReady =
+    (s_commandCondition_GameTypeProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_GameType::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_GameType::value>, 0, 0, 0, pliLibEGameTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_GameType", &pliCommandCondition_GameType_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_commandCondition_GameTypePropertyTable("pliCommandCondition_GameType",
+                                                             &pliCommandCondition_GameType_Metadata::s_instance,
+                                                             s_commandCondition_GameTypeProperties, 1);
 } // namespace
 } // namespace ZendelGame

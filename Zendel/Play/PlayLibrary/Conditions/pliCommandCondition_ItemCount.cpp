@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_ItemCountCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                         const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_ItemCount*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_ItemCount::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_ItemCountSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_ItemCount*>(element);
     gcoArchiveVersion version(
@@ -35,7 +36,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_ItemCountCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_ItemCount*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_ItemCount*>(targetElement);
@@ -45,14 +47,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_ItemCount::s_definition);
+gliLibInstanciableEltDef s_commandCondition_ItemCountCallbacks(&commandCondition_ItemCountCopyKind,
+                                                               &commandCondition_ItemCountSerializeKind, nullptr,
+                                                               nullptr, &pliCommandCondition_ItemCount::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_ItemCount::s_definition(&pliCommandCondition_ItemCount_Metadata::s_instance, &checkKind);
+    pliCommandCondition_ItemCount::s_definition(&pliCommandCondition_ItemCount_Metadata::s_instance,
+                                                &commandCondition_ItemCountCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ItemCount, "itemCount", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ItemCount, "itemCount", &s_commandCondition_ItemCountCallbacks)
 
 bool pliCommandCondition_ItemCount::test(const pliCommandCondition_ItemCount& condition,
                                          const pliConditionContext& context, pliConditionCache* cache)
@@ -71,22 +75,29 @@ bool pliCommandCondition_ItemCount::test(const pliCommandCondition_ItemCount& co
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ItemCount\\itemId", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("ItemCount\\value", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("ItemCount\\min", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property3("ItemCount\\max", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_ItemCount::itemId>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_ItemCount::itemId>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::value>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::min>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::min>, 0, 0, 0, nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::max>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::max>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_ItemCountProperty0("ItemCount\\itemId", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_ItemCountProperty1("ItemCount\\value", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_ItemCountProperty2("ItemCount\\min", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_ItemCountProperty3("ItemCount\\max", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_ItemCountProperties[] = {
+    &s_commandCondition_ItemCountProperty0, &s_commandCondition_ItemCountProperty1,
+    &s_commandCondition_ItemCountProperty2, &s_commandCondition_ItemCountProperty3};
+[[maybe_unused]] const bool s_commandCondition_ItemCountPropertiesReady =
+    (s_commandCondition_ItemCountProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_ItemCount::itemId>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_ItemCount::itemId>, 0, 0, 0, nullptr),
+     s_commandCondition_ItemCountProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::value>, 0, 0, 0, nullptr),
+     s_commandCondition_ItemCountProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::min>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::min>, 0, 0, 0, nullptr),
+     s_commandCondition_ItemCountProperty3.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::max>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::max>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_ItemCount",
-                                    &pliCommandCondition_ItemCount_Metadata::s_instance, s_properties, 4);
+gcoLibPropertyTable s_commandCondition_ItemCountPropertyTable("pliCommandCondition_ItemCount",
+                                                              &pliCommandCondition_ItemCount_Metadata::s_instance,
+                                                              s_commandCondition_ItemCountProperties, 4);
 } // namespace
 } // namespace ZendelGame

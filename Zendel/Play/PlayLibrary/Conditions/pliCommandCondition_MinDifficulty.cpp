@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_MinDifficultyCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                             const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_MinDifficulty*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_MinDifficulty::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_MinDifficultySerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_MinDifficulty*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -31,22 +32,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_MinDifficultyCopyKind(const gliLibInstanciableElt* sourceElement,
+                                            gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_MinDifficulty*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_MinDifficulty*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_MinDifficulty::s_definition);
+gliLibInstanciableEltDef s_commandCondition_MinDifficultyCallbacks(&commandCondition_MinDifficultyCopyKind,
+                                                                   &commandCondition_MinDifficultySerializeKind,
+                                                                   nullptr, nullptr,
+                                                                   &pliCommandCondition_MinDifficulty::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_MinDifficulty::s_definition(&pliCommandCondition_MinDifficulty_Metadata::s_instance,
-                                                    &checkKind);
+                                                    &commandCondition_MinDifficultyCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_MinDifficulty, "minDifficulty", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_MinDifficulty, "minDifficulty",
+                                  &s_commandCondition_MinDifficultyCallbacks)
 
 bool pliCommandCondition_MinDifficulty::test(const pliCommandCondition_MinDifficulty& condition,
                                              const pliConditionContext& context, pliConditionCache* cache)
@@ -58,14 +63,19 @@ bool pliCommandCondition_MinDifficulty::test(const pliCommandCondition_MinDiffic
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("GAMETYPE\\MinDifficulty", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_MinDifficulty::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_MinDifficulty::value>, 0, 0, 0,
-                            pliLibEDifficultyEnumDict),
+gcoPropertyDescriptor s_commandCondition_MinDifficultyProperty0("GAMETYPE\\MinDifficulty", nullptr,
+                                                                gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_MinDifficultyProperties[] = {
+    &s_commandCondition_MinDifficultyProperty0};
+[[maybe_unused]] const bool s_commandCondition_MinDifficultyPropertiesReady =
+    (s_commandCondition_MinDifficultyProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_MinDifficulty::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_MinDifficulty::value>, 0, 0, 0,
+         pliLibEDifficultyEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_MinDifficulty",
-                                    &pliCommandCondition_MinDifficulty_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_MinDifficultyPropertyTable("pliCommandCondition_MinDifficulty",
+                                                  &pliCommandCondition_MinDifficulty_Metadata::s_instance,
+                                                  s_commandCondition_MinDifficultyProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -9,7 +9,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_NeverCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                     const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Never*>(element);
     return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Never::kCacheKeyMode,
@@ -17,7 +18,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                { return pliCommandCondition_Never::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_NeverSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -25,16 +26,18 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
+void commandCondition_NeverCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Never::s_definition);
+gliLibInstanciableEltDef s_commandCondition_NeverCallbacks(&commandCondition_NeverCopyKind,
+                                                           &commandCondition_NeverSerializeKind, nullptr, nullptr,
+                                                           &pliCommandCondition_Never::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Never::s_definition(&pliCommandCondition_Never_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Never::s_definition(&pliCommandCondition_Never_Metadata::s_instance,
+                                            &commandCondition_NeverCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Never, "Never", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Never, "Never", &s_commandCondition_NeverCallbacks)
 
 bool pliCommandCondition_Never::test(const pliCommandCondition_Never& condition, const pliConditionContext& context,
                                      pliConditionCache* cache)

@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_OnFightCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                       const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_OnFight*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_OnFight::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_OnFightSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_OnFight*>(element);
     gcoArchiveVersion version(
@@ -44,7 +45,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_OnFightCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_OnFight*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_OnFight*>(targetElement);
@@ -52,14 +53,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.validationType = source.validationType;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_OnFight::s_definition);
+gliLibInstanciableEltDef s_commandCondition_OnFightCallbacks(&commandCondition_OnFightCopyKind,
+                                                             &commandCondition_OnFightSerializeKind, nullptr, nullptr,
+                                                             &pliCommandCondition_OnFight::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_OnFight::s_definition(&pliCommandCondition_OnFight_Metadata::s_instance, &checkKind);
+    pliCommandCondition_OnFight::s_definition(&pliCommandCondition_OnFight_Metadata::s_instance,
+                                              &commandCondition_OnFightCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_OnFight, "OnFight", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_OnFight, "OnFight", &s_commandCondition_OnFightCallbacks)
 
 bool pliCommandCondition_OnFight::test(const pliCommandCondition_OnFight& condition, const pliConditionContext& context,
                                        pliConditionCache* cache)
@@ -72,18 +75,22 @@ bool pliCommandCondition_OnFight::test(const pliCommandCondition_OnFight& condit
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("FIGHT\\Targets", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property1("FIGHT\\ValidationType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::targets>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::targets>, 0, 0, 0,
-                            pliLibEFightTargetsEnumDict),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::validationType>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::validationType>, 0, 0, 0,
-                            pliLibEConditionValidationTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_OnFightProperty0("FIGHT\\Targets", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_OnFightProperty1("FIGHT\\ValidationType", nullptr, gcoPropertyType::ENUM,
+                                                          false);
+gcoPropertyDescriptor* const s_commandCondition_OnFightProperties[] = {&s_commandCondition_OnFightProperty0,
+                                                                       &s_commandCondition_OnFightProperty1};
+[[maybe_unused]] const bool s_commandCondition_OnFightPropertiesReady =
+    (s_commandCondition_OnFightProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::targets>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::targets>, 0, 0, 0, pliLibEFightTargetsEnumDict),
+     s_commandCondition_OnFightProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::validationType>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::validationType>, 0, 0, 0,
+         pliLibEConditionValidationTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_OnFight", &pliCommandCondition_OnFight_Metadata::s_instance,
-                                    s_properties, 2);
+gcoLibPropertyTable s_commandCondition_OnFightPropertyTable("pliCommandCondition_OnFight",
+                                                            &pliCommandCondition_OnFight_Metadata::s_instance,
+                                                            s_commandCondition_OnFightProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -18,7 +18,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_OnceCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                    const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Once*>(element);
     return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Once::kCacheKeyMode,
@@ -26,7 +27,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                { return pliCommandCondition_Once::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_OnceSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Once*>(element);
     gcoArchiveVersion version(
@@ -36,21 +37,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_OnceCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Once*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Once*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Once::s_definition);
+gliLibInstanciableEltDef s_commandCondition_OnceCallbacks(&commandCondition_OnceCopyKind,
+                                                          &commandCondition_OnceSerializeKind, nullptr, nullptr,
+                                                          &pliCommandCondition_Once::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Once::s_definition(&pliCommandCondition_Once_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Once::s_definition(&pliCommandCondition_Once_Metadata::s_instance,
+                                           &commandCondition_OnceCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Once, "Once", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Once, "Once", &s_commandCondition_OnceCallbacks)
 
 bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, const pliConditionContext& context,
                                     pliConditionCache* cache)
@@ -76,13 +79,15 @@ bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, c
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ONCE\\Once", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Once::value>,
-                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Once::value>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_OnceProperty0("ONCE\\Once", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_commandCondition_OnceProperties[] = {&s_commandCondition_OnceProperty0};
+[[maybe_unused]] const bool s_commandCondition_OncePropertiesReady =
+    (s_commandCondition_OnceProperty0.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Once::value>,
+                                                 &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Once::value>, 0,
+                                                 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Once", &pliCommandCondition_Once_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_commandCondition_OncePropertyTable("pliCommandCondition_Once",
+                                                         &pliCommandCondition_Once_Metadata::s_instance,
+                                                         s_commandCondition_OnceProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -11,12 +11,13 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition*, const pliConditionContext& context)
+bool commandCondition_PlayerLevelMinCheckKind(pliConditionCache* cache, const pliCommandCondition*,
+                                              const pliConditionContext& context)
 {
     return pliCommandCondition::checkWithCache(cache, context, 0, [] { return true; });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_PlayerLevelMinSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_PlayerLevelMin*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -26,34 +27,42 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_PlayerLevelMinCopyKind(const gliLibInstanciableElt* sourceElement,
+                                             gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_PlayerLevelMin*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_PlayerLevelMin*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_PlayerLevelMin::s_definition);
+gliLibInstanciableEltDef s_commandCondition_PlayerLevelMinCallbacks(&commandCondition_PlayerLevelMinCopyKind,
+                                                                    &commandCondition_PlayerLevelMinSerializeKind,
+                                                                    nullptr, nullptr,
+                                                                    &pliCommandCondition_PlayerLevelMin::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_PlayerLevelMin::s_definition(&pliCommandCondition_PlayerLevelMin_Metadata::s_instance,
-                                                     &checkKind);
+                                                     &commandCondition_PlayerLevelMinCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_PlayerLevelMin, "PlayerLevelMin", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_PlayerLevelMin, "PlayerLevelMin",
+                                  &s_commandCondition_PlayerLevelMinCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("PLAYER_LEVEL_MIN\\PlayerLevelMinValue", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_PlayerLevelMin::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_PlayerLevelMin::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_PlayerLevelMinProperty0("PLAYER_LEVEL_MIN\\PlayerLevelMinValue", nullptr,
+                                                                 gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_PlayerLevelMinProperties[] = {
+    &s_commandCondition_PlayerLevelMinProperty0};
+[[maybe_unused]] const bool s_commandCondition_PlayerLevelMinPropertiesReady =
+    (s_commandCondition_PlayerLevelMinProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_PlayerLevelMin::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_PlayerLevelMin::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_PlayerLevelMin",
-                                    &pliCommandCondition_PlayerLevelMin_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_PlayerLevelMinPropertyTable("pliCommandCondition_PlayerLevelMin",
+                                                   &pliCommandCondition_PlayerLevelMin_Metadata::s_instance,
+                                                   s_commandCondition_PlayerLevelMinProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_Quest_StateCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                           const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Quest_State*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_Quest_State::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Quest_StateSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Quest_State*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -33,7 +34,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Quest_StateCopyKind(const gliLibInstanciableElt* sourceElement,
+                                          gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Quest_State*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Quest_State*>(targetElement);
@@ -41,14 +43,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.state = source.state;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Quest_State::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Quest_StateCallbacks(&commandCondition_Quest_StateCopyKind,
+                                                                 &commandCondition_Quest_StateSerializeKind, nullptr,
+                                                                 nullptr,
+                                                                 &pliCommandCondition_Quest_State::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Quest_State::s_definition(&pliCommandCondition_Quest_State_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Quest_State::s_definition(&pliCommandCondition_Quest_State_Metadata::s_instance,
+                                                  &commandCondition_Quest_StateCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Quest_State, "Quest_State", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Quest_State, "Quest_State",
+                                  &s_commandCondition_Quest_StateCallbacks)
 
 bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State& condition,
                                            const pliConditionContext& context, pliConditionCache* cache)
@@ -61,18 +67,22 @@ bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("QUEST\\QuestName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("QUEST\\QuestState", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Quest_State::quest>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Quest_State::quest>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Quest_State::state>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Quest_State::state>, 0, 0, 0,
-                            pliLibEQuestStateEnumDict),
+gcoPropertyDescriptor s_commandCondition_Quest_StateProperty0("QUEST\\QuestName", nullptr, gcoPropertyType::TEXT,
+                                                              false);
+gcoPropertyDescriptor s_commandCondition_Quest_StateProperty1("QUEST\\QuestState", nullptr, gcoPropertyType::ENUM,
+                                                              false);
+gcoPropertyDescriptor* const s_commandCondition_Quest_StateProperties[] = {&s_commandCondition_Quest_StateProperty0,
+                                                                           &s_commandCondition_Quest_StateProperty1};
+[[maybe_unused]] const bool s_commandCondition_Quest_StatePropertiesReady =
+    (s_commandCondition_Quest_StateProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Quest_State::quest>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Quest_State::quest>, 0, 0, 0, nullptr),
+     s_commandCondition_Quest_StateProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Quest_State::state>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Quest_State::state>, 0, 0, 0, pliLibEQuestStateEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Quest_State",
-                                    &pliCommandCondition_Quest_State_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_commandCondition_Quest_StatePropertyTable("pliCommandCondition_Quest_State",
+                                                                &pliCommandCondition_Quest_State_Metadata::s_instance,
+                                                                s_commandCondition_Quest_StateProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_RandomChanceCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                            const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_RandomChance*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_RandomChance::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_RandomChanceSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_RandomChance*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -31,21 +32,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_RandomChanceCopyKind(const gliLibInstanciableElt* sourceElement,
+                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_RandomChance*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_RandomChance*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_RandomChance::s_definition);
+gliLibInstanciableEltDef s_commandCondition_RandomChanceCallbacks(&commandCondition_RandomChanceCopyKind,
+                                                                  &commandCondition_RandomChanceSerializeKind, nullptr,
+                                                                  nullptr,
+                                                                  &pliCommandCondition_RandomChance::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_RandomChance::s_definition(&pliCommandCondition_RandomChance_Metadata::s_instance, &checkKind);
+    pliCommandCondition_RandomChance::s_definition(&pliCommandCondition_RandomChance_Metadata::s_instance,
+                                                   &commandCondition_RandomChanceCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_RandomChance, "randomChance", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_RandomChance, "randomChance",
+                                  &s_commandCondition_RandomChanceCallbacks)
 
 bool pliCommandCondition_RandomChance::test(const pliCommandCondition_RandomChance& condition,
                                             const pliConditionContext& context, pliConditionCache* cache)
@@ -58,14 +64,16 @@ bool pliCommandCondition_RandomChance::test(const pliCommandCondition_RandomChan
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("RANDOMCHANCE\\RandomChanceValue", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_RandomChance::value>,
-                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_RandomChance::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_RandomChanceProperty0("RANDOMCHANCE\\RandomChanceValue", nullptr,
+                                                               gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_commandCondition_RandomChanceProperties[] = {&s_commandCondition_RandomChanceProperty0};
+[[maybe_unused]] const bool s_commandCondition_RandomChancePropertiesReady =
+    (s_commandCondition_RandomChanceProperty0.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliCommandCondition_RandomChance::value>,
+         &pliLibPropertyAccessor::setFloat<&pliCommandCondition_RandomChance::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_RandomChance",
-                                    &pliCommandCondition_RandomChance_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_RandomChancePropertyTable("pliCommandCondition_RandomChance",
+                                                                 &pliCommandCondition_RandomChance_Metadata::s_instance,
+                                                                 s_commandCondition_RandomChanceProperties, 1);
 } // namespace
 } // namespace ZendelGame

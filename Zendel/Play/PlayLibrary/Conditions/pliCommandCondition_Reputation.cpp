@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_ReputationCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                          const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Reputation*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_Reputation::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_ReputationSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Reputation*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -34,7 +35,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_ReputationCopyKind(const gliLibInstanciableElt* sourceElement,
+                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Reputation*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Reputation*>(targetElement);
@@ -43,14 +45,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Reputation::s_definition);
+gliLibInstanciableEltDef s_commandCondition_ReputationCallbacks(&commandCondition_ReputationCopyKind,
+                                                                &commandCondition_ReputationSerializeKind, nullptr,
+                                                                nullptr, &pliCommandCondition_Reputation::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Reputation::s_definition(&pliCommandCondition_Reputation_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Reputation::s_definition(&pliCommandCondition_Reputation_Metadata::s_instance,
+                                                 &commandCondition_ReputationCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Reputation, "Reputation", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Reputation, "Reputation", &s_commandCondition_ReputationCallbacks)
 
 bool pliCommandCondition_Reputation::test(const pliCommandCondition_Reputation& condition,
                                           const pliConditionContext& context, pliConditionCache* cache)
@@ -66,20 +70,28 @@ bool pliCommandCondition_Reputation::test(const pliCommandCondition_Reputation& 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("REPUTATION\\RepGroupName", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("REPUTATION\\MinValue", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_property2("REPUTATION\\MaxValue", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Reputation::groupName>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Reputation::groupName>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::min>,
-                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::min>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::max>,
-                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::max>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_ReputationProperty0("REPUTATION\\RepGroupName", nullptr, gcoPropertyType::TEXT,
+                                                             false);
+gcoPropertyDescriptor s_commandCondition_ReputationProperty1("REPUTATION\\MinValue", nullptr, gcoPropertyType::FLOAT,
+                                                             false);
+gcoPropertyDescriptor s_commandCondition_ReputationProperty2("REPUTATION\\MaxValue", nullptr, gcoPropertyType::FLOAT,
+                                                             false);
+gcoPropertyDescriptor* const s_commandCondition_ReputationProperties[] = {&s_commandCondition_ReputationProperty0,
+                                                                          &s_commandCondition_ReputationProperty1,
+                                                                          &s_commandCondition_ReputationProperty2};
+[[maybe_unused]] const bool s_commandCondition_ReputationPropertiesReady =
+    (s_commandCondition_ReputationProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Reputation::groupName>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Reputation::groupName>, 0, 0, 0, nullptr),
+     s_commandCondition_ReputationProperty1.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::min>,
+         &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::min>, 0, 0, 0, nullptr),
+     s_commandCondition_ReputationProperty2.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::max>,
+         &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::max>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Reputation",
-                                    &pliCommandCondition_Reputation_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_commandCondition_ReputationPropertyTable("pliCommandCondition_Reputation",
+                                                               &pliCommandCondition_Reputation_Metadata::s_instance,
+                                                               s_commandCondition_ReputationProperties, 3);
 } // namespace
 } // namespace ZendelGame

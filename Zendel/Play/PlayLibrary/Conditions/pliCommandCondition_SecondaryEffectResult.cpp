@@ -15,7 +15,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SecondaryEffectResultCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                     const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SecondaryEffectResult*>(element);
     return pliCommandCondition::checkWithCache(
@@ -23,7 +24,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_SecondaryEffectResult::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SecondaryEffectResultSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SecondaryEffectResult*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -34,21 +35,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SecondaryEffectResultCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                    gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SecondaryEffectResult*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SecondaryEffectResult*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SecondaryEffectResult::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SecondaryEffectResultCallbacks(
+    &commandCondition_SecondaryEffectResultCopyKind, &commandCondition_SecondaryEffectResultSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_SecondaryEffectResult::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SecondaryEffectResult::s_definition(
-    &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, &commandCondition_SecondaryEffectResultCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SecondaryEffectResult, "secondaryEffectResult", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SecondaryEffectResult, "secondaryEffectResult",
+                                  &s_commandCondition_SecondaryEffectResultCallbacks)
 
 bool pliCommandCondition_SecondaryEffectResult::test(const pliCommandCondition_SecondaryEffectResult& condition,
                                                      const pliConditionContext& context, pliConditionCache* cache)
@@ -79,14 +83,18 @@ bool pliCommandCondition_SecondaryEffectResult::test(const pliCommandCondition_S
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SECONDARYEFFECTRESULT\\SecondaryValue", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SecondaryEffectResult::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SecondaryEffectResult::value>, 0, 0, 0,
-                            pliLibESecondaryEffectResultTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_SecondaryEffectResultProperty0("SECONDARYEFFECTRESULT\\SecondaryValue",
+                                                                        nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_SecondaryEffectResultProperties[] = {
+    &s_commandCondition_SecondaryEffectResultProperty0};
+[[maybe_unused]] const bool s_commandCondition_SecondaryEffectResultPropertiesReady =
+    (s_commandCondition_SecondaryEffectResultProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SecondaryEffectResult::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SecondaryEffectResult::value>, 0, 0, 0,
+         pliLibESecondaryEffectResultTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SecondaryEffectResult",
-                                    &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_SecondaryEffectResultPropertyTable(
+    "pliCommandCondition_SecondaryEffectResult", &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance,
+    s_commandCondition_SecondaryEffectResultProperties, 1);
 } // namespace
 } // namespace ZendelGame

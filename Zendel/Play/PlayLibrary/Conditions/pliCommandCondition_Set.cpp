@@ -20,7 +20,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SetCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                   const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Set*>(element);
     return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Set::kCacheKeyMode,
@@ -28,7 +29,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                { return pliCommandCondition_Set::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SetSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Set*>(element);
     gcoArchiveVersion version(
@@ -41,7 +42,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SetCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Set*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Set*>(targetElement);
@@ -49,14 +50,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     pliCommandCondition_Set::cloneConditions(source, target);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &pliCommandCondition_Set::releaseConditions,
-                                     &pliCommandCondition_Set::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SetCallbacks(&commandCondition_SetCopyKind,
+                                                         &commandCondition_SetSerializeKind, nullptr,
+                                                         &pliCommandCondition_Set::releaseConditions,
+                                                         &pliCommandCondition_Set::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Set::s_definition(&pliCommandCondition_Set_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Set::s_definition(&pliCommandCondition_Set_Metadata::s_instance,
+                                          &commandCondition_SetCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Set, "conditionSet", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Set, "conditionSet", &s_commandCondition_SetCallbacks)
 
 bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
                                    pliConditionCache* cache)
@@ -98,18 +102,19 @@ bool pliCommandCondition_Set::failsWhateverTarget(const pliCommandCondition_Set&
 
 namespace
 {
-constexpr const char* kSource = "PlayLibrary\\pliCommandCondition_Set";
+constexpr const char* kCommandCondition_SetSource = "PlayLibrary\\pliCommandCondition_Set";
 // More stored conditions than this is not data a set can hold.
 constexpr uint32_t kMaxStoredConditions = 4096;
-constexpr const char* kTypePrefix = "pliCommandCondition_";
+constexpr const char* kCommandCondition_SetTypePrefix = "pliCommandCondition_";
 
-using Slot = CommonCore::zdLibPtr<pliCommandCondition>;
+using CommandCondition_SetSlot = CommonCore::zdLibPtr<pliCommandCondition>;
 
-Slot* allocateSlots(uint32_t count)
+CommandCondition_SetSlot* commandCondition_SetAllocateSlots(uint32_t count)
 {
-    auto* slots = static_cast<Slot*>(CommonCore::memoryAlloc(count * sizeof(Slot), kSource, __LINE__, nullptr));
+    auto* slots = static_cast<CommandCondition_SetSlot*>(CommonCore::memoryAlloc(
+        count * sizeof(CommandCondition_SetSlot), kCommandCondition_SetSource, __LINE__, nullptr));
     if (slots)
-        std::memset(slots, 0, count * sizeof(Slot));
+        std::memset(slots, 0, count * sizeof(CommandCondition_SetSlot));
     return slots;
 }
 
@@ -117,7 +122,7 @@ void destroyConditions(pliCommandCondition_Set& set)
 {
     for (uint32_t i = 0; i < set.conditions.getCount(); ++i)
         gliLibInstanciableElt::destroy(set.conditions[i]);
-    CommonCore::memoryFree(set.conditions.get(), kSource, __LINE__);
+    CommonCore::memoryFree(set.conditions.get(), kCommandCondition_SetSource, __LINE__);
     set.conditions.set(nullptr, 0);
 }
 } // namespace
@@ -135,7 +140,7 @@ void pliCommandCondition_Set::cloneConditions(const pliCommandCondition_Set& sou
     if (!path.isEntered())
         return;
     const uint32_t count = source.conditions.getCount();
-    Slot* slots = count ? allocateSlots(count) : nullptr;
+    CommandCondition_SetSlot* slots = count ? commandCondition_SetAllocateSlots(count) : nullptr;
     if (!slots)
         return;
     for (uint32_t i = 0; i < count; ++i)
@@ -168,7 +173,8 @@ void pliCommandCondition_Set::serializeConditions(Zendel::zdiArchive& archive, p
     if (!archive.serializeUInt(kKey, count) || count == 0)
         return;
     // The stored conditions replace the set's own, which are not kept.
-    Slot* slots = count <= kMaxStoredConditions ? allocateSlots(count) : nullptr;
+    CommandCondition_SetSlot* slots =
+        count <= kMaxStoredConditions ? commandCondition_SetAllocateSlots(count) : nullptr;
     if (!slots)
         return;
     destroyConditions(set);
@@ -188,8 +194,9 @@ int32_t pliCommandCondition_Set::getConditionKind(const pliCommandCondition_Set*
     if (!type)
         return 0;
     const char* typeName = type->getTypeName();
-    const size_t prefixLength = std::strlen(kTypePrefix);
-    const char* kindName = std::strncmp(typeName, kTypePrefix, prefixLength) == 0 ? typeName + prefixLength : "";
+    const size_t prefixLength = std::strlen(kCommandCondition_SetTypePrefix);
+    const char* kindName =
+        std::strncmp(typeName, kCommandCondition_SetTypePrefix, prefixLength) == 0 ? typeName + prefixLength : "";
     return pliCommandConditionDefinition::getList().getTypeValue(kindName);
 }
 
@@ -226,7 +233,7 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
             return true;
         }
         const uint32_t count = set->conditions.getCount();
-        Slot* slots = allocateSlots(count + 1);
+        CommandCondition_SetSlot* slots = commandCondition_SetAllocateSlots(count + 1);
         if (!slots)
         {
             gliLibInstanciableElt::destroy(created);
@@ -235,7 +242,7 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
         for (uint32_t i = 0; i < count; ++i)
             slots[i] = set->conditions.get()[i];
         slots[count].set(created);
-        CommonCore::memoryFree(set->conditions.get(), kSource, __LINE__);
+        CommonCore::memoryFree(set->conditions.get(), kCommandCondition_SetSource, __LINE__);
         set->conditions.set(slots, count + 1);
         return true;
     }
@@ -248,7 +255,7 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
             if (!set->conditions.get()[i].isNull())
                 ++kept;
         }
-        Slot* slots = kept ? allocateSlots(kept) : nullptr;
+        CommandCondition_SetSlot* slots = kept ? commandCondition_SetAllocateSlots(kept) : nullptr;
         if (kept && !slots)
             return true; // the cleared slot stays, as a null entry the tests skip
         uint32_t next = 0;
@@ -257,7 +264,7 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
             if (!set->conditions.get()[i].isNull())
                 slots[next++] = set->conditions.get()[i];
         }
-        CommonCore::memoryFree(set->conditions.get(), kSource, __LINE__);
+        CommonCore::memoryFree(set->conditions.get(), kCommandCondition_SetSource, __LINE__);
         set->conditions.set(slots, kept);
     }
     return true;
@@ -267,49 +274,59 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
 // conditions its kind (over the "Conditions" dictionary) and the condition.
 namespace
 {
-pliCommandCondition_Set& setOf(gcoGameObject** holder) { return *reinterpret_cast<pliCommandCondition_Set*>(*holder); }
-
-template <uint32_t Index> bool getKind(int32_t* out, gcoGameObject** holder, int32_t)
+pliCommandCondition_Set& commandCondition_SetSetOf(gcoGameObject** holder)
 {
-    *out = pliCommandCondition_Set::getConditionKind(&setOf(holder), Index);
+    return *reinterpret_cast<pliCommandCondition_Set*>(*holder);
+}
+
+template <uint32_t Index> bool commandCondition_SetGetKind(int32_t* out, gcoGameObject** holder, int32_t)
+{
+    *out = pliCommandCondition_Set::getConditionKind(&commandCondition_SetSetOf(holder), Index);
     return true;
 }
-template <uint32_t Index> bool setKind(gcoGameObject** holder, const int32_t* value, int32_t)
+template <uint32_t Index> bool commandCondition_SetSetKind(gcoGameObject** holder, const int32_t* value, int32_t)
 {
-    return pliCommandCondition_Set::setConditionKind(&setOf(holder), Index, *value);
+    return pliCommandCondition_Set::setConditionKind(&commandCondition_SetSetOf(holder), Index, *value);
 }
-template <uint32_t Index> bool getCondition(void** out, gcoGameObject** holder, int32_t)
+template <uint32_t Index> bool commandCondition_SetGetCondition(void** out, gcoGameObject** holder, int32_t)
 {
-    *out = setOf(holder).conditions.at(Index);
+    *out = commandCondition_SetSetOf(holder).conditions.at(Index);
     return true;
 }
 
 gcoPropertyDescriptor s_mode("SET\\Mode", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_kind0("SET\\ConditionType0", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_SetKind0("SET\\ConditionType0", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_condition0("SET\\Condition0", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind1("SET\\ConditionType1", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_SetKind1("SET\\ConditionType1", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_condition1("SET\\Condition1", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind2("SET\\ConditionType2", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_SetKind2("SET\\ConditionType2", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_condition2("SET\\Condition2", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor s_kind3("SET\\ConditionType3", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_SetKind3("SET\\ConditionType3", nullptr, gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor s_condition3("SET\\Condition3", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_mode,  &s_kind0,      &s_condition0, &s_kind1,     &s_condition1,
-                                               &s_kind2, &s_condition2, &s_kind3,      &s_condition3};
+gcoPropertyDescriptor* const s_commandCondition_SetProperties[] = {
+    &s_mode,       &s_commandCondition_SetKind0, &s_condition0, &s_commandCondition_SetKind1,
+    &s_condition1, &s_commandCondition_SetKind2, &s_condition2, &s_commandCondition_SetKind3,
+    &s_condition3};
 
-template <uint32_t Index> void initPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& condition)
+template <uint32_t Index>
+void commandCondition_SetInitPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& condition)
 {
-    kind.value.init(&getKind<Index>, &setKind<Index>, 0, 0, 0, pliCommandConditionDefinition::getList().getEntries());
-    condition.value.init(&getCondition<Index>, nullptr, 0, 0, 0, nullptr);
+    kind.value.init(&commandCondition_SetGetKind<Index>, &commandCondition_SetSetKind<Index>, 0, 0, 0,
+                    pliCommandConditionDefinition::getList().getEntries());
+    condition.value.init(&commandCondition_SetGetCondition<Index>, nullptr, 0, 0, 0, nullptr);
     condition.value.setReferenceType(pliCommandCondition::getStaticMetadata());
 }
 
-[[maybe_unused]] const bool s_propertiesReady =
+[[maybe_unused]] const bool s_commandCondition_SetPropertiesReady =
     (s_mode.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Set::mode>,
                        &pliLibPropertyAccessor::setInt<&pliCommandCondition_Set::mode>, 0, 0, 0,
                        pliLibEConditionValidationTypeEnumDict),
-     initPair<0>(s_kind0, s_condition0), initPair<1>(s_kind1, s_condition1), initPair<2>(s_kind2, s_condition2),
-     initPair<3>(s_kind3, s_condition3), true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Set", &pliCommandCondition_Set_Metadata::s_instance,
-                                    s_properties, 9);
+     commandCondition_SetInitPair<0>(s_commandCondition_SetKind0, s_condition0),
+     commandCondition_SetInitPair<1>(s_commandCondition_SetKind1, s_condition1),
+     commandCondition_SetInitPair<2>(s_commandCondition_SetKind2, s_condition2),
+     commandCondition_SetInitPair<3>(s_commandCondition_SetKind3, s_condition3), true);
+gcoLibPropertyTable s_commandCondition_SetPropertyTable("pliCommandCondition_Set",
+                                                        &pliCommandCondition_Set_Metadata::s_instance,
+                                                        s_commandCondition_SetProperties, 9);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillNameCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                         const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillName*>(element);
     return pliCommandCondition::checkWithCache(
@@ -22,7 +23,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_SkillName::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillNameSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillName*>(element);
     gcoArchiveVersion version(
@@ -32,21 +33,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillNameCopyKind(const gliLibInstanciableElt* sourceElement,
+                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillName*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillName*>(targetElement);
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillName::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SkillNameCallbacks(&commandCondition_SkillNameCopyKind,
+                                                               &commandCondition_SkillNameSerializeKind, nullptr,
+                                                               nullptr, &pliCommandCondition_SkillName::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_SkillName::s_definition(&pliCommandCondition_SkillName_Metadata::s_instance, &checkKind);
+    pliCommandCondition_SkillName::s_definition(&pliCommandCondition_SkillName_Metadata::s_instance,
+                                                &commandCondition_SkillNameCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillName, "skillName", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillName, "skillName", &s_commandCondition_SkillNameCallbacks)
 
 bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& condition,
                                          const pliConditionContext& context, pliConditionCache* cache)
@@ -65,13 +69,16 @@ bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& co
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILLNAME\\SkillNameValue", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillName::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillName::value>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_SkillNameProperty0("SKILLNAME\\SkillNameValue", nullptr, gcoPropertyType::TEXT,
+                                                            false);
+gcoPropertyDescriptor* const s_commandCondition_SkillNameProperties[] = {&s_commandCondition_SkillNameProperty0};
+[[maybe_unused]] const bool s_commandCondition_SkillNamePropertiesReady =
+    (s_commandCondition_SkillNameProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillName::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillName::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillName",
-                                    &pliCommandCondition_SkillName_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_SkillNamePropertyTable("pliCommandCondition_SkillName",
+                                                              &pliCommandCondition_SkillName_Metadata::s_instance,
+                                                              s_commandCondition_SkillNameProperties, 1);
 } // namespace
 } // namespace ZendelGame

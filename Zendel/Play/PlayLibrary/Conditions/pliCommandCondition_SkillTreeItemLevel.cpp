@@ -17,7 +17,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillTreeItemLevelCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                  const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevel*>(element);
     return pliCommandCondition::checkWithCache(
@@ -50,7 +51,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillTreeItemLevelSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevel*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -63,7 +64,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillTreeItemLevelCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                 gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillTreeItemLevel*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillTreeItemLevel*>(targetElement);
@@ -73,39 +75,50 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.levelMax = source.levelMax;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillTreeItemLevel::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_SkillTreeItemLevelCallbacks(&commandCondition_SkillTreeItemLevelCopyKind,
+                                                   &commandCondition_SkillTreeItemLevelSerializeKind, nullptr, nullptr,
+                                                   &pliCommandCondition_SkillTreeItemLevel::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_SkillTreeItemLevel::s_definition(&pliCommandCondition_SkillTreeItemLevel_Metadata::s_instance,
-                                                         &checkKind);
+                                                         &commandCondition_SkillTreeItemLevelCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel, "skillTreeItemLevel", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel, "skillTreeItemLevel",
+                                  &s_commandCondition_SkillTreeItemLevelCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL\\Id", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("SKILL_TREE_ITEM_LEVEL\\Level", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("SKILL_TREE_ITEM_LEVEL\\LevelMin", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property3("SKILL_TREE_ITEM_LEVEL\\LevelMax", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevel::idSkillTree>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevel::idSkillTree>, 0,
-                            0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::level>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::level>, 0, 0, 0,
-                            nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::levelMin>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::levelMin>, 0, 0, 0,
-                            nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::levelMax>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::levelMax>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevelProperty0("SKILL_TREE_ITEM_LEVEL\\Id", nullptr,
+                                                                     gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevelProperty1("SKILL_TREE_ITEM_LEVEL\\Level", nullptr,
+                                                                     gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevelProperty2("SKILL_TREE_ITEM_LEVEL\\LevelMin", nullptr,
+                                                                     gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevelProperty3("SKILL_TREE_ITEM_LEVEL\\LevelMax", nullptr,
+                                                                     gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_SkillTreeItemLevelProperties[] = {
+    &s_commandCondition_SkillTreeItemLevelProperty0, &s_commandCondition_SkillTreeItemLevelProperty1,
+    &s_commandCondition_SkillTreeItemLevelProperty2, &s_commandCondition_SkillTreeItemLevelProperty3};
+[[maybe_unused]] const bool s_commandCondition_SkillTreeItemLevelPropertiesReady =
+    (s_commandCondition_SkillTreeItemLevelProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevel::idSkillTree>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevel::idSkillTree>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevelProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::level>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::level>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevelProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::levelMin>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::levelMin>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevelProperty3.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel::levelMax>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel::levelMax>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreeItemLevel",
-                                    &pliCommandCondition_SkillTreeItemLevel_Metadata::s_instance, s_properties, 4);
+gcoLibPropertyTable
+    s_commandCondition_SkillTreeItemLevelPropertyTable("pliCommandCondition_SkillTreeItemLevel",
+                                                       &pliCommandCondition_SkillTreeItemLevel_Metadata::s_instance,
+                                                       s_commandCondition_SkillTreeItemLevelProperties, 4);
 } // namespace
 } // namespace ZendelGame

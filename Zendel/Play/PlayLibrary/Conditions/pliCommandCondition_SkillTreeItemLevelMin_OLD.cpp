@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillTreeItemLevelMin_OLDCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                         const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevelMin_OLD*>(element);
     return pliCommandCondition::checkWithCache(cache, context, 0,
@@ -30,7 +31,8 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillTreeItemLevelMin_OLDSerializeKind(Zendel::zdiArchive& archive,
+                                                             gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevelMin_OLD*>(element);
     gcoArchiveVersion version(
@@ -42,7 +44,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillTreeItemLevelMin_OLDCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                        gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillTreeItemLevelMin_OLD*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillTreeItemLevelMin_OLD*>(targetElement);
@@ -50,34 +53,41 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SkillTreeItemLevelMin_OLDCallbacks(
+    &commandCondition_SkillTreeItemLevelMin_OLDCopyKind, &commandCondition_SkillTreeItemLevelMin_OLDSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition(
-    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance,
+    &commandCondition_SkillTreeItemLevelMin_OLDCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevelMin_OLD, "SkillTreeItemLevelMin", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevelMin_OLD, "SkillTreeItemLevelMin",
+                                  &s_commandCondition_SkillTreeItemLevelMin_OLDCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinId", nullptr, gcoPropertyType::TEXT,
-                                  false);
-gcoPropertyDescriptor s_property1("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinValue", nullptr,
-                                  gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(
+gcoPropertyDescriptor
+    s_commandCondition_SkillTreeItemLevelMin_OLDProperty0("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinId", nullptr,
+                                                          gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor
+    s_commandCondition_SkillTreeItemLevelMin_OLDProperty1("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinValue",
+                                                          nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_SkillTreeItemLevelMin_OLDProperties[] = {
+    &s_commandCondition_SkillTreeItemLevelMin_OLDProperty0, &s_commandCondition_SkillTreeItemLevelMin_OLDProperty1};
+[[maybe_unused]] const bool s_commandCondition_SkillTreeItemLevelMin_OLDPropertiesReady =
+    (s_commandCondition_SkillTreeItemLevelMin_OLDProperty0.value.init(
          &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevelMin_OLD::idSkillTree>,
          &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevelMin_OLD::idSkillTree>, 0, 0, 0,
          nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>, 0,
-                            0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevelMin_OLDProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreeItemLevelMin_OLD",
-                                    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance, s_properties,
-                                    2);
+gcoLibPropertyTable s_commandCondition_SkillTreeItemLevelMin_OLDPropertyTable(
+    "pliCommandCondition_SkillTreeItemLevelMin_OLD",
+    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance,
+    s_commandCondition_SkillTreeItemLevelMin_OLDProperties, 2);
 } // namespace
 } // namespace ZendelGame

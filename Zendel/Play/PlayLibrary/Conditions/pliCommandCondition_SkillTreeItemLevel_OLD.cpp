@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillTreeItemLevel_OLDCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                      const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevel_OLD*>(element);
     return pliCommandCondition::checkWithCache(cache, context, 0,
@@ -35,7 +36,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillTreeItemLevel_OLDSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevel_OLD*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -47,7 +48,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillTreeItemLevel_OLDCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                     gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillTreeItemLevel_OLD*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillTreeItemLevel_OLD*>(targetElement);
@@ -56,34 +58,43 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillTreeItemLevel_OLD::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SkillTreeItemLevel_OLDCallbacks(
+    &commandCondition_SkillTreeItemLevel_OLDCopyKind, &commandCondition_SkillTreeItemLevel_OLDSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_SkillTreeItemLevel_OLD::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemLevel_OLD::s_definition(
-    &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance,
+    &commandCondition_SkillTreeItemLevel_OLDCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel_OLD, "SkillTreeItemLevel_OLD", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel_OLD, "SkillTreeItemLevel_OLD",
+                                  &s_commandCondition_SkillTreeItemLevel_OLDCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelId", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelMin", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelMax", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevel_OLD::idSkillTree>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevel_OLD::idSkillTree>,
-                            0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel_OLD::min>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel_OLD::min>, 0, 0, 0,
-                            nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel_OLD::max>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel_OLD::max>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevel_OLDProperty0("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelId",
+                                                                         nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevel_OLDProperty1("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelMin",
+                                                                         nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemLevel_OLDProperty2("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemLevelMax",
+                                                                         nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_SkillTreeItemLevel_OLDProperties[] = {
+    &s_commandCondition_SkillTreeItemLevel_OLDProperty0, &s_commandCondition_SkillTreeItemLevel_OLDProperty1,
+    &s_commandCondition_SkillTreeItemLevel_OLDProperty2};
+[[maybe_unused]] const bool s_commandCondition_SkillTreeItemLevel_OLDPropertiesReady =
+    (s_commandCondition_SkillTreeItemLevel_OLDProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevel_OLD::idSkillTree>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevel_OLD::idSkillTree>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevel_OLDProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel_OLD::min>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel_OLD::min>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreeItemLevel_OLDProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevel_OLD::max>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevel_OLD::max>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreeItemLevel_OLD",
-                                    &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_commandCondition_SkillTreeItemLevel_OLDPropertyTable(
+    "pliCommandCondition_SkillTreeItemLevel_OLD", &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance,
+    s_commandCondition_SkillTreeItemLevel_OLDProperties, 3);
 } // namespace
 } // namespace ZendelGame

@@ -14,7 +14,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillTreeItemUnlockedCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                     const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemUnlocked*>(element);
     return pliCommandCondition::checkWithCache(cache, context, 0,
@@ -30,7 +31,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
                                                });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillTreeItemUnlockedSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemUnlocked*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -40,33 +41,39 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillTreeItemUnlockedCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                    gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillTreeItemUnlocked*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillTreeItemUnlocked*>(targetElement);
     target.idSkillTree.assign(source.idSkillTree.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillTreeItemUnlocked::s_definition);
+gliLibInstanciableEltDef s_commandCondition_SkillTreeItemUnlockedCallbacks(
+    &commandCondition_SkillTreeItemUnlockedCopyKind, &commandCondition_SkillTreeItemUnlockedSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_SkillTreeItemUnlocked::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemUnlocked::s_definition(
-    &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance, &commandCondition_SkillTreeItemUnlockedCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemUnlocked, "SkillTreeItemUnlocked", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemUnlocked, "SkillTreeItemUnlocked",
+                                  &s_commandCondition_SkillTreeItemUnlockedCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemId", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemUnlocked::idSkillTree>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemUnlocked::idSkillTree>,
-                            0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_SkillTreeItemUnlockedProperty0("SKILL_TREE_ITEM_LEVEL\\SkillTreeItemId",
+                                                                        nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_commandCondition_SkillTreeItemUnlockedProperties[] = {
+    &s_commandCondition_SkillTreeItemUnlockedProperty0};
+[[maybe_unused]] const bool s_commandCondition_SkillTreeItemUnlockedPropertiesReady =
+    (s_commandCondition_SkillTreeItemUnlockedProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemUnlocked::idSkillTree>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemUnlocked::idSkillTree>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreeItemUnlocked",
-                                    &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_SkillTreeItemUnlockedPropertyTable(
+    "pliCommandCondition_SkillTreeItemUnlocked", &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance,
+    s_commandCondition_SkillTreeItemUnlockedProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -15,7 +15,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SkillTreePointsSpentCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                    const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillTreePointsSpent*>(element);
     return pliCommandCondition::checkWithCache(
@@ -35,7 +36,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SkillTreePointsSpentSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreePointsSpent*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -48,7 +49,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SkillTreePointsSpentCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                   gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SkillTreePointsSpent*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SkillTreePointsSpent*>(targetElement);
@@ -58,38 +60,50 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.pointsSpentMax = source.pointsSpentMax;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SkillTreePointsSpent::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_SkillTreePointsSpentCallbacks(&commandCondition_SkillTreePointsSpentCopyKind,
+                                                     &commandCondition_SkillTreePointsSpentSerializeKind, nullptr,
+                                                     nullptr, &pliCommandCondition_SkillTreePointsSpent::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreePointsSpent::s_definition(
-    &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance, &commandCondition_SkillTreePointsSpentCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreePointsSpent, "skillTreePointsSpent", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreePointsSpent, "skillTreePointsSpent",
+                                  &s_commandCondition_SkillTreePointsSpentCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL\\SkillTree", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property1("SKILL_TREE_POINTS_SPENT\\PointsSpent", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("SKILL_TREE_ITEM_LEVEL\\PointsSpentMin", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property3("SKILL_TREE_ITEM_LEVEL\\PointsSpentMax", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::skillTree>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::skillTree>, 0, 0,
-                            0, pliLibESkillTreeTypeEnumDict),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpent>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpent>, 0,
-                            0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMin>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMin>,
-                            0, 0, 0, nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMax>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMax>,
-                            0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_SkillTreePointsSpentProperty0("SKILL_TREE_ITEM_LEVEL\\SkillTree", nullptr,
+                                                                       gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreePointsSpentProperty1("SKILL_TREE_POINTS_SPENT\\PointsSpent", nullptr,
+                                                                       gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreePointsSpentProperty2("SKILL_TREE_ITEM_LEVEL\\PointsSpentMin", nullptr,
+                                                                       gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SkillTreePointsSpentProperty3("SKILL_TREE_ITEM_LEVEL\\PointsSpentMax", nullptr,
+                                                                       gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_SkillTreePointsSpentProperties[] = {
+    &s_commandCondition_SkillTreePointsSpentProperty0, &s_commandCondition_SkillTreePointsSpentProperty1,
+    &s_commandCondition_SkillTreePointsSpentProperty2, &s_commandCondition_SkillTreePointsSpentProperty3};
+[[maybe_unused]] const bool s_commandCondition_SkillTreePointsSpentPropertiesReady =
+    (s_commandCondition_SkillTreePointsSpentProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::skillTree>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::skillTree>, 0, 0, 0,
+         pliLibESkillTreeTypeEnumDict),
+     s_commandCondition_SkillTreePointsSpentProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpent>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpent>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreePointsSpentProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMin>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMin>, 0, 0, 0, nullptr),
+     s_commandCondition_SkillTreePointsSpentProperty3.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMax>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreePointsSpent::pointsSpentMax>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreePointsSpent",
-                                    &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance, s_properties, 4);
+gcoLibPropertyTable
+    s_commandCondition_SkillTreePointsSpentPropertyTable("pliCommandCondition_SkillTreePointsSpent",
+                                                         &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance,
+                                                         s_commandCondition_SkillTreePointsSpentProperties, 4);
 } // namespace
 } // namespace ZendelGame

@@ -15,7 +15,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_SquadMemberCountCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                                const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SquadMemberCount*>(element);
     return pliCommandCondition::checkWithCache(
@@ -23,7 +24,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_SquadMemberCount::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_SquadMemberCountSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SquadMemberCount*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -35,7 +36,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_SquadMemberCountCopyKind(const gliLibInstanciableElt* sourceElement,
+                                               gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_SquadMemberCount*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_SquadMemberCount*>(targetElement);
@@ -44,15 +46,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.countDeadMembers = source.countDeadMembers;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_SquadMemberCount::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_SquadMemberCountCallbacks(&commandCondition_SquadMemberCountCopyKind,
+                                                 &commandCondition_SquadMemberCountSerializeKind, nullptr, nullptr,
+                                                 &pliCommandCondition_SquadMemberCount::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_SquadMemberCount::s_definition(&pliCommandCondition_SquadMemberCount_Metadata::s_instance,
-                                                       &checkKind);
+                                                       &commandCondition_SquadMemberCountCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SquadMemberCount, "SquadMemberCount", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SquadMemberCount, "SquadMemberCount",
+                                  &s_commandCondition_SquadMemberCountCallbacks)
 
 bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadMemberCount& condition,
                                                 const pliConditionContext& context, pliConditionCache* cache)
@@ -75,22 +80,29 @@ bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadM
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SquadMemberCount\\count_min", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property1("SquadMemberCount\\count_max", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("SquadMemberCount\\countDeadMembers", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_min>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_min>, 0, 0, 0,
-                            nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_max>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_max>, 0, 0, 0,
-                            nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>,
-                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>,
-                            0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_SquadMemberCountProperty0("SquadMemberCount\\count_min", nullptr,
+                                                                   gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SquadMemberCountProperty1("SquadMemberCount\\count_max", nullptr,
+                                                                   gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_SquadMemberCountProperty2("SquadMemberCount\\countDeadMembers", nullptr,
+                                                                   gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_commandCondition_SquadMemberCountProperties[] = {
+    &s_commandCondition_SquadMemberCountProperty0, &s_commandCondition_SquadMemberCountProperty1,
+    &s_commandCondition_SquadMemberCountProperty2};
+[[maybe_unused]] const bool s_commandCondition_SquadMemberCountPropertiesReady =
+    (s_commandCondition_SquadMemberCountProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_min>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_min>, 0, 0, 0, nullptr),
+     s_commandCondition_SquadMemberCountProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_max>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_max>, 0, 0, 0, nullptr),
+     s_commandCondition_SquadMemberCountProperty2.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>,
+         &pliLibPropertyAccessor::setFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_SquadMemberCount",
-                                    &pliCommandCondition_SquadMemberCount_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable
+    s_commandCondition_SquadMemberCountPropertyTable("pliCommandCondition_SquadMemberCount",
+                                                     &pliCommandCondition_SquadMemberCount_Metadata::s_instance,
+                                                     s_commandCondition_SquadMemberCountProperties, 3);
 } // namespace
 } // namespace ZendelGame

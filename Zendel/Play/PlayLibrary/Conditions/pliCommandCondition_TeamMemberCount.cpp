@@ -13,7 +13,8 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+bool commandCondition_TeamMemberCountCheckKind(pliConditionCache* cache, const pliCommandCondition* element,
+                                               const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_TeamMemberCount*>(element);
     return pliCommandCondition::checkWithCache(
@@ -21,7 +22,7 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
         [&] { return pliCommandCondition_TeamMemberCount::test(condition, context, cache); });
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_TeamMemberCountSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_TeamMemberCount*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -31,22 +32,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_TeamMemberCountCopyKind(const gliLibInstanciableElt* sourceElement,
+                                              gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_TeamMemberCount*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_TeamMemberCount*>(targetElement);
     target.count = source.count;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_TeamMemberCount::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_TeamMemberCountCallbacks(&commandCondition_TeamMemberCountCopyKind,
+                                                &commandCondition_TeamMemberCountSerializeKind, nullptr, nullptr,
+                                                &pliCommandCondition_TeamMemberCount::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_TeamMemberCount::s_definition(&pliCommandCondition_TeamMemberCount_Metadata::s_instance,
-                                                      &checkKind);
+                                                      &commandCondition_TeamMemberCountCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_TeamMemberCount, "TeamMemberCount", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_TeamMemberCount, "TeamMemberCount",
+                                  &s_commandCondition_TeamMemberCountCallbacks)
 
 bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMemberCount& condition,
                                                const pliConditionContext& context, pliConditionCache* cache)
@@ -58,14 +63,18 @@ bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMem
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TEAMMEMBERCOUNT\\Count", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_TeamMemberCount::count>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_TeamMemberCount::count>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_TeamMemberCountProperty0("TEAMMEMBERCOUNT\\Count", nullptr,
+                                                                  gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_TeamMemberCountProperties[] = {
+    &s_commandCondition_TeamMemberCountProperty0};
+[[maybe_unused]] const bool s_commandCondition_TeamMemberCountPropertiesReady =
+    (s_commandCondition_TeamMemberCountProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_TeamMemberCount::count>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_TeamMemberCount::count>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_TeamMemberCount",
-                                    &pliCommandCondition_TeamMemberCount_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_TeamMemberCountPropertyTable("pliCommandCondition_TeamMemberCount",
+                                                    &pliCommandCondition_TeamMemberCount_Metadata::s_instance,
+                                                    s_commandCondition_TeamMemberCountProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -6,7 +6,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayLibrary\\pliConditionCache";
+constexpr const char* kConditionCacheSource = "PlayLibrary\\pliConditionCache";
 constexpr int32_t kInitialRoom = 20;
 } // namespace
 
@@ -16,21 +16,22 @@ pliConditionCache::pliConditionCache(bool enabled) : m_enabled(enabled)
         reserve(kInitialRoom);
 }
 
-pliConditionCache::~pliConditionCache() { CommonCore::memoryFree(m_entries, kSource, __LINE__); }
+pliConditionCache::~pliConditionCache() { CommonCore::memoryFree(m_entries, kConditionCacheSource, __LINE__); }
 
 bool pliConditionCache::reallocate(int32_t capacity, int32_t count)
 {
     pliConditionCacheEntry* entries = nullptr;
     if (capacity > 0)
     {
-        entries = static_cast<pliConditionCacheEntry*>(CommonCore::memoryAlloc(
-            static_cast<uint32_t>(capacity) * sizeof(pliConditionCacheEntry), kSource, __LINE__, nullptr));
+        entries = static_cast<pliConditionCacheEntry*>(
+            CommonCore::memoryAlloc(static_cast<uint32_t>(capacity) * sizeof(pliConditionCacheEntry),
+                                    kConditionCacheSource, __LINE__, nullptr));
         if (!entries)
             return false;
         for (int32_t i = 0; i < capacity; ++i)
             entries[i] = i < m_count && i < count ? m_entries[i] : pliConditionCacheEntry{};
     }
-    CommonCore::memoryFree(m_entries, kSource, __LINE__);
+    CommonCore::memoryFree(m_entries, kConditionCacheSource, __LINE__);
     m_entries = entries;
     m_capacity = capacity;
     m_count = count;

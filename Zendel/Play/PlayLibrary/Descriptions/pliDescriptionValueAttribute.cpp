@@ -14,8 +14,8 @@ ZD_LIB_DEFINE_TYPE(pliDescriptionValueAttribute, "attribute")
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueAttribute::getStaticMetadata(),
-                               &pliDescriptionValueAttribute::compute);
+pliDescriptionValueKind s_descriptionValueAttributeKind(pliDescriptionValueAttribute::getStaticMetadata(),
+                                                        &pliDescriptionValueAttribute::compute);
 
 // A bonus to the attribute `attribute`: its amount.
 int32_t getBonus(const pliEffect* effect, int32_t attribute, float& value)

@@ -14,8 +14,8 @@ ZD_LIB_DEFINE_TYPE(pliDescriptionValueCharacteristics, "charac")
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueCharacteristics::getStaticMetadata(),
-                               &pliDescriptionValueCharacteristics::compute);
+pliDescriptionValueKind s_descriptionValueCharacteristicsKind(pliDescriptionValueCharacteristics::getStaticMetadata(),
+                                                              &pliDescriptionValueCharacteristics::compute);
 
 // The factions' texts, from TECHNOMANS on.
 constexpr const char* kFactionTexts[] = {

@@ -18,7 +18,8 @@ ZD_LIB_DEFINE_TYPE(pliDescriptionValueEffect, "effect")
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueEffect::getStaticMetadata(), &pliDescriptionValueEffect::compute);
+pliDescriptionValueKind s_descriptionValueEffectKind(pliDescriptionValueEffect::getStaticMetadata(),
+                                                     &pliDescriptionValueEffect::compute);
 
 // Frames of 1/30 s to seconds; an endless (negative) duration stays as it is.
 int32_t getDuration(const pliEffect* effect, int32_t, float& value)

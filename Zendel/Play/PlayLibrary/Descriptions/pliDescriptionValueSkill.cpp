@@ -10,7 +10,8 @@ ZD_LIB_DEFINE_TYPE(pliDescriptionValueSkill, "skill")
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueSkill::getStaticMetadata(), &pliDescriptionValueSkill::compute);
+pliDescriptionValueKind s_descriptionValueSkillKind(pliDescriptionValueSkill::getStaticMetadata(),
+                                                    &pliDescriptionValueSkill::compute);
 
 // The value when it is positive, else no value.
 void setPositive(pliDescriptionValueResult* result, float value)

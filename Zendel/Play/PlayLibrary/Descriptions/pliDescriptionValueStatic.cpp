@@ -21,6 +21,7 @@ void pliDescriptionValueStatic::compute(const pliDescriptionValueBase* definitio
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueStatic::getStaticMetadata(), &pliDescriptionValueStatic::compute);
+pliDescriptionValueKind s_descriptionValueStaticKind(pliDescriptionValueStatic::getStaticMetadata(),
+                                                     &pliDescriptionValueStatic::compute);
 }
 } // namespace ZendelGame

@@ -16,7 +16,7 @@ void pliDescriptionValueStaticUnit::compute(const pliDescriptionValueBase* defin
 
 namespace
 {
-pliDescriptionValueKind s_kind(pliDescriptionValueStaticUnit::getStaticMetadata(),
-                               &pliDescriptionValueStaticUnit::compute);
+pliDescriptionValueKind s_descriptionValueStaticUnitKind(pliDescriptionValueStaticUnit::getStaticMetadata(),
+                                                         &pliDescriptionValueStaticUnit::compute);
 }
 } // namespace ZendelGame

@@ -15,7 +15,7 @@ namespace
 {
 // Speaker tags and actor names are written by hand in several tools: they
 // compare without regard to case.
-bool equalsNoCase(const char* a, const char* b)
+bool dialogEqualsNoCase(const char* a, const char* b)
 {
     if (!a || !b)
         return a == b;
@@ -27,7 +27,7 @@ bool equalsNoCase(const char* a, const char* b)
     return *a == *b;
 }
 
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool dialogIsEmpty(const char* text) { return !text || !text[0]; }
 } // namespace
 
 const pliDialogDescSpeaker* pliDialog::findSpeaker(const pliDialog* dialog, const char* tag)
@@ -37,7 +37,7 @@ const pliDialogDescSpeaker* pliDialog::findSpeaker(const pliDialog* dialog, cons
     const auto& speakers = dialog->description->speakers;
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
     {
-        if (equalsNoCase(speakers[i].tag.get(), tag))
+        if (dialogEqualsNoCase(speakers[i].tag.get(), tag))
             return &speakers[i];
     }
     return nullptr;
@@ -45,7 +45,7 @@ const pliDialogDescSpeaker* pliDialog::findSpeaker(const pliDialog* dialog, cons
 
 pgmGAcCharacter* pliDialog::findSpeakerCharacter(const char* tag, Zendel::zdiWorld* world, const pliDialog* dialog)
 {
-    if (isEmpty(tag))
+    if (dialogIsEmpty(tag))
         return nullptr;
     const pliDialogDescSpeaker* speaker = findSpeaker(dialog, tag);
     if (!speaker)
@@ -56,14 +56,14 @@ pgmGAcCharacter* pliDialog::findSpeakerCharacter(const char* tag, Zendel::zdiWor
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(it.get());
         if (!character || !character->isEnabled())
             continue;
-        if (!isEmpty(instance))
+        if (!dialogIsEmpty(instance))
         {
-            if (equalsNoCase(character->getName(), instance))
+            if (dialogEqualsNoCase(character->getName(), instance))
                 return character;
             continue;
         }
         const pliCharacter* definition = character->getCharacterElement();
-        if (definition && equalsNoCase(definition->getTag(), speaker->tag.get()))
+        if (definition && dialogEqualsNoCase(definition->getTag(), speaker->tag.get()))
             return character;
     }
     return nullptr;

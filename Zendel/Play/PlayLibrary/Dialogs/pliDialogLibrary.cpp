@@ -30,7 +30,7 @@ ZD_LIB_DEFINE_TYPE(pliDialogLibrary, "pliDialogLibrary")
 
 namespace
 {
-bool isEmpty(const char* text) { return !text || !text[0]; }
+bool dialogLibraryIsEmpty(const char* text) { return !text || !text[0]; }
 
 // The dialogues a collection is inside of, innermost last. A dialogue on
 // the chain is not entered again, which ends circles of launches; the bound
@@ -95,7 +95,7 @@ void addBankOf(CommonCore::zdResourceHandler& handler, const char* file)
 {
     char base[256];
     char bank[264];
-    if (isEmpty(file) || !CommonCore::zdStringUtil::getFileNameWithoutExtension(file, base, sizeof base))
+    if (dialogLibraryIsEmpty(file) || !CommonCore::zdStringUtil::getFileNameWithoutExtension(file, base, sizeof base))
         return;
     if (std::snprintf(bank, sizeof bank, "%s.pgz", base) > 0)
         handler.addResource(bank);
@@ -107,7 +107,7 @@ void visitDialogNode(CommonCore::zdResourceHandler& handler, const pliDialogNode
 void visitLaunchedDialog(CommonCore::zdResourceHandler& handler, const char* characterName, const char* dialogName,
                          const pliDialog* root, VisitChain& chain)
 {
-    if (isEmpty(characterName) || isEmpty(dialogName))
+    if (dialogLibraryIsEmpty(characterName) || dialogLibraryIsEmpty(dialogName))
         return;
     const pliDialog* launched = pliDialogLibrary::findDialog(characterName, dialogName);
     if (!launched || launched == root || !chain.push(launched))
@@ -148,7 +148,7 @@ void collectActions(CommonCore::zdResourceHandler& handler, const pliGameActor* 
 {
     for (const char* action : actions)
     {
-        if (!isEmpty(action))
+        if (!dialogLibraryIsEmpty(action))
             pliActionLibrary::collectActionResources(handler, definition, action);
     }
 }
@@ -160,7 +160,7 @@ void visitSpeakerNode(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* 
         return;
     // The stage's cutscene, at every node like the speakers' actions.
     const char* stage = dialog->description->stageFile.get();
-    if (!isEmpty(stage))
+    if (!dialogLibraryIsEmpty(stage))
         gciCutMiscHelper::collectCutsceneResources(&handler, world, stage);
     const auto& speakers = dialog->description->speakers;
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
@@ -172,7 +172,7 @@ void visitSpeakerNode(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* 
     }
     if (const pliDialogNodeText* line = pliDialogNodeText::fromNode(node))
     {
-        if (!isEmpty(line->cutscene.get()))
+        if (!dialogLibraryIsEmpty(line->cutscene.get()))
             gciCutMiscHelper::collectCutsceneResources(&handler, world, line->cutscene.get());
         for (uint32_t i = 0; i < line->actions.getCount(); ++i)
         {
@@ -207,7 +207,7 @@ void collectSpeakers(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* w
     pliDialogLibrary::getVoiceBankFileName(characterName, dialogName, bank);
     Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
     const char* bankName = bank;
-    if (!isEmpty(bankName) && resources && resources->fileExists(bankName))
+    if (!dialogLibraryIsEmpty(bankName) && resources && resources->fileExists(bankName))
         handler.addResource(bankName);
 }
 
@@ -225,7 +225,7 @@ void prepareVoiceEvents(Zendel::zdiZendelInterface& host, const char* bank, cons
     const bool offered = node->isKindOf(pliDialogNodeAlternative::getStaticMetadata()) ||
                          node->isKindOf(pliDialogNodeProposition::getStaticMetadata());
     bool found = false;
-    if (offered && !isEmpty(text) && host.getLocalizedText(text, found) && found)
+    if (offered && !dialogLibraryIsEmpty(text) && host.getLocalizedText(text, found) && found)
         host.hasSoundEvent(bank, text + 1);
     for (uint32_t i = 0; i < node->getChildCount(); ++i)
         prepareVoiceEvents(host, bank, node->getChild(i), depth + 1);
@@ -250,7 +250,7 @@ pliDialogLibrary* pliDialogLibrary::getLoaded()
 
 pliDialogCharacter* pliDialogLibrary::findCharacter(const char* characterName)
 {
-    pliDialogLibrary* library = isEmpty(characterName) ? nullptr : getLoaded();
+    pliDialogLibrary* library = dialogLibraryIsEmpty(characterName) ? nullptr : getLoaded();
     return library ? library->characters.findRecord(characterName) : nullptr;
 }
 
@@ -267,7 +267,7 @@ int32_t pliDialogLibrary::getDialogType(const char* characterName, const char* d
 
 pliGameActor* pliDialogLibrary::findSpeakerDefinition(Zendel::zdiWorld* world, const char* tag, const char* instance)
 {
-    if (isEmpty(instance))
+    if (dialogLibraryIsEmpty(instance))
         return pliGameActor::findByName(tag);
     // The spawn that names its actor so decides, even without definition.
     for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCharacter::s_classDefinition); it.get(); it.next())
@@ -291,7 +291,7 @@ pliGameActor* pliDialogLibrary::findSpeakerDefinition(Zendel::zdiWorld* world, c
     }
     if (pliGameActor* definition = pliGameActor::findByName(instance))
         return definition;
-    return isEmpty(tag) ? nullptr : pliGameActor::findByName(tag);
+    return dialogLibraryIsEmpty(tag) ? nullptr : pliGameActor::findByName(tag);
 }
 
 void pliDialogLibrary::getVoiceBankFileName(const char* characterName, const char* dialogName,
@@ -342,7 +342,7 @@ void pliDialogLibrary::prepareAllVoiceEvents()
             CommonCore::zdFileName bank;
             getVoiceBankFileName(character.getName(), dialog.getName(), bank);
             const char* bankName = bank;
-            if (isEmpty(bankName) || !resources->fileExists(bankName))
+            if (dialogLibraryIsEmpty(bankName) || !resources->fileExists(bankName))
                 continue;
             for (uint32_t i = 0; i < dialog.getChildCount(); ++i)
                 prepareVoiceEvents(*host, bankName, dialog.getChild(i), 0);

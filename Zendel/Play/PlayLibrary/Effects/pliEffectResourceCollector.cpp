@@ -24,19 +24,23 @@ const pliEffect* asKind(const pliEffect* effect, CommonCore::zdLibElementMetadat
     return effect->isKindOf(kind) ? effect : nullptr;
 }
 
-const char* orEmpty(const char* text) { return text ? text : ""; }
+const char* effectResourceCollectorOrEmpty(const char* text) { return text ? text : ""; }
 } // namespace
 
 uint32_t pliEffectResourceCollector::visit(const pliEffect* effect)
 {
     if (auto* attached = asKind(effect, pliEffectAttached::getStaticMetadata()))
-        m_handler.addResource(orEmpty(static_cast<const pliEffectAttached*>(attached)->filename));
+        m_handler.addResource(
+            effectResourceCollectorOrEmpty(static_cast<const pliEffectAttached*>(attached)->filename));
     else if (auto* lightning = asKind(effect, pliEffectLightningSystem::getStaticMetadata()))
-        m_handler.addResource(orEmpty(static_cast<const pliEffectLightningSystem*>(lightning)->filename));
+        m_handler.addResource(
+            effectResourceCollectorOrEmpty(static_cast<const pliEffectLightningSystem*>(lightning)->filename));
     else if (auto* cutscene = asKind(effect, pliEffectLaunchCutscene::getStaticMetadata()))
-        m_handler.addResource(orEmpty(static_cast<const pliEffectLaunchCutscene*>(cutscene)->fileName));
+        m_handler.addResource(
+            effectResourceCollectorOrEmpty(static_cast<const pliEffectLaunchCutscene*>(cutscene)->fileName));
     else if (auto* projectile = asKind(effect, pliEffectProjectile::getStaticMetadata()))
-        m_handler.addResource(orEmpty(static_cast<const pliEffectProjectile*>(projectile)->filename));
+        m_handler.addResource(
+            effectResourceCollectorOrEmpty(static_cast<const pliEffectProjectile*>(projectile)->filename));
     else if (auto* creation = asKind(effect, pliEffectCreateGameActor::getStaticMetadata()))
         addGameActor(static_cast<const pliEffectCreateGameActor*>(creation)->actorTag);
     return kDescend | kNext;

@@ -10,13 +10,14 @@ ZD_LIB_DEFINE_TYPE(pliEquipmentBoneAttachment, "model")
 
 namespace
 {
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kEquipmentBoneAttachmentDegreesToRadians = 0.017453292f;
 }
 
 CommonCore::zdMatrix44 pliEquipmentBoneAttachment::getLocalTransform() const
 {
     CommonCore::zdMatrix44 rotationRows = pgmMatrixFromEulerAngles(
-        rotation.x * kDegreesToRadians, rotation.y * kDegreesToRadians, rotation.z * kDegreesToRadians);
+        rotation.x * kEquipmentBoneAttachmentDegreesToRadians, rotation.y * kEquipmentBoneAttachmentDegreesToRadians,
+        rotation.z * kEquipmentBoneAttachmentDegreesToRadians);
     return CommonCore::zdMatrix44::fromRotationAndPosition(rotationRows, {translation.x, translation.y, translation.z});
 }
 

@@ -27,7 +27,7 @@ pliLoot* pliLootLibrary::findLoot(const char* id)
 namespace
 {
 // A number as a decimal wide text ("%d"), at most 15 characters.
-void appendNumber(CommonCore::zdUniString& out, int32_t value)
+void lootLibraryAppendNumber(CommonCore::zdUniString& out, int32_t value)
 {
     char digits[16];
     int n = snprintf(digits, sizeof(digits), "%d", value);
@@ -67,7 +67,7 @@ void pliLootLibrary::buildLootText(const char* id, CommonCore::zdUniString& out)
         CommonCore::zdVector<CommonCore::zdUniString> values;
         values.reserve(20);
         CommonCore::zdUniString amount;
-        appendNumber(amount, int32_t(uint32_t(loot->experience)));
+        lootLibraryAppendNumber(amount, int32_t(uint32_t(loot->experience)));
         values.pushBack(amount);
         puiReplaceValueTags(line, values);
         out.append(line);
@@ -85,7 +85,7 @@ void pliLootLibrary::buildLootText(const char* id, CommonCore::zdUniString& out)
         }
         appendLocalized(out, pliItemDesc::getPublicNameKey(pliItemLibrary::findItem(itemId)));
         out.append(u" (");
-        appendNumber(out, int32_t(uint32_t(item.count)));
+        lootLibraryAppendNumber(out, int32_t(uint32_t(item.count)));
         out.append(u")\n");
     }
 
@@ -94,7 +94,7 @@ void pliLootLibrary::buildLootText(const char* id, CommonCore::zdUniString& out)
         CommonCore::zdUniString line;
         gcoGetLocalizedText("#GUI_QUICK_INFO_LOOT_GOLD", line);
         line.append(u" : ");
-        appendNumber(line, int32_t(gold));
+        lootLibraryAppendNumber(line, int32_t(gold));
         out.append(line);
         out.append(u"\n");
     }

@@ -7,7 +7,7 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayLibrary\\pliQuestLibraryUniquenessChecker";
+constexpr const char* kQuestLibraryUniquenessCheckerSource = "PlayLibrary\\pliQuestLibraryUniquenessChecker";
 }
 
 pliQuestLibraryUniquenessChecker::~pliQuestLibraryUniquenessChecker()
@@ -19,7 +19,7 @@ pliQuestLibraryUniquenessChecker::~pliQuestLibraryUniquenessChecker()
             break;
         Entry* entry = it.current();
         m_names.erase(entry);
-        CommonCore::destroy(entry, kSource, __LINE__);
+        CommonCore::destroy(entry, kQuestLibraryUniquenessCheckerSource, __LINE__);
     }
 }
 
@@ -30,12 +30,12 @@ bool pliQuestLibraryUniquenessChecker::visit(const pliLibraryQuestElement* eleme
     const char* name = element->getName();
     if (!name || !name[0] || m_names.find(name))
         return false;
-    Entry* entry = CommonCore::create<Entry>(kSource, __LINE__, name, element);
+    Entry* entry = CommonCore::create<Entry>(kQuestLibraryUniquenessCheckerSource, __LINE__, name, element);
     if (!entry)
         return false;
     if (!m_names.insert(entry))
     {
-        CommonCore::destroy(entry, kSource, __LINE__);
+        CommonCore::destroy(entry, kQuestLibraryUniquenessCheckerSource, __LINE__);
         return false;
     }
     ++m_count;

@@ -59,7 +59,7 @@ void collectOfKind(const pliEffect* set, const CommonCore::zdLibElementMetadata*
 // Keeps the last stance effect of a tree in visiting order (parents before
 // children, indirections followed), descending everywhere. Without a
 // condition context every node's condition mask is 7, so the answers stand.
-class StanceEffectFinder final : public pliEffectVisitor
+class PliSkillStanceEffectFinder final : public pliEffectVisitor
 {
 public:
     uint32_t visit(const pliEffect* effect) override
@@ -228,7 +228,7 @@ pliSkillEffectStance* pliSkill::findStanceEffect(const pliSkill* skill)
         pliSkillEffectStance* found = nullptr;
         for (const pliAnimationInfo& animation : action->sequence)
         {
-            StanceEffectFinder finder;
+            PliSkillStanceEffectFinder finder;
             finder.walk(animationEffect(animation));
             if (finder.found())
                 found = finder.found();

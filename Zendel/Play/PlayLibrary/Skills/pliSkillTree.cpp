@@ -12,7 +12,7 @@ ZD_LIB_DEFINE_TYPE(pliSkillTree, "skillTree")
 namespace
 {
 // The id keys of dependent items are cut to this many characters.
-constexpr size_t kMaxKeyLength = 64;
+constexpr size_t kPliSkillTreeMaxKeyLength = 64;
 
 pliSkillTree::ConditionListCheck s_conditionListCheck = nullptr;
 
@@ -84,9 +84,9 @@ void pliSkillTree::collectDependentItems(const pliSkillTree* tree, const pliSkil
 {
     if (!tree || !item)
         return;
-    char key[kMaxKeyLength + 1];
+    char key[kPliSkillTreeMaxKeyLength + 1];
     const char* id = item->idSkillTree.c_str();
-    size_t length = std::min(std::strlen(id), kMaxKeyLength);
+    size_t length = std::min(std::strlen(id), kPliSkillTreeMaxKeyLength);
     std::memcpy(key, id, length);
     // Levels of one skill are numbered 1 to 3: their dependents name any of them.
     for (char digit : {'1', '2', '3'})

@@ -18,19 +18,21 @@ namespace ZendelGame
 {
 namespace
 {
-using Kind = pliCommandCondition_Targeted;
+using CommandCondition_TargetedKind = pliCommandCondition_Targeted;
 
 // The plain kind answers false through the cache frame, like the base type.
-bool checkKind(pliConditionCache* cache, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_TargetedCheckKind(pliConditionCache* cache, const pliCommandCondition* condition,
+                                        const pliConditionContext& context)
 {
     return pliCommandConditionCheckBase(cache, condition, context);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_TargetedSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
-    auto& record = *static_cast<Kind*>(element);
-    gcoArchiveVersion version(archive, 3,
-                              gliLibInstanciableElt::getSerialTypeName(archive, Kind::getStaticMetadata(), element));
+    auto& record = *static_cast<CommandCondition_TargetedKind*>(element);
+    gcoArchiveVersion version(
+        archive, 3,
+        gliLibInstanciableElt::getSerialTypeName(archive, CommandCondition_TargetedKind::getStaticMetadata(), element));
     const bool reading = archive.isReading();
     const uint32_t stored = version.getStoredVersion();
     pliCommandCondition::serializeFlag(archive, "onSelf", record.onSelf);
@@ -47,23 +49,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_TargetedCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
 {
-    const auto& source = *static_cast<const Kind*>(sourceElement);
-    auto& target = *static_cast<Kind*>(targetElement);
+    const auto& source = *static_cast<const CommandCondition_TargetedKind*>(sourceElement);
+    auto& target = *static_cast<CommandCondition_TargetedKind*>(targetElement);
     target.onSelf = source.onSelf;
     target.onTarget = source.onTarget;
     target.onMain = source.onMain;
     target.onNamed.assign(source.onNamed.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &Kind::s_definition);
+gliLibInstanciableEltDef s_commandCondition_TargetedCallbacks(&commandCondition_TargetedCopyKind,
+                                                              &commandCondition_TargetedSerializeKind, nullptr, nullptr,
+                                                              &CommandCondition_TargetedKind::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Targeted::s_definition(&pliCommandCondition_Targeted_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Targeted::s_definition(&pliCommandCondition_Targeted_Metadata::s_instance,
+                                               &commandCondition_TargetedCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted, "Targeted", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted, "Targeted", &s_commandCondition_TargetedCallbacks)
 
 gcoGameObject* pliCommandCondition_Targeted::resolve(const pliCommandCondition_Targeted& condition,
                                                      const pliConditionContext& context, int32_t selector)
@@ -100,7 +105,7 @@ bool pliCommandCondition_Targeted::checkTargets(const pliCommandCondition* condi
 {
     if (!condition || !test || !condition->isKindOf(getStaticMetadata()))
         return false;
-    const auto& targeted = *static_cast<const Kind*>(condition);
+    const auto& targeted = *static_cast<const CommandCondition_TargetedKind*>(condition);
     bool found = false;
     bool all = true;
     for (int32_t selector = SELF; selector < SELECTOR_COUNT; ++selector)
@@ -118,22 +123,29 @@ bool pliCommandCondition_Targeted::checkTargets(const pliCommandCondition* condi
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETED\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property1("TARGETED\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor s_property2("TARGETED\\OnNamed", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property3("TARGETED\\OnMain", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&Kind::onSelf>,
-                            &pliLibPropertyAccessor::setFlag<&Kind::onSelf>, 0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&Kind::onTarget>,
-                            &pliLibPropertyAccessor::setFlag<&Kind::onTarget>, 0, 0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getText<&Kind::onNamed>,
-                            &pliLibPropertyAccessor::setText<&Kind::onNamed>, 0, 0, 0, nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getFlag<&Kind::onMain>,
-                            &pliLibPropertyAccessor::setFlag<&Kind::onMain>, 0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_TargetedProperty0("TARGETED\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_commandCondition_TargetedProperty1("TARGETED\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_commandCondition_TargetedProperty2("TARGETED\\OnNamed", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_TargetedProperty3("TARGETED\\OnMain", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_commandCondition_TargetedProperties[] = {
+    &s_commandCondition_TargetedProperty0, &s_commandCondition_TargetedProperty1, &s_commandCondition_TargetedProperty2,
+    &s_commandCondition_TargetedProperty3};
+[[maybe_unused]] const bool s_commandCondition_TargetedPropertiesReady =
+    (s_commandCondition_TargetedProperty0.value.init(
+         &pliLibPropertyAccessor::getFlag<&CommandCondition_TargetedKind::onSelf>,
+         &pliLibPropertyAccessor::setFlag<&CommandCondition_TargetedKind::onSelf>, 0, 0, 0, nullptr),
+     s_commandCondition_TargetedProperty1.value.init(
+         &pliLibPropertyAccessor::getFlag<&CommandCondition_TargetedKind::onTarget>,
+         &pliLibPropertyAccessor::setFlag<&CommandCondition_TargetedKind::onTarget>, 0, 0, 0, nullptr),
+     s_commandCondition_TargetedProperty2.value.init(
+         &pliLibPropertyAccessor::getText<&CommandCondition_TargetedKind::onNamed>,
+         &pliLibPropertyAccessor::setText<&CommandCondition_TargetedKind::onNamed>, 0, 0, 0, nullptr),
+     s_commandCondition_TargetedProperty3.value.init(
+         &pliLibPropertyAccessor::getFlag<&CommandCondition_TargetedKind::onMain>,
+         &pliLibPropertyAccessor::setFlag<&CommandCondition_TargetedKind::onMain>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted", &pliCommandCondition_Targeted_Metadata::s_instance,
-                                    s_properties, 4);
+gcoLibPropertyTable s_commandCondition_TargetedPropertyTable("pliCommandCondition_Targeted",
+                                                             &pliCommandCondition_Targeted_Metadata::s_instance,
+                                                             s_commandCondition_TargetedProperties, 4);
 } // namespace
 } // namespace ZendelGame

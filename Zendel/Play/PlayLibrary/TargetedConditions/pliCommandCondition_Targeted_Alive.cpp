@@ -13,13 +13,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_AliveCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                              const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_Alive::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_AliveSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_Alive*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -29,22 +30,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_AliveCopyKind(const gliLibInstanciableElt* sourceElement,
+                                             gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_Alive*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_Alive*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Alive::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_AliveCallbacks(&commandCondition_Targeted_AliveCopyKind,
+                                                                    &commandCondition_Targeted_AliveSerializeKind,
+                                                                    nullptr, nullptr,
+                                                                    &pliCommandCondition_Targeted_Alive::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Alive::s_definition(&pliCommandCondition_Targeted_Alive_Metadata::s_instance,
-                                                     &checkKind, true);
+                                                     &commandCondition_Targeted_AliveCheckKind, true);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Alive, "alive", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Alive, "alive",
+                                  &s_commandCondition_Targeted_AliveCallbacks)
 
 bool pliCommandCondition_Targeted_Alive::testActor(const pliCommandCondition_Targeted& targeted,
                                                    const pliConditionContext& context, gcoGameObject* actor)
@@ -60,14 +65,18 @@ bool pliCommandCondition_Targeted_Alive::testActor(const pliCommandCondition_Tar
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDALIVE\\Alive", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_Alive::value>,
-                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_Alive::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_AliveProperty0("TARGETEDALIVE\\Alive", nullptr, gcoPropertyType::BOOL,
+                                                                 false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_AliveProperties[] = {
+    &s_commandCondition_Targeted_AliveProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_AlivePropertiesReady =
+    (s_commandCondition_Targeted_AliveProperty0.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_Alive::value>,
+         &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_Alive::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Alive",
-                                    &pliCommandCondition_Targeted_Alive_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_AlivePropertyTable("pliCommandCondition_Targeted_Alive",
+                                                   &pliCommandCondition_Targeted_Alive_Metadata::s_instance,
+                                                   s_commandCondition_Targeted_AliveProperties, 1);
 } // namespace
 } // namespace ZendelGame

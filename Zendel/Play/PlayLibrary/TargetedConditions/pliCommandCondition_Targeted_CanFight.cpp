@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_CanFightSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_CanFight*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -23,17 +23,21 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_CanFightCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_CanFight*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_CanFight*>(targetElement);
     target.checkConditions = source.checkConditions;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_CanFight::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_CanFightCallbacks(&commandCondition_Targeted_CanFightCopyKind,
+                                                  &commandCondition_Targeted_CanFightSerializeKind, nullptr, nullptr,
+                                                  &pliCommandCondition_Targeted_CanFight::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_CanFightCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                 const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_CanFight::testActor);
@@ -42,22 +46,27 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_CanFight::s_definition(&pliCommandCondition_Targeted_CanFight_Metadata::s_instance,
-                                                        &checkKind);
+                                                        &commandCondition_Targeted_CanFightCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CanFight, "canFight", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CanFight, "canFight",
+                                  &s_commandCondition_Targeted_CanFightCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETED_CANFIGHT\\CheckConditions", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_CanFight::checkConditions>,
-                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_CanFight::checkConditions>,
-                            0, 0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_CanFightProperty0("TARGETED_CANFIGHT\\CheckConditions", nullptr,
+                                                                    gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_CanFightProperties[] = {
+    &s_commandCondition_Targeted_CanFightProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_CanFightPropertiesReady =
+    (s_commandCondition_Targeted_CanFightProperty0.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_CanFight::checkConditions>,
+         &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_CanFight::checkConditions>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_CanFight",
-                                    &pliCommandCondition_Targeted_CanFight_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_CanFightPropertyTable("pliCommandCondition_Targeted_CanFight",
+                                                      &pliCommandCondition_Targeted_CanFight_Metadata::s_instance,
+                                                      s_commandCondition_Targeted_CanFightProperties, 1);
 } // namespace
 
 bool pliCommandCondition_Targeted_CanFight::testActor(const pliCommandCondition_Targeted& targeted,

@@ -13,13 +13,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_CharacterPointCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                       const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_CharacterPoint::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_CharacterPointSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_CharacterPoint*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -32,7 +33,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_CharacterPointCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                      gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_CharacterPoint*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_CharacterPoint*>(targetElement);
@@ -42,14 +44,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.percent = source.percent;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_CharacterPoint::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_CharacterPointCallbacks(
+    &commandCondition_Targeted_CharacterPointCopyKind, &commandCondition_Targeted_CharacterPointSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_CharacterPoint::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_CharacterPoint::s_definition(
-    &pliCommandCondition_Targeted_CharacterPoint_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_CharacterPoint_Metadata::s_instance,
+    &commandCondition_Targeted_CharacterPointCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CharacterPoint, "targetedCharacterPoint", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CharacterPoint, "targetedCharacterPoint",
+                                  &s_commandCondition_Targeted_CharacterPointCallbacks)
 
 bool pliCommandCondition_Targeted_CharacterPoint::testActor(const pliCommandCondition_Targeted& targeted,
                                                             const pliConditionContext& context, gcoGameObject* actor)
@@ -67,26 +72,35 @@ bool pliCommandCondition_Targeted_CharacterPoint::testActor(const pliCommandCond
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("CHARACTERPOINT\\Point", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property1("CHARACTERPOINT\\Comparator", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property2("CHARACTERPOINT\\Value", nullptr, gcoPropertyType::FLOAT, false);
-gcoPropertyDescriptor s_property3("CHARACTERPOINT\\Percent", nullptr, gcoPropertyType::BOOL, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_CharacterPoint::point>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_CharacterPoint::point>, 0, 0,
-                            0, pliLibECharacterPointEnumDict),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_CharacterPoint::comp>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_CharacterPoint::comp>, 0, 0,
-                            0, pliLibEComparatorTypeEnumDict),
-     s_property2.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_Targeted_CharacterPoint::value>,
-                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Targeted_CharacterPoint::value>, 0,
-                            0, 0, nullptr),
-     s_property3.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_CharacterPoint::percent>,
-                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_CharacterPoint::percent>, 0,
-                            0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_CharacterPointProperty0("CHARACTERPOINT\\Point", nullptr,
+                                                                          gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_CharacterPointProperty1("CHARACTERPOINT\\Comparator", nullptr,
+                                                                          gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_CharacterPointProperty2("CHARACTERPOINT\\Value", nullptr,
+                                                                          gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_CharacterPointProperty3("CHARACTERPOINT\\Percent", nullptr,
+                                                                          gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_CharacterPointProperties[] = {
+    &s_commandCondition_Targeted_CharacterPointProperty0, &s_commandCondition_Targeted_CharacterPointProperty1,
+    &s_commandCondition_Targeted_CharacterPointProperty2, &s_commandCondition_Targeted_CharacterPointProperty3};
+[[maybe_unused]] const bool s_commandCondition_Targeted_CharacterPointPropertiesReady =
+    (s_commandCondition_Targeted_CharacterPointProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_CharacterPoint::point>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_CharacterPoint::point>, 0, 0, 0,
+         pliLibECharacterPointEnumDict),
+     s_commandCondition_Targeted_CharacterPointProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_CharacterPoint::comp>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_CharacterPoint::comp>, 0, 0, 0,
+         pliLibEComparatorTypeEnumDict),
+     s_commandCondition_Targeted_CharacterPointProperty2.value.init(
+         &pliLibPropertyAccessor::getFloat<&pliCommandCondition_Targeted_CharacterPoint::value>,
+         &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Targeted_CharacterPoint::value>, 0, 0, 0, nullptr),
+     s_commandCondition_Targeted_CharacterPointProperty3.value.init(
+         &pliLibPropertyAccessor::getFlag<&pliCommandCondition_Targeted_CharacterPoint::percent>,
+         &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Targeted_CharacterPoint::percent>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_CharacterPoint",
-                                    &pliCommandCondition_Targeted_CharacterPoint_Metadata::s_instance, s_properties, 4);
+gcoLibPropertyTable s_commandCondition_Targeted_CharacterPointPropertyTable(
+    "pliCommandCondition_Targeted_CharacterPoint", &pliCommandCondition_Targeted_CharacterPoint_Metadata::s_instance,
+    s_commandCondition_Targeted_CharacterPointProperties, 4);
 } // namespace
 } // namespace ZendelGame

@@ -10,13 +10,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_ContainsLootCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                     const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_ContainsLoot::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_ContainsLootSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -26,20 +27,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_ContainsLootCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                    gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_ContainsLoot::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_ContainsLootCallbacks(
+    &commandCondition_Targeted_ContainsLootCopyKind, &commandCondition_Targeted_ContainsLootSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_ContainsLoot::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ContainsLoot::s_definition(
-    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, &commandCondition_Targeted_ContainsLootCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ContainsLoot, "containsLoot", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ContainsLoot, "containsLoot",
+                                  &s_commandCondition_Targeted_ContainsLootCallbacks)
 
 bool pliCommandCondition_Targeted_ContainsLoot::testActor(const pliCommandCondition_Targeted&,
                                                           const pliConditionContext&, gcoGameObject* actor)

@@ -16,13 +16,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_EquipmentTypeCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                      const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_EquipmentType::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_EquipmentTypeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_EquipmentType*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -33,7 +34,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_EquipmentTypeCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                     gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_EquipmentType*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_EquipmentType*>(targetElement);
@@ -41,14 +43,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.slot = source.slot;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_EquipmentType::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_EquipmentTypeCallbacks(
+    &commandCondition_Targeted_EquipmentTypeCopyKind, &commandCondition_Targeted_EquipmentTypeSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_EquipmentType::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentType::s_definition(
-    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance,
+    &commandCondition_Targeted_EquipmentTypeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentType, "equipmentType", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentType, "equipmentType",
+                                  &s_commandCondition_Targeted_EquipmentTypeCallbacks)
 
 bool pliCommandCondition_Targeted_EquipmentType::testActor(const pliCommandCondition_Targeted& targeted,
                                                            const pliConditionContext& context, gcoGameObject* actor)
@@ -75,18 +80,24 @@ bool pliCommandCondition_Targeted_EquipmentType::testActor(const pliCommandCondi
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDEQUIPMENTTYPE\\EquipmentType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property1("TARGETEDEQUIPMENTTYPE\\EquipmentSlot", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentType::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentType::value>, 0, 0,
-                            0, pliLibEEquipmentTypeEnumDict),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentType::slot>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentType::slot>, 0, 0, 0,
-                            pliLibEEquipmentSlotEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_EquipmentTypeProperty0("TARGETEDEQUIPMENTTYPE\\EquipmentType",
+                                                                         nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_EquipmentTypeProperty1("TARGETEDEQUIPMENTTYPE\\EquipmentSlot",
+                                                                         nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_EquipmentTypeProperties[] = {
+    &s_commandCondition_Targeted_EquipmentTypeProperty0, &s_commandCondition_Targeted_EquipmentTypeProperty1};
+[[maybe_unused]] const bool s_commandCondition_Targeted_EquipmentTypePropertiesReady =
+    (s_commandCondition_Targeted_EquipmentTypeProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentType::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentType::value>, 0, 0, 0,
+         pliLibEEquipmentTypeEnumDict),
+     s_commandCondition_Targeted_EquipmentTypeProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentType::slot>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentType::slot>, 0, 0, 0,
+         pliLibEEquipmentSlotEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_EquipmentType",
-                                    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable s_commandCondition_Targeted_EquipmentTypePropertyTable(
+    "pliCommandCondition_Targeted_EquipmentType", &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance,
+    s_commandCondition_Targeted_EquipmentTypeProperties, 2);
 } // namespace
 } // namespace ZendelGame

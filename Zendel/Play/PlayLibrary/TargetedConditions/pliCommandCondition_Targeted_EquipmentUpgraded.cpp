@@ -17,13 +17,15 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_EquipmentUpgradedCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                          const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_EquipmentUpgraded::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_EquipmentUpgradedSerializeKind(Zendel::zdiArchive& archive,
+                                                              gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_EquipmentUpgraded*>(element);
     gcoArchiveVersion version(
@@ -34,21 +36,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_EquipmentUpgradedCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_EquipmentUpgraded*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_EquipmentUpgraded*>(targetElement);
     target.slot = source.slot;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_EquipmentUpgraded::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_EquipmentUpgradedCallbacks(
+    &commandCondition_Targeted_EquipmentUpgradedCopyKind, &commandCondition_Targeted_EquipmentUpgradedSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_Targeted_EquipmentUpgraded::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentUpgraded::s_definition(
-    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance,
+    &commandCondition_Targeted_EquipmentUpgradedCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentUpgraded, "equipmentUpgraded", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentUpgraded, "equipmentUpgraded",
+                                  &s_commandCondition_Targeted_EquipmentUpgradedCallbacks)
 
 bool pliCommandCondition_Targeted_EquipmentUpgraded::testActor(const pliCommandCondition_Targeted& targeted,
                                                                const pliConditionContext& context, gcoGameObject* actor)
@@ -81,16 +87,20 @@ bool pliCommandCondition_Targeted_EquipmentUpgraded::testActor(const pliCommandC
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDEQUIPMENTUPGRADED\\EquipmentUpgradedSlot", nullptr, gcoPropertyType::ENUM,
-                                  false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentUpgraded::slot>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentUpgraded::slot>, 0,
-                            0, 0, pliLibEEquipmentSlotEnumDict),
+gcoPropertyDescriptor
+    s_commandCondition_Targeted_EquipmentUpgradedProperty0("TARGETEDEQUIPMENTUPGRADED\\EquipmentUpgradedSlot", nullptr,
+                                                           gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_EquipmentUpgradedProperties[] = {
+    &s_commandCondition_Targeted_EquipmentUpgradedProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_EquipmentUpgradedPropertiesReady =
+    (s_commandCondition_Targeted_EquipmentUpgradedProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_EquipmentUpgraded::slot>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_EquipmentUpgraded::slot>, 0, 0, 0,
+         pliLibEEquipmentSlotEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_EquipmentUpgraded",
-                                    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_commandCondition_Targeted_EquipmentUpgradedPropertyTable(
+    "pliCommandCondition_Targeted_EquipmentUpgraded",
+    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance,
+    s_commandCondition_Targeted_EquipmentUpgradedProperties, 1);
 } // namespace
 } // namespace ZendelGame

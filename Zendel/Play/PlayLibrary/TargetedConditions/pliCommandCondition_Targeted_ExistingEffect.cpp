@@ -15,13 +15,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_ExistingEffectCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                       const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_ExistingEffect::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_ExistingEffectSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_ExistingEffect*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -33,7 +34,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_ExistingEffectCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                      gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_ExistingEffect*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_ExistingEffect*>(targetElement);
@@ -42,14 +44,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.countMax = source.countMax;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_ExistingEffect::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_ExistingEffectCallbacks(
+    &commandCondition_Targeted_ExistingEffectCopyKind, &commandCondition_Targeted_ExistingEffectSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_ExistingEffect::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ExistingEffect::s_definition(
-    &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance,
+    &commandCondition_Targeted_ExistingEffectCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ExistingEffect, "existingEffect", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ExistingEffect, "existingEffect",
+                                  &s_commandCondition_Targeted_ExistingEffectCallbacks)
 
 bool pliCommandCondition_Targeted_ExistingEffect::testActor(const pliCommandCondition_Targeted& targeted,
                                                             const pliConditionContext& context, gcoGameObject* actor)
@@ -67,22 +72,28 @@ bool pliCommandCondition_Targeted_ExistingEffect::testActor(const pliCommandCond
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDEXISTINGEFFECT\\IdEffect", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("TARGETEDEXISTINGEFFECT\\CountMin", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("TARGETEDEXISTINGEFFECT\\CountMax", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_ExistingEffect::id_effect>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_ExistingEffect::id_effect>,
-                            0, 0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_ExistingEffect::countMin>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_ExistingEffect::countMin>, 0,
-                            0, 0, nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_ExistingEffect::countMax>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_ExistingEffect::countMax>, 0,
-                            0, 0, nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_ExistingEffectProperty0("TARGETEDEXISTINGEFFECT\\IdEffect", nullptr,
+                                                                          gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_ExistingEffectProperty1("TARGETEDEXISTINGEFFECT\\CountMin", nullptr,
+                                                                          gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_ExistingEffectProperty2("TARGETEDEXISTINGEFFECT\\CountMax", nullptr,
+                                                                          gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_ExistingEffectProperties[] = {
+    &s_commandCondition_Targeted_ExistingEffectProperty0, &s_commandCondition_Targeted_ExistingEffectProperty1,
+    &s_commandCondition_Targeted_ExistingEffectProperty2};
+[[maybe_unused]] const bool s_commandCondition_Targeted_ExistingEffectPropertiesReady =
+    (s_commandCondition_Targeted_ExistingEffectProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_ExistingEffect::id_effect>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_ExistingEffect::id_effect>, 0, 0, 0, nullptr),
+     s_commandCondition_Targeted_ExistingEffectProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_ExistingEffect::countMin>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_ExistingEffect::countMin>, 0, 0, 0, nullptr),
+     s_commandCondition_Targeted_ExistingEffectProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_ExistingEffect::countMax>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_ExistingEffect::countMax>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_ExistingEffect",
-                                    &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable s_commandCondition_Targeted_ExistingEffectPropertyTable(
+    "pliCommandCondition_Targeted_ExistingEffect", &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance,
+    s_commandCondition_Targeted_ExistingEffectProperties, 3);
 } // namespace
 } // namespace ZendelGame

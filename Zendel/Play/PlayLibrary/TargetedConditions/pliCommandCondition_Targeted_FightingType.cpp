@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_FightingTypeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_FightingType*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -23,17 +23,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_FightingTypeCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                    gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_FightingType*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_FightingType*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_FightingType::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_FightingTypeCallbacks(
+    &commandCondition_Targeted_FightingTypeCopyKind, &commandCondition_Targeted_FightingTypeSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_FightingType::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_FightingTypeCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                     const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_FightingType::testActor);
@@ -41,22 +44,27 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_FightingType::s_definition(
-    &pliCommandCondition_Targeted_FightingType_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_FightingType_Metadata::s_instance, &commandCondition_Targeted_FightingTypeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_FightingType, "fightingType", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_FightingType, "fightingType",
+                                  &s_commandCondition_Targeted_FightingTypeCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDFIGHTINGTYPE\\FightingType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_FightingType::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_FightingType::value>, 0, 0, 0,
-                            pliLibEFightingTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_FightingTypeProperty0("TARGETEDFIGHTINGTYPE\\FightingType", nullptr,
+                                                                        gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_FightingTypeProperties[] = {
+    &s_commandCondition_Targeted_FightingTypeProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_FightingTypePropertiesReady =
+    (s_commandCondition_Targeted_FightingTypeProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_FightingType::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_FightingType::value>, 0, 0, 0,
+         pliLibEFightingTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_FightingType",
-                                    &pliCommandCondition_Targeted_FightingType_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_Targeted_FightingTypePropertyTable(
+    "pliCommandCondition_Targeted_FightingType", &pliCommandCondition_Targeted_FightingType_Metadata::s_instance,
+    s_commandCondition_Targeted_FightingTypeProperties, 1);
 } // namespace
 
 bool pliCommandCondition_Targeted_FightingType::testActor(const pliCommandCondition_Targeted& targeted,

@@ -9,13 +9,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_FurtiveCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_Furtive::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_FurtiveSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -25,21 +26,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_FurtiveCopyKind(const gliLibInstanciableElt* sourceElement,
+                                               gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Furtive::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_FurtiveCallbacks(&commandCondition_Targeted_FurtiveCopyKind,
+                                                 &commandCondition_Targeted_FurtiveSerializeKind, nullptr, nullptr,
+                                                 &pliCommandCondition_Targeted_Furtive::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Furtive::s_definition(&pliCommandCondition_Targeted_Furtive_Metadata::s_instance,
-                                                       &checkKind);
+                                                       &commandCondition_Targeted_FurtiveCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Furtive, "furtive", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Furtive, "furtive",
+                                  &s_commandCondition_Targeted_FurtiveCallbacks)
 
 bool pliCommandCondition_Targeted_Furtive::testActor(const pliCommandCondition_Targeted&, const pliConditionContext&,
                                                      gcoGameObject* actor)

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_IsFightMemberSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_IsFightMember*>(element);
     gcoArchiveVersion version(archive, 2,
@@ -23,17 +23,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_IsFightMemberCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                     gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_IsFightMember*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_IsFightMember*>(targetElement);
     target.team = source.team;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_IsFightMember::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_IsFightMemberCallbacks(
+    &commandCondition_Targeted_IsFightMemberCopyKind, &commandCondition_Targeted_IsFightMemberSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_IsFightMember::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_IsFightMemberCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                      const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_IsFightMember::testActor);
@@ -41,22 +44,28 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsFightMember::s_definition(
-    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &checkKind, true);
+    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &commandCondition_Targeted_IsFightMemberCheckKind,
+    true);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFightMember, "isFightTeamMember", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFightMember, "isFightTeamMember",
+                                  &s_commandCondition_Targeted_IsFightMemberCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("ISFIGHTMEMBER\\FightMemberTeam", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_IsFightMember::team>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_IsFightMember::team>, 0, 0, 0,
-                            pliELibFightingTeamEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_IsFightMemberProperty0("ISFIGHTMEMBER\\FightMemberTeam", nullptr,
+                                                                         gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_IsFightMemberProperties[] = {
+    &s_commandCondition_Targeted_IsFightMemberProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_IsFightMemberPropertiesReady =
+    (s_commandCondition_Targeted_IsFightMemberProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_IsFightMember::team>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_IsFightMember::team>, 0, 0, 0,
+         pliELibFightingTeamEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_IsFightMember",
-                                    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_Targeted_IsFightMemberPropertyTable(
+    "pliCommandCondition_Targeted_IsFightMember", &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance,
+    s_commandCondition_Targeted_IsFightMemberProperties, 1);
 } // namespace
 
 bool pliCommandCondition_Targeted_IsFightMember::testActor(const pliCommandCondition_Targeted& targeted,

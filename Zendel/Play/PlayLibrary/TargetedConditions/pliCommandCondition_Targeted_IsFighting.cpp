@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_IsFightingSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -20,16 +20,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_IsFightingCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                  gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_IsFighting::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_IsFightingCallbacks(&commandCondition_Targeted_IsFightingCopyKind,
+                                                    &commandCondition_Targeted_IsFightingSerializeKind, nullptr,
+                                                    nullptr, &pliCommandCondition_Targeted_IsFighting::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_IsFightingCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                   const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_IsFighting::testActor);
@@ -38,9 +42,10 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsFighting::s_definition(&pliCommandCondition_Targeted_IsFighting_Metadata::s_instance,
-                                                          &checkKind, true);
+                                                          &commandCondition_Targeted_IsFightingCheckKind, true);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFighting, "isFighting", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFighting, "isFighting",
+                                  &s_commandCondition_Targeted_IsFightingCallbacks)
 
 bool pliCommandCondition_Targeted_IsFighting::testActor(const pliCommandCondition_Targeted& targeted,
                                                         const pliConditionContext& context, gcoGameObject* actor)

@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_IsPlayerSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -20,16 +20,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_IsPlayerCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_IsPlayer::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_IsPlayerCallbacks(&commandCondition_Targeted_IsPlayerCopyKind,
+                                                  &commandCondition_Targeted_IsPlayerSerializeKind, nullptr, nullptr,
+                                                  &pliCommandCondition_Targeted_IsPlayer::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_IsPlayerCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                 const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_IsPlayer::testActor);
@@ -38,9 +42,10 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsPlayer::s_definition(&pliCommandCondition_Targeted_IsPlayer_Metadata::s_instance,
-                                                        &checkKind, true);
+                                                        &commandCondition_Targeted_IsPlayerCheckKind, true);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsPlayer, "isPlayer", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsPlayer, "isPlayer",
+                                  &s_commandCondition_Targeted_IsPlayerCallbacks)
 
 bool pliCommandCondition_Targeted_IsPlayer::testActor(const pliCommandCondition_Targeted& targeted,
                                                       const pliConditionContext& context, gcoGameObject* actor)

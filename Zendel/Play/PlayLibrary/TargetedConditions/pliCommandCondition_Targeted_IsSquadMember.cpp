@@ -11,13 +11,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_IsSquadMemberCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                      const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_IsSquadMember::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_IsSquadMemberSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -27,20 +28,24 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_IsSquadMemberCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                     gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_IsSquadMember::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_IsSquadMemberCallbacks(
+    &commandCondition_Targeted_IsSquadMemberCopyKind, &commandCondition_Targeted_IsSquadMemberSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_IsSquadMember::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsSquadMember::s_definition(
-    &pliCommandCondition_Targeted_IsSquadMember_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_IsSquadMember_Metadata::s_instance,
+    &commandCondition_Targeted_IsSquadMemberCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsSquadMember, "isSquadMember", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsSquadMember, "isSquadMember",
+                                  &s_commandCondition_Targeted_IsSquadMemberCallbacks)
 
 bool pliCommandCondition_Targeted_IsSquadMember::testActor(const pliCommandCondition_Targeted& targeted,
                                                            const pliConditionContext& context, gcoGameObject* actor)

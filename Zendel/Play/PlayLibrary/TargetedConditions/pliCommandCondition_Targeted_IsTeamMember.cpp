@@ -10,13 +10,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_IsTeamMemberCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                     const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_IsTeamMember::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_IsTeamMemberSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -26,20 +27,23 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_IsTeamMemberCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                    gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_IsTeamMember::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_IsTeamMemberCallbacks(
+    &commandCondition_Targeted_IsTeamMemberCopyKind, &commandCondition_Targeted_IsTeamMemberSerializeKind, nullptr,
+    nullptr, &pliCommandCondition_Targeted_IsTeamMember::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsTeamMember::s_definition(
-    &pliCommandCondition_Targeted_IsTeamMember_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_IsTeamMember_Metadata::s_instance, &commandCondition_Targeted_IsTeamMemberCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsTeamMember, "isTeamMember", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsTeamMember, "isTeamMember",
+                                  &s_commandCondition_Targeted_IsTeamMemberCallbacks)
 
 bool pliCommandCondition_Targeted_IsTeamMember::testActor(const pliCommandCondition_Targeted& targeted,
                                                           const pliConditionContext& context, gcoGameObject* actor)

@@ -13,14 +13,16 @@ namespace ZendelGame
 {
 namespace
 {
-void serializeWord(Zendel::zdiArchive& archive, const char* key, int32_t& field)
+void commandCondition_Targeted_LastStanceInStackSerializeWord(Zendel::zdiArchive& archive, const char* key,
+                                                              int32_t& field)
 {
     uint32_t word = static_cast<uint32_t>(field);
     if (archive.serializeUInt(key, word) && archive.isReading())
         field = static_cast<int32_t>(word);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_LastStanceInStackSerializeKind(Zendel::zdiArchive& archive,
+                                                              gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_LastStanceInStack*>(element);
     gcoArchiveVersion version(
@@ -30,7 +32,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     const bool reading = archive.isReading();
     const uint32_t stored = version.getStoredVersion();
     if (archive.getFormatVersion() < pliCommandCondition::kEnumByNameFormat && (!reading || stored >= 2))
-        serializeWord(archive, "value", record.value.m_value);
+        commandCondition_Targeted_LastStanceInStackSerializeWord(archive, "value", record.value.m_value);
     else
         pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEActionStanceEnumDict, true);
     if (reading && stored < 3)
@@ -41,17 +43,20 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_LastStanceInStackCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                         gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_LastStanceInStack*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_LastStanceInStack*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_LastStanceInStack::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_LastStanceInStackCallbacks(
+    &commandCondition_Targeted_LastStanceInStackCopyKind, &commandCondition_Targeted_LastStanceInStackSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_Targeted_LastStanceInStack::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_LastStanceInStackCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                          const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_LastStanceInStack::testActor);
@@ -59,23 +64,29 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_LastStanceInStack::s_definition(
-    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance,
+    &commandCondition_Targeted_LastStanceInStackCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_LastStanceInStack, "lastStanceInStack", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_LastStanceInStack, "lastStanceInStack",
+                                  &s_commandCondition_Targeted_LastStanceInStackCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGSTANCESTACK\\LastStanceInStack", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_LastStanceInStack::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_LastStanceInStack::value>, 0,
-                            0, 0, pliLibEActionStanceEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_LastStanceInStackProperty0("TARGSTANCESTACK\\LastStanceInStack",
+                                                                             nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_LastStanceInStackProperties[] = {
+    &s_commandCondition_Targeted_LastStanceInStackProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_LastStanceInStackPropertiesReady =
+    (s_commandCondition_Targeted_LastStanceInStackProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_LastStanceInStack::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_LastStanceInStack::value>, 0, 0, 0,
+         pliLibEActionStanceEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_LastStanceInStack",
-                                    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance, s_properties,
-                                    1);
+gcoLibPropertyTable s_commandCondition_Targeted_LastStanceInStackPropertyTable(
+    "pliCommandCondition_Targeted_LastStanceInStack",
+    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance,
+    s_commandCondition_Targeted_LastStanceInStackProperties, 1);
 } // namespace
 
 bool pliCommandCondition_Targeted_LastStanceInStack::testActor(const pliCommandCondition_Targeted& targeted,

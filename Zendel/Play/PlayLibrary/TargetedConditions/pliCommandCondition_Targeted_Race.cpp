@@ -14,13 +14,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_RaceCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                             const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_Race::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_RaceSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_Race*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -30,22 +31,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_RaceCopyKind(const gliLibInstanciableElt* sourceElement,
+                                            gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_Race*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_Race*>(targetElement);
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Race::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_RaceCallbacks(&commandCondition_Targeted_RaceCopyKind,
+                                                                   &commandCondition_Targeted_RaceSerializeKind,
+                                                                   nullptr, nullptr,
+                                                                   &pliCommandCondition_Targeted_Race::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Race::s_definition(&pliCommandCondition_Targeted_Race_Metadata::s_instance,
-                                                    &checkKind);
+                                                    &commandCondition_Targeted_RaceCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Race, "race", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Race, "race", &s_commandCondition_Targeted_RaceCallbacks)
 
 bool pliCommandCondition_Targeted_Race::testActor(const pliCommandCondition_Targeted& targeted,
                                                   const pliConditionContext& context, gcoGameObject* actor)
@@ -60,14 +64,18 @@ bool pliCommandCondition_Targeted_Race::testActor(const pliCommandCondition_Targ
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDRACE\\Race", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Race::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Race::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_RaceProperty0("TARGETEDRACE\\Race", nullptr, gcoPropertyType::TEXT,
+                                                                false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_RaceProperties[] = {
+    &s_commandCondition_Targeted_RaceProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_RacePropertiesReady =
+    (s_commandCondition_Targeted_RaceProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Race::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Race::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Race",
-                                    &pliCommandCondition_Targeted_Race_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_RacePropertyTable("pliCommandCondition_Targeted_Race",
+                                                  &pliCommandCondition_Targeted_Race_Metadata::s_instance,
+                                                  s_commandCondition_Targeted_RaceProperties, 1);
 } // namespace
 } // namespace ZendelGame

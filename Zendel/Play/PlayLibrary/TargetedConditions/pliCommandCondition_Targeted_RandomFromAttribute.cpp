@@ -14,13 +14,15 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_RandomFromAttributeCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                            const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_RandomFromAttribute::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_RandomFromAttributeSerializeKind(Zendel::zdiArchive& archive,
+                                                                gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_RandomFromAttribute*>(element);
     gcoArchiveVersion version(
@@ -31,22 +33,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_RandomFromAttributeCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_RandomFromAttribute*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_RandomFromAttribute*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_RandomFromAttribute::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_RandomFromAttributeCallbacks(
+    &commandCondition_Targeted_RandomFromAttributeCopyKind, &commandCondition_Targeted_RandomFromAttributeSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_Targeted_RandomFromAttribute::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_RandomFromAttribute::s_definition(
-    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance,
+    &commandCondition_Targeted_RandomFromAttributeCheckKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_RandomFromAttribute, "targetedRandomFromAttribute",
-                                  &s_callbacks)
+                                  &s_commandCondition_Targeted_RandomFromAttributeCallbacks)
 
 bool pliCommandCondition_Targeted_RandomFromAttribute::testActor(const pliCommandCondition_Targeted& targeted,
                                                                  const pliConditionContext& context,
@@ -64,16 +69,20 @@ bool pliCommandCondition_Targeted_RandomFromAttribute::testActor(const pliComman
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("RandomFromAttribute\\RandomFromAttributeValue", nullptr, gcoPropertyType::ENUM,
-                                  false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>,
-                            0, 0, 0, pliLibECharacterAttributeEnumDict),
+gcoPropertyDescriptor
+    s_commandCondition_Targeted_RandomFromAttributeProperty0("RandomFromAttribute\\RandomFromAttributeValue", nullptr,
+                                                             gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_RandomFromAttributeProperties[] = {
+    &s_commandCondition_Targeted_RandomFromAttributeProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_RandomFromAttributePropertiesReady =
+    (s_commandCondition_Targeted_RandomFromAttributeProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>, 0, 0, 0,
+         pliLibECharacterAttributeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_RandomFromAttribute",
-                                    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance,
-                                    s_properties, 1);
+gcoLibPropertyTable s_commandCondition_Targeted_RandomFromAttributePropertyTable(
+    "pliCommandCondition_Targeted_RandomFromAttribute",
+    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance,
+    s_commandCondition_Targeted_RandomFromAttributeProperties, 1);
 } // namespace
 } // namespace ZendelGame

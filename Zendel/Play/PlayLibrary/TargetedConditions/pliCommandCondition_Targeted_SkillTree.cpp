@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_SkillTreeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_SkillTree*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -26,7 +26,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_SkillTreeCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                 gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_SkillTree*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_SkillTree*>(targetElement);
@@ -35,10 +36,13 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_SkillTree::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_SkillTreeCallbacks(&commandCondition_Targeted_SkillTreeCopyKind,
+                                                   &commandCondition_Targeted_SkillTreeSerializeKind, nullptr, nullptr,
+                                                   &pliCommandCondition_Targeted_SkillTree::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_SkillTreeCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                  const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_SkillTree::testActor);
@@ -47,30 +51,38 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_SkillTree::s_definition(&pliCommandCondition_Targeted_SkillTree_Metadata::s_instance,
-                                                         &checkKind);
+                                                         &commandCondition_Targeted_SkillTreeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_SkillTree, "skillTree", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_SkillTree, "skillTree",
+                                  &s_commandCondition_Targeted_SkillTreeCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDSKILLTREE\\IdSkillTree", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor s_property1("TARGETEDSKILLTREE\\SkillTreeMin", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor s_property2("TARGETEDSKILLTREE\\SkillTreeMax", nullptr, gcoPropertyType::INT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_SkillTree::idSkillTree>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_SkillTree::idSkillTree>, 0,
-                            0, 0, nullptr),
-     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_SkillTree::min>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_SkillTree::min>, 0, 0, 0,
-                            nullptr),
-     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_SkillTree::max>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_SkillTree::max>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_SkillTreeProperty0("TARGETEDSKILLTREE\\IdSkillTree", nullptr,
+                                                                     gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_SkillTreeProperty1("TARGETEDSKILLTREE\\SkillTreeMin", nullptr,
+                                                                     gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_SkillTreeProperty2("TARGETEDSKILLTREE\\SkillTreeMax", nullptr,
+                                                                     gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_SkillTreeProperties[] = {
+    &s_commandCondition_Targeted_SkillTreeProperty0, &s_commandCondition_Targeted_SkillTreeProperty1,
+    &s_commandCondition_Targeted_SkillTreeProperty2};
+[[maybe_unused]] const bool s_commandCondition_Targeted_SkillTreePropertiesReady =
+    (s_commandCondition_Targeted_SkillTreeProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_SkillTree::idSkillTree>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_SkillTree::idSkillTree>, 0, 0, 0, nullptr),
+     s_commandCondition_Targeted_SkillTreeProperty1.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_SkillTree::min>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_SkillTree::min>, 0, 0, 0, nullptr),
+     s_commandCondition_Targeted_SkillTreeProperty2.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_SkillTree::max>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_SkillTree::max>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_SkillTree",
-                                    &pliCommandCondition_Targeted_SkillTree_Metadata::s_instance, s_properties, 3);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_SkillTreePropertyTable("pliCommandCondition_Targeted_SkillTree",
+                                                       &pliCommandCondition_Targeted_SkillTree_Metadata::s_instance,
+                                                       s_commandCondition_Targeted_SkillTreeProperties, 3);
 } // namespace
 
 bool pliCommandCondition_Targeted_SkillTree::testActor(const pliCommandCondition_Targeted& targeted,

@@ -14,13 +14,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_SpecifierCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                  const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_Specifier::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_SpecifierSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_Specifier*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -30,22 +31,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_SpecifierCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                 gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_Specifier*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_Specifier*>(targetElement);
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Specifier::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_SpecifierCallbacks(&commandCondition_Targeted_SpecifierCopyKind,
+                                                   &commandCondition_Targeted_SpecifierSerializeKind, nullptr, nullptr,
+                                                   &pliCommandCondition_Targeted_Specifier::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Specifier::s_definition(&pliCommandCondition_Targeted_Specifier_Metadata::s_instance,
-                                                         &checkKind);
+                                                         &commandCondition_Targeted_SpecifierCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Specifier, "specifier", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Specifier, "specifier",
+                                  &s_commandCondition_Targeted_SpecifierCallbacks)
 
 bool pliCommandCondition_Targeted_Specifier::testActor(const pliCommandCondition_Targeted& targeted,
                                                        const pliConditionContext& context, gcoGameObject* actor)
@@ -60,14 +65,18 @@ bool pliCommandCondition_Targeted_Specifier::testActor(const pliCommandCondition
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDSPECIFIER\\Specifier", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Specifier::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Specifier::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_SpecifierProperty0("TARGETEDSPECIFIER\\Specifier", nullptr,
+                                                                     gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_SpecifierProperties[] = {
+    &s_commandCondition_Targeted_SpecifierProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_SpecifierPropertiesReady =
+    (s_commandCondition_Targeted_SpecifierProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Specifier::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Specifier::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Specifier",
-                                    &pliCommandCondition_Targeted_Specifier_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_SpecifierPropertyTable("pliCommandCondition_Targeted_Specifier",
+                                                       &pliCommandCondition_Targeted_Specifier_Metadata::s_instance,
+                                                       s_commandCondition_Targeted_SpecifierProperties, 1);
 } // namespace
 } // namespace ZendelGame

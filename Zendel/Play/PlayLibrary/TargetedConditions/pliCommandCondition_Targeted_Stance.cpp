@@ -67,14 +67,14 @@ void readOldStance(Zendel::zdiArchive& archive, int32_t& field)
     field = found ? value : pliLibEActionStance_NORMAL;
 }
 
-void serializeWord(Zendel::zdiArchive& archive, const char* key, int32_t& field)
+void commandCondition_Targeted_StanceSerializeWord(Zendel::zdiArchive& archive, const char* key, int32_t& field)
 {
     uint32_t word = static_cast<uint32_t>(field);
     if (archive.serializeUInt(key, word) && archive.isReading())
         field = static_cast<int32_t>(word);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_StanceSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_Stance*>(element);
     gcoArchiveVersion version(archive, 5,
@@ -89,7 +89,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     }
     // Sections of versions 2 and 3 stored the stance by name whatever the archive's format.
     if (archive.getFormatVersion() < pliCommandCondition::kEnumByNameFormat && (!reading || stored >= 4))
-        serializeWord(archive, "value", record.value.m_value);
+        commandCondition_Targeted_StanceSerializeWord(archive, "value", record.value.m_value);
     else
         pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEActionStanceEnumDict, true);
     if (reading && (stored == 3 || stored == 4))
@@ -100,17 +100,21 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_StanceCopyKind(const gliLibInstanciableElt* sourceElement,
+                                              gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_Stance*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_Stance*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Stance::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_StanceCallbacks(&commandCondition_Targeted_StanceCopyKind,
+                                                &commandCondition_Targeted_StanceSerializeKind, nullptr, nullptr,
+                                                &pliCommandCondition_Targeted_Stance::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_StanceCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                               const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_Stance::testActor);
@@ -119,22 +123,28 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Stance::s_definition(&pliCommandCondition_Targeted_Stance_Metadata::s_instance,
-                                                      &checkKind, true);
+                                                      &commandCondition_Targeted_StanceCheckKind, true);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Stance, "stance", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Stance, "stance",
+                                  &s_commandCondition_Targeted_StanceCallbacks)
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDSTANCE\\Stance", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_Stance::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_Stance::value>, 0, 0, 0,
-                            pliLibEActionStanceEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_StanceProperty0("TARGETEDSTANCE\\Stance", nullptr,
+                                                                  gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_StanceProperties[] = {
+    &s_commandCondition_Targeted_StanceProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_StancePropertiesReady =
+    (s_commandCondition_Targeted_StanceProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_Stance::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_Stance::value>, 0, 0, 0,
+         pliLibEActionStanceEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Stance",
-                                    &pliCommandCondition_Targeted_Stance_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_StancePropertyTable("pliCommandCondition_Targeted_Stance",
+                                                    &pliCommandCondition_Targeted_Stance_Metadata::s_instance,
+                                                    s_commandCondition_Targeted_StanceProperties, 1);
 } // namespace
 
 bool pliCommandCondition_Targeted_Stance::testActor(const pliCommandCondition_Targeted& targeted,

@@ -15,7 +15,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_StateValueSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_StateValue*>(element);
     gcoArchiveVersion version(archive, 2,
@@ -34,7 +34,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_StateValueCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                  gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_StateValue*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_StateValue*>(targetElement);
@@ -42,10 +43,13 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_StateValue::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_StateValueCallbacks(&commandCondition_Targeted_StateValueCopyKind,
+                                                    &commandCondition_Targeted_StateValueSerializeKind, nullptr,
+                                                    nullptr, &pliCommandCondition_Targeted_StateValue::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_StateValueCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                   const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_StateValue::testActor);
@@ -54,9 +58,10 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_StateValue::s_definition(&pliCommandCondition_Targeted_StateValue_Metadata::s_instance,
-                                                          &checkKind);
+                                                          &commandCondition_Targeted_StateValueCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_StateValue, "stateValue", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_StateValue, "stateValue",
+                                  &s_commandCondition_Targeted_StateValueCallbacks)
 
 bool pliCommandCondition_Targeted_StateValue::testActor(const pliCommandCondition_Targeted& targeted,
                                                         const pliConditionContext& context, gcoGameObject* actor)
@@ -76,18 +81,24 @@ bool pliCommandCondition_Targeted_StateValue::testActor(const pliCommandConditio
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("STATEVALUE\\StType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor s_property1("STATEVALUE\\StValue", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_StateValue::type>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_StateValue::type>, 0, 0, 0,
-                            pliECharacterStateTypeEnumDict),
-     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_StateValue::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_StateValue::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_StateValueProperty0("STATEVALUE\\StType", nullptr,
+                                                                      gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_commandCondition_Targeted_StateValueProperty1("STATEVALUE\\StValue", nullptr,
+                                                                      gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_StateValueProperties[] = {
+    &s_commandCondition_Targeted_StateValueProperty0, &s_commandCondition_Targeted_StateValueProperty1};
+[[maybe_unused]] const bool s_commandCondition_Targeted_StateValuePropertiesReady =
+    (s_commandCondition_Targeted_StateValueProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_StateValue::type>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_StateValue::type>, 0, 0, 0,
+         pliECharacterStateTypeEnumDict),
+     s_commandCondition_Targeted_StateValueProperty1.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_StateValue::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_StateValue::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_StateValue",
-                                    &pliCommandCondition_Targeted_StateValue_Metadata::s_instance, s_properties, 2);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_StateValuePropertyTable("pliCommandCondition_Targeted_StateValue",
+                                                        &pliCommandCondition_Targeted_StateValue_Metadata::s_instance,
+                                                        s_commandCondition_Targeted_StateValueProperties, 2);
 } // namespace
 } // namespace ZendelGame

@@ -13,7 +13,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_TagSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_Tag*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -23,26 +23,31 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_TagCopyKind(const gliLibInstanciableElt* sourceElement,
+                                           gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_Tag*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_Tag*>(targetElement);
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_Tag::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_TagCallbacks(&commandCondition_Targeted_TagCopyKind,
+                                                                  &commandCondition_Targeted_TagSerializeKind, nullptr,
+                                                                  nullptr,
+                                                                  &pliCommandCondition_Targeted_Tag::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_TagCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                            const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context, &pliCommandCondition_Targeted_Tag::testActor);
 }
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Targeted_Tag::s_definition(&pliCommandCondition_Targeted_Tag_Metadata::s_instance, &checkKind);
+    pliCommandCondition_Targeted_Tag::s_definition(&pliCommandCondition_Targeted_Tag_Metadata::s_instance,
+                                                   &commandCondition_Targeted_TagCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Tag, "tag", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Tag, "tag", &s_commandCondition_Targeted_TagCallbacks)
 
 bool pliCommandCondition_Targeted_Tag::testActor(const pliCommandCondition_Targeted& targeted,
                                                  const pliConditionContext& context, gcoGameObject* actor)
@@ -56,14 +61,16 @@ bool pliCommandCondition_Targeted_Tag::testActor(const pliCommandCondition_Targe
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDTAG\\Tag", nullptr, gcoPropertyType::TEXT, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Tag::value>,
-                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Tag::value>, 0, 0, 0,
-                            nullptr),
+gcoPropertyDescriptor s_commandCondition_Targeted_TagProperty0("TARGETEDTAG\\Tag", nullptr, gcoPropertyType::TEXT,
+                                                               false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_TagProperties[] = {&s_commandCondition_Targeted_TagProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_TagPropertiesReady =
+    (s_commandCondition_Targeted_TagProperty0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_Targeted_Tag::value>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_Targeted_Tag::value>, 0, 0, 0, nullptr),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Tag",
-                                    &pliCommandCondition_Targeted_Tag_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable s_commandCondition_Targeted_TagPropertyTable("pliCommandCondition_Targeted_Tag",
+                                                                 &pliCommandCondition_Targeted_Tag_Metadata::s_instance,
+                                                                 s_commandCondition_Targeted_TagProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -14,13 +14,14 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_VoiceTypeCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                  const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_VoiceType::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_VoiceTypeSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_VoiceType*>(element);
     gcoArchiveVersion version(archive, 1,
@@ -30,22 +31,26 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_VoiceTypeCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                 gliLibInstanciableElt* targetElement)
 {
     const auto& source = *static_cast<const pliCommandCondition_Targeted_VoiceType*>(sourceElement);
     auto& target = *static_cast<pliCommandCondition_Targeted_VoiceType*>(targetElement);
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_VoiceType::s_definition);
+gliLibInstanciableEltDef
+    s_commandCondition_Targeted_VoiceTypeCallbacks(&commandCondition_Targeted_VoiceTypeCopyKind,
+                                                   &commandCondition_Targeted_VoiceTypeSerializeKind, nullptr, nullptr,
+                                                   &pliCommandCondition_Targeted_VoiceType::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_VoiceType::s_definition(&pliCommandCondition_Targeted_VoiceType_Metadata::s_instance,
-                                                         &checkKind);
+                                                         &commandCondition_Targeted_VoiceTypeCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_VoiceType, "voice", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_VoiceType, "voice",
+                                  &s_commandCondition_Targeted_VoiceTypeCallbacks)
 
 bool pliCommandCondition_Targeted_VoiceType::testActor(const pliCommandCondition_Targeted& targeted,
                                                        const pliConditionContext& context, gcoGameObject* actor)
@@ -60,14 +65,19 @@ bool pliCommandCondition_Targeted_VoiceType::testActor(const pliCommandCondition
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("TARGETEDVOICETYPE\\VoiceType", nullptr, gcoPropertyType::ENUM, false);
-gcoPropertyDescriptor* const s_properties[] = {&s_property0};
-[[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_VoiceType::value>,
-                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_VoiceType::value>, 0, 0, 0,
-                            pliLibEVoiceTypeEnumDict),
+gcoPropertyDescriptor s_commandCondition_Targeted_VoiceTypeProperty0("TARGETEDVOICETYPE\\VoiceType", nullptr,
+                                                                     gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_commandCondition_Targeted_VoiceTypeProperties[] = {
+    &s_commandCondition_Targeted_VoiceTypeProperty0};
+[[maybe_unused]] const bool s_commandCondition_Targeted_VoiceTypePropertiesReady =
+    (s_commandCondition_Targeted_VoiceTypeProperty0.value.init(
+         &pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_VoiceType::value>,
+         &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_VoiceType::value>, 0, 0, 0,
+         pliLibEVoiceTypeEnumDict),
      true);
-gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_VoiceType",
-                                    &pliCommandCondition_Targeted_VoiceType_Metadata::s_instance, s_properties, 1);
+gcoLibPropertyTable
+    s_commandCondition_Targeted_VoiceTypePropertyTable("pliCommandCondition_Targeted_VoiceType",
+                                                       &pliCommandCondition_Targeted_VoiceType_Metadata::s_instance,
+                                                       s_commandCondition_Targeted_VoiceTypeProperties, 1);
 } // namespace
 } // namespace ZendelGame

@@ -10,13 +10,16 @@ namespace ZendelGame
 {
 namespace
 {
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_hasAvailableInteractionCheckKind(pliConditionCache*,
+                                                                const pliCommandCondition* condition,
+                                                                const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_hasAvailableInteraction::testActor);
 }
 
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_hasAvailableInteractionSerializeKind(Zendel::zdiArchive& archive,
+                                                                    gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
         archive, 1,
@@ -27,21 +30,25 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_hasAvailableInteractionCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                               gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_hasAvailableInteraction::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_hasAvailableInteractionCallbacks(
+    &commandCondition_Targeted_hasAvailableInteractionCopyKind,
+    &commandCondition_Targeted_hasAvailableInteractionSerializeKind, nullptr, nullptr,
+    &pliCommandCondition_Targeted_hasAvailableInteraction::s_definition);
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasAvailableInteraction::s_definition(
-    &pliCommandCondition_Targeted_hasAvailableInteraction_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_hasAvailableInteraction_Metadata::s_instance,
+    &commandCondition_Targeted_hasAvailableInteractionCheckKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasAvailableInteraction, "hasAvailableInteraction",
-                                  &s_callbacks)
+                                  &s_commandCondition_Targeted_hasAvailableInteractionCallbacks)
 
 bool pliCommandCondition_Targeted_hasAvailableInteraction::testActor(const pliCommandCondition_Targeted&,
                                                                      const pliConditionContext&, gcoGameObject* actor)

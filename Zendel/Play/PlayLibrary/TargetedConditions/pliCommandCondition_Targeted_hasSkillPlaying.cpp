@@ -10,7 +10,7 @@ namespace ZendelGame
 {
 namespace
 {
-bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+bool commandCondition_Targeted_hasSkillPlayingSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
@@ -20,16 +20,19 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     return true;
 }
 
-void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+void commandCondition_Targeted_hasSkillPlayingCopyKind(const gliLibInstanciableElt* sourceElement,
+                                                       gliLibInstanciableElt* targetElement)
 {
     (void)sourceElement;
     (void)targetElement;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
-                                     &pliCommandCondition_Targeted_hasSkillPlaying::s_definition);
+gliLibInstanciableEltDef s_commandCondition_Targeted_hasSkillPlayingCallbacks(
+    &commandCondition_Targeted_hasSkillPlayingCopyKind, &commandCondition_Targeted_hasSkillPlayingSerializeKind,
+    nullptr, nullptr, &pliCommandCondition_Targeted_hasSkillPlaying::s_definition);
 
-bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+bool commandCondition_Targeted_hasSkillPlayingCheckKind(pliConditionCache*, const pliCommandCondition* condition,
+                                                        const pliConditionContext& context)
 {
     return pliCommandCondition_Targeted::checkTargets(condition, context,
                                                       &pliCommandCondition_Targeted_hasSkillPlaying::testActor);
@@ -37,9 +40,11 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasSkillPlaying::s_definition(
-    &pliCommandCondition_Targeted_hasSkillPlaying_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_hasSkillPlaying_Metadata::s_instance,
+    &commandCondition_Targeted_hasSkillPlayingCheckKind);
 
-ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasSkillPlaying, "hasSkillPlaying", &s_callbacks)
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasSkillPlaying, "hasSkillPlaying",
+                                  &s_commandCondition_Targeted_hasSkillPlayingCallbacks)
 
 bool pliCommandCondition_Targeted_hasSkillPlaying::testActor(const pliCommandCondition_Targeted& condition,
                                                              const pliConditionContext& context, gcoGameObject* actor)

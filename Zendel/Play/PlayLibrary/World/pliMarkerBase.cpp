@@ -26,7 +26,7 @@ bool namesQuest(const pliMarkerBase* marker)
 
 // The quest of the log element `name` (the element itself, or the quest its
 // way or step belongs to); null when the log holds no such element.
-const pgmQuestElement* questOf(const pgmGCoQuestController& quests, const char* name)
+const pgmQuestElement* markerBaseQuestOf(const pgmGCoQuestController& quests, const char* name)
 {
     pgmQuestElement* element = quests.findQuest(name);
     return element ? element->findQuestNode() : nullptr;
@@ -51,7 +51,7 @@ void pliMarkerBase::buildText(CommonCore::zdString& out, const pliMarkerBase* ma
     out = key;
     if (!quests || !key || !namesQuest(marker))
         return;
-    const pgmQuestElement* quest = questOf(*quests, key[0] == '#' ? key + 1 : key);
+    const pgmQuestElement* quest = markerBaseQuestOf(*quests, key[0] == '#' ? key + 1 : key);
     if (!quest)
         return;
     CommonCore::zdString text;

@@ -29,7 +29,7 @@ tail -n 1 "$build/time.log"
 # than its CPU time, but comparable within one sitting).
 awk -F'\t' 'NR > 1 {
     part = "other"
-    if ($4 ~ /Zendel\//) part = "module"
+    if ($4 ~ /Zendel\/|Zendel(Common|GameLayer|PlayLayer)\.dir/) part = "module"
     else if ($4 ~ /\/host\//) part = "host"
     else if ($4 ~ /tests\/|test_[A-Za-z]*\.dir\/Unity|cmake_pch/) part = "tests"
     t[part] += ($2 - $1) / 1000; n[part]++

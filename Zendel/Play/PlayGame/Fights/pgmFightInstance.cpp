@@ -304,6 +304,7 @@ pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
 
 void pgmFightInstance::reindex()
 {
+    ++m_roster;
     // At most half full, so that a probe ends soon on a free slot; the
     // table only grows, so a steady fight does not allocate.
     int32_t size = 16;

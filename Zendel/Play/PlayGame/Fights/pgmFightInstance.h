@@ -73,6 +73,12 @@ public:
     // Builds the actor index of find afresh; the list calls it when its
     // fighters change, a listed fighter when it changes actor.
     void reindex();
+    // Changes whenever a fighter joins or leaves the list or a listed fighter
+    // changes actor (never 0): what was complete for one roster stays so
+    // while it holds.
+    uint64_t getRoster() const { return m_roster; }
+    // A number no earlier call gave, to mark fighters with during a walk.
+    uint64_t takeMark() { return ++m_marks; }
     int32_t getCount() const { return m_fighters.getCount(); }
     pgmFightingCharacter* getAt(int32_t index) const
     {
@@ -163,6 +169,8 @@ private:
     bool m_opposition = false;
     bool m_engaged = false;
     uint32_t m_sideFlags = 0;
+    uint64_t m_roster = 1;
+    uint64_t m_marks = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
     // The fighters by actor (open addressing, a power of two of slots, null
     // for free): find is asked for every character by every detector of a

@@ -374,26 +374,41 @@ void pgmFightInstance::computeEngagement()
     const pgmFightManager* fights = pgmFightManager::getInstance();
     if (!fights)
         return;
+    // A fighter in the fight faces a hostile one in it exactly when the
+    // fighters in it hold two sides or more: one walk finds out, rather than
+    // a search for a hostile one per fighter.
+    bool sided = false;
+    int32_t firstSide = pgmFightSide_NONE;
+    for (const pgmFightingCharacter* s : m_fighters)
+    {
+        if (!fights->isActorInFight(s->getActor()))
+            continue;
+        if (!sided)
+        {
+            sided = true;
+            firstSide = s->getSide();
+        }
+        else if (s->getSide() != firstSide)
+        {
+            m_engaged = true;
+            break;
+        }
+    }
+    if (!m_engaged)
+        return;
     for (pgmFightingCharacter* p : m_fighters)
     {
         if (!fights->isActorInFight(p->getActor()))
             continue;
-        for (pgmFightingCharacter* s : m_fighters)
-        {
-            if (!p->isHostileTo(*s) || !fights->isActorInFight(s->getActor()))
-                continue;
-            m_engaged = true;
-            const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
-            if (pgmIsPlayerTypeCharacter(p->getActor()))
-                m_sideFlags |= kSidePlayer;
-            else if (gameState && gameState->isCompanion(p->getActor()))
-                m_sideFlags |= kSideCompanion;
-            else if (p->getSide() == pgmFightSide_ALLY)
-                m_sideFlags |= kSideAlly;
-            else if (p->getSide() == pgmFightSide_ENEMY)
-                m_sideFlags |= kSideEnemy;
-            break;
-        }
+        const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
+        if (pgmIsPlayerTypeCharacter(p->getActor()))
+            m_sideFlags |= kSidePlayer;
+        else if (gameState && gameState->isCompanion(p->getActor()))
+            m_sideFlags |= kSideCompanion;
+        else if (p->getSide() == pgmFightSide_ALLY)
+            m_sideFlags |= kSideAlly;
+        else if (p->getSide() == pgmFightSide_ENEMY)
+            m_sideFlags |= kSideEnemy;
     }
 }
 

@@ -219,6 +219,10 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
     // is not strictly nearer gives way).
     m_fighters.clear();
     const pgmFightManager* fights = pgmFightManager::getInstance();
+    // Room for the whole fight at once (the pushes would grow the list step
+    // by step); a refusal only leaves each push to ask on its own.
+    if (fights)
+        m_fighters.reserve(fights->getFightingCharacterCount());
     for (int32_t i = 0; fights && i < fights->getFightingCharacterCount(); ++i)
         if (!m_fighters.pushBack(fights->getFightingCharacterAt(i)))
             break;

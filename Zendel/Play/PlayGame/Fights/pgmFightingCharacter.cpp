@@ -276,8 +276,13 @@ void pgmFightingCharacter::refreshAggroTable()
         return;
     // Room for every fighter of the fight at once: the table fills as the
     // blows land, and growing it opponent by opponent would ask the host
-    // again and again. A refusal only leaves each push to ask on its own.
-    m_aggroTable.reserve(m_instance->getCount());
+    // again and again. Fighters that join a running fight one by one would
+    // still have every table grow at each join: a table that must grow
+    // takes half as much again. A refusal only leaves each push to ask on
+    // its own.
+    const int32_t wanted = m_instance->getCount();
+    if (wanted > m_aggroTable.getCapacity())
+        m_aggroTable.reserve(wanted + wanted / 2);
     // The listed opponents carry this refresh's mark, so that each fighter
     // of the fight is looked up once rather than searched for in the table.
     const uint64_t mark = m_instance->takeMark();

@@ -375,41 +375,37 @@ void pgmFightInstance::computeEngagement()
     if (!fights)
         return;
     // A fighter in the fight faces a hostile one in it exactly when the
-    // fighters in it hold two sides or more: one walk finds out, rather than
-    // a search for a hostile one per fighter.
+    // fighters in it hold two sides or more: one walk finds out and gathers
+    // the sides' flags, rather than a search for a hostile one per fighter.
     bool sided = false;
+    bool opposed = false;
     int32_t firstSide = pgmFightSide_NONE;
-    for (const pgmFightingCharacter* s : m_fighters)
+    uint32_t flags = 0;
+    for (const pgmFightingCharacter* p : m_fighters)
     {
-        if (!fights->isActorInFight(s->getActor()))
+        if (!fights->isActorInFight(p->getActor()))
             continue;
         if (!sided)
         {
             sided = true;
-            firstSide = s->getSide();
+            firstSide = p->getSide();
         }
-        else if (s->getSide() != firstSide)
-        {
-            m_engaged = true;
-            break;
-        }
-    }
-    if (!m_engaged)
-        return;
-    for (pgmFightingCharacter* p : m_fighters)
-    {
-        if (!fights->isActorInFight(p->getActor()))
-            continue;
+        else if (p->getSide() != firstSide)
+            opposed = true;
         const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
         if (pgmIsPlayerTypeCharacter(p->getActor()))
-            m_sideFlags |= kSidePlayer;
+            flags |= kSidePlayer;
         else if (gameState && gameState->isCompanion(p->getActor()))
-            m_sideFlags |= kSideCompanion;
+            flags |= kSideCompanion;
         else if (p->getSide() == pgmFightSide_ALLY)
-            m_sideFlags |= kSideAlly;
+            flags |= kSideAlly;
         else if (p->getSide() == pgmFightSide_ENEMY)
-            m_sideFlags |= kSideEnemy;
+            flags |= kSideEnemy;
     }
+    if (!opposed)
+        return;
+    m_engaged = true;
+    m_sideFlags = flags;
 }
 
 void pgmFightInstance::resetFighters(bool disengage)

@@ -377,6 +377,48 @@ TEST_F(FightActorsTest, OverlappingFightersArePressedApart)
     EXPECT_NEAR(pushOf(hero).x, 100.0f * 0.1f, 0.01f) << "only the rock pushes the hero now";
 }
 
+TEST_F(FightActorsTest, ACrowdIsPressedApartOnlyWhereItsFightersOverlap)
+{
+    // Reaches of 40, spread far and wide; some pairs stand across the places
+    // where the fight's grid of pushes divides the ground (by about 102).
+    struct Row
+    {
+        const char* name;
+        float x, y;
+        float pushX, pushY; // after 0.1 s
+    };
+    // 55 apart: a gap of -25, a push of 100 * (1 - 25 / 70) a second; 60
+    // apart: 100 * (1 - 30 / 70); 100 apart: a gap of 20, no push.
+    const float near = 10.0f * (1.0f - 25.0f / 70.0f), farther = 10.0f * (1.0f - 30.0f / 70.0f);
+    const Row rows[] = {
+        {"west", -30.0f, 0.0f, -near, 0.0f},       {"east", 25.0f, 0.0f, near, 0.0f},
+        {"left", 400.0f, 0.0f, -near, 0.0f},       {"right", 455.0f, 0.0f, near, 0.0f},
+        {"south", 1000.0f, 80.0f, 0.0f, -farther}, {"north", 1000.0f, 140.0f, 0.0f, farther},
+        {"first", 2000.0f, 0.0f, 0.0f, 0.0f},      {"second", 2100.0f, 0.0f, 0.0f, 0.0f},
+        {"alone", -1000.0f, -500.0f, 0.0f, 0.0f},
+    };
+    std::vector<pgmGAcCharacter*> crowd;
+    for (const Row& row : rows)
+    {
+        pgmGAcCharacter* character = fighter(row.name, row.x, int32_t(crowd.size() % 2), 0.0f);
+        character->setPosition({row.x, row.y, 0.0f});
+        character->getCharacterElement()->fight->meleeRange = 40.0f;
+        character->getCharacterElement()->collision->pushable = true;
+        crowd.push_back(character);
+    }
+    m_frame.durations[0] = 0.1f;
+    fights->getInstanceData().updateFight(&m_frame);
+    for (size_t i = 0; i < crowd.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].name);
+        pgmGCoMovementController* movement = crowd[i]->getMovementController();
+        const CommonCore::zdVec3 push =
+            movement->hasDisplacement() ? movement->getDisplacement() : CommonCore::zdVec3();
+        EXPECT_NEAR(push.x, rows[i].pushX, 0.001f);
+        EXPECT_NEAR(push.y, rows[i].pushY, 0.001f);
+    }
+}
+
 TEST_F(FightActorsTest, ADeathWaitsForAnActionItMayNotCutShort)
 {
     pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);

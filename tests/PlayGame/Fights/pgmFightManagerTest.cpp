@@ -267,6 +267,47 @@ TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
     EXPECT_FLOAT_EQ(me->getAggroTable()[2].distanceFactor, 0.0f);
 }
 
+TEST_F(FightManagerTest, TheAggressionTableFollowsTheFightersThatJoinAndLeaveAMidFight)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmFightingCharacter* me = fights->getFightingCharacter(hero);
+    pgmFightingCharacter* a = fights->getFightingCharacter(orc);
+    ASSERT_TRUE(me && a);
+    me->addAggro(a, 40.0f);
+    ASSERT_EQ(me->getAggroTable().getCount(), 1);
+
+    // A fighter that joins is listed before the next spread, so it gives
+    // its share; one that leaves takes its line with it, and comes back at 0.
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmFightingCharacter* b = fights->getFightingCharacter(goblin);
+    ASSERT_NE(b, nullptr);
+    me->addAggro(a, 20.0f);
+    EXPECT_EQ(me->getAggroTable().getCount(), 2);
+    EXPECT_FLOAT_EQ(me->getAggroFor(a), 30.0f);
+    EXPECT_FLOAT_EQ(me->getAggroFor(b), -10.0f);
+    fights->getInstanceData().removeActor(goblin);
+    EXPECT_EQ(me->getAggroTable().getCount(), 1);
+    b = fights->getInstanceData().enlist(goblin, 1);
+    ASSERT_NE(b, nullptr);
+    me->addAggro(a, 0.0f);
+    EXPECT_EQ(me->getAggroTable().getCount(), 2);
+    EXPECT_FLOAT_EQ(me->getAggroFor(a), 30.0f);
+    EXPECT_FLOAT_EQ(me->getAggroFor(b), 0.0f);
+
+    // A listed fighter without actor is left out until it has one.
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    pgmFightingCharacter* c = fights->getFightingCharacter(troll);
+    ASSERT_NE(c, nullptr);
+    c->setOwner(nullptr);
+    me->addAggro(a, 0.0f);
+    EXPECT_EQ(me->getAggroTable().getCount(), 2);
+    c->setOwner(troll);
+    me->addAggro(a, 0.0f);
+    EXPECT_EQ(me->getAggroTable().getCount(), 3);
+    EXPECT_FLOAT_EQ(me->getAggroFor(c), 0.0f);
+}
+
 TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
 {
     pgmGAcCharacter* hero = spawn("hero", 0);

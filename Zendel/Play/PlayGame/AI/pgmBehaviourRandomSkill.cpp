@@ -225,6 +225,10 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
     // is not strictly nearer gives way).
     m_fighters.clear();
     const pgmFightManager* fights = pgmFightManager::getInstance();
+    // Room for the whole fight at once (the pushes would grow the list step
+    // by step); a refusal only leaves each push to ask on its own.
+    if (fights)
+        m_fighters.reserve(fights->getFightingCharacterCount());
     for (int32_t i = 0; fights && i < fights->getFightingCharacterCount(); ++i)
         if (!m_fighters.pushBack(fights->getFightingCharacterAt(i)))
             break;
@@ -238,15 +242,19 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
     }
     for (const pgmFightingCharacter* fighter : m_fighters)
         m_distances.pushBack(distanceKey(fighter));
+    // The sort settles one place at a time (no later step moves an earlier
+    // place), so each place is tried as soon as it is settled and the first
+    // fighter that may be hit ends the sort: in a crowd the nearest enemy is
+    // a few places in, and the rest of the sort would be N² for nothing.
     for (int32_t i = 0; i < m_fighters.getCount(); ++i)
+    {
         for (int32_t j = i + 1; j < m_fighters.getCount(); ++j)
             if (!(m_distances[i] < m_distances[j]))
             {
                 std::swap(m_fighters[i], m_fighters[j]);
                 std::swap(m_distances[i], m_distances[j]);
             }
-    for (pgmFightingCharacter* fighter : m_fighters)
-    {
+        pgmFightingCharacter* fighter = m_fighters[i];
         gcoGameActor* target = fighter ? fighter->getActor() : nullptr;
         // A valid target of the skill in the fight's sense: of the kind the
         // skill aims at (an attack aims at an enemy, never at the owner or

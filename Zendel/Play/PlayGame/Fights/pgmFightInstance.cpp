@@ -307,6 +307,7 @@ pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
 
 void pgmFightInstance::reindex()
 {
+    ++m_roster;
     // At most half full, so that a probe ends soon on a free slot; the
     // table only grows, so a steady fight does not allocate.
     int32_t size = 16;
@@ -376,27 +377,38 @@ void pgmFightInstance::computeEngagement()
     const pgmFightManager* fights = pgmFightManager::getInstance();
     if (!fights)
         return;
-    for (pgmFightingCharacter* p : m_fighters)
+    // A fighter in the fight faces a hostile one in it exactly when the
+    // fighters in it hold two sides or more: one walk finds out and gathers
+    // the sides' flags, rather than a search for a hostile one per fighter.
+    bool sided = false;
+    bool opposed = false;
+    int32_t firstSide = pgmFightSide_NONE;
+    uint32_t flags = 0;
+    for (const pgmFightingCharacter* p : m_fighters)
     {
         if (!fights->isActorInFight(p->getActor()))
             continue;
-        for (pgmFightingCharacter* s : m_fighters)
+        if (!sided)
         {
-            if (!p->isHostileTo(*s) || !fights->isActorInFight(s->getActor()))
-                continue;
-            m_engaged = true;
-            const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
-            if (pgmIsPlayerTypeCharacter(p->getActor()))
-                m_sideFlags |= kSidePlayer;
-            else if (gameState && gameState->isCompanion(p->getActor()))
-                m_sideFlags |= kSideCompanion;
-            else if (p->getSide() == pgmFightSide_ALLY)
-                m_sideFlags |= kSideAlly;
-            else if (p->getSide() == pgmFightSide_ENEMY)
-                m_sideFlags |= kSideEnemy;
-            break;
+            sided = true;
+            firstSide = p->getSide();
         }
+        else if (p->getSide() != firstSide)
+            opposed = true;
+        const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
+        if (pgmIsPlayerTypeCharacter(p->getActor()))
+            flags |= kSidePlayer;
+        else if (gameState && gameState->isCompanion(p->getActor()))
+            flags |= kSideCompanion;
+        else if (p->getSide() == pgmFightSide_ALLY)
+            flags |= kSideAlly;
+        else if (p->getSide() == pgmFightSide_ENEMY)
+            flags |= kSideEnemy;
     }
+    if (!opposed)
+        return;
+    m_engaged = true;
+    m_sideFlags = flags;
 }
 
 void pgmFightInstance::resetFighters(bool disengage)
@@ -445,6 +457,17 @@ void pgmFightInstance::setDeathActionsPaused(bool resume)
     }
 }
 
+namespace
+{
+// The grid cell of a coordinate, held within a range where neighbouring
+// cells keep their order (a far coordinate only shares a cell).
+int32_t separationCell(float value, float size)
+{
+    constexpr float kLimit = 1073741824.0f;
+    return int32_t(std::clamp(std::floor(value / size), -kLimit, kLimit));
+}
+} // namespace
+
 void pgmFightInstance::separateFighters(float frameTime)
 {
     // Each fighter's state, position and reach are read once, not once per
@@ -456,6 +479,8 @@ void pgmFightInstance::separateFighters(float frameTime)
         m_separation.clear();
         return;
     }
+    float widestReach = 0.0f;
+    bool measurable = true;
     for (int32_t i = 0; i < count; ++i)
     {
         pgmFightingCharacter* fighter = m_fighters[i];
@@ -468,6 +493,47 @@ void pgmFightInstance::separateFighters(float frameTime)
         entry.pushable = isPushable(entry.actor);
         entry.position = entry.actor->getPosition();
         entry.meleeRange = pgmGetMeleeRange(entry.actor);
+        widestReach = std::max(widestReach, entry.meleeRange);
+        measurable = measurable && std::isfinite(entry.position.x) && std::isfinite(entry.position.y) &&
+                     std::isfinite(entry.meleeRange);
+    }
+    const auto push = [&](int32_t i, int32_t j, float factor)
+    {
+        const SeparationEntry& p = m_separation[i];
+        const SeparationEntry& r = m_separation[j];
+        if (j == i || !r.alive || !r.pushable)
+            return;
+        const float gap = pgmDistance2D(p.position, r.position) - r.meleeRange - p.meleeRange;
+        if (gap >= kSeparationStart)
+            return;
+        const float strength =
+            gap <= kSeparationFullOverlap ? kSeparationStrength : (1.0f - (gap + 50.0f) / 70.0f) * kSeparationStrength;
+        CommonCore::zdVec3 away = r.position - p.position;
+        away.z = 0.0f;
+        const float length = away.length();
+        if (length > 0.01f)
+            away /= length;
+        pgmPushCharacter(r.actor, away * (strength * factor), frameTime);
+    };
+    // Only fighters closer than the separation start plus two reaches push
+    // each other: the pushable ones are sorted into square cells of a bit
+    // more than that, and each fighter meets those of the nine cells around
+    // its own, in list order as a walk of every pair would (a fighter's
+    // pushes add up in the same order).
+    const float cellSize = (kSeparationStart + 2.0f * widestReach) * 1.01f + 1.0f;
+    const bool gridded =
+        measurable && std::isfinite(cellSize) && m_separationCells.reserve(count) && m_separationNear.reserve(count);
+    if (gridded)
+    {
+        m_separationCells.clear();
+        for (int32_t j = 0; j < count; ++j)
+        {
+            const SeparationEntry& r = m_separation[j];
+            if (r.alive && r.pushable)
+                m_separationCells.pushBack(
+                    SeparationCell{separationCell(r.position.y, cellSize), separationCell(r.position.x, cellSize), j});
+        }
+        std::sort(m_separationCells.begin(), m_separationCells.end());
     }
     for (int32_t i = 0; i < count; ++i)
     {
@@ -477,23 +543,26 @@ void pgmFightInstance::separateFighters(float frameTime)
         const pgmGCoSkillController* pSkills = fightInstanceSkillsOf(*m_fighters[i]);
         const pgmSkill* pSkill = pSkills ? pSkills->getCurrentSkill() : nullptr;
         const float factor = pSkill && !pSkill->isHeldBack() ? kSeparationSkillFactor : 1.0f;
-        for (int32_t j = 0; j < count; ++j)
+        if (!gridded)
         {
-            const SeparationEntry& r = m_separation[j];
-            if (j == i || !r.alive || !r.pushable)
-                continue;
-            const float gap = pgmDistance2D(p.position, r.position) - r.meleeRange - p.meleeRange;
-            if (gap >= kSeparationStart)
-                continue;
-            const float strength = gap <= kSeparationFullOverlap ? kSeparationStrength
-                                                                 : (1.0f - (gap + 50.0f) / 70.0f) * kSeparationStrength;
-            CommonCore::zdVec3 away = r.position - p.position;
-            away.z = 0.0f;
-            const float length = away.length();
-            if (length > 0.01f)
-                away /= length;
-            pgmPushCharacter(r.actor, away * (strength * factor), frameTime);
+            for (int32_t j = 0; j < count; ++j)
+                push(i, j, factor);
+            continue;
         }
+        const int32_t row = separationCell(p.position.y, cellSize);
+        const int32_t column = separationCell(p.position.x, cellSize);
+        m_separationNear.clear();
+        for (int32_t r = row - 1; r <= row + 1; ++r)
+        {
+            const SeparationCell from{r, column - 1, -1};
+            for (const SeparationCell* cell =
+                     std::lower_bound(m_separationCells.begin(), m_separationCells.end(), from);
+                 cell != m_separationCells.end() && cell->row == r && cell->column <= column + 1; ++cell)
+                m_separationNear.pushBack(cell->index);
+        }
+        std::sort(m_separationNear.begin(), m_separationNear.end());
+        for (const int32_t j : m_separationNear)
+            push(i, j, factor);
     }
 }
 

@@ -73,6 +73,12 @@ public:
     // Builds the actor index of find afresh; the list calls it when its
     // fighters change, a listed fighter when it changes actor.
     void reindex();
+    // Changes whenever a fighter joins or leaves the list or a listed fighter
+    // changes actor (never 0): what was complete for one roster stays so
+    // while it holds.
+    uint64_t getRoster() const { return m_roster; }
+    // A number no earlier call gave, to mark fighters with during a walk.
+    uint64_t takeMark() { return ++m_marks; }
     int32_t getCount() const { return m_fighters.getCount(); }
     pgmFightingCharacter* getAt(int32_t index) const
     {
@@ -163,6 +169,8 @@ private:
     bool m_opposition = false;
     bool m_engaged = false;
     uint32_t m_sideFlags = 0;
+    uint64_t m_roster = 1;
+    uint64_t m_marks = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
     // The fighters by actor (open addressing, a power of two of slots, null
     // for free): find is asked for every character by every detector of a
@@ -181,5 +189,21 @@ private:
         bool pushable = false;
     };
     CommonCore::zdVector<SeparationEntry> m_separation;
+    // The pushable fighters of a separation pass by grid cell (row, then
+    // column, then list index), and the ones near the fighter that pushes.
+    struct SeparationCell
+    {
+        int32_t row = 0;
+        int32_t column = 0;
+        int32_t index = 0;
+        bool operator<(const SeparationCell& other) const
+        {
+            if (row != other.row)
+                return row < other.row;
+            return column != other.column ? column < other.column : index < other.index;
+        }
+    };
+    CommonCore::zdVector<SeparationCell> m_separationCells;
+    CommonCore::zdVector<int32_t> m_separationNear;
 };
 } // namespace ZendelGame

@@ -275,23 +275,34 @@ void pgmFightingCharacter::releasePushable()
 
 void pgmFightingCharacter::refreshAggroTable()
 {
-    if (!m_instance)
+    if (!m_instance || m_aggroRoster == m_instance->getRoster())
         return;
     // Room for every fighter of the fight at once: the table fills as the
     // blows land, and growing it opponent by opponent would ask the host
-    // again and again. A refusal only leaves each push to ask on its own.
-    m_aggroTable.reserve(m_instance->getCount());
+    // again and again. Fighters that join a running fight one by one would
+    // still have every table grow at each join: a table that must grow
+    // takes half as much again. A refusal only leaves each push to ask on
+    // its own.
+    const int32_t wanted = m_instance->getCount();
+    if (wanted > m_aggroTable.getCapacity())
+        m_aggroTable.reserve(wanted + wanted / 2);
+    // The listed opponents carry this refresh's mark, so that each fighter
+    // of the fight is looked up once rather than searched for in the table.
+    const uint64_t mark = m_instance->takeMark();
+    for (const AggroEntry& entry : m_aggroTable)
+        entry.opponent->m_aggroMark = mark;
+    bool complete = true;
     for (int32_t i = 0; i < m_instance->getCount(); ++i)
     {
         pgmFightingCharacter* other = m_instance->getAt(i);
-        if (other == this || !other->m_actor || other->m_actor == m_actor)
+        if (other == this || !other->m_actor || other->m_actor == m_actor || other->m_aggroMark == mark)
             continue;
-        bool listed = false;
-        for (const AggroEntry& entry : m_aggroTable)
-            listed = listed || entry.opponent == other;
-        if (!listed)
-            m_aggroTable.pushBack(AggroEntry{other, 0.0f, 0.0f});
+        if (m_aggroTable.pushBack(AggroEntry{other, 0.0f, 0.0f}))
+            other->m_aggroMark = mark;
+        else
+            complete = false;
     }
+    m_aggroRoster = complete ? m_instance->getRoster() : 0;
 }
 
 void pgmFightingCharacter::addAggro(pgmFightingCharacter* opponent, float amount)
@@ -345,6 +356,9 @@ void pgmFightingCharacter::forgetOpponent(const pgmFightingCharacter* opponent)
 {
     for (int32_t i = m_aggroTable.getCount() - 1; i >= 0; --i)
         if (m_aggroTable[i].opponent == opponent)
+        {
             m_aggroTable.removeAt(i);
+            m_aggroRoster = 0;
+        }
 }
 } // namespace ZendelGame

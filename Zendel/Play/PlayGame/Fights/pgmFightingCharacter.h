@@ -77,7 +77,12 @@ public:
 
     gcoGameActor* getActor() const { return m_actor; }
     pgmFightInstance* getInstance() const { return m_instance; }
-    void setInstance(pgmFightInstance* instance) { m_instance = instance; }
+    void setInstance(pgmFightInstance* instance)
+    {
+        if (instance != m_instance)
+            m_aggroRoster = 0;
+        m_instance = instance;
+    }
     // The debug texts of the property table: the label of the Nth line's
     // opponent, its aggression, and the aggression weighed by distance.
     const char* describeAggroOpponent(int32_t index);
@@ -121,7 +126,11 @@ public:
     // The entries of an opponent leave the table.
     void forgetOpponent(const pgmFightingCharacter* opponent);
     // Every entry leaves the table (the fighter leaves the fight's list).
-    void clearAggroTable() { m_aggroTable.clear(); }
+    void clearAggroTable()
+    {
+        m_aggroTable.clear();
+        m_aggroRoster = 0;
+    }
 
     // --- the death the fight plays
     pgmActionDeath& getDeathAction() { return m_deathAction; }
@@ -167,6 +176,13 @@ private:
     void releasePushable();
 
     CommonCore::zdVector<AggroEntry> m_aggroTable;
+    // The instance's roster (pgmFightInstance::getRoster) at which the table
+    // last listed every fighter of it; 0 when it may miss some. Every blow
+    // asks for the table to be complete, and a steady fight keeps its roster.
+    uint64_t m_aggroRoster = 0;
+    // Scratch of refreshAggroTable: the mark of the refresh that found this
+    // fighter listed in the table being refreshed.
+    uint64_t m_aggroMark = 0;
     gcoGameActor* m_actor = nullptr;
     int32_t m_side = pgmFightSide_NEUTRAL;
     int32_t m_engagement = pgmFightEngagement_NONE;

@@ -11,6 +11,7 @@
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -32,14 +33,6 @@ constexpr uint32_t kCameraFlags = pgmTargetFlags_HOSTILE | pgmTargetFlags_DISTAN
 constexpr int32_t kGroupCount = 3;
 
 float pickScore(const pgmTargetCandidate& record) { return std::fabs(record.angle) * record.distance; }
-
-// The yaw from one actor to another, 0 when they stand at one point.
-float yawBetween(const gcoGameActor& from, const gcoGameActor& to)
-{
-    float yaw = 0.0f;
-    pgmComputeYaw(yaw, from.getPosition(), to.getPosition());
-    return yaw;
-}
 
 } // namespace
 
@@ -270,6 +263,10 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         mode == pgmTargetSearchMode_COMPANIONS ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
     float best = 0.0f;
     pgmGAcCharacter* result = nullptr;
+    // The searcher's place and reach are read once for the walk (the edge
+    // distance and the yaw of each candidate are measured from them).
+    const CommonCore::zdVec3 from = actor->getPosition();
+    const float reach = pgmGetMeleeRange(actor);
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* candidate = pgmGAcCharacter::fromActor(it.get());
@@ -277,10 +274,13 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
             continue;
         // Where it stands first: in a crowd most candidates are out of
         // reach, and the tests below (the stance among them) cost more.
-        const float d = pgmGetCharacterEdgeDistance(actor, candidate);
+        const CommonCore::zdVec3 at = candidate->getPosition();
+        const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - pgmGetMeleeRange(candidate));
         if (d > maxDistance)
             continue;
-        const float a = std::fabs(pgmAngleDifference(yaw, yawBetween(*actor, *candidate)));
+        float towards = 0.0f;
+        pgmComputeYaw(towards, from, at);
+        const float a = std::fabs(pgmAngleDifference(yaw, towards));
         if (a > maxAngle)
             continue;
         if (pgmIsBurrowed(candidate))

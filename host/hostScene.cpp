@@ -621,6 +621,12 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
             m_nodes.erase(o->m_node);
         if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
             m_effectObjects[effect->second].destroyed = true;
+        if (auto cross = m_crossControllers.find(o->getSubObject(kCrossControllerKind));
+            cross != m_crossControllers.end())
+        {
+            m_crossOrder.erase(std::find(m_crossOrder.begin(), m_crossOrder.end(), cross->second.get()));
+            m_crossControllers.erase(cross);
+        }
         m_byHandle.erase(o->m_handle);
         m_objects.erase(id);
     }
@@ -1475,7 +1481,8 @@ Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
         return existing->handle();
     const Zendel::zdiHandle subObject = m_nextHandle++;
     object->setSubObject(kCrossControllerKind, subObject);
-    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject, handle);
+    auto& made = m_crossControllers[subObject] = std::make_unique<CrossController>(subObject, handle);
+    m_crossOrder.push_back(made.get());
     return subObject;
 }
 
@@ -1490,14 +1497,6 @@ CrossController* Scene::crossControllerOf(EngineObject& object)
     return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
 }
 
-std::vector<CrossController*> Scene::crossControllers() const
-{
-    // Sub-object handles count up: the map's order is the order of making.
-    std::vector<CrossController*> controllers;
-    for (const auto& [handle, controller] : m_crossControllers)
-        controllers.push_back(controller.get());
-    return controllers;
-}
 } // namespace ZendelHost
 
 namespace ZendelHost

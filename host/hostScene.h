@@ -796,8 +796,9 @@ public:
     static constexpr int32_t kCrossControllerKind = 19;
     // The cross controller the object carries, or null.
     CrossController* crossControllerOf(EngineObject& object);
-    // Every cross controller made, in the order they were made.
-    std::vector<CrossController*> crossControllers() const;
+    // The cross controllers of live objects, in the order they were made (a
+    // controller goes with its object).
+    const std::vector<CrossController*>& crossControllers() const { return m_crossOrder; }
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
     Zendel::zdiHandle findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name) override;
@@ -854,6 +855,7 @@ public:
 private:
     std::map<Zendel::zdiHandle, std::unique_ptr<StreamingTarget>> m_streamingTargets;
     std::map<Zendel::zdiHandle, std::unique_ptr<CrossController>> m_crossControllers;
+    std::vector<CrossController*> m_crossOrder;
     EngineObject* findPath(EngineObject& from, const std::string& path);
     void collectSubtree(EngineObject& object, std::vector<EngineObject*>& out);
     void destroyObjects(std::vector<EngineObject*> doomed);

@@ -885,18 +885,39 @@ void PhysicsService::answerShape(Shape& shape) const
                       : Zendel::zdiQueryShape::kQueryMissed;
 }
 
-void PhysicsService::appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryShape** first,
-                                 Zendel::zdiQueryShape** last)
+PhysicsService::ShapeMap::node_type PhysicsService::makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query)
+{
+    if (m_spareShapes.empty())
+    {
+        auto shape = std::make_unique<Shape>(world, query);
+        const Zendel::zdiQueryShape* key = shape.get();
+        ShapeMap one;
+        one.emplace(key, std::move(shape));
+        return one.extract(key);
+    }
+    ShapeMap::node_type node = std::move(m_spareShapes.back());
+    m_spareShapes.pop_back();
+    Shape& shape = *node.mapped();
+    shape.world = world;
+    shape.query = query;
+    shape.state = Shape::kQueryPending;
+    shape.hit = Zendel::zdiPhysicsHit();
+    shape.next = nullptr;
+    return node;
+}
+
+void PhysicsService::appendShape(ShapeMap::node_type owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last)
 {
     Shape* tail = *last ? liveShape(*last) : nullptr;
     if ((*last && !tail) || (tail && tail->next))
     {
         // Not the end of a chain of ours: nothing is linked.
         ++m_shapeFaults;
+        m_spareShapes.push_back(std::move(owned));
         return;
     }
-    Shape* shape = owned.get();
-    m_shapes.emplace(shape, std::move(owned));
+    Shape* shape = owned.mapped().get();
+    m_shapes.insert(std::move(owned));
     if (tail)
         tail->next = shape;
     else
@@ -913,8 +934,8 @@ void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** f
         ++m_shapeFaults;
         return;
     }
-    auto owned = std::make_unique<Shape>(world, query);
-    Shape* shape = owned.get();
+    ShapeMap::node_type owned = makeShape(world, query);
+    Shape* shape = owned.mapped().get();
     const size_t before = m_shapes.size();
     appendShape(std::move(owned), first, last);
     if (m_shapes.size() != before)
@@ -941,9 +962,9 @@ void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQuer
         }
         if (shape->state != Shape::kQueryPending)
         {
-            auto copy = std::make_unique<Shape>(shape->world, shape->query);
-            copy->state = shape->state;
-            copy->hit = shape->hit;
+            ShapeMap::node_type copy = makeShape(shape->world, shape->query);
+            copy.mapped()->state = shape->state;
+            copy.mapped()->hit = shape->hit;
             appendShape(std::move(copy), resultFirst, resultLast);
         }
         if (at == last)
@@ -966,7 +987,7 @@ void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQuery
         Shape* next = at == last ? nullptr : shape->next;
         if (shape->state == Shape::kQueryPending)
             m_pendingShapes.erase(std::find(m_pendingShapes.begin(), m_pendingShapes.end(), shape));
-        m_shapes.erase(at);
+        m_spareShapes.push_back(m_shapes.extract(at));
         at = next;
     }
 }

@@ -424,6 +424,10 @@ void AnimationService::update()
         e.event.param0 = p.handle;
         e.event.param1 = Zendel::zdiAnimationEventTimeParam(float(p.time));
         e.marker = p.marker;
+        // The oldest half goes at once when the record is full, so an event
+        // costs a constant time on average.
+        if (m_events.size() >= 2 * kEventRecordLimit)
+            m_events.erase(m_events.begin(), m_events.begin() + ptrdiff_t(kEventRecordLimit));
         m_events.push_back(e);
         if (m_sink)
         {

@@ -96,7 +96,10 @@ public:
     {
         m_sink = std::move(sink);
     }
-    // Every event sent, in order.
+    // The events sent, in order: the latest kEventRecordLimit at least and
+    // no more than twice that, so that a long session does not grow it
+    // without end (the sink hears of every one).
+    static constexpr size_t kEventRecordLimit = 1024;
     const std::vector<Event>& events() const { return m_events; }
     void clearEvents() { m_events.clear(); }
 

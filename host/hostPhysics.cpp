@@ -155,6 +155,8 @@ struct StaticBody
     std::unique_ptr<btCollisionObject> body;
 };
 
+struct CollisionPart;
+
 struct CharacterBody
 {
     PhysicsService::CharacterId id;
@@ -185,23 +187,67 @@ struct CharacterBody
     bool ragdollActive = false;
     std::unique_ptr<btCapsuleShapeZ> shape;
     std::unique_ptr<btCollisionObject> body;
+    CollisionPart* part = nullptr;
 };
 
-struct WorldPhysics
+// A collision world holding a part of a world's bodies.
+struct CollisionPart
 {
-    WorldPhysics() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {}
-    ~WorldPhysics()
+    explicit CollisionPart(btCollisionConfiguration* configuration)
+        : dispatcher(configuration), world(&dispatcher, &broadphase, configuration)
     {
-        for (StaticBody& s : statics)
-            world.removeCollisionObject(s.body.get());
-        for (CharacterBody& c : characters)
-            world.removeCollisionObject(c.body.get());
     }
-
-    btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
+};
+
+// The fixed geometry stands in one collision world and the characters in
+// one per group word, so that a query walks the bounds of the bodies its
+// mask may meet alone: a line of sight through the level never walks the
+// crowd's. A query asks the fixed part first, then the characters' parts by
+// group word, all with the same callback, which keeps the nearest hit.
+struct WorldPhysics
+{
+    ~WorldPhysics()
+    {
+        for (StaticBody& s : statics)
+            fixed.world.removeCollisionObject(s.body.get());
+        for (CharacterBody& c : characters)
+            c.part->world.removeCollisionObject(c.body.get());
+    }
+    template <class Query> void query(uint32_t mask, Query&& ask)
+    {
+        if ((mask & fixedGroups) != 0)
+            ask(fixed.world);
+        for (const auto& [group, part] : moving)
+            if ((mask & group) != 0 && part->world.getNumCollisionObjects() > 0)
+                ask(part->world);
+    }
+    CollisionPart& movingPart(uint32_t group)
+    {
+        std::unique_ptr<CollisionPart>& part = moving[group];
+        if (!part)
+            part = std::make_unique<CollisionPart>(&configuration);
+        return *part;
+    }
+    // Moves the character's body to the part of its new group word.
+    void regroup(CharacterBody& c, uint32_t group)
+    {
+        btBroadphaseProxy* proxy = c.body->getBroadphaseHandle();
+        if (groupOf(proxy) == group)
+            return;
+        const int mask = proxy->m_collisionFilterMask;
+        c.part->world.removeCollisionObject(c.body.get());
+        c.part = &movingPart(group);
+        c.part->world.addCollisionObject(c.body.get(), bits(group), mask);
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    CollisionPart fixed{&configuration};
+    // Every group bit of the fixed geometry.
+    uint32_t fixedGroups = 0;
+    std::map<uint32_t, std::unique_ptr<CollisionPart>> moving;
     std::vector<StaticBody> statics;
     std::vector<CharacterBody> characters;
 };
@@ -239,6 +285,8 @@ struct PhysicsService::Impl
 {
     // Worlds in the order they got physics, so steps run in a fixed order.
     std::vector<std::pair<Zendel::zdiWorld*, std::unique_ptr<WorldPhysics>>> worlds;
+    // Each character's world and its place in that world's list.
+    std::unordered_map<CharacterId, std::pair<WorldPhysics*, size_t>> characterIndex;
     CharacterId nextCharacter = 1;
     double leftover = 0.0;
 
@@ -258,15 +306,31 @@ struct PhysicsService::Impl
     }
     CharacterBody* character(CharacterId id, WorldPhysics** owner = nullptr) const
     {
-        for (const auto& [key, physics] : worlds)
-            for (CharacterBody& c : physics->characters)
-                if (c.id == id)
-                {
-                    if (owner)
-                        *owner = physics.get();
-                    return &c;
-                }
-        return nullptr;
+        const auto found = characterIndex.find(id);
+        if (found == characterIndex.end())
+            return nullptr;
+        if (owner)
+            *owner = found->second.first;
+        return &found->second.first->characters[found->second.second];
+    }
+    void removeCharacter(WorldPhysics& physics, size_t at)
+    {
+        physics.characters[at].part->world.removeCollisionObject(physics.characters[at].body.get());
+        characterIndex.erase(physics.characters[at].id);
+        physics.characters.erase(physics.characters.begin() + ptrdiff_t(at));
+        for (size_t later = at; later < physics.characters.size(); ++later)
+            characterIndex[physics.characters[later].id].second = later;
+    }
+    void removeWorld(Zendel::zdiWorld* world)
+    {
+        for (auto it = worlds.begin(); it != worlds.end(); ++it)
+            if (it->first == world)
+            {
+                for (const CharacterBody& c : it->second->characters)
+                    characterIndex.erase(c.id);
+                worlds.erase(it);
+                return;
+            }
     }
     void addStatic(WorldPhysics& physics, StaticBody body, uint32_t group, Zendel::zdiEngineId object, int32_t material,
                    const btTransform& transform)
@@ -277,7 +341,8 @@ struct PhysicsService::Impl
         body.body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         body.body->setUserIndex(static_cast<int>(object));
         body.body->setUserIndex2(material);
-        physics.world.addCollisionObject(body.body.get(), bits(group), bits(~0u));
+        physics.fixed.world.addCollisionObject(body.body.get(), bits(group), bits(~0u));
+        physics.fixedGroups |= group;
         physics.statics.push_back(std::move(body));
     }
 };
@@ -345,8 +410,9 @@ void PhysicsService::clearBoxes()
     for (auto& [key, physics] : m_impl->worlds)
     {
         for (StaticBody& s : physics->statics)
-            physics->world.removeCollisionObject(s.body.get());
+            physics->fixed.world.removeCollisionObject(s.body.get());
         physics->statics.clear();
+        physics->fixedGroups = 0;
     }
 }
 
@@ -365,9 +431,7 @@ void PhysicsService::clearWorld(Zendel::zdiWorld* world)
             ground.world = nullptr;
             ground.state = Zendel::zdiPhysicsService::kGroundQueryNone;
         }
-    auto& worlds = m_impl->worlds;
-    worlds.erase(std::remove_if(worlds.begin(), worlds.end(), [&](const auto& w) { return w.first == world; }),
-                 worlds.end());
+    m_impl->removeWorld(world);
 }
 
 PhysicsService::Ticket PhysicsService::queueRayCast(Zendel::zdiWorld* world, const Vector& origin,
@@ -516,7 +580,7 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
         return false;
     const btVector3 to = from + along * length;
     RayCallback found(from, to, mask, ignored, alsoIgnored);
-    physics->world.rayTest(from, to, found);
+    physics->query(mask, [&](btCollisionWorld& part) { part.rayTest(from, to, found); });
     if (!found.hasHit())
         return false;
     if (hit)
@@ -546,7 +610,7 @@ namespace
 bool sweep(WorldPhysics& physics, const btConvexShape& shape, const btTransform& from, const btTransform& to,
            SweepCallback& found)
 {
-    physics.world.convexSweepTest(&shape, from, to, found);
+    physics.query(found.m_mask, [&](btCollisionWorld& part) { part.convexSweepTest(&shape, from, to, found); });
     return found.hasHit();
 }
 
@@ -622,9 +686,12 @@ PhysicsService::CharacterId PhysicsService::addCharacter(const Character& charac
     c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
     c.body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     c.body->setUserIndex(static_cast<int>(character.object));
-    physics.world.addCollisionObject(c.body.get(), bits(character.group), bits(character.mask));
+    c.part = &physics.movingPart(character.group);
+    c.part->world.addCollisionObject(c.body.get(), bits(character.group), bits(character.mask));
+    const CharacterId id = c.id;
+    m_impl->characterIndex[id] = {&physics, physics.characters.size()};
     physics.characters.push_back(std::move(c));
-    return physics.characters.back().id;
+    return id;
 }
 
 bool PhysicsService::removeCharacter(CharacterId id)
@@ -633,8 +700,7 @@ bool PhysicsService::removeCharacter(CharacterId id)
     CharacterBody* c = m_impl->character(id, &physics);
     if (!c)
         return false;
-    physics->world.removeCollisionObject(c->body.get());
-    physics->characters.erase(physics->characters.begin() + (c - physics->characters.data()));
+    m_impl->removeCharacter(*physics, size_t(c - physics->characters.data()));
     return true;
 }
 
@@ -658,7 +724,7 @@ bool PhysicsService::teleport(CharacterId id, const Vector& position)
     c->verticalSpeed = 0.0f;
     c->onGround = false;
     c->body->setWorldTransform(capsuleTransform(c->foot, c->height));
-    physics->world.updateSingleAabb(c->body.get());
+    c->part->world.updateSingleAabb(c->body.get());
     return true;
 }
 
@@ -751,7 +817,7 @@ void stepCharacter(WorldPhysics& physics, CharacterBody& c, float dt)
         }
     }
     c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
-    physics.world.updateSingleAabb(c.body.get());
+    c.part->world.updateSingleAabb(c.body.get());
 }
 } // namespace
 
@@ -819,18 +885,39 @@ void PhysicsService::answerShape(Shape& shape) const
                       : Zendel::zdiQueryShape::kQueryMissed;
 }
 
-void PhysicsService::appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryShape** first,
-                                 Zendel::zdiQueryShape** last)
+PhysicsService::ShapeMap::node_type PhysicsService::makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query)
+{
+    if (m_spareShapes.empty())
+    {
+        auto shape = std::make_unique<Shape>(world, query);
+        const Zendel::zdiQueryShape* key = shape.get();
+        ShapeMap one;
+        one.emplace(key, std::move(shape));
+        return one.extract(key);
+    }
+    ShapeMap::node_type node = std::move(m_spareShapes.back());
+    m_spareShapes.pop_back();
+    Shape& shape = *node.mapped();
+    shape.world = world;
+    shape.query = query;
+    shape.state = Shape::kQueryPending;
+    shape.hit = Zendel::zdiPhysicsHit();
+    shape.next = nullptr;
+    return node;
+}
+
+void PhysicsService::appendShape(ShapeMap::node_type owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last)
 {
     Shape* tail = *last ? liveShape(*last) : nullptr;
     if ((*last && !tail) || (tail && tail->next))
     {
         // Not the end of a chain of ours: nothing is linked.
         ++m_shapeFaults;
+        m_spareShapes.push_back(std::move(owned));
         return;
     }
-    Shape* shape = owned.get();
-    m_shapes.emplace(shape, std::move(owned));
+    Shape* shape = owned.mapped().get();
+    m_shapes.insert(std::move(owned));
     if (tail)
         tail->next = shape;
     else
@@ -847,8 +934,8 @@ void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** f
         ++m_shapeFaults;
         return;
     }
-    auto owned = std::make_unique<Shape>(world, query);
-    Shape* shape = owned.get();
+    ShapeMap::node_type owned = makeShape(world, query);
+    Shape* shape = owned.mapped().get();
     const size_t before = m_shapes.size();
     appendShape(std::move(owned), first, last);
     if (m_shapes.size() != before)
@@ -875,9 +962,9 @@ void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQuer
         }
         if (shape->state != Shape::kQueryPending)
         {
-            auto copy = std::make_unique<Shape>(shape->world, shape->query);
-            copy->state = shape->state;
-            copy->hit = shape->hit;
+            ShapeMap::node_type copy = makeShape(shape->world, shape->query);
+            copy.mapped()->state = shape->state;
+            copy.mapped()->hit = shape->hit;
             appendShape(std::move(copy), resultFirst, resultLast);
         }
         if (at == last)
@@ -900,7 +987,7 @@ void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQuery
         Shape* next = at == last ? nullptr : shape->next;
         if (shape->state == Shape::kQueryPending)
             m_pendingShapes.erase(std::find(m_pendingShapes.begin(), m_pendingShapes.end(), shape));
-        m_shapes.erase(at);
+        m_spareShapes.push_back(m_shapes.extract(at));
         at = next;
     }
 }
@@ -1006,7 +1093,7 @@ namespace
 void placeBody(WorldPhysics& physics, CharacterBody& c)
 {
     c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
-    physics.world.updateSingleAabb(c.body.get());
+    c.part->world.updateSingleAabb(c.body.get());
 }
 
 // The engine object follows its body.
@@ -1105,7 +1192,7 @@ void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group
         return;
     c->groupNumber = group;
     if (c->enabled && c->active)
-        c->body->getBroadphaseHandle()->m_collisionFilterGroup = bits(1u << group);
+        physics->regroup(*c, 1u << group);
 }
 
 int32_t PhysicsService::getCollisionGroup(Zendel::zdiBodyHandle body)
@@ -1124,21 +1211,23 @@ void PhysicsService::setControllerPushable(Zendel::zdiBodyHandle body, bool push
 
 void PhysicsService::setControllerEnabled(Zendel::zdiBodyHandle body, bool enabled)
 {
-    CharacterBody* c = m_impl->character(body);
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven || c->enabled == enabled)
         return;
     c->enabled = enabled;
     // A disabled body keeps its place but no query or sweep meets it.
-    c->body->getBroadphaseHandle()->m_collisionFilterGroup = enabled && c->active ? bits(1u << c->groupNumber) : 0;
+    physics->regroup(*c, enabled && c->active ? 1u << c->groupNumber : 0u);
 }
 
 void PhysicsService::setBodyActive(Zendel::zdiBodyHandle body, bool active)
 {
-    CharacterBody* c = m_impl->character(body);
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven)
         return;
     c->active = active;
-    c->body->getBroadphaseHandle()->m_collisionFilterGroup = c->enabled && active ? bits(1u << c->groupNumber) : 0;
+    physics->regroup(*c, c->enabled && active ? 1u << c->groupNumber : 0u);
 }
 
 void PhysicsService::loadRagdoll(Zendel::zdiBodyHandle body, const char* fileName)

@@ -328,11 +328,17 @@ private:
     void answerShape(Shape& shape) const;
     Shape* liveShape(Zendel::zdiQueryShape* shape) const;
     // Links a new shape (taking over `owned`) after *last.
-    void appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last);
+    using ShapeMap = std::unordered_map<const Zendel::zdiQueryShape*, std::unique_ptr<Shape>>;
+    void appendShape(ShapeMap::node_type owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last);
+    // A shape for a query: a released one (with its entry) when there is
+    // one, so that a frame's queries allocate nothing once the frames before
+    // asked as many.
+    ShapeMap::node_type makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query);
 
     std::unique_ptr<Impl> m_impl;
     std::vector<AsyncRay> m_asyncRays;
-    std::unordered_map<const Zendel::zdiQueryShape*, std::unique_ptr<Shape>> m_shapes;
+    ShapeMap m_shapes;
+    std::vector<ShapeMap::node_type> m_spareShapes;
     std::vector<Shape*> m_pendingShapes; // in the order asked
     struct GroundQuery
     {

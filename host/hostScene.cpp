@@ -89,6 +89,13 @@ EngineObject::EngineObject(Scene& scene, World& world, Zendel::zdiEngineId id, Z
 
 Zendel::zdiWorld* EngineObject::getWorld() { return &m_world; }
 
+void EngineObject::rename(std::string name)
+{
+    m_world.unindexName(*this);
+    m_name = std::move(name);
+    m_world.indexName(*this);
+}
+
 void EngineObject::setState(int32_t state)
 {
     m_state = state;
@@ -239,6 +246,34 @@ Scene::~Scene() = default;
 
 uint32_t World::getMaterialMask() { return m_physics ? m_physics->materialMask(this) : 0; }
 
+namespace
+{
+// Keeps a list of objects in creation order (ids grow with creation).
+void insertInOrder(std::vector<EngineObject*>& list, EngineObject& object)
+{
+    const auto at = std::lower_bound(list.begin(), list.end(), object.getId(),
+                                     [](EngineObject* o, Zendel::zdiEngineId id) { return o->getId() < id; });
+    list.insert(at, &object);
+}
+
+void eraseFrom(std::vector<EngineObject*>& list, const EngineObject& object)
+{
+    list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+}
+} // namespace
+
+void World::indexName(EngineObject& object) { insertInOrder(m_byName[object.name()], object); }
+
+void World::unindexName(EngineObject& object)
+{
+    auto it = m_byName.find(std::string_view(object.name()));
+    if (it == m_byName.end())
+        return;
+    eraseFrom(it->second, object);
+    if (it->second.empty())
+        m_byName.erase(it);
+}
+
 void World::setNightDayCutscenes(const std::vector<std::string>& names)
 {
     m_nightDay.clear();
@@ -289,8 +324,9 @@ EngineObject& Scene::createObject(World& world, const std::string& name, EngineO
     auto object = std::make_unique<EngineObject>(*this, world, id, handle, name);
     EngineObject& ref = *object;
     m_objects.emplace(id, std::move(object));
-    m_byHandle.emplace(handle, id);
+    m_byHandle.emplace(handle, &ref);
     world.m_objects.push_back(id);
+    world.indexName(ref);
     if (parent)
     {
         ref.m_parent = parent;
@@ -330,15 +366,20 @@ EngineObject* Scene::object(Zendel::zdiEngineId id)
 EngineObject* Scene::objectByHandle(Zendel::zdiHandle handle)
 {
     auto it = m_byHandle.find(handle);
-    return it == m_byHandle.end() ? nullptr : object(it->second);
+    return it == m_byHandle.end() ? nullptr : it->second;
 }
 
-EngineObject* Scene::find(World& world, const std::string& name)
+EngineObject* Scene::find(World& world, std::string_view name)
 {
-    for (Zendel::zdiEngineId id : world.m_objects)
-        if (EngineObject* o = object(id); o && o->m_name == name)
-            return o;
-    return nullptr;
+    auto it = world.m_byName.find(name);
+    return it == world.m_byName.end() ? nullptr : it->second.front();
+}
+
+TriggerVolume& Scene::addTriggerVolume(EngineObject& object)
+{
+    object.m_trigger = std::make_unique<TriggerVolume>(*this, object);
+    insertInOrder(object.m_world.m_triggerObjects, object);
+    return *object.m_trigger;
 }
 
 const SceneNode* Scene::node(Zendel::zdiSceneNode node) const
@@ -514,6 +555,7 @@ void Scene::collectSubtree(EngineObject& object, std::vector<EngineObject*>& out
 
 void Scene::destroyObject(Zendel::zdiEngineId id)
 {
+    HostTiming::Scope timing;
     m_destroyRequests.push_back(id);
     EngineObject* o = object(id);
     if (!o)
@@ -545,6 +587,13 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         for (Zendel::zdiEngineId id : ids)
             if (EngineObject* o = object(id))
                 m_destroyHook(*o);
+    // An overlap list already handed out keeps its length; the entries of
+    // destroyed objects read as null from now on.
+    std::vector<const Zendel::zdiEngineObject*> gone(all.begin(), all.end());
+    std::sort(gone.begin(), gone.end());
+    for (const std::unique_ptr<World>& world : m_worlds)
+        for (EngineObject* holder : world->m_triggerObjects)
+            holder->m_trigger->forgetObjects(gone);
     for (Zendel::zdiEngineId id : ids)
     {
         EngineObject* o = object(id);
@@ -565,16 +614,20 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
                 co->m_parent = nullptr;
         auto& list = o->m_world.m_objects;
         list.erase(std::remove(list.begin(), list.end(), id), list.end());
+        o->m_world.unindexName(*o);
+        if (o->m_trigger)
+            eraseFrom(o->m_world.m_triggerObjects, *o);
         if (o->m_node)
             m_nodes.erase(o->m_node);
         if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
             m_effectObjects[effect->second].destroyed = true;
+        if (auto cross = m_crossControllers.find(o->getSubObject(kCrossControllerKind));
+            cross != m_crossControllers.end())
+        {
+            m_crossOrder.erase(std::find(m_crossOrder.begin(), m_crossOrder.end(), cross->second.get()));
+            m_crossControllers.erase(cross);
+        }
         m_byHandle.erase(o->m_handle);
-        // An overlap list already handed out keeps its length; the entry of a
-        // destroyed object reads as null from now on.
-        for (auto& [otherId, other] : m_objects)
-            if (other->m_trigger)
-                other->m_trigger->forgetObject(o);
         m_objects.erase(id);
     }
 }
@@ -679,10 +732,10 @@ void TriggerVolume::setCapsule(float radius, float lowest, float highest)
     m_highest = std::max(lowest, highest);
 }
 
-void TriggerVolume::forgetObject(const EngineObject* object)
+void TriggerVolume::forgetObjects(const std::vector<const Zendel::zdiEngineObject*>& doomed)
 {
     for (Zendel::zdiEngineObject*& entry : m_overlaps)
-        if (entry == object)
+        if (entry && std::binary_search(doomed.begin(), doomed.end(), entry))
             entry = nullptr;
 }
 
@@ -857,6 +910,7 @@ bool TriggerVolume::meets(const TriggerVolume& other) const
 
 const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
 {
+    HostTiming::Scope timing;
     ++m_overlapQueries;
     m_overlaps.clear();
     if (m_enabled && m_scripted)
@@ -868,11 +922,10 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
     else if (m_enabled && m_valid && m_filterMask != 0)
     {
         EngineObject* own = carrier();
-        for (Zendel::zdiEngineId id : m_self.world().objects())
+        for (EngineObject* o : m_self.world().triggerObjects())
         {
-            EngineObject* o = m_scene.object(id);
-            TriggerVolume* other = o ? o->triggerVolume() : nullptr;
-            if (!other || other == this || !other->m_enabled || !other->m_valid || (other->m_flags & m_filterMask) == 0)
+            TriggerVolume* other = o->triggerVolume();
+            if (other == this || !other->m_enabled || !other->m_valid || (other->m_flags & m_filterMask) == 0)
                 continue;
             EngineObject* found = other->carrier();
             if (!found || found == own || std::find(m_overlaps.begin(), m_overlaps.end(), found) != m_overlaps.end() ||
@@ -923,8 +976,7 @@ bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrie
         return false;
     EngineObject& trigger = createObject(owner->world(), owner->name() + "_Trigger", owner);
     makeComponent(trigger);
-    trigger.m_trigger = std::make_unique<TriggerVolume>(*this, trigger);
-    owner->applyLevelTriggerShape(*trigger.m_trigger);
+    owner->applyLevelTriggerShape(addTriggerVolume(trigger));
     *id = trigger.getId();
     *volume = trigger.m_trigger.get();
     return true;
@@ -937,7 +989,7 @@ Zendel::zdiHandle Scene::createTriggerVolume(Zendel::zdiHandle carrier)
         return 0;
     EngineObject& volume = createObject(owner->world(), owner->name() + "_Volume", owner);
     makeComponent(volume);
-    volume.m_trigger = std::make_unique<TriggerVolume>(*this, volume);
+    addTriggerVolume(volume);
     return volume.getHandle();
 }
 
@@ -1429,7 +1481,8 @@ Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
         return existing->handle();
     const Zendel::zdiHandle subObject = m_nextHandle++;
     object->setSubObject(kCrossControllerKind, subObject);
-    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject, handle);
+    auto& made = m_crossControllers[subObject] = std::make_unique<CrossController>(subObject, handle);
+    m_crossOrder.push_back(made.get());
     return subObject;
 }
 
@@ -1444,14 +1497,6 @@ CrossController* Scene::crossControllerOf(EngineObject& object)
     return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
 }
 
-std::vector<CrossController*> Scene::crossControllers() const
-{
-    // Sub-object handles count up: the map's order is the order of making.
-    std::vector<CrossController*> controllers;
-    for (const auto& [handle, controller] : m_crossControllers)
-        controllers.push_back(controller.get());
-    return controllers;
-}
 } // namespace ZendelHost
 
 namespace ZendelHost

@@ -28,6 +28,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ZendelHost
@@ -164,8 +166,9 @@ public:
     // Drops the volume as an engine does when it rebuilds its carrier: it
     // reports nothing and answers not valid from then on.
     void invalidate() { m_valid = false; }
-    // Nulls the entries of a destroyed object in the list handed out.
-    void forgetObject(const EngineObject* object);
+    // Nulls the entries of objects being destroyed (a sorted list) in the
+    // list handed out.
+    void forgetObjects(const std::vector<const Zendel::zdiEngineObject*>& doomed);
     // The object the shape is placed on (see above); null when there is none.
     EngineObject* carrier() const;
     // Whether this volume's shape and the other's meet where their carriers stand.
@@ -230,7 +233,8 @@ public:
 
     World& world() { return m_world; }
     const std::string& name() const { return m_name; }
-    void rename(std::string name) { m_name = std::move(name); }
+    // Renames the object; the world's name index follows.
+    void rename(std::string name);
     EngineObject* parent() { return m_parent; }
     const std::vector<Zendel::zdiEngineId>& children() const { return m_children; }
     const std::vector<Zendel::zdiEngineId>& components() const { return m_components; }
@@ -348,6 +352,8 @@ public:
     void setInstanceListTable(void* table) { m_instanceListTable = table; }
     // Ids of the world's objects in creation order.
     const std::vector<Zendel::zdiEngineId>& objects() const { return m_objects; }
+    // The world's objects carrying a trigger volume, in creation order.
+    const std::vector<EngineObject*>& triggerObjects() const { return m_triggerObjects; }
 
     // --- zdiWorld
     bool isActive() override { return m_active; }
@@ -384,6 +390,7 @@ public:
 
 private:
     friend class Scene;
+    friend class EngineObject;
 
     Zendel::zdiHandle m_handle;
     std::string m_name;
@@ -395,6 +402,17 @@ private:
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
     const PhysicsService* m_physics = nullptr;
+    // The live objects by name, each list in creation order (the first is
+    // the one a look-up by name finds), so that a look-up by name costs no walk.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::vector<EngineObject*>, NameHash, std::equal_to<>> m_byName;
+    std::vector<EngineObject*> m_triggerObjects;
+    void indexName(EngineObject& object);
+    void unindexName(EngineObject& object);
 };
 
 struct SceneNode
@@ -602,7 +620,7 @@ public:
     EngineObject* object(Zendel::zdiEngineId id);
     EngineObject* objectByHandle(Zendel::zdiHandle handle);
     // First object of the world with that exact name (creation order).
-    EngineObject* find(World& world, const std::string& name);
+    EngineObject* find(World& world, std::string_view name);
     const SceneNode* node(Zendel::zdiSceneNode node) const;
     // How a model node hangs (a default record for a node never touched).
     ModelAttachment attachment(Zendel::zdiSceneNode model) const;
@@ -778,8 +796,9 @@ public:
     static constexpr int32_t kCrossControllerKind = 19;
     // The cross controller the object carries, or null.
     CrossController* crossControllerOf(EngineObject& object);
-    // Every cross controller made, in the order they were made.
-    std::vector<CrossController*> crossControllers() const;
+    // The cross controllers of live objects, in the order they were made (a
+    // controller goes with its object).
+    const std::vector<CrossController*>& crossControllers() const { return m_crossOrder; }
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
     Zendel::zdiHandle findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name) override;
@@ -836,6 +855,7 @@ public:
 private:
     std::map<Zendel::zdiHandle, std::unique_ptr<StreamingTarget>> m_streamingTargets;
     std::map<Zendel::zdiHandle, std::unique_ptr<CrossController>> m_crossControllers;
+    std::vector<CrossController*> m_crossOrder;
     EngineObject* findPath(EngineObject& from, const std::string& path);
     void collectSubtree(EngineObject& object, std::vector<EngineObject*>& out);
     void destroyObjects(std::vector<EngineObject*> doomed);
@@ -845,8 +865,10 @@ private:
     Zendel::zdiSceneNode m_nextNode = 0x20000000;
     std::vector<std::unique_ptr<World>> m_worlds;
     World* m_current = nullptr;
-    std::map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
-    std::map<Zendel::zdiHandle, Zendel::zdiEngineId> m_byHandle;
+    std::unordered_map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
+    std::unordered_map<Zendel::zdiHandle, EngineObject*> m_byHandle;
+    // Gives the object a trigger volume and lists it in its world.
+    TriggerVolume& addTriggerVolume(EngineObject& object);
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
     std::vector<std::pair<Zendel::zdiSceneNode, bool>> m_triggerNodeDraws;
     std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;

@@ -227,6 +227,32 @@ TEST_F(AnimationServiceTest, ALoopReportsTheEndAndTheMarkersOfEveryPassAlsoWhenT
     EXPECT_FLOAT_EQ(anim().getPlayTime(hero, walk), 111.25f);
 }
 
+// A long session keeps the latest events only, while the game hears of
+// every one.
+TEST_F(AnimationServiceTest, TheRecordOfSentEventsKeepsTheLatestWhileTheSinkHearsAll)
+{
+    size_t heard = 0;
+    anim().setEventSink([&heard](Zendel::zdiEngineId, const ZendelGame::gcoGameEvent&) { ++heard; });
+    const int32_t walk = play("walk", 0, zdiAnimationMode::LOOP);
+    // A marker and an end per pass of half a second: 3001 events in all.
+    for (int second = 0; second < 750; ++second)
+        step(1.0);
+    EXPECT_EQ(heard, 3001u);
+    const std::vector<AnimationService::Event>& kept = anim().events();
+    EXPECT_GE(kept.size(), AnimationService::kEventRecordLimit);
+    EXPECT_LE(kept.size(), 2 * AnimationService::kEventRecordLimit);
+    // The latest, without a gap: the last pass's end closes them.
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().event.code, zdiAnimationEventCode::ENDED);
+    EXPECT_FLOAT_EQ(Zendel::zdiAnimationEventTime(kept.back().event.param1), 750.0f);
+    for (size_t i = 1; i < kept.size(); ++i)
+        ASSERT_NEAR(Zendel::zdiAnimationEventTime(kept[i].event.param1) -
+                        Zendel::zdiAnimationEventTime(kept[i - 1].event.param1),
+                    kept[i].event.code == zdiAnimationEventCode::MARKER ? 0.1f : 0.4f, 1e-3f)
+            << i;
+    EXPECT_EQ(kept.front().event.param0, walk);
+}
+
 TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)
 {
     // Twice as fast, entering the clip at 0.2 of its time, for 0.3 s of the game's clock.

@@ -156,4 +156,33 @@ TEST_F(CrossControllerTest, ACrossingKeepsItsPaceStandsWhenHeldAndEndsOnTime)
     EXPECT_EQ(controller->crossingsIn(), 2);
     EXPECT_EQ(controller->crossingsOut(), 1);
 }
+
+// A controller goes with its object (with the level it stood in too): it is
+// no longer found nor stepped, and the others play on.
+TEST_F(CrossControllerTest, AControllerGoesWithItsObject)
+{
+    EngineObject& gap = host.scene().createObject(*world, "Gap");
+    const float at[3] = {5000.0f, 1000.0f, 0.0f};
+    gap.setPosition(at);
+    const Zendel::zdiHandle gapSub = host.scene().createCrossController(gap.getHandle());
+    auto* gapController = static_cast<CrossController*>(host.scene().getCrossController(gapSub));
+    ASSERT_NE(gapController, nullptr);
+    EXPECT_EQ(host.scene().crossControllers(), (std::vector<CrossController*>{controller, gapController}));
+
+    const Zendel::zdiHandle windowSub = controller->handle();
+    host.scene().destroyObject(host.scene().objectByHandle(controller->owner())->getId());
+    EXPECT_EQ(host.scene().getCrossController(windowSub), nullptr);
+    EXPECT_EQ(host.scene().crossControllers(), std::vector<CrossController*>{gapController});
+
+    EngineObject& hero = character("Hero", 4880.0f, 1000.0f);
+    gapController->setDirection(1.0f, 0.0f, 0.0f, 0.0f);
+    gapController->crossIn();
+    EXPECT_NEAR(play(36, {&hero})[hero.getId()][0], 240.0f, 0.05f);
+    EXPECT_EQ(gapController->finished().size(), 1u);
+
+    host.scene().destroyWorld(*world);
+    world = nullptr;
+    EXPECT_EQ(host.scene().getCrossController(gapSub), nullptr);
+    EXPECT_TRUE(host.scene().crossControllers().empty());
+}
 } // namespace

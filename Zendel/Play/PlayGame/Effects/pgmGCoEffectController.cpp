@@ -131,6 +131,26 @@ void pgmGCoEffectController::applyLibraryElement()
     const auto* definition = static_cast<const pliGCoEffectController*>(element);
     registerEventSets(definition->eventEffectSets_Default);
     registerEventSets(definition->eventEffectSets_Variant);
+    reserveLaunchRoom();
+}
+
+void pgmGCoEffectController::reserveLaunchRoom()
+{
+    // Each event kind raised on the actor leaves a launch that waits for the
+    // next event of its kind (and briefly overlaps it), whether or not a set
+    // answers the kind; its actions, skill steps and blows launch beside.
+    constexpr int32_t kEventKinds = pliLibEEffectEventType_PLAYER_LEVEL_UP + 1;
+    constexpr int32_t kOtherLaunches = 3;
+    constexpr int32_t kEffectRoom = 8;
+    if (m_reservedLaunches)
+        return;
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    if (!manager)
+        return;
+    m_reservedLaunches = true;
+    m_eventControllers.reserve(kEventKinds + 1);
+    m_effects.reserve(kEffectRoom);
+    manager->reserveLaunches(kEventKinds + 1 + kOtherLaunches);
 }
 
 void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController* controller)
@@ -264,6 +284,7 @@ void pgmGCoEffectController::applyActorDefinition(const pliGameActor* definition
     }
     registerEventSets(definition->eventEffectSets_Default);
     registerEventSets(definition->eventEffectSets_Variant);
+    reserveLaunchRoom();
 }
 
 void pgmGCoEffectController::launchEffectFrom(int32_t eventKind, const pgmEffectSource& source, int32_t targetMask)
@@ -314,12 +335,10 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     // Then the worn items' sets, each effect told the slot it comes from;
     // the launch's attack result names the slots (an impact, its weapon).
     if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(actor))
-    {
-        CommonCore::zdVector<pgmEquipmentEventEffect> worn;
-        equipment->collectEventEffects(eventKind, copy.getTarget().attackResult.impactParameter, worn);
-        for (const pgmEquipmentEventEffect& each : worn)
-            manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
-    }
+        equipment->forEachEventEffect(eventKind, copy.getTarget().attackResult.impactParameter,
+                                      [manager, container](const pgmEquipmentEventEffect& each) {
+                                          manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
+                                      });
     container->start();
 }
 

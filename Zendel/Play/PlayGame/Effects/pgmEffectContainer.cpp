@@ -21,7 +21,7 @@ void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::
 // holds its action and animation values, its action controller and its
 // step's or parent's controller, an effect on its owner, target and a few
 // area targets.
-constexpr int32_t kEntryRoom = 4;
+constexpr int32_t kEntryRoom = 2;
 constexpr int32_t kLifeControllerRoom = 2;
 constexpr int32_t kObserverRoom = 2;
 constexpr int32_t kValueRoom = 2;

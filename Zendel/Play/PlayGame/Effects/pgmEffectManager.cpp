@@ -119,9 +119,10 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
 {
     if (containers <= 0)
         return true;
-    // The effects of a launch: on its owner and its target.
-    constexpr int32_t kInstancesPerContainer = 2;
-    constexpr int32_t kInstanceParamRoom = 3;
+    // The effects of a launch (an event launch often has none).
+    constexpr int32_t kInstancesPerContainer = 1;
+    // The launch's parameters and its container's life controllers.
+    constexpr int32_t kInstanceParamRoom = 4;
     const int32_t instances = containers * kInstancesPerContainer;
     const int32_t allContainers = m_containers.getCount() + m_spareContainers.getCount() + containers;
     if (!m_containers.reserve(allContainers) || !m_spareContainers.reserve(allContainers) ||

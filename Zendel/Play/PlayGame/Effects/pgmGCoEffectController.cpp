@@ -131,26 +131,30 @@ void pgmGCoEffectController::applyLibraryElement()
     const auto* definition = static_cast<const pliGCoEffectController*>(element);
     registerEventSets(definition->eventEffectSets_Default);
     registerEventSets(definition->eventEffectSets_Variant);
-    reserveLaunchRoom();
 }
 
 void pgmGCoEffectController::reserveLaunchRoom()
 {
     // Each event kind raised on the actor leaves a launch that waits for the
     // next event of its kind (and briefly overlaps it), whether or not a set
-    // answers the kind; its actions, skill steps and blows launch beside.
-    constexpr int32_t kEventKinds = pliLibEEffectEventType_PLAYER_LEVEL_UP + 1;
-    constexpr int32_t kOtherLaunches = 3;
+    // answers the kind: a fighter sees its passive, stance, rage, impact
+    // done and impact received kinds. Its actions, skill steps and blows
+    // launch beside them.
+    constexpr int32_t kEventKindsSeen = 5;
+    constexpr int32_t kOtherLaunches = 2;
     constexpr int32_t kEffectRoom = 8;
-    if (m_reservedLaunches)
+    // Only a character fights: an object's few launches need no room set
+    // aside.
+    if (m_reservedLaunches || !gcoInstanceAs<pgmGAcCharacter>(getOwner()))
         return;
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
     if (!manager)
         return;
     m_reservedLaunches = true;
-    m_eventControllers.reserve(kEventKinds + 1);
+    // Each listed with the launch that replaces it until it is destroyed.
+    m_eventControllers.reserve(2 * (kEventKindsSeen + 1));
     m_effects.reserve(kEffectRoom);
-    manager->reserveLaunches(kEventKinds + 1 + kOtherLaunches);
+    manager->reserveLaunches(kEventKindsSeen + 1 + kOtherLaunches);
 }
 
 void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController* controller)

@@ -13,12 +13,12 @@
 // an effect the item launches can find the item again. Destroying the component leaves the models to the host;
 // release(true) destroys them.
 
-#include <type_traits>
-
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoActionParam.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
+
+#include <type_traits>
 
 namespace ZendelGame
 {

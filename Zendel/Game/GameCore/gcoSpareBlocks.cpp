@@ -52,6 +52,18 @@ void gcoSpareBlocks::give(void* block)
     ++m_kept;
 }
 
+bool gcoSpareBlocks::reserve(uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        void* block = CommonCore::memoryAlloc(m_blockSize, m_sourcePath, m_line, m_tag);
+        if (!block)
+            return false;
+        give(block);
+    }
+    return true;
+}
+
 void gcoSpareBlocks::freeAll()
 {
     while (m_first)

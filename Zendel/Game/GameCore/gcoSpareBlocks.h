@@ -44,6 +44,10 @@ public:
     // Keeps the block (one of blockSize bytes from the host, its object
     // destroyed) for the next take. Null is ignored.
     void give(void* block);
+    // Keeps count more new host blocks, so that objects expected later
+    // (made at a busy moment) find theirs kept. False when the host refused
+    // one (those already made are kept).
+    bool reserve(uint32_t count);
     // Frees every kept block.
     void freeAll();
 

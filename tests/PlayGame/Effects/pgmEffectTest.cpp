@@ -655,6 +655,38 @@ TEST_F(EffectTest, LaunchesReuseTheContainersAndContextsOfEndedOnes)
     EXPECT_EQ(manager->getSpareInstanceContextCount(), 0);
 }
 
+// Setting up a fighter's event effects sets room aside for its launches:
+// the first events of the kinds a fighter sees, each launch waiting for the
+// next of its kind, and the next ones again, ask the host for nothing (the
+// room made mid-fight before). The room goes when the level does.
+TEST_F(EffectTest, AFighterSetUpFindsRoomForItsFirstEventLaunches)
+{
+    pgmGAcCharacter* hero = character("hero");
+    const int32_t spareBefore = manager->getSpareContainerCount();
+    pliEventEffectSet* sets = giveEventSets(hero, {8, 9}); // IMPACT_DONE, IMPACT_RECEIVED
+    EXPECT_GT(manager->getSpareContainerCount(), spareBefore);
+    // Blows' reactions that play out, as a fighter's do.
+    sets[0].duration = sets[1].duration = 0.05f;
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    const pgmEffectSource none;
+    const uint64_t before = memory().allocationCount();
+    for (int32_t round = 0; round < 3; ++round)
+    {
+        for (int32_t kind : {8, 9, 2, 6}) // and LIFE_ON_MAX, RAGE_ON_MAX
+            effects->launchEffectFrom(kind, none, -1);
+        EXPECT_EQ(effects->getEffectCount(), 2);
+        for (int32_t i = 0; i < 3; ++i)
+            step(1.0f / 30.0f);
+        EXPECT_EQ(effects->getEffectCount(), 0);
+    }
+    EXPECT_EQ(memory().allocationCount(), before);
+    // One waiting launch per kind; those it replaced went back to the spares.
+    EXPECT_EQ(launched(), 4);
+
+    levelGoesAway();
+    EXPECT_EQ(manager->getSpareContainerCount(), 0);
+}
+
 // A launch's scratch context is one the manager keeps: it comes as new
 // (whatever the last user left in it) and, filled as before, asks the host
 // for nothing; scopes alive at once hold distinct contexts, and the kept

@@ -16,6 +16,17 @@ namespace
 {
 // Instance contexts go back to the effect manager, which reuses them.
 void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::giveInstanceContext(context); }
+
+// The room of a container made ahead of its launches: an action's launch
+// holds its action and animation values, its action controller and its
+// step's or parent's controller, an effect on its owner, target and a few
+// area targets.
+constexpr int32_t kEntryRoom = 2;
+constexpr int32_t kLifeControllerRoom = 2;
+constexpr int32_t kObserverRoom = 2;
+constexpr int32_t kValueRoom = 2;
+constexpr int32_t kParamRoom = 2;
+constexpr int32_t kAreaTargetRoom = 2;
 } // namespace
 
 pgmEffectContainer::~pgmEffectContainer() { clear(true); }
@@ -27,6 +38,13 @@ void pgmEffectContainer::reset()
     m_context.reset();
     m_targetMask = -1;
     m_lifeState = kCreated;
+}
+
+bool pgmEffectContainer::reserveRoom()
+{
+    return m_entries.reserve(kEntryRoom) && m_lifeControllers.reserve(kLifeControllerRoom) &&
+           m_finishedControllers.reserve(kLifeControllerRoom) && m_observers.reserve(kObserverRoom) &&
+           m_values.reserve(kValueRoom) && m_context.reserveRoom(kParamRoom, kAreaTargetRoom);
 }
 
 void pgmEffectContainer::start()

@@ -111,6 +111,10 @@ public:
     // After clear: back to a new container's state, its lists' storage kept
     // for the next launch that reuses it (the parameters are freed).
     void reset();
+    // Room made up front in a new container's lists (its context's too) for
+    // a usual launch: a container set aside for a fighter's launches serves
+    // them later without growing a list. False when the host refused.
+    bool reserveRoom();
 
 private:
     bool concerns(const gcoGameActor* actor) const;

@@ -37,6 +37,22 @@ void pgmEffectContext::reset()
     m_finishUnstartable = 1;
 }
 
+bool pgmEffectContext::reserveRoom(int32_t params, int32_t areaTargets)
+{
+    return m_areaTargets.reserve(areaTargets) && reserveParams(m_header, params);
+}
+
+bool pgmEffectContext::reserveParams(gcoActionContext& header, int32_t count)
+{
+    // A context keeps the nodes its list drops when it is reset: filling it
+    // once leaves that many nodes ready.
+    bool made = true;
+    for (int32_t i = header.getParams().getCount(); made && i < count; ++i)
+        made = header.addIntParam(0);
+    header.reset();
+    return made;
+}
+
 void pgmEffectContext::setFromContext(const pgmEffectContext& source, int32_t direction)
 {
     m_startOffset = 0.0f;

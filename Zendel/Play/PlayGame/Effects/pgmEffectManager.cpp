@@ -116,6 +116,42 @@ void pgmEffectManager::giveLaunchContext(pgmEffectContext* context)
         CommonCore::destroy(context, kEffectManagerSource, __LINE__);
 }
 
+bool pgmEffectManager::reserveLaunches(int32_t containers)
+{
+    if (containers <= 0)
+        return true;
+    // The effects of a launch (an event launch often has none).
+    constexpr int32_t kInstancesPerContainer = 1;
+    // The launch's parameters and its container's life controllers.
+    constexpr int32_t kInstanceParamRoom = 4;
+    const int32_t instances = containers * kInstancesPerContainer;
+    const int32_t allContainers = m_containers.getCount() + m_spareContainers.getCount() + containers;
+    if (!m_containers.reserve(allContainers) || !m_spareContainers.reserve(allContainers) ||
+        !m_spareInstances.reserve(m_spareInstances.getCount() + instances))
+        return false;
+    for (int32_t i = 0; i < containers; ++i)
+    {
+        pgmEffectContainer* container = CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
+        if (!container)
+            return false;
+        const bool room = container->reserveRoom();
+        m_spareContainers.pushBack(container);
+        if (!room)
+            return false;
+    }
+    for (int32_t i = 0; i < instances; ++i)
+    {
+        pgmEffectInstanceContext* instance = CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
+        if (!instance)
+            return false;
+        const bool room = pgmEffectContext::reserveParams(instance->getHeader(), kInstanceParamRoom);
+        m_spareInstances.pushBack(instance);
+        if (!room)
+            return false;
+    }
+    return m_spareLifeControllers.reserve(uint32_t(containers));
+}
+
 void* pgmEffectManager::takeLifeControllerBlock()
 {
     if (pgmEffectManager* manager = getInstanceDirect())

@@ -178,6 +178,13 @@ public:
     // The context is reset and kept by the manager; without manager (or
     // room in its list) it is freed. Null is ignored.
     static void giveLaunchContext(pgmEffectContext* context);
+    // Sets aside, for the launches of an actor being set up, that many more
+    // containers with room in their lists (see
+    // pgmEffectContainer::reserveRoom), instance contexts for their effects
+    // and life controller blocks, with room in the manager's own lists for
+    // them all: a fighter's first events and blows mid-fight then ask the
+    // host for nothing. False when the host refused (what was made is kept).
+    bool reserveLaunches(int32_t containers);
     int32_t getSpareContainerCount() const { return m_spareContainers.getCount(); }
     int32_t getSpareLaunchContextCount() const { return m_spareLaunchContexts.getCount(); }
     uint32_t getSpareLifeControllerCount() const { return m_spareLifeControllers.getKeptCount(); }

@@ -134,6 +134,30 @@ void pgmGCoEffectController::applyLibraryElement()
     registerEventSets(definition->eventEffectSets_Variant);
 }
 
+void pgmGCoEffectController::reserveLaunchRoom()
+{
+    // Each event kind raised on the actor leaves a launch that waits for the
+    // next event of its kind (and briefly overlaps it), whether or not a set
+    // answers the kind: a fighter sees its passive, stance, rage, impact
+    // done and impact received kinds. Its actions, skill steps and blows
+    // launch beside them.
+    constexpr int32_t kEventKindsSeen = 5;
+    constexpr int32_t kOtherLaunches = 2;
+    constexpr int32_t kEffectRoom = 8;
+    // Only a character fights: an object's few launches need no room set
+    // aside.
+    if (m_reservedLaunches || !gcoInstanceAs<pgmGAcCharacter>(getOwner()))
+        return;
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    if (!manager)
+        return;
+    m_reservedLaunches = true;
+    // Each listed with the launch that replaces it until it is destroyed.
+    m_eventControllers.reserve(2 * (kEventKindsSeen + 1));
+    m_effects.reserve(kEffectRoom);
+    manager->reserveLaunches(kEventKindsSeen + 1 + kOtherLaunches);
+}
+
 void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController* controller)
 {
     for (int32_t i = m_eventControllers.getCount() - 1; i >= 0; --i)
@@ -265,6 +289,7 @@ void pgmGCoEffectController::applyActorDefinition(const pliGameActor* definition
     }
     registerEventSets(definition->eventEffectSets_Default);
     registerEventSets(definition->eventEffectSets_Variant);
+    reserveLaunchRoom();
 }
 
 void pgmGCoEffectController::launchEffectFrom(int32_t eventKind, const pgmEffectSource& source, int32_t targetMask)
@@ -315,12 +340,10 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     // Then the worn items' sets, each effect told the slot it comes from;
     // the launch's attack result names the slots (an impact, its weapon).
     if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(actor))
-    {
-        CommonCore::zdVector<pgmEquipmentEventEffect> worn;
-        equipment->collectEventEffects(eventKind, copy.getTarget().attackResult.impactParameter, worn);
-        for (const pgmEquipmentEventEffect& each : worn)
-            manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
-    }
+        equipment->forEachEventEffect(eventKind, copy.getTarget().attackResult.impactParameter,
+                                      [manager, container](const pgmEquipmentEventEffect& each) {
+                                          manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
+                                      });
     container->start();
 }
 

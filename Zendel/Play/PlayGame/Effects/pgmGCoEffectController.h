@@ -136,6 +136,9 @@ private:
     // The effect manager drops the containers that involve the actor.
     void leaveManager();
     template <typename Sets> void registerEventSets(const Sets& sets);
+    // Room for this actor's launches, made while it is set up rather than
+    // at its first events mid-fight (see pgmEffectManager::reserveLaunches).
+    void reserveLaunchRoom();
     // Every live life controller of this controller's event launches.
     template <typename Step> void forEachEventController(Step step);
 
@@ -145,6 +148,9 @@ private:
     // the launches are looked up among the effect manager's containers.
     CommonCore::zdVector<pgmEventEffectLifeController*> m_eventControllers;
     bool m_eventControllersLost = false;
+    // The room for its launches was set aside once (a library reload
+    // applies the element again).
+    bool m_reservedLaunches = false;
     // Visits the effects and, breadth first, the children of the sets among
     // them; false when the host refused memory on the way (the walk then
     // misses what it could not list).

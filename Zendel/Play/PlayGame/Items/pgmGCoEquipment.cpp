@@ -260,10 +260,9 @@ void pgmGCoEquipment::updateItems(bool flag)
             item->placeModels();
 }
 
-bool pgmGCoEquipment::collectEventEffects(int32_t eventType, uint32_t impactMask,
-                                          CommonCore::zdVector<pgmEquipmentEventEffect>& out) const
+void pgmGCoEquipment::visitEventEffects(int32_t eventType, uint32_t impactMask, EventEffectVisit visit,
+                                        void* user) const
 {
-    bool complete = true;
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {
         const pgmEquipmentItem* item = m_items[slot];
@@ -277,10 +276,9 @@ bool pgmGCoEquipment::collectEventEffects(int32_t eventType, uint32_t impactMask
             entry.effect = &set;
             entry.slotParam =
                 gcoActionParam(gcoActionParam::OBJECT, nullptr, reinterpret_cast<uintptr_t>(m_lifeUserData[slot]));
-            complete = out.pushBack(entry) && complete;
+            visit(user, entry);
         }
     }
-    return complete;
 }
 
 bool pgmGCoEquipment::collectMeshFiles(pgmMeshFileLists& lists) const

@@ -18,6 +18,8 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
 
+#include <type_traits>
+
 namespace ZendelGame
 {
 class gcoGameActor;
@@ -102,12 +104,17 @@ public:
     // Every item creates its models, then every item places them (so an item
     // may hang on the model of another slot). Not a per-frame update.
     void updateItems(bool flag);
-    // Appends, slot by slot, the event effect sets of that event type of
-    // every worn item whose slot the impact-equipment mask names (0
-    // collects nothing, all bits every slot). False when the host refused
-    // the memory for one (the others are kept).
-    bool collectEventEffects(int32_t eventType, uint32_t impactMask,
-                             CommonCore::zdVector<pgmEquipmentEventEffect>& out) const;
+    // Hands visit, slot by slot, the event effect sets of that event type of
+    // every worn item whose slot the impact-equipment mask names (0 visits
+    // nothing, all bits every slot). Nothing is gathered first: an event
+    // launch, made at every blow, asks the host for nothing here.
+    template <typename Visit> void forEachEventEffect(int32_t eventType, uint32_t impactMask, Visit&& visit) const
+    {
+        using Target = std::remove_reference_t<Visit>;
+        visitEventEffects(
+            eventType, impactMask,
+            [](void* user, const pgmEquipmentEventEffect& each) { (*static_cast<Target*>(user))(each); }, &visit);
+    }
     // OR of the items' collectMeshFiles, in slot order.
     bool collectMeshFiles(pgmMeshFileLists& lists) const;
     // The resources of every item's models, in slot order.
@@ -137,6 +144,8 @@ protected:
     void storeCharacterDefinition(const pliCharacter* definition) { m_definition = definition; }
 
 private:
+    using EventEffectVisit = void (*)(void* user, const pgmEquipmentEventEffect& each);
+    void visitEventEffects(int32_t eventType, uint32_t impactMask, EventEffectVisit visit, void* user) const;
     pgmEquipmentItem* createItem(const pgmItemKey& key, const pliEquipmentItemDesc* definition);
     static void freeItem(pgmEquipmentItem* item);
 

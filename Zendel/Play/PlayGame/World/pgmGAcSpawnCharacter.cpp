@@ -29,6 +29,8 @@
 #include "Play/PlayLibrary/Items/pliTradeSettings.h"
 #include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 
+#include <utility>
+
 #include <cmath>
 #include <cstring>
 
@@ -218,7 +220,8 @@ void pgmGAcSpawnCharacter::propagateSquadInitiators(uint32_t bits)
     if (!squad)
         return;
     m_squadSpawns.clear();
-    CommonCore::zdVector<pgmGAcSpawnCharacter*> members;
+    CommonCore::zdVector<pgmGAcSpawnCharacter*> members(std::move(m_squadMembers));
+    members.clear();
     squad->collectMemberSpawns(members);
     uint32_t held = 0;
     for (pgmGAcSpawnCharacter* member : members)
@@ -232,6 +235,8 @@ void pgmGAcSpawnCharacter::propagateSquadInitiators(uint32_t bits)
         member->pgmGAcSpawnGameActor::setInitiator(pliLibESpawnInitiator_SQUAD, held, true);
         member->pgmGAcSpawnGameActor::setInitiator(pliLibESpawnInitiator_SQUAD, bits & ~held, false);
     }
+    members.clear();
+    m_squadMembers = std::move(members);
 }
 
 void pgmGAcSpawnCharacter::spawnActor()

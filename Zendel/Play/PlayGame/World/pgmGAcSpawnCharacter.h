@@ -145,6 +145,9 @@ private:
     bool m_canSpeak = true;
     bool m_elevated = false;
     CommonCore::zdVector<class pgmGAcSpawn*> m_squadSpawns;
+    // The squad's members gathered at each propagation, kept for the next
+    // one (taken out while in use: a nested propagation gathers its own).
+    CommonCore::zdVector<pgmGAcSpawnCharacter*> m_squadMembers;
     int32_t m_startStance = kDefaultStartStance;
     int32_t m_rewardExperienceState = NOT_GIVEN;
     pliBehaviourSet* m_behaviourSet = nullptr;

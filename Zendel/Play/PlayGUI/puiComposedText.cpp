@@ -65,7 +65,17 @@ void puiComposedText::showOn(guiControlItem& control) const { control.setTextWid
 void puiComposedText::storeIn(CommonCore::zdUniString& out) const
 {
     const char16_t* composed = c_str();
-    if (!composed || !out.isEqual(composed))
-        out.set(composed);
+    if (composed && out.isEqual(composed))
+        return;
+    // A text that fits the room out already has is written into it, so a
+    // kept text that changes often stops asking for blocks once it has
+    // held its longest value.
+    if (composed && !out.isExternal() && out.getCapacity() > len())
+    {
+        out.clear();
+        out.append(composed, static_cast<int>(len()));
+        return;
+    }
+    out.set(composed);
 }
 } // namespace ZendelGame

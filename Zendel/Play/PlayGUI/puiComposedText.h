@@ -47,7 +47,8 @@ public:
     const char16_t* shown() const { return c_str() ? c_str() : u""; }
 
     // Makes out hold the composed text (empty when nothing was added),
-    // leaving it untouched when it holds that text already.
+    // leaving it untouched when it holds that text already and writing into
+    // its room when the text fits.
     void storeIn(CommonCore::zdUniString& out) const;
     // Shows the composed text on the control (null when nothing was
     // added, as an empty string's); the host keeps its own copy.

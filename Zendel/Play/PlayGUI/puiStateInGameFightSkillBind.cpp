@@ -6,6 +6,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -91,15 +92,6 @@ void shortcutKeyText(int32_t shortcut, char* text, size_t size)
     std::snprintf(text, size, "%d", shortcut == kLastShortcut ? 0 : shortcut - kFirstShortcut + 1);
 }
 
-void setNumberText(CommonCore::zdUniString& out, int32_t value)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof(digits), "%d", value);
-    char16_t wide[16] = {};
-    for (size_t i = 0; digits[i] && i + 1 < sizeof(wide) / sizeof(wide[0]); ++i)
-        wide[i] = static_cast<char16_t>(digits[i]);
-    out = CommonCore::zdUniString(wide);
-}
 } // namespace
 
 puiStateInGameFightSkillBind::puiStateInGameFightSkillBind()
@@ -231,9 +223,16 @@ void puiStateInGameFightSkillBind::refreshDescription()
         setLabel(1, true, "XuiLabel_normal_center_center_invalid_enable", "#GUI_ACTIVE_PAUSE_NOT_AVAILABLE");
         return;
     }
-    CommonCore::zdUniString title;
-    pliSkillTreeItem::getPublicName(title, entry.item->getDefinition());
-    setLabelWide(0, true, "XuiLabel_normal_center_top_enable", title.c_str());
+    // Each slot keeps the name it showed: coming back to a slot asks the
+    // host for nothing.
+    SlotEntry& shown = m_entries[m_selection];
+    if (shown.titleOf != entry.item->getDefinition() || !shown.titleKept)
+    {
+        pliSkillTreeItem::getPublicName(shown.title, entry.item->getDefinition());
+        shown.titleOf = entry.item->getDefinition();
+        shown.titleKept = true;
+    }
+    setLabelWide(0, true, "XuiLabel_normal_center_top_enable", shown.title.c_str());
     pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(controlledCharacter());
     const pliSkill* skill = tree ? tree->getSkillOfItem(entry.item) : nullptr;
     const char* key = nullptr;
@@ -262,13 +261,12 @@ void puiStateInGameFightSkillBind::refreshDescription()
     if (key)
     {
         bool found = false;
-        CommonCore::zdUniString text = puiGetLocalizedText(key, found);
-        CommonCore::zdVector<CommonCore::zdUniString> values;
-        CommonCore::zdUniString number;
-        setNumberText(number, value);
-        if (values.pushBack(number))
-            puiReplaceValueTags(text, values);
-        setLabelWide(1, true, visual, text.c_str());
+        char16_t number[16];
+        CommonCore::zdUniString::formatInt(number, 16, value);
+        const char16_t* values[] = {number};
+        puiComposedText text;
+        puiComposeValueTags(text, puiHostText(key, found), values, 1);
+        setLabelWide(1, true, visual, text.shown());
     }
     const int32_t shortcut = tree ? tree->findBindSlot(entry.item) : kNoShortcut;
     // Only the keys the wheel binds are shown; the attack and roll slots

@@ -88,4 +88,11 @@ void puiComposeValueTags(puiComposedText& out, const char16_t* text, const char1
         composeNumberedTags(out, text, u"@VALUE", count,
                             [&](puiComposedText& into, uint32_t index) { into.add(values[index]); });
 }
+
+void puiComposeValueTags(puiComposedText& out, const char16_t* text, const int32_t* numbers, uint32_t count)
+{
+    if (text)
+        composeNumberedTags(out, text, u"@VALUE", count,
+                            [&](puiComposedText& into, uint32_t index) { into.addInt(numbers[index]); });
+}
 } // namespace ZendelGame

@@ -22,4 +22,6 @@ uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* t
 // Adds text to out with its value tags filled from count terminated texts
 // (a null value adds nothing), without a block of its own.
 void puiComposeValueTags(puiComposedText& out, const char16_t* text, const char16_t* const* values, uint32_t count);
+// The same with numbers for values, each written out in decimal.
+void puiComposeValueTags(puiComposedText& out, const char16_t* text, const int32_t* numbers, uint32_t count);
 } // namespace ZendelGame

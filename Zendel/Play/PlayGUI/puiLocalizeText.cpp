@@ -257,12 +257,20 @@ bool puiComposeSpeakerDisplayName(puiComposedText& out, Zendel::zdiWorld* world,
     const pliCharacter* character = speaker ? speaker->getCharacterElement() : nullptr;
     if (!character)
         return false;
-    CommonCore::zdString key;
-    pliDescriptionTagLibrary::getPublicName(character->idDescTag.get(), key);
-    if (key.isEmpty())
+    const puiNameKey key(character->idDescTag.get());
+    if (!key.get() || !key.get()[0])
         return false;
-    out.addHostText(key.c_str());
+    out.addHostText(key.get());
     return true;
+}
+
+puiNameKey::puiNameKey(const char* id)
+{
+    m_key = pliDescriptionTagLibrary::findPublicName(id, m_room, sizeof(m_room));
+    if (m_key || !id || !id[0])
+        return;
+    pliDescriptionTagLibrary::getPublicName(id, m_spill);
+    m_key = m_spill.c_str();
 }
 
 void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor)

@@ -6,6 +6,7 @@
 // Also the interface's small helpers: the PC mouse mode test, the spacing of
 // a row of controls and the sound cues of "bk_ui.pgz".
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
@@ -48,6 +49,23 @@ bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue
 // The same name added to out, the host's text read in place.
 bool puiComposeSpeakerDisplayName(puiComposedText& out, Zendel::zdiWorld* world, const pliDialog* dialogue,
                                   const pliDialogNodeText* line);
+
+// The display-name key of a description id (pliDescriptionTagLibrary::
+// getPublicName), built on the stack; only a key longer than the room takes
+// a block. Null for a null or empty id.
+class puiNameKey
+{
+public:
+    explicit puiNameKey(const char* id);
+    puiNameKey(const puiNameKey&) = delete;
+    puiNameKey& operator=(const puiNameKey&) = delete;
+    const char* get() const { return m_key; }
+
+private:
+    char m_room[256];
+    CommonCore::zdString m_spill;
+    const char* m_key = nullptr;
+};
 
 // Tag replacement; each answers the text's length, 0 for an empty text.
 // The host's text for the key, pointed at where the host keeps it (what

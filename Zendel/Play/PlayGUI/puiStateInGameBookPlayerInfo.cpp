@@ -115,9 +115,8 @@ void puiStateInGameBookPlayerInfo::setCharacter(int32_t index)
     const char* tag = definition ? definition->idDescTag.get() : nullptr;
     if (tag && *tag)
     {
-        CommonCore::zdString key;
-        pliDescriptionTagLibrary::getPublicName(tag, key);
-        m_nameLabel.setText(key.c_str() ? key.c_str() : "", 0);
+        const puiNameKey key(tag);
+        m_nameLabel.setText(key.get() ? key.get() : "", 0);
     }
     else
     {

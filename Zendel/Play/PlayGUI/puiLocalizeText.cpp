@@ -15,6 +15,8 @@
 #include "Play/PlayLibrary/Items/pliItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
+#include <cstdio>
+
 namespace ZendelGame
 {
 namespace
@@ -175,9 +177,11 @@ void puiSetTextPcVariant(guiControlItem& control, const char* key)
 {
     if (!key)
         return;
-    CommonCore::zdString variant(key);
-    variant += "_PC";
-    control.setText(hostHasText(variant.c_str()) ? variant.c_str() : key, 0);
+    // Keys are short; a longer one is shown as it is.
+    char variant[256];
+    const int written = std::snprintf(variant, sizeof(variant), "%s_PC", key);
+    const bool fits = written > 0 && static_cast<size_t>(written) < sizeof(variant);
+    control.setText(fits && hostHasText(variant) ? variant : key, 0);
 }
 
 void puiSetKeyOrLiteral(guiControlItem& control, const char* text)

@@ -67,13 +67,14 @@ pgmGCoInventory* partyInventory()
     return gameState ? gameState->getInventory() : nullptr;
 }
 
-// The item's conditions, as the wheel marks a slot available with them.
-bool itemConditionsHold(const pgmSkillTreeItem* item, pgmGAcCharacter* character)
+// The item's conditions, as the wheel marks a slot available with them;
+// list is the wheel's kept room for them.
+bool itemConditionsHold(const pgmSkillTreeItem* item, pgmGAcCharacter* character, pliCommandCondition::Vector& list)
 {
     const pliSkillTreeItem* definition = item ? item->getDefinition() : nullptr;
     if (!definition || !character)
         return false;
-    pliCommandCondition::Vector list;
+    list.clear();
     for (uint32_t i = 0; i < definition->conditions.getCount(); ++i)
         if (!list.pushBack(pliCommandCondition::fromElement(definition->conditions[i])))
             return false;
@@ -156,7 +157,7 @@ void puiStateInGameFightSkillBind::refreshSlots()
             continue;
         }
         service->setVisible(control, true);
-        entry.available = itemConditionsHold(entry.item, character) && ammunition != kAmmunitionMissing;
+        entry.available = itemConditionsHold(entry.item, character, m_conditions) && ammunition != kAmmunitionMissing;
         const pliSkillTreeItemDesc* description = entry.item->getDefinition()->description.get();
         if (entry.available)
         {

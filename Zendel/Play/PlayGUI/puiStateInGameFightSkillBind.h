@@ -8,6 +8,7 @@
 // closes the pause; the bind keys put the selected item on a shortcut.
 
 #include "Common/CommonCore/zdUniString.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGUI/puiStateActivePauseWheel.h"
 
 namespace ZendelGame
@@ -15,6 +16,7 @@ namespace ZendelGame
 class pgmSkillTreeItem;
 struct pliSkill;
 struct pliSkillTreeItem;
+struct pliCommandCondition;
 
 class puiStateInGameFightSkillBind : public puiStateActivePauseWheel
 {
@@ -69,5 +71,8 @@ private:
     void errorFeedback(int32_t slot);
 
     SlotEntry m_entries[kSlotCount];
+    // The conditions of the slot being filled, kept so that opening the
+    // wheel again reuses their room.
+    CommonCore::zdVector<pliCommandCondition*> m_conditions;
 };
 } // namespace ZendelGame

@@ -34,7 +34,7 @@ void puiItemDisplayName(const char* nameKey, const pliItemId& id, CommonCore::zd
 
 void puiItemDescription::reset()
 {
-    name = CommonCore::zdUniString(u"");
+    name.clear();
     for (pliDescriptionLineResult& line : lines)
         line = pliDescriptionLineResult();
     itemId.clear();

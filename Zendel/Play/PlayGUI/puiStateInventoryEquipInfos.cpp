@@ -33,8 +33,9 @@ float firstValue(const pliDescriptionLineResult& line)
 
 void lineTexts(const pliDescriptionLineResult& line, CommonCore::zdUniString& text, CommonCore::zdUniString& value)
 {
-    text = CommonCore::zdUniString(u"");
-    value = CommonCore::zdUniString(u"");
+    // Emptied in place: the row's texts keep their room for the next line.
+    text.clear();
+    value.clear();
     line.formatText(text);
     line.formatMainValueText(value);
 }

@@ -4,6 +4,7 @@
 #include "support/HostFixture.h"
 
 #include "Game/GameGUI/guiControlItem.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "hostSound.h"
 
@@ -97,6 +98,42 @@ TEST_F(LocalizeTextTest, LongTextsComposeWholeAndATextLeftAsItWasKeepsItsBlock)
     puiReplaceActorTag(line, CommonCore::zdUniString());
     EXPECT_EQ(line.c_str(), block);
     EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
+// Composing reads the host's texts where it keeps them and numbers and
+// narrow texts unit by unit; a part of a text ends where it is told to; the
+// result goes into the room a held text has, or a new block when it is longer.
+TEST_F(LocalizeTextTest, ComposedTextsStoreIntoTheRoomTheyFitWithoutABlock)
+{
+    host.localization().setText("#GUI_GOLD", "Gold");
+    CommonCore::zdUniString held(u"a longer text held before");
+    const char16_t* block = held.c_str();
+    const uint64_t allocations = memory().allocationCount();
+    puiComposedText text;
+    EXPECT_TRUE(text.addHostText("#GUI_GOLD"));
+    text.add(u' ');
+    text.addInt(-42);
+    text.addNarrow(" x");
+    text.storeIn(held);
+    EXPECT_EQ(std::u16string(held.c_str()), u"Gold -42 x");
+
+    // Up to the bar only; a key the host lacks stays as written.
+    text.clear();
+    const char16_t* answer = u"#GUI_BACK, #GUI_NONE|#GUI_GOLD";
+    puiComposeLocalized(text, answer, 20);
+    text.showOn(label);
+    EXPECT_EQ(labelText(), "Back, #GUI_NONE");
+    text.storeIn(held);
+    EXPECT_EQ(held.c_str(), block);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+
+    // A missing key adds the host's placeholder; a longer text takes a block.
+    text.clear();
+    EXPECT_FALSE(text.addHostText("#GUI_NONE"));
+    text.add(u" and a text longer than any held before");
+    text.storeIn(held);
+    EXPECT_EQ(std::u16string(held.c_str()), u"@NULL and a text longer than any held before");
+    EXPECT_GT(memory().allocationCount(), allocations);
 }
 
 TEST_F(LocalizeTextTest, ThePcMouseModeNeedsThePcAndTheKeyboard)

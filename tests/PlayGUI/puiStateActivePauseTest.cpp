@@ -143,6 +143,35 @@ TEST_F(ActivePauseTest, ThePauseSlowsTheFightAndItsWheelLaunchesTheChosenSkill)
     EXPECT_FALSE(gameState->isActivePause());
 }
 
+// The wheel names the selected slot and what it costs; coming back to a
+// slot shows the same texts, and showing them again asks for no block.
+TEST_F(ActivePauseTest, TheWheelDescribesTheSelectedSlotAgainWithoutABlock)
+{
+    ASSERT_NO_FATAL_FAILURE(openPause());
+    puiStateInGameFightSkillBind* wheel = pause->getSkillWheel();
+    const auto title = [&] { return shownText(wheel->getLabel(0).getHandle()); };
+    const auto detail = [&] { return shownText(wheel->getLabel(1).getHandle()); };
+    ASSERT_EQ(wheel->getSelection(), 0);
+    EXPECT_EQ(title(), "Slash");
+    stick(0.5f, 0.87f); // a twelfth of a turn to the right
+    ASSERT_EQ(wheel->getSelection(), 1);
+    EXPECT_EQ(title(), "Heal");
+    const std::string healDetail = detail();
+    EXPECT_EQ(healDetail.find("@VALUE"), std::string::npos) << healDetail;
+    stick(0.0f, 1.0f);
+    ASSERT_EQ(wheel->getSelection(), 0);
+    EXPECT_EQ(title(), "Slash");
+    stick(0.5f, 0.87f);
+    ASSERT_EQ(wheel->getSelection(), 1);
+    EXPECT_EQ(title(), "Heal");
+    EXPECT_EQ(detail(), healDetail);
+    const uint64_t allocations = memory().allocationCount();
+    wheel->refreshDescription();
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(title(), "Heal");
+    EXPECT_EQ(detail(), healDetail);
+}
+
 // The stick's direction picks the sector; in the dead zone the selection
 // stays; the orders wheel snaps any sector to its nearest order; the arrow
 // turns to the sector's centre.

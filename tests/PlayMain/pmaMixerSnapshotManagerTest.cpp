@@ -81,6 +81,7 @@ TEST_F(MixerSnapshotTest, TheHighestActiveSlotDecidesTheMix)
         std::vector<std::string> applied;
         int32_t currentIndex;
     };
+    static const char kMenuElsewhere[] = {'m', 'e', 'n', 'u', 0};
     const Step steps[] = {
         // The first change applies even though slot 0 stays the highest.
         {false, 0, nullptr, {"default"}, 0},
@@ -93,6 +94,8 @@ TEST_F(MixerSnapshotTest, TheHighestActiveSlotDecidesTheMix)
         // Renaming the highest slot applies at once.
         {true, 11, "menu", {"menu"}, 11},
         {true, 11, "menu", {}, 11},
+        // The same name from another text is the same snapshot.
+        {true, 11, kMenuElsewhere, {}, 11},
         {false, 11, nullptr, {"cross_object"}, 7},
         {false, 7, nullptr, {"fight"}, 2},
         {false, 2, nullptr, {"default"}, 1},
@@ -104,11 +107,19 @@ TEST_F(MixerSnapshotTest, TheHighestActiveSlotDecidesTheMix)
     for (const Step& step : steps)
     {
         SCOPED_TRACE(stepNo++);
+        // Switching the mix costs no block.
+        const uint64_t allocations = memory().allocationCount();
         if (step.activate)
             mixer->activateState(step.index, step.name);
         else
             mixer->deactivateState(step.index);
-        EXPECT_EQ(takeApplied(), step.applied);
+        EXPECT_EQ(memory().allocationCount(), allocations);
+        const std::vector<std::string> applied = takeApplied();
+        EXPECT_EQ(applied, step.applied);
+        if (!applied.empty())
+        {
+            EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), applied.back());
+        }
         EXPECT_EQ(mixer->getCurrentIndex(), step.currentIndex);
         EXPECT_EQ(mixer->getHighestActiveIndex(), step.currentIndex);
     }

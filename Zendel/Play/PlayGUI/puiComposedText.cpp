@@ -1,5 +1,8 @@
 #include "Play/PlayGUI/puiComposedText.h"
 
+#include "Game/GameGUI/guiControlItem.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
+
 #include <cstring>
 
 namespace ZendelGame
@@ -29,10 +32,50 @@ void puiComposedText::add(const char16_t* units, uint32_t count)
     m_spill.append(units, static_cast<int>(count));
 }
 
+void puiComposedText::addInt(int value)
+{
+    char16_t digits[16];
+    add(digits, CommonCore::zdUniString::formatInt(digits, 16, value));
+}
+
+void puiComposedText::addNarrow(const char* narrow)
+{
+    if (narrow)
+        for (const char* c = narrow; *c; ++c)
+            add(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+}
+
+bool puiComposedText::addHostText(const char* key)
+{
+    bool found = false;
+    add(puiHostText(key, found));
+    return found;
+}
+
+void puiComposedText::clear()
+{
+    m_count = 0;
+    m_local[0] = 0;
+    m_spilled = false;
+    m_spill.clear();
+}
+
+void puiComposedText::showOn(guiControlItem& control) const { control.setTextWide(c_str()); }
+
 void puiComposedText::storeIn(CommonCore::zdUniString& out) const
 {
     const char16_t* composed = c_str();
-    if (!composed || !out.isEqual(composed))
-        out.set(composed);
+    if (composed && out.isEqual(composed))
+        return;
+    // A text that fits the room out already has is written into it, so a
+    // kept text that changes often stops asking for blocks once it has
+    // held its longest value.
+    if (composed && !out.isExternal() && out.getCapacity() > len())
+    {
+        out.clear();
+        out.append(composed, static_cast<int>(len()));
+        return;
+    }
+    out.set(composed);
 }
 } // namespace ZendelGame

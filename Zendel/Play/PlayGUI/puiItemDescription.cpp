@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiItemDescription.h"
 
 #include "Common/CommonCore/zdString.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
@@ -10,23 +11,30 @@
 
 namespace ZendelGame
 {
-void puiItemDisplayName(const char* nameKey, const pliItemId& id, CommonCore::zdUniString& out)
+void puiComposeItemDisplayName(puiComposedText& out, const char* nameKey, const pliItemId& id)
 {
     if (nameKey && std::strlen(nameKey) >= 2)
     {
-        bool found = false;
-        out = puiGetLocalizedText(nameKey, found);
+        out.addHostText(nameKey);
         return;
     }
+    // Only an item without a name key (a data fault) copies its identifier.
     CommonCore::zdUniString text;
     id.toUniString(text);
-    out = CommonCore::zdUniString(u"ERR:");
-    out.append(text);
+    out.add(u"ERR:");
+    out.add(text);
+}
+
+void puiItemDisplayName(const char* nameKey, const pliItemId& id, CommonCore::zdUniString& out)
+{
+    puiComposedText name;
+    puiComposeItemDisplayName(name, nameKey, id);
+    name.storeIn(out);
 }
 
 void puiItemDescription::reset()
 {
-    name = CommonCore::zdUniString(u"");
+    name.clear();
     for (pliDescriptionLineResult& line : lines)
         line = pliDescriptionLineResult();
     itemId.clear();

@@ -11,6 +11,7 @@
 namespace ZendelGame
 {
 struct pgmInventoryEntry;
+class puiComposedText;
 class pliConditionContext;
 
 struct puiItemDescription
@@ -32,4 +33,6 @@ struct puiItemDescription
 // The name an item row or panel shows: the localised name key, else "ERR:"
 // followed by the identifier's text.
 void puiItemDisplayName(const char* nameKey, const pliItemId& id, CommonCore::zdUniString& out);
+// The same name added to a composed text, the host's text read in place.
+void puiComposeItemDisplayName(puiComposedText& out, const char* nameKey, const pliItemId& id);
 } // namespace ZendelGame

@@ -1,5 +1,7 @@
 #include "Play/PlayGUI/puiItemRules.h"
 
+#include "Play/PlayGUI/puiComposedText.h"
+
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Items/pgmCraftRules.h"
@@ -137,7 +139,7 @@ bool puiDisplayConditionHolds(pliCommandCondition_Set* set, gcoGameActor* charac
     return condition && pliCommandCondition::check(condition, context, nullptr);
 }
 
-void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, CommonCore::zdUniString& text)
+void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, puiComposedText& text)
 {
     const pliItemDesc* base = item.getPart(0);
     const pliItemCraftSettings* craft = base ? base->craftSettings.get() : nullptr;
@@ -148,10 +150,10 @@ void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, Com
         const pliItemCraftSlot* slot = craft->craftSlots.at(i);
         if (!slot || !puiDisplayConditionHolds(slot->displayConditionSet.get(), character))
             continue;
-        text.append(first ? u" @ICONE(" : u"@ICONE(");
+        text.add(first ? u" @ICONE(" : u"@ICONE(");
         first = false;
-        text.append(pgmFindItemCraftLevel(item, static_cast<int32_t>(slot->type)) != -1 ? u"img_craft_slot_crafted)"
-                                                                                        : u"img_craft_slot_empty)");
+        text.add(pgmFindItemCraftLevel(item, static_cast<int32_t>(slot->type)) != -1 ? u"img_craft_slot_crafted)"
+                                                                                     : u"img_craft_slot_empty)");
     }
 }
 } // namespace ZendelGame

@@ -9,6 +9,7 @@
 
 namespace ZendelGame
 {
+class puiComposedText;
 struct pliItemDesc;
 struct pliCommandCondition_Set;
 class gcoGameActor;
@@ -41,5 +42,5 @@ bool puiDisplayConditionHolds(pliCommandCondition_Set* condition, gcoGameActor* 
 // see, appended to text: " @ICONE(" before the first, "@ICONE(" before the
 // others, then "img_craft_slot_crafted)" when the item holds an upgrade for
 // the slot, else "img_craft_slot_empty)".
-void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, CommonCore::zdUniString& text);
+void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, puiComposedText& text);
 } // namespace ZendelGame

@@ -15,6 +15,8 @@
 #include "Play/PlayLibrary/Items/pliItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
+#include <cstdio>
+
 namespace ZendelGame
 {
 namespace
@@ -97,15 +99,24 @@ void puiLocalizeText(CommonCore::zdUniString& text)
 {
     if (text.isEmpty() || text.isEqual(u"@NULL") || text.isExternal())
         return;
-    const char* suffix = platformSuffix();
     puiComposedText result;
-    const char16_t* cursor = text.c_str();
-    while (*cursor)
+    puiComposeLocalized(result, text.c_str(), text.len());
+    result.storeIn(text);
+}
+
+void puiComposeLocalized(puiComposedText& result, const char16_t* text, uint32_t length)
+{
+    if (!text)
+        return;
+    const char* suffix = platformSuffix();
+    const char16_t* cursor = text;
+    const char16_t* const stop = text + length;
+    while (cursor < stop && *cursor)
     {
         if (*cursor == u'@')
         {
-            const uint32_t span = matchesTag(cursor, u"@NULL") ? 5 : 4;
-            for (uint32_t i = 0; i < span && *cursor; ++i)
+            const uint32_t span = stop - cursor >= 5 && matchesTag(cursor, u"@NULL") ? 5 : 4;
+            for (uint32_t i = 0; i < span && cursor < stop && *cursor; ++i)
                 result.add(*cursor++);
             continue;
         }
@@ -115,25 +126,25 @@ void puiLocalizeText(CommonCore::zdUniString& text)
             continue;
         }
         const char16_t* end = cursor + 1;
-        while (*end && !isKeyEnd(*end))
+        while (end < stop && *end && !isKeyEnd(*end))
             ++end;
         // The key in narrow form (keys are ASCII; longer ones are left as they are).
         char key[256];
-        const uint32_t length = static_cast<uint32_t>(end - cursor);
-        bool ascii = length < 200;
-        for (uint32_t i = 0; ascii && i < length; ++i)
+        const uint32_t keyLength = static_cast<uint32_t>(end - cursor);
+        bool ascii = keyLength < 200;
+        for (uint32_t i = 0; ascii && i < keyLength; ++i)
         {
             ascii = cursor[i] < 0x80;
             key[i] = static_cast<char>(cursor[i]);
         }
         if (ascii)
         {
-            key[length] = 0;
+            key[keyLength] = 0;
             if (suffix)
             {
                 char variant[256];
                 uint32_t n = 0;
-                for (; n < length; ++n)
+                for (; n < keyLength; ++n)
                     variant[n] = key[n];
                 for (const char* s = suffix; *s; ++s)
                     variant[n++] = *s;
@@ -150,10 +161,9 @@ void puiLocalizeText(CommonCore::zdUniString& text)
                 continue;
             }
         }
-        result.add(cursor, length);
+        result.add(cursor, keyLength);
         cursor = end;
     }
-    result.storeIn(text);
 }
 
 const char16_t* puiHostText(const char* key, bool& found)
@@ -167,9 +177,11 @@ void puiSetTextPcVariant(guiControlItem& control, const char* key)
 {
     if (!key)
         return;
-    CommonCore::zdString variant(key);
-    variant += "_PC";
-    control.setText(hostHasText(variant.c_str()) ? variant.c_str() : key, 0);
+    // Keys are short; a longer one is shown as it is.
+    char variant[256];
+    const int written = std::snprintf(variant, sizeof(variant), "%s_PC", key);
+    const bool fits = written > 0 && static_cast<size_t>(written) < sizeof(variant);
+    control.setText(fits && hostHasText(variant) ? variant : key, 0);
 }
 
 void puiSetKeyOrLiteral(guiControlItem& control, const char* text)
@@ -233,20 +245,36 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
 bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
                               CommonCore::zdUniString& out)
 {
+    puiComposedText name;
+    if (!puiComposeSpeakerDisplayName(name, world, dialogue, line))
+        return false;
+    name.storeIn(out);
+    return true;
+}
+
+bool puiComposeSpeakerDisplayName(puiComposedText& out, Zendel::zdiWorld* world, const pliDialog* dialogue,
+                                  const pliDialogNodeText* line)
+{
     if (!world || !dialogue || !line)
         return false;
     const pgmGAcCharacter* speaker = pliDialog::findSpeakerCharacter(line->speaker.get(), world, dialogue);
     const pliCharacter* character = speaker ? speaker->getCharacterElement() : nullptr;
     if (!character)
         return false;
-    CommonCore::zdString key;
-    pliDescriptionTagLibrary::getPublicName(character->idDescTag.get(), key);
-    if (key.isEmpty())
+    const puiNameKey key(character->idDescTag.get());
+    if (!key.get() || !key.get()[0])
         return false;
-    CommonCore::zdUniString text;
-    gcoGetLocalizedText(key.c_str(), text);
-    out = text;
+    out.addHostText(key.get());
     return true;
+}
+
+puiNameKey::puiNameKey(const char* id)
+{
+    m_key = pliDescriptionTagLibrary::findPublicName(id, m_room, sizeof(m_room));
+    if (m_key || !id || !id[0])
+        return;
+    pliDescriptionTagLibrary::getPublicName(id, m_spill);
+    m_key = m_spill.c_str();
 }
 
 void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor)

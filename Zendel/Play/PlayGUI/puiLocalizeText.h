@@ -6,6 +6,7 @@
 // Also the interface's small helpers: the PC mouse mode test, the spacing of
 // a row of controls and the sound cues of "bk_ui.pgz".
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
@@ -24,6 +25,9 @@ struct pliDialogNodeText;
 
 // Replaces every "#" key the host has a text for, in place; "@NULL" stays.
 void puiLocalizeText(CommonCore::zdUniString& text);
+// Adds the first length units of text (fewer when it ends earlier) to out
+// with the same keys replaced, without a block of its own.
+void puiComposeLocalized(puiComposedText& out, const char16_t* text, uint32_t length);
 // key + "_PC" when the host has a text for it, else the key, given to the control.
 void puiSetTextPcVariant(guiControlItem& control, const char* key);
 // A key the host knows is set as a key; any other text is shown as it is.
@@ -42,6 +46,26 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
 // False (out untouched) when the speaker, its character or the key is missing.
 bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
                               CommonCore::zdUniString& out);
+// The same name added to out, the host's text read in place.
+bool puiComposeSpeakerDisplayName(puiComposedText& out, Zendel::zdiWorld* world, const pliDialog* dialogue,
+                                  const pliDialogNodeText* line);
+
+// The display-name key of a description id (pliDescriptionTagLibrary::
+// getPublicName), built on the stack; only a key longer than the room takes
+// a block. Null for a null or empty id.
+class puiNameKey
+{
+public:
+    explicit puiNameKey(const char* id);
+    puiNameKey(const puiNameKey&) = delete;
+    puiNameKey& operator=(const puiNameKey&) = delete;
+    const char* get() const { return m_key; }
+
+private:
+    char m_room[256];
+    CommonCore::zdString m_spill;
+    const char* m_key = nullptr;
+};
 
 // Tag replacement; each answers the text's length, 0 for an empty text.
 // The host's text for the key, pointed at where the host keeps it (what

@@ -1,6 +1,6 @@
 #include "Play/PlayGUI/puiProgressBar.h"
 
-#include "Common/CommonCore/zdUniString.h"
+#include "Play/PlayGUI/puiComposedText.h"
 
 #include <cmath>
 
@@ -31,11 +31,11 @@ void puiProgressBar::bind(Zendel::zdiGuiHandle bar, Zendel::zdiGuiHandle valueLa
 
 void puiProgressBar::setValues(float value, float maximum, float minimum)
 {
-    CommonCore::zdUniString text;
-    text.appendInt(truncatedForBar(value));
-    text.append(u" / ");
-    text.appendInt(truncatedForBar(maximum));
-    label.setTextWide(text.c_str());
+    puiComposedText text;
+    text.addInt(truncatedForBar(value));
+    text.add(u" / ");
+    text.addInt(truncatedForBar(maximum));
+    text.showOn(label);
     const float range = maximum - minimum;
     const float percent = range != 0.0f ? (value - minimum) * 100.0f / range : 0.0f;
     setProgressPercent(percent);

@@ -32,6 +32,37 @@ bool readTag(const char16_t* at, const char16_t* tag, uint32_t& number, const ch
     after = digit;
     return true;
 }
+
+// Adds text to result with its numbered tags filled; valueAt(result, i)
+// adds the i-th value (from 0) of count.
+template <class ValueAt>
+void composeNumberedTags(puiComposedText& result, const char16_t* text, const char16_t* tag, uint32_t count,
+                         const ValueAt& valueAt)
+{
+    const char16_t* cursor = text;
+    while (*cursor)
+    {
+        const char16_t* at = cursor;
+        while (*at && *at != u'@')
+            ++at;
+        result.add(cursor, uint32_t(at - cursor));
+        if (!*at)
+        {
+            cursor = at;
+            break;
+        }
+        uint32_t number = 0;
+        const char16_t* after = nullptr;
+        if (!readTag(at, tag, number, after) || number < 1 || number > count)
+        {
+            cursor = at; // the rest stays as it is
+            break;
+        }
+        valueAt(result, number - 1);
+        cursor = after;
+    }
+    result.add(cursor, CommonCore::zdUniString::textLength(cursor));
+}
 } // namespace
 
 uint32_t puiReplaceValueTags(CommonCore::zdUniString& text, const CommonCore::zdVector<CommonCore::zdUniString>& values)
@@ -48,30 +79,23 @@ uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* t
         return text.len();
 
     puiComposedText result;
-    const char16_t* cursor = text.c_str();
-    while (*cursor)
-    {
-        const char16_t* at = cursor;
-        while (*at && *at != u'@')
-            ++at;
-        result.add(cursor, uint32_t(at - cursor));
-        if (!*at)
-        {
-            cursor = at;
-            break;
-        }
-        uint32_t number = 0;
-        const char16_t* after = nullptr;
-        if (!readTag(at, tag, number, after) || number < 1 || number > uint32_t(values.getCount()))
-        {
-            cursor = at; // the rest stays as it is
-            break;
-        }
-        result.add(values[int32_t(number - 1)]);
-        cursor = after;
-    }
-    result.add(cursor, CommonCore::zdUniString::textLength(cursor));
+    composeNumberedTags(result, text.c_str(), tag, uint32_t(values.getCount()),
+                        [&](puiComposedText& out, uint32_t index) { out.add(values[int32_t(index)]); });
     result.storeIn(text);
     return text.len();
+}
+
+void puiComposeValueTags(puiComposedText& out, const char16_t* text, const char16_t* const* values, uint32_t count)
+{
+    if (text)
+        composeNumberedTags(out, text, u"@VALUE", count,
+                            [&](puiComposedText& into, uint32_t index) { into.add(values[index]); });
+}
+
+void puiComposeValueTags(puiComposedText& out, const char16_t* text, const int32_t* numbers, uint32_t count)
+{
+    if (text)
+        composeNumberedTags(out, text, u"@VALUE", count,
+                            [&](puiComposedText& into, uint32_t index) { into.addInt(numbers[index]); });
 }
 } // namespace ZendelGame

@@ -1,6 +1,5 @@
 #include "Play/PlayGUI/puiSessionEquipment.h"
 
-#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Characters/pgmGAcHUDCharacter.h"
@@ -36,11 +35,13 @@ void wear(pgmGCoPlayerEquipment* equipment, const pgmInventoryEntry* entries)
 {
     if (!equipment || !entries)
         return;
-    CommonCore::zdVector<pgmItemKey> keys;
+    // At most one key a slot: gathered on the stack.
+    pgmItemKey keys[puiEquipmentSlotCount];
+    int32_t count = 0;
     for (int32_t slot = 0; slot < puiEquipmentSlotCount; ++slot)
         if (entries[slot].isResolved())
-            keys.pushBack(entries[slot]);
-    equipment->equipItemList(keys.getItems(), keys.getCount());
+            keys[count++] = entries[slot];
+    equipment->equipItemList(keys, count);
 }
 } // namespace
 

@@ -68,6 +68,7 @@ puiStateCharacterPreview::puiStateCharacterPreview(Zendel::zdiGuiHandle parentSc
 
 puiStateCharacterPreview::~puiStateCharacterPreview()
 {
+    m_poseName.release();
     if (m_view)
         if (Zendel::zdiGuiService* service = guiGuiService())
             service->releaseView(m_view);
@@ -306,11 +307,17 @@ void puiStateCharacterPreview::applyPose()
     pgmAnimationRequest request;
     std::memset(&request, 0, sizeof(request));
     pgmAnimationRequest::init(request);
-    if (!request.animationName.assign(animation))
-        return;
+    // The request's name must lie in the host's memory: the pose's name is
+    // copied there once and kept while the pose stays.
+    if (m_poseNameOf != animation)
+    {
+        if (!m_poseName.assign(animation))
+            return;
+        m_poseNameOf = animation;
+    }
+    request.animationName.set(m_poseName.get());
     request.mode = kLoopedPlayMode;
     animations->findAnimation(object, reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
-    request.animationName.release();
 }
 
 void puiStateCharacterPreview::turn(float degrees)

@@ -8,6 +8,7 @@
 // character's equipment loads, a loading label stands in for it; closing
 // waits for the load.
 
+#include "Common/CommonCore/zdLibTypes.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiState.h"
 
@@ -69,5 +70,9 @@ private:
     int32_t m_pose = 0;
     float m_step = 0.0f;
     bool m_reloadAsked = false;
+    // The name of the pose last asked for, in a block of the host's, and
+    // the text it was copied from.
+    CommonCore::zdLibString m_poseName{0};
+    const char* m_poseNameOf = nullptr;
 };
 } // namespace ZendelGame

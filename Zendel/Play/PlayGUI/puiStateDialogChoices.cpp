@@ -8,6 +8,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateDialogBase.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -36,20 +37,18 @@ constexpr int32_t kStateDialogChoicesActivationCode = 34;
 // Host events of this kind with codes 9 and 10: the input device changed.
 constexpr int32_t kStateDialogChoicesDeviceEventKind = 3;
 
-// The answer's text: its localised text up to the first "|", keys inside resolved.
-CommonCore::zdUniString answerText(const pliDialogNodeText* answer)
+// The answer's text: its localised text up to the first "|", keys inside
+// resolved, composed on the stack from the host's text.
+void answerText(puiComposedText& out, const pliDialogNodeText* answer)
 {
-    CommonCore::zdUniString text;
-    gcoGetLocalizedText(answer->text.get() ? answer->text.get() : "", text);
-    const int bar = text.c_str() ? text.indexOf(u"|") : -1;
-    if (bar >= 0)
-    {
-        CommonCore::zdUniString head;
-        head.copy(text.c_str(), static_cast<uint32_t>(bar));
-        text = head;
-    }
-    puiLocalizeText(text);
-    return text;
+    bool found = false;
+    const char16_t* text = puiHostText(answer->text.get() ? answer->text.get() : "", found);
+    if (!text)
+        return;
+    uint32_t length = 0;
+    while (text[length] && text[length] != u'|')
+        ++length;
+    puiComposeLocalized(out, text, length);
 }
 } // namespace
 
@@ -123,8 +122,9 @@ int32_t puiStateDialogChoices::layout()
         if (!path.pushBack(i) || !m_walker->isPathValid(world, path))
             continue;
         AnswerSlot& slot = m_answers[kept++];
-        const CommonCore::zdUniString text = answerText(answer);
-        slot.label.setTextWide(text.c_str() ? text.c_str() : u"");
+        puiComposedText text;
+        answerText(text, answer);
+        slot.label.setTextWide(text.shown());
         slot.button.setVisible(true);
         slot.used = true;
         slot.answerIndex = i;

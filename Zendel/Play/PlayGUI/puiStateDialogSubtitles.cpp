@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateDialogBase.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -25,14 +26,18 @@ namespace
 {
 constexpr const char* kEmptyKey = "#EMPTY";
 
-bool containsNull(const CommonCore::zdUniString& text) { return text.c_str() && text.indexOf(u"@NULL") >= 0; }
-
-CommonCore::zdUniString widen(const char* text)
+bool containsNull(const char16_t* text)
 {
-    CommonCore::zdUniString out;
-    for (const char* at = text; at && *at; ++at)
-        out.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*at)));
-    return out;
+    static constexpr char16_t kNull[] = u"@NULL";
+    for (const char16_t* at = text; at && *at; ++at)
+    {
+        uint32_t i = 0;
+        while (kNull[i] && at[i] == kNull[i])
+            ++i;
+        if (!kNull[i])
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -81,15 +86,15 @@ void puiStateDialogSubtitles::fill()
 {
     const char* key = m_node ? m_node->text.get() : nullptr;
     const bool emptyKey = !key || strcasecmp(key, kEmptyKey) == 0;
-    CommonCore::zdUniString text;
-    if (!emptyKey)
-        gcoGetLocalizedText(key, text);
-    if (emptyKey || text.isEmpty() || containsNull(text))
+    bool found = false;
+    const char16_t* line = emptyKey ? nullptr : puiHostText(key, found);
+    if (emptyKey || !line || !*line || containsNull(line))
     {
         requestClose();
         return;
     }
-    puiLocalizeText(text);
+    puiComposedText text;
+    puiComposeLocalized(text, line, CommonCore::zdUniString::textLength(line));
     m_nameLabel.setTextWide(u"");
     m_nameBack.setVisible(false);
     if (m_showName)
@@ -99,20 +104,20 @@ void puiStateDialogSubtitles::fill()
         const char* displayName = speaker ? speaker->displayName.get() : nullptr;
         if (!speaker || (displayName && strcasecmp(displayName, "True") == 0))
         {
-            CommonCore::zdUniString name;
-            if (!puiGetSpeakerDisplayName(gcoWorldHelpers::getCurrentWorld(), m_dialog, m_node, name))
+            puiComposedText name;
+            if (!puiComposeSpeakerDisplayName(name, gcoWorldHelpers::getCurrentWorld(), m_dialog, m_node))
             {
-                name = widen("<ERROR ");
-                name.append(widen(speakerId));
-                name.append(u">");
+                name.add(u"<ERROR ");
+                name.addNarrow(speakerId);
+                name.add(u">");
             }
-            m_nameLabel.setTextWide(name.c_str() ? name.c_str() : u"");
+            m_nameLabel.setTextWide(name.shown());
             m_nameBack.setVisible(true);
             if (Zendel::zdiGuiService* service = guiGuiService())
                 m_nameBack.setSize(service->getTextLineWidth(m_nameLabel.getHandle(), 0), m_nameBack.getHeight());
         }
     }
-    m_textLabel.setTextWide(text.c_str() ? text.c_str() : u"");
+    m_textLabel.setTextWide(text.shown());
     m_hasText = true;
     puiShowDialogScene(m_scene, true);
 }

@@ -5,6 +5,7 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
@@ -307,11 +308,12 @@ void puiStateInGameBookCharacteristicsList::rebuild(bool resetFocus)
         return;
     service->setVisible(points, m_mode == kFeatsMode);
     const pgmCharacterState* state = mainPlayerState();
-    CommonCore::zdUniString text = puiGetLocalizedText("#GUI_AVAILABLE_POINTS");
-    text.append(u" : ");
-    text.appendInt(featPointsLeft());
+    puiComposedText text;
+    text.addHostText("#GUI_AVAILABLE_POINTS");
+    text.add(u" : ");
+    text.addInt(featPointsLeft());
     const Zendel::zdiGuiHandle label = service->findControlDeep("lab_points", points);
-    service->setTextWide(label, text.c_str());
+    service->setTextWide(label, text.shown());
     service->setHighlight(label, "XuiVisual_highlight", state && state->hasNewPerksPoints());
 }
 

@@ -3,6 +3,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Play/PlayGUI/puiItemRules.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -89,15 +90,16 @@ void puiStateInGameBookCraftSlots::refresh(const pgmItemKey& item)
         return;
     }
     bool found = false;
-    CommonCore::zdUniString text = puiGetLocalizedText("#GUI_BOOK_CRAFT_SLOT_TITLE", found);
+    puiComposedText text;
+    text.addHostText("#GUI_BOOK_CRAFT_SLOT_TITLE");
     const char* nameKey = pliItemDesc::getPublicNameKey(base);
-    CommonCore::zdUniString name = nameKey ? puiGetLocalizedText(nameKey, found) : CommonCore::zdUniString(u"");
-    if (!name.isEmpty())
+    const char16_t* name = nameKey ? puiHostText(nameKey, found) : nullptr;
+    if (name && *name)
     {
-        text.append(u" : ");
-        text.append(name.c_str());
+        text.add(u" : ");
+        text.add(name);
     }
-    service->setTextWide(title, text.c_str());
+    service->setTextWide(title, text.shown());
     service->setVisible(slotLabel, true);
 }
 

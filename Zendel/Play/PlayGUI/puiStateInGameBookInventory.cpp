@@ -3,6 +3,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiItemRules.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateCharacterPreview.h"
 #include "Play/PlayGUI/puiStateInventorySlots.h"
@@ -385,16 +386,17 @@ void puiStateInGameBookInventory::showPrompts()
     service->setVisible(service->findControl("but_choice_x", prompts), focused && hasCraftSlots(focused->entry));
     service->setVisible(service->findControl("but_choice_y", prompts), focused && hasRecyclingResults(focused->entry));
     const bool mouse = service->getInputDevice() != 1;
-    bool found = false;
-    CommonCore::zdUniString craft(mouse ? u"@ICONE(img_ico_improved_on) " : u"");
-    craft.append(puiGetLocalizedText(getCurrentCategory() == puiItemCategory_ITEMS ? "#GUI_BOOK_INVENTORY_MAKE"
-                                                                                   : "#GUI_BOOK_INVENTORY_CRAFT",
-                                     found)
-                     .c_str());
-    service->setTextWide(service->findControl("but_choice_x", prompts), craft.c_str());
-    CommonCore::zdUniString recycle(mouse ? u"@ICONE(img_ico_recyclage_small) " : u"");
-    recycle.append(puiGetLocalizedText("#GUI_BOOK_INVENTORY_RECYCLE", found).c_str());
-    service->setTextWide(service->findControl("but_choice_y", prompts), recycle.c_str());
+    puiComposedText craft;
+    if (mouse)
+        craft.add(u"@ICONE(img_ico_improved_on) ");
+    craft.addHostText(getCurrentCategory() == puiItemCategory_ITEMS ? "#GUI_BOOK_INVENTORY_MAKE"
+                                                                    : "#GUI_BOOK_INVENTORY_CRAFT");
+    service->setTextWide(service->findControl("but_choice_x", prompts), craft.shown());
+    puiComposedText recycle;
+    if (mouse)
+        recycle.add(u"@ICONE(img_ico_recyclage_small) ");
+    recycle.addHostText("#GUI_BOOK_INVENTORY_RECYCLE");
+    service->setTextWide(service->findControl("but_choice_y", prompts), recycle.shown());
 }
 
 void puiStateInGameBookInventory::onCategoryChanged()

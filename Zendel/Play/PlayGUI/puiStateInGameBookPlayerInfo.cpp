@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
 
 #include "Play/PlayGUI/puiLocalizeText.h"
+#include "Play/PlayGUI/puiComposedText.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
@@ -34,11 +35,10 @@ constexpr uint32_t kPreviewLine = 20;
 constexpr int32_t kPanelDisplayOrder = 3;
 
 // The host's text of a key, then a space.
-CommonCore::zdUniString localisedThenSpace(const char* key)
+void localisedThenSpace(puiComposedText& text, const char* key)
 {
-    CommonCore::zdUniString text = puiGetLocalizedText(key);
-    text.append(u" ");
-    return text;
+    text.addHostText(key);
+    text.add(u' ');
 }
 
 // The name of a party index in the player table.
@@ -115,9 +115,8 @@ void puiStateInGameBookPlayerInfo::setCharacter(int32_t index)
     const char* tag = definition ? definition->idDescTag.get() : nullptr;
     if (tag && *tag)
     {
-        CommonCore::zdString key;
-        pliDescriptionTagLibrary::getPublicName(tag, key);
-        m_nameLabel.setText(key.c_str() ? key.c_str() : "", 0);
+        const puiNameKey key(tag);
+        m_nameLabel.setText(key.get() ? key.get() : "", 0);
     }
     else
     {
@@ -137,25 +136,23 @@ void puiStateInGameBookPlayerInfo::refreshValues()
     if (!gameState || !state)
         return;
     const int32_t level = state->getLevel();
-    CommonCore::zdUniString text = localisedThenSpace("#GUI_LEVEL");
-    text.appendInt(level);
-    m_levelLabel.setTextWide(text.c_str());
+    puiComposedText text;
+    localisedThenSpace(text, "#GUI_LEVEL");
+    text.addInt(level);
+    text.showOn(m_levelLabel);
 
-    text = localisedThenSpace("#ITEM_GOLD");
-    text.appendInt(gameState->getGold());
-    text.append(u"@ICONE(img_icon_fluid)");
-    m_goldLabel.setTextWide(text.c_str());
+    text.clear();
+    localisedThenSpace(text, "#ITEM_GOLD");
+    text.addInt(gameState->getGold());
+    text.add(u"@ICONE(img_icon_fluid)");
+    text.showOn(m_goldLabel);
 
-    text = localisedThenSpace("#GUI_KARMA");
+    text.clear();
+    localisedThenSpace(text, "#GUI_KARMA");
     const pgmGCoReputationController* reputation = gameState->getReputationController();
     if (const char* karmaKey = reputation ? reputation->getKarmaText() : nullptr)
-    {
-        CommonCore::zdUniString karma;
-        gcoGetLocalizedText(karmaKey, karma);
-        if (karma.c_str())
-            text.append(karma);
-    }
-    m_karmaLabel.setTextWide(text.c_str());
+        text.addHostText(karmaKey);
+    text.showOn(m_karmaLabel);
 
     const pgmLevelTable table = state->getLevelTable();
     const float start = table.getExperienceForLevel(level);

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -406,10 +407,12 @@ const CommonCore::zdUniString& puiStateInGameFightInfo::detailsName(pgmGAcCharac
     m_detailsDefinition = definition;
     if (definition && !definition->idDescTag.isEmpty())
     {
-        CommonCore::zdString key;
-        pliDescriptionTagLibrary::getPublicName(definition->idDescTag.c_str(), key);
-        CommonCore::zdStringUtil::toUniString(key.c_str() ? key.c_str() : "", m_detailsName);
-        puiLocalizeText(m_detailsName);
+        const puiNameKey key(definition->idDescTag.c_str());
+        puiComposedText name;
+        puiComposedText narrow;
+        narrow.addNarrow(key.get());
+        puiComposeLocalized(name, narrow.c_str(), narrow.len());
+        name.storeIn(m_detailsName);
     }
     else
     {

@@ -6,6 +6,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -66,13 +67,14 @@ pgmGCoInventory* partyInventory()
     return gameState ? gameState->getInventory() : nullptr;
 }
 
-// The item's conditions, as the wheel marks a slot available with them.
-bool itemConditionsHold(const pgmSkillTreeItem* item, pgmGAcCharacter* character)
+// The item's conditions, as the wheel marks a slot available with them;
+// list is the wheel's kept room for them.
+bool itemConditionsHold(const pgmSkillTreeItem* item, pgmGAcCharacter* character, pliCommandCondition::Vector& list)
 {
     const pliSkillTreeItem* definition = item ? item->getDefinition() : nullptr;
     if (!definition || !character)
         return false;
-    pliCommandCondition::Vector list;
+    list.clear();
     for (uint32_t i = 0; i < definition->conditions.getCount(); ++i)
         if (!list.pushBack(pliCommandCondition::fromElement(definition->conditions[i])))
             return false;
@@ -92,15 +94,6 @@ void shortcutKeyText(int32_t shortcut, char* text, size_t size)
                   shortcut == kLastShortcut ? 0 : shortcut - kStateInGameFightSkillBindFirstShortcut + 1);
 }
 
-void setNumberText(CommonCore::zdUniString& out, int32_t value)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof(digits), "%d", value);
-    char16_t wide[16] = {};
-    for (size_t i = 0; digits[i] && i + 1 < sizeof(wide) / sizeof(wide[0]); ++i)
-        wide[i] = static_cast<char16_t>(digits[i]);
-    out = CommonCore::zdUniString(wide);
-}
 } // namespace
 
 puiStateInGameFightSkillBind::puiStateInGameFightSkillBind()
@@ -166,7 +159,7 @@ void puiStateInGameFightSkillBind::refreshSlots()
             continue;
         }
         service->setVisible(control, true);
-        entry.available = itemConditionsHold(entry.item, character) && ammunition != kAmmunitionMissing;
+        entry.available = itemConditionsHold(entry.item, character, m_conditions) && ammunition != kAmmunitionMissing;
         const pliSkillTreeItemDesc* description = entry.item->getDefinition()->description.get();
         if (entry.available)
         {
@@ -234,9 +227,16 @@ void puiStateInGameFightSkillBind::refreshDescription()
         setLabel(1, true, "XuiLabel_normal_center_center_invalid_enable", "#GUI_ACTIVE_PAUSE_NOT_AVAILABLE");
         return;
     }
-    CommonCore::zdUniString title;
-    pliSkillTreeItem::getPublicName(title, entry.item->getDefinition());
-    setLabelWide(0, true, "XuiLabel_normal_center_top_enable", title.c_str());
+    // Each slot keeps the name it showed: coming back to a slot asks the
+    // host for nothing.
+    SlotEntry& shown = m_entries[m_selection];
+    if (shown.titleOf != entry.item->getDefinition() || !shown.titleKept)
+    {
+        pliSkillTreeItem::getPublicName(shown.title, entry.item->getDefinition());
+        shown.titleOf = entry.item->getDefinition();
+        shown.titleKept = true;
+    }
+    setLabelWide(0, true, "XuiLabel_normal_center_top_enable", shown.title.c_str());
     pgmGCoSkillTreeController* tree =
         pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     const pliSkill* skill = tree ? tree->getSkillOfItem(entry.item) : nullptr;
@@ -266,13 +266,12 @@ void puiStateInGameFightSkillBind::refreshDescription()
     if (key)
     {
         bool found = false;
-        CommonCore::zdUniString text = puiGetLocalizedText(key, found);
-        CommonCore::zdVector<CommonCore::zdUniString> values;
-        CommonCore::zdUniString number;
-        setNumberText(number, value);
-        if (values.pushBack(number))
-            puiReplaceValueTags(text, values);
-        setLabelWide(1, true, visual, text.c_str());
+        char16_t number[16];
+        CommonCore::zdUniString::formatInt(number, 16, value);
+        const char16_t* values[] = {number};
+        puiComposedText text;
+        puiComposeValueTags(text, puiHostText(key, found), values, 1);
+        setLabelWide(1, true, visual, text.shown());
     }
     const int32_t shortcut = tree ? tree->findBindSlot(entry.item) : kNoShortcut;
     // Only the keys the wheel binds are shown; the attack and roll slots

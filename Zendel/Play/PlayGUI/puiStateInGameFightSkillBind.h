@@ -7,12 +7,16 @@
 // uses. Validating a slot launches its skill at the target chosen for it and
 // closes the pause; the bind keys put the selected item on a shortcut.
 
+#include "Common/CommonCore/zdUniString.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGUI/puiStateActivePauseWheel.h"
 
 namespace ZendelGame
 {
 class pgmSkillTreeItem;
 struct pliSkill;
+struct pliSkillTreeItem;
+struct pliCommandCondition;
 
 class puiStateInGameFightSkillBind : public puiStateActivePauseWheel
 {
@@ -34,6 +38,10 @@ public:
         pgmSkillTreeItem* item = nullptr;
         bool available = false;
         int32_t itemUse = NOT_FILLED;
+        // The display name shown for titleOf, kept while the slot holds it.
+        const pliSkillTreeItem* titleOf = nullptr;
+        bool titleKept = false;
+        CommonCore::zdUniString title;
     };
 
     puiStateInGameFightSkillBind();
@@ -63,5 +71,8 @@ private:
     void errorFeedback(int32_t slot);
 
     SlotEntry m_entries[kSlotCount];
+    // The conditions of the slot being filled, kept so that opening the
+    // wheel again reuses their room.
+    CommonCore::zdVector<pliCommandCondition*> m_conditions;
 };
 } // namespace ZendelGame

@@ -535,9 +535,8 @@ void puiStateInteractionInfo::buildText(int32_t index, puiComposedText& text) co
         text.add(localized, CommonCore::zdUniString::textLength(localized));
         return;
     }
-    CommonCore::zdString nameKey;
-    pliDescriptionTagLibrary::getPublicName(definition->idDescTag.get(), nameKey);
-    puiComposeActorTag(text, localized, localizedText(nameKey.c_str()));
+    puiNameKey nameKey(definition->idDescTag.get());
+    puiComposeActorTag(text, localized, localizedText(nameKey.get()));
 }
 
 bool puiStateInteractionInfo::refreshSlots()

@@ -5,6 +5,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
@@ -374,11 +375,6 @@ void puiStateInventory::setRowVisible(int32_t row, bool visible)
     service->setVisible(findRowControl(row, "but_object_name"), visible);
 }
 
-void puiStateInventory::recordName(const puiSInventoryItem& item, CommonCore::zdUniString& out)
-{
-    puiItemDisplayName(item.nameKey.c_str(), item.entry.id, out);
-}
-
 void puiStateInventory::fillRow(int32_t row, int32_t index)
 {
     Zendel::zdiGuiService* service = guiGuiService();
@@ -394,20 +390,21 @@ void puiStateInventory::fillRow(int32_t row, int32_t index)
         getEquippedEntry(worn, m_characterIndex, equipment ? static_cast<int32_t>(equipment->slot) : 0);
         equipped = worn.isResolved() && item->entry == worn;
     }
-    CommonCore::zdUniString name;
-    recordName(*item, name);
+    puiComposedText text;
+    if (equipped)
+        text.add(u"@ICONE(img_inv_selected_arrow)");
+    puiComposeItemDisplayName(text, item->nameKey.c_str(), item->entry.id);
     const int32_t category = getCurrentCategory();
     if (showsCount(*item, category) && item->entry.count != -1)
     {
-        name.append(u" (");
-        name.appendInt(item->entry.count);
+        text.add(u" (");
+        text.addInt(item->entry.count);
         if (!m_ownerMode)
         {
-            bool found = false;
-            name.append(u" ");
-            name.append(puiGetLocalizedText("#GUI_TRADE_ITEM_AVAILABLE", found).c_str());
+            text.add(u" ");
+            text.addHostText("#GUI_TRADE_ITEM_AVAILABLE");
         }
-        name.append(u")");
+        text.add(u")");
     }
     guiControlItem rowItem = m_rowItems[row];
     if (isRowEnabled(*item))
@@ -417,13 +414,11 @@ void puiStateInventory::fillRow(int32_t row, int32_t index)
         rowItem.setEnabled(false);
         rowItem.setPressed(false);
     }
-    CommonCore::zdUniString text(equipped ? u"@ICONE(img_inv_selected_arrow)" : u"");
-    text.append(name.c_str());
     const pliItemCraftSettings* craft = desc->craftSettings.get();
     if (craft && desc->itemType != pliELibItemType_KIT)
         puiAppendCraftSlotIcons(item->entry.id, stateInventoryCraftCharacter(), text);
-    service->setTextWide(findRowControl(row, "but_object_name"), text.c_str());
-    service->setTextWide(findRowControl(row, "lab_object_name"), text.c_str());
+    service->setTextWide(findRowControl(row, "but_object_name"), text.shown());
+    service->setTextWide(findRowControl(row, "lab_object_name"), text.shown());
     service->setVisible(findRowControl(row, "scn_weapons"), category == puiItemCategory_WEAPONS && equipped);
     service->setVisible(findRowControl(row, "scn_armors"), category == puiItemCategory_ARMOURS && equipped);
     for (const char* button : kRowButtons)
@@ -431,13 +426,13 @@ void puiStateInventory::fillRow(int32_t row, int32_t index)
     const bool bookPage = getId() == kBookList && craft;
     service->setVisible(findRowControl(row, "but_craftable"), bookPage && craft->craftSlots.getCount() > 0);
     service->setVisible(findRowControl(row, "but_recyclable"), bookPage && craft->recyclingResults.getCount() > 0);
-    CommonCore::zdUniString price(u"");
+    puiComposedText price;
     if (item->price != 0)
     {
-        price.appendInt(static_cast<int>(item->price));
-        price.append(u"@ICONE(img_icon_fluid)");
+        price.addInt(static_cast<int>(item->price));
+        price.add(u"@ICONE(img_icon_fluid)");
     }
-    service->setTextWide(findRowControl(row, "lab_ingredients"), price.c_str());
+    service->setTextWide(findRowControl(row, "lab_ingredients"), price.shown());
     rowItem.setEnabled(item->tradable != 0);
 }
 
@@ -480,9 +475,9 @@ void puiStateInventory::describeItem(int32_t index)
     else
     {
         const Zendel::zdiGuiHandle descPane = service->findControl("scn_desc_item", pane);
-        CommonCore::zdUniString name;
-        recordName(*item, name);
-        service->setTextWide(service->findControl("lab_inventory_choice_name", descPane), name.c_str());
+        puiComposedText name;
+        puiComposeItemDisplayName(name, item->nameKey.c_str(), item->entry.id);
+        service->setTextWide(service->findControl("lab_inventory_choice_name", descPane), name.shown());
         CommonCore::zdString key;
         pliItemDesc::getDescriptionKey(item->entry.getBaseItem(), key);
         service->setText(service->findControl("lab_inventory_choice_desc", descPane),

@@ -124,9 +124,6 @@ public:
 protected:
     // The row's own control of that name (under the row's content).
     Zendel::zdiGuiHandle findRowControl(int32_t row, const char* name) const;
-    // The display name of a record: its name key's text, else "ERR:" and
-    // the identifier.
-    static void recordName(const puiSInventoryItem& item, CommonCore::zdUniString& out);
     bool isListAnimating() const;
     void openRecycleConfirmation(int32_t index);
 

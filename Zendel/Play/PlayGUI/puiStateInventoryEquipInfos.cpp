@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameGUI/guiGuiService.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiItemDescription.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -32,8 +33,9 @@ float firstValue(const pliDescriptionLineResult& line)
 
 void lineTexts(const pliDescriptionLineResult& line, CommonCore::zdUniString& text, CommonCore::zdUniString& value)
 {
-    text = CommonCore::zdUniString(u"");
-    value = CommonCore::zdUniString(u"");
+    // Emptied in place: the row's texts keep their room for the next line.
+    text.clear();
+    value.clear();
     line.formatText(text);
     line.formatMainValueText(value);
 }
@@ -150,11 +152,11 @@ void puiStateInventoryEquipInfos::showItemIcons(const puiItemDescription& d)
         service->setVisible(service->findControl("img_weapon", m_scene), slot == pliLibEEquipmentSlot_WEA_MAIN);
         service->setVisible(service->findControl("img_armor", m_scene), slot == pliLibEEquipmentSlot_BOD);
     }
-    CommonCore::zdUniString icons(u"");
+    puiComposedText icons;
     if (equipment)
         puiAppendCraftSlotIcons(d.itemId, stateInventoryEquipInfosCraftCharacter(), icons);
-    service->setVisible(service->findControl("scn_craft_slots", m_scene), icons.getLength() > 1);
-    service->setTextWide(service->findControl("lab_craft_slots", m_scene), icons.c_str() ? icons.c_str() : u"");
+    service->setVisible(service->findControl("scn_craft_slots", m_scene), icons.len() > 0);
+    service->setTextWide(service->findControl("lab_craft_slots", m_scene), icons.shown());
 }
 
 void puiStateInventoryEquipInfos::setAttributeRow(int32_t row, const char16_t* text, const char16_t* valueText,

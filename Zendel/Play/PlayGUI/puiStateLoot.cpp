@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateLoot.h"
 
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 
 #include "Common/CommonCore/zdVector.h"
@@ -78,14 +79,13 @@ void puiStateLoot::resetScreen()
     setLootMenuActive(false);
 }
 
-CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
+void puiStateLoot::lootLine(const pgmInventoryEntry& entry, puiComposedText& line)
 {
-    CommonCore::zdUniString line(u"");
     if (const char* icon = categoryIcon(entry))
     {
-        line.append(u"@ICONE(");
-        puiAppendNarrow(line, icon);
-        line.append(u")");
+        line.add(u"@ICONE(");
+        line.addNarrow(icon);
+        line.add(u")");
     }
     const char* key = pliItemDesc::getPublicNameKey(entry.id.getPart(0));
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
@@ -93,19 +93,18 @@ CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
     const char16_t* name =
         key && *key && host && host->hasLocalizedText(key) ? host->getLocalizedText(key, found) : nullptr;
     if (name)
-        line.append(name);
+        line.add(name);
     else
     {
-        line.append(u"<ERR_LOC> ");
-        puiAppendNarrow(line, entry.id.getIdText());
+        line.add(u"<ERR_LOC> ");
+        line.addNarrow(entry.id.getIdText());
     }
     if (entry.count != 1)
     {
-        line.append(u" (");
-        line.appendInt(entry.count);
-        line.append(u")");
+        line.add(u" (");
+        line.addInt(entry.count);
+        line.add(u")");
     }
-    return line;
 }
 
 bool puiStateLoot::handle(const guiMessage& message)
@@ -131,7 +130,11 @@ bool puiStateLoot::handle(const guiMessage& message)
         box.title.setKey("#GUI_QUICK_INFO_LOOT_ADDED");
         const int32_t lines = loot->getCount() < kMaxLines ? loot->getCount() : kMaxLines;
         for (int32_t i = 0; i < lines; ++i)
-            box.lines[2 * i].setWide(lootLine((*loot)[i]).c_str());
+        {
+            puiComposedText line;
+            lootLine((*loot)[i], line);
+            box.lines[2 * i].setWide(line.shown());
+        }
         layout = kOkInventoryLayout;
     }
     else

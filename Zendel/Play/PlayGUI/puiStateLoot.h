@@ -14,6 +14,7 @@
 
 namespace ZendelGame
 {
+class puiComposedText;
 struct pgmInventoryEntry;
 
 class puiStateLoot : public puiState
@@ -43,7 +44,7 @@ public:
     // The box's line for one entry: "@ICONE(icon)" by the item's category,
     // its name ("<ERR_LOC> " and its id when the host has no text for it)
     // and " (count)" unless the count is 1.
-    static CommonCore::zdUniString lootLine(const pgmInventoryEntry& entry);
+    static void lootLine(const pgmInventoryEntry& entry, puiComposedText& line);
 
 private:
     // True when the message was the window's.

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/Quests/pgmQuestStep.h"
 #include "Play/PlayGame/Quests/pgmQuestWay.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
@@ -394,27 +395,29 @@ void puiStateMirethQuests::fillStepRows()
         fillStepRow(row);
 }
 
-CommonCore::zdUniString puiStateMirethQuests::stepText(const pgmQuestStep* step)
+void puiStateMirethQuests::stepText(const pgmQuestStep* step, puiComposedText& text)
 {
-    CommonCore::zdUniString text;
     if (!step)
-        return text;
+        return;
     char key[96];
     keyOf(step, key, sizeof(key));
     bool found = false;
+    const char16_t* localized = nullptr;
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-        text.set(host->getLocalizedText(key, found));
-    if (!found)
+        localized = host->getLocalizedText(key, found);
+    if (found)
+        text.add(localized);
+    else
     {
         // Shown as a text set by its key would show it.
-        text.set(u"LOC MISS : ");
-        puiAppendNarrow(text, key + 1);
+        text.add(u"LOC MISS : ");
+        text.addNarrow(key + 1);
     }
     const CommonCore::zdVector<int32_t>& counters = step->getCounters();
     const pgmQuestWay* way = step->getWay();
     const pliLibraryQuestWay* wayDefinition = way ? way->getDefinition() : nullptr;
     if (counters.isEmpty() || !wayDefinition)
-        return text;
+        return;
     for (const pliLibraryQuestStep& definition : wayDefinition->questSteps.getArray())
     {
         if (std::strcmp(definition.getName() ? definition.getName() : "", nameOf(step)) != 0)
@@ -428,15 +431,14 @@ CommonCore::zdUniString puiStateMirethQuests::stepText(const pgmQuestStep* step)
                 if (!condition || !condition->isKindOf(pliCommandCondition_Counter::getStaticMetadata()))
                     continue;
                 const auto* counter = static_cast<const pliCommandCondition_Counter*>(condition);
-                text.append(u" (");
-                text.appendInt(counters[0]);
-                text.append(u"/");
-                text.appendInt(static_cast<int>(counter->count.m_value));
-                text.append(u")");
+                text.add(u" (");
+                text.addInt(counters[0]);
+                text.add(u"/");
+                text.addInt(static_cast<int>(counter->count.m_value));
+                text.add(u")");
             }
         break;
     }
-    return text;
 }
 
 void puiStateMirethQuests::fillStepRow(int32_t row)
@@ -453,8 +455,9 @@ void puiStateMirethQuests::fillStepRow(int32_t row)
         return;
     }
     item.setVisible(true);
-    const CommonCore::zdUniString text = stepText(step);
-    item.setTextWide(text.c_str() ? text.c_str() : u"");
+    puiComposedText text;
+    stepText(step, text);
+    item.setTextWide(text.shown());
     const Zendel::zdiGuiHandle content = item.getContentControl();
     switch (step->getState())
     {

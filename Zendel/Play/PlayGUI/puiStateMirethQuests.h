@@ -15,6 +15,7 @@
 
 namespace ZendelGame
 {
+class puiComposedText;
 class pgmGCoQuestController;
 class pgmQuest;
 class pgmQuestStep;
@@ -63,7 +64,7 @@ public:
     static int32_t getProgress(const pgmQuest* quest);
     // The text of a step row: the step's text and, for a step with counters,
     // " (value/count)" for each Counter condition of its definition.
-    static CommonCore::zdUniString stepText(const pgmQuestStep* step);
+    static void stepText(const pgmQuestStep* step, puiComposedText& text);
 
     int32_t getMode() const { return m_mode; }
     bool getShowFinished() const { return m_showFinished; }

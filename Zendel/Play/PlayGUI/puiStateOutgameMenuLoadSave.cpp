@@ -3,7 +3,6 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdDate.h"
 #include "Common/CommonCore/zdStringUtil.h"
-#include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
@@ -12,7 +11,9 @@
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiHostTask.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
 #include "Play/PlayGUI/puiStateDeviceSelection.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
@@ -80,17 +81,8 @@ int32_t menuPlatform()
     Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getPlatform() : 0;
 }
-void appendKey(CommonCore::zdUniString& text, const char* key)
-{
-    CommonCore::zdUniString localized;
-    gcoGetLocalizedText(key, localized);
-    text.append(localized);
-}
-void appendAscii(CommonCore::zdUniString& text, const char* ascii)
-{
-    for (; ascii && *ascii; ++ascii)
-        text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*ascii)));
-}
+void appendKey(puiComposedText& text, const char* key) { text.addHostText(key); }
+void appendAscii(puiComposedText& text, const char* ascii) { text.addNarrow(ascii); }
 const char16_t* stateOutgameMenuLoadSaveOrEmpty(const CommonCore::zdUniString& text)
 {
     return text.c_str() ? text.c_str() : u"";
@@ -274,9 +266,12 @@ bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveIn
         return false;
     }
     item->slotIndex = slot;
+    // Each text is composed on the stack and stored with one block.
+    puiComposedText text;
     if (slot == Zendel::kSaveSlotNew)
     {
-        appendKey(item->label, "#GUI_OUTGAME_MENU_SAVE_NEW");
+        appendKey(text, "#GUI_OUTGAME_MENU_SAVE_NEW");
+        text.storeIn(item->label);
         return true;
     }
     // A save the host cannot read shows as corrupt, with no other text.
@@ -285,9 +280,9 @@ bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveIn
         return true;
     if (slot == Zendel::kSaveSlotAutosave || slot == Zendel::kSaveSlotQuicksave)
     {
-        appendKey(item->label, slot == Zendel::kSaveSlotAutosave ? "#GUI_OUTGAME_MENU_LOAD_AUTOSAVE"
-                                                                 : "#GUI_OUTGAME_MENU_LOAD_QUICKSAVE");
-        appendAscii(item->label, " - ");
+        appendKey(text, slot == Zendel::kSaveSlotAutosave ? "#GUI_OUTGAME_MENU_LOAD_AUTOSAVE"
+                                                          : "#GUI_OUTGAME_MENU_LOAD_QUICKSAVE");
+        appendAscii(text, " - ");
     }
     char mapKey[48];
     char map[sizeof(info->mapName) + 1] = {};
@@ -296,44 +291,53 @@ bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveIn
     std::snprintf(mapKey, sizeof(mapKey), "#MAP_%s", map);
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (host && host->hasLocalizedText(mapKey))
-        appendKey(item->label, mapKey);
+        appendKey(text, mapKey);
     else
-        appendAscii(item->label, mapKey);
+        appendAscii(text, mapKey);
+    text.storeIn(item->label);
 
-    appendKey(item->dateText, "#GUI_OUTGAME_MENU_LOAD_SAVE_DATE");
-    appendAscii(item->dateText, " ");
+    text.clear();
+    appendKey(text, "#GUI_OUTGAME_MENU_LOAD_SAVE_DATE");
+    appendAscii(text, " ");
     CommonCore::zdDate now;
     CommonCore::zdDateTimeFormat format;
     if (host)
         host->getCurrentDate(now, format);
     CommonCore::zdUniString date;
     info->date.getDateTimeString(date, format);
-    item->dateText.append(date);
+    text.add(date);
+    text.storeIn(item->dateText);
 
-    appendKey(item->playTimeText, "#GUI_OUTGAME_MENU_LOAD_SAVE_TIME");
-    appendAscii(item->playTimeText, " ");
-    CommonCore::zdUniString days, hours, minutes, seconds, played;
-    gcoGetLocalizedText("#GUI_OUTGAME_MENU_LOAD_SAVE_DAYS", days);
-    gcoGetLocalizedText("#GUI_OUTGAME_MENU_LOAD_SAVE_HOURS", hours);
-    gcoGetLocalizedText("#GUI_OUTGAME_MENU_LOAD_SAVE_MINUTES", minutes);
-    gcoGetLocalizedText("#GUI_OUTGAME_MENU_LOAD_SAVE_SECONDS", seconds);
-    CommonCore::zdDate::convertSecondsToString(info->playTime, played, days.c_str(), hours.c_str(), minutes.c_str(),
-                                               seconds.c_str());
-    item->playTimeText.append(played);
+    text.clear();
+    appendKey(text, "#GUI_OUTGAME_MENU_LOAD_SAVE_TIME");
+    appendAscii(text, " ");
+    bool found = false;
+    CommonCore::zdUniString played;
+    CommonCore::zdDate::convertSecondsToString(info->playTime, played,
+                                               puiHostText("#GUI_OUTGAME_MENU_LOAD_SAVE_DAYS", found),
+                                               puiHostText("#GUI_OUTGAME_MENU_LOAD_SAVE_HOURS", found),
+                                               puiHostText("#GUI_OUTGAME_MENU_LOAD_SAVE_MINUTES", found),
+                                               puiHostText("#GUI_OUTGAME_MENU_LOAD_SAVE_SECONDS", found));
+    text.add(played);
+    text.storeIn(item->playTimeText);
 
     static const char* const kDifficulties[] = {
         "#GUI_OUTGAME_MENU_SETTINGS_DIFFICULTY_EASY", "#GUI_OUTGAME_MENU_SETTINGS_DIFFICULTY_MEDIUM",
         "#GUI_OUTGAME_MENU_SETTINGS_DIFFICULTY_HARD", "#GUI_OUTGAME_MENU_SETTINGS_DIFFICULTY_EXTREME"};
-    appendKey(item->difficultyText, "#GUI_OUTGAME_MENU_LOAD_SAVE_DIFFICULTY");
-    appendAscii(item->difficultyText, " ");
+    text.clear();
+    appendKey(text, "#GUI_OUTGAME_MENU_LOAD_SAVE_DIFFICULTY");
+    appendAscii(text, " ");
     // A difficulty out of the four from a save's header is shown as none.
     if (info->difficulty >= 0 && info->difficulty < 4)
-        appendKey(item->difficultyText, kDifficulties[info->difficulty]);
+        appendKey(text, kDifficulties[info->difficulty]);
+    text.storeIn(item->difficultyText);
 
-    appendKey(item->levelText, "#GUI_OUTGAME_MENU_LOAD_SAVE_PLAYER_LEVEL");
+    text.clear();
+    appendKey(text, "#GUI_OUTGAME_MENU_LOAD_SAVE_PLAYER_LEVEL");
     char level[16];
     std::snprintf(level, sizeof(level), " %d", info->playerLevel);
-    appendAscii(item->levelText, level);
+    appendAscii(text, level);
+    text.storeIn(item->levelText);
     return true;
 }
 
@@ -440,12 +444,12 @@ void puiStateOutgameMenuLoadSave::refreshRows()
         for (const puiOutGameMenuLoadSaveItem* item : m_items)
             saves += item->slotIndex != Zendel::kSaveSlotNew ? 1 : 0;
         const int32_t free = kMaxSaves - saves > 0 ? kMaxSaves - saves : 0;
-        CommonCore::zdUniString text;
+        puiComposedText text;
         appendKey(text, "#GUI_OUTGAME_MENU_SAVE_AVAILABLE");
         char count[32];
         std::snprintf(count, sizeof(count), " %d / %d", free, kMaxSaves);
         appendAscii(text, count);
-        service->setTextWide(m_availableLabel, stateOutgameMenuLoadSaveOrEmpty(text));
+        service->setTextWide(m_availableLabel, text.shown());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Quests/pliInfoMessage.h"
@@ -26,23 +27,22 @@ namespace
 // Only these two visuals stretch their gradients to the text.
 constexpr const char* kStretchedVisuals[] = {"XuiLabel_quick_info_simple", "XuiLabel_quick_info_points"};
 
-// The host's text of a key; false when it has none.
-bool localized(const char* key, CommonCore::zdUniString& out)
+// The host's text of a key, read where the host keeps it, with whether the
+// host has it; null without a host or key.
+const char16_t* localized(const char* key, bool& found)
 {
+    found = false;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host || !key || !key[0])
-        return false;
-    bool found = false;
-    const char16_t* text = host->getLocalizedText(key, found);
-    out.set(text);
-    return found;
+        return nullptr;
+    return host->getLocalizedText(key, found);
 }
 
-void appendSeparated(CommonCore::zdUniString& text, const CommonCore::zdUniString& part)
+void appendSeparated(puiComposedText& text, const char16_t* part, uint32_t length)
 {
-    if (!text.isEmpty())
-        text.append(u" ");
-    text.append(part);
+    if (text.len() > 0)
+        text.add(u' ');
+    text.add(part, length);
 }
 } // namespace
 
@@ -134,54 +134,56 @@ bool puiStateQuickInfos::isBannerAnimating() const
 }
 
 void puiStateQuickInfos::composeText(const pgmQuickInfo& info, const pliInfoMessage& message,
-                                     CommonCore::zdUniString& text) const
+                                     puiComposedText& text) const
 {
-    if (localized(message.description.get(), text))
-    {
-        CommonCore::zdVector<CommonCore::zdUniString> values;
-        if (values.reserve(info.intParams.getCount()))
-            for (int32_t i = 0; i < info.intParams.getCount(); ++i)
-            {
-                CommonCore::zdUniString value;
-                value.appendInt(info.intParams[i]);
-                values.pushBack(value);
-            }
-        puiReplaceValueTags(text, values);
-    }
+    bool found = false;
+    const char16_t* description = localized(message.description.get(), found);
+    if (found)
+        puiComposeValueTags(text, description, info.intParams.begin(), uint32_t(info.intParams.getCount()));
+    else
+        text.add(description);
     const char* locParam = info.locParam.c_str();
     if (locParam && locParam[0])
     {
         Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-        CommonCore::zdUniString part;
-        if (!(host && host->hasLocalizedText(locParam) && localized(locParam, part)))
-            CommonCore::zdStringUtil::toUniString(locParam, part);
-        appendSeparated(text, part);
+        const char16_t* part = nullptr;
+        if (host && host->hasLocalizedText(locParam))
+            part = localized(locParam, found);
+        if (found)
+            appendSeparated(text, part, CommonCore::zdUniString::textLength(part));
+        else
+        {
+            // A parameter the host has no text for is shown as it is.
+            puiComposedText narrow;
+            narrow.addNarrow(locParam);
+            appendSeparated(text, narrow.c_str(), narrow.len());
+        }
     }
     if (!info.textParam.isEmpty())
-        appendSeparated(text, info.textParam);
+        appendSeparated(text, info.textParam.c_str(), info.textParam.len());
 }
 
 // The gradients of the two stretched visuals follow the widest line of the
 // text: they grow (or shrink) by how much it differs from the label's
 // authored width, towards the left.
-void puiStateQuickInfos::fitGradients(Zendel::zdiGuiHandle content, const CommonCore::zdUniString& text)
+void puiStateQuickInfos::fitGradients(Zendel::zdiGuiHandle content, const char16_t* text)
 {
     Zendel::zdiGuiService* service = guiGuiService();
     const Zendel::zdiGuiHandle label = service->findControl("lab_desc", content);
     float widest = 0.0f;
-    const char16_t* start = text.c_str();
+    const char16_t* start = text;
     for (const char16_t* cursor = start; start; ++cursor)
     {
         if (*cursor != u'\n' && *cursor != 0)
             continue;
-        CommonCore::zdUniString line;
-        line.copy(start, static_cast<uint32_t>(cursor - start));
-        service->setTextWide(label, line.c_str() ? line.c_str() : u"");
+        puiComposedText line;
+        line.add(start, static_cast<uint32_t>(cursor - start));
+        service->setTextWide(label, line.shown());
         const float width = service->getTextLineWidth(label, 0);
         widest = width > widest ? width : widest;
         start = *cursor ? cursor + 1 : nullptr;
     }
-    service->setTextWide(label, text.c_str() ? text.c_str() : u"");
+    service->setTextWide(label, text ? text : u"");
     const float delta = widest - service->getBaseWidth(label);
     for (const char* name : {"img_gradientup", "img_gradientdown"})
     {
@@ -199,7 +201,7 @@ void puiStateQuickInfos::fitGradients(Zendel::zdiGuiHandle content, const Common
 void puiStateQuickInfos::startMessage(const pgmQuickInfo& info, const pliInfoMessage& message)
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    CommonCore::zdUniString text;
+    puiComposedText text;
     composeText(info, message, text);
     m_remaining = message.minDispTime;
     if (!m_parked)
@@ -209,13 +211,14 @@ void puiStateQuickInfos::startMessage(const pgmQuickInfo& info, const pliInfoMes
     std::snprintf(visual, sizeof(visual), "XuiLabel_%s", suffix ? suffix : "");
     service->setVisual(m_banner.getHandle(), visual);
     const Zendel::zdiGuiHandle content = service->getContentControl(m_banner.getHandle());
-    service->setTextWide(service->findControl("lab_desc", content), text.c_str() ? text.c_str() : u"");
+    service->setTextWide(service->findControl("lab_desc", content), text.shown());
     for (const char* stretched : kStretchedVisuals)
         if (CommonCore::zdStringUtil::compare(visual, stretched) == 0)
-            fitGradients(content, text);
-    CommonCore::zdUniString subtitle;
-    if (!info.subTitle.isEmpty() && localized(info.subTitle.c_str(), subtitle))
-        service->setTextWide(service->findControl("lab_subtitle", content), subtitle.c_str());
+            fitGradients(content, text.c_str());
+    bool found = false;
+    const char16_t* subtitle = info.subTitle.isEmpty() ? nullptr : localized(info.subTitle.c_str(), found);
+    if (found)
+        service->setTextWide(service->findControl("lab_subtitle", content), subtitle);
     if (!info.subTitleText.isEmpty())
         service->setTextWide(service->findControlDeep("lab_title", content), info.subTitleText.c_str());
     service->playAnimation(content, "Enter", 1.0f);

@@ -18,6 +18,7 @@ class zdUniString;
 namespace ZendelGame
 {
 struct pgmQuickInfo;
+class puiComposedText;
 struct pliInfoMessage;
 
 class puiStateQuickInfos : public puiState
@@ -63,9 +64,9 @@ private:
     void handleMessage(const guiMessage& message);
     void showScene(bool shown);
     // Composes the text of a quick info; false when nothing is to be shown.
-    void composeText(const pgmQuickInfo& info, const pliInfoMessage& message, CommonCore::zdUniString& text) const;
+    void composeText(const pgmQuickInfo& info, const pliInfoMessage& message, puiComposedText& text) const;
     void startMessage(const pgmQuickInfo& info, const pliInfoMessage& message);
-    void fitGradients(Zendel::zdiGuiHandle content, const CommonCore::zdUniString& text);
+    void fitGradients(Zendel::zdiGuiHandle content, const char16_t* text);
     bool isBannerAnimating() const;
 
     guiControlItem m_banner;

@@ -106,7 +106,7 @@ void pmaMixerSnapshotManager::recompute()
 {
     const int32_t index = getHighestActiveIndex();
     const char* name = m_states[index].snapshot;
-    if (index == m_currentIndex && CommonCore::zdStringUtil::compare(name, m_currentSnapshot.c_str()) == 0)
+    if (index == m_currentIndex && CommonCore::zdStringUtil::compare(name, m_currentSnapshot) == 0)
         return;
     // Recorded as applied only once the host took it; until then the change
     // waits for a frame with a valid host.

@@ -12,7 +12,6 @@
 // A singleton of the game data object (registered name "MixerSnapshotManager").
 
 #include "Common/CommonCore/zdAssert.h"
-#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
@@ -80,7 +79,7 @@ public:
     }
     int32_t getCurrentIndex() const { return m_currentIndex; }
     // The snapshot applied last; empty (never null) before the first one.
-    const char* getCurrentSnapshot() const { return m_currentSnapshot.isEmpty() ? "" : m_currentSnapshot.c_str(); }
+    const char* getCurrentSnapshot() const { return m_currentSnapshot ? m_currentSnapshot : ""; }
     bool getDebugDraw() const { return m_debugDraw != 0; }
     void setDebugDraw(bool on) { m_debugDraw = on ? 1 : 0; }
 
@@ -89,7 +88,9 @@ private:
 
     State m_states[kStateCount];
     int32_t m_currentIndex = 0;
-    CommonCore::zdString m_currentSnapshot;
+    // The applied slot's snapshot name, kept by pointer as the slot keeps
+    // it, so that switching the mix costs no block.
+    const char* m_currentSnapshot = nullptr;
     // A change that could not reach the host yet (it was not valid).
     uint8_t m_pending = 0;
     uint8_t m_debugDraw = 0;

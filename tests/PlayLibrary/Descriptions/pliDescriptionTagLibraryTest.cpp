@@ -255,7 +255,21 @@ TEST_F(DescriptionLibraryTest, DisplayNameKeysOfIdsFallBackToTheHashForm)
         {nullptr, "untouched"},
     };
     for (const auto& [id, expected] : cases)
+    {
         EXPECT_EQ(publicName(id), expected) << (id ? id : "(null)");
+        // The same key built in the caller's room, without a block.
+        char room[16];
+        const uint64_t allocations = memory().allocationCount();
+        const char* key = pliDescriptionTagLibrary::findPublicName(id, room, sizeof(room));
+        EXPECT_EQ(memory().allocationCount(), allocations);
+        EXPECT_EQ(key ? std::string(key) : std::string("untouched"), expected) << (id ? id : "(null)");
+    }
+    // A built key needs its terminator's room too; a tag's own name needs none.
+    char room[5];
+    EXPECT_EQ(pliDescriptionTagLibrary::findPublicName("bow_01", room, sizeof(room)), nullptr);
+    EXPECT_EQ(pliDescriptionTagLibrary::findPublicName("axe", room, 4), nullptr);
+    EXPECT_STREQ(pliDescriptionTagLibrary::findPublicName("axe", room, sizeof(room)), "#AXE");
+    EXPECT_STREQ(pliDescriptionTagLibrary::findPublicName("sword", room, 1), "item_sword");
 }
 
 TEST_F(DescriptionLibraryTest, ResolveLineTakesLinesAsTheyStandAndLooksEntryIdsUp)

@@ -63,4 +63,33 @@ void pliDescriptionTagLibrary::getPublicName(const char* id, CommonCore::zdStrin
     out += id;
     CommonCore::zdStringUtil::toUpper(out);
 }
+
+const char* pliDescriptionTagLibrary::findPublicName(const char* id, char* buffer, uint32_t size)
+{
+    if (!id || !id[0] || !buffer)
+        return nullptr;
+    const pliDescriptionTag* tag = findTag(id);
+    if (tag && !tag->publicName.isEmpty())
+        return tag->publicName.get();
+    // A tag's own fallback always begins with "#"; an id without a tag keeps
+    // the "#" it begins with.
+    const char* name = tag ? tag->getId() : id;
+    uint32_t n = 0;
+    if (tag || id[0] != '#')
+    {
+        if (size < 2)
+            return nullptr;
+        buffer[n++] = '#';
+    }
+    for (const char* c = name; c && *c; ++c)
+    {
+        if (n + 1 >= size)
+            return nullptr;
+        buffer[n++] = CommonCore::zdStringUtil::toUpper(*c);
+    }
+    if (n >= size)
+        return nullptr;
+    buffer[n] = 0;
+    return buffer;
+}
 } // namespace ZendelGame

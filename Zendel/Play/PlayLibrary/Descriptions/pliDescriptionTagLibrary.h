@@ -43,5 +43,9 @@ struct pliDescriptionTagLibrary : pliDescriptionTagLibrary_Base
     // when the loaded library has one, else "#" (unless the id begins with
     // one) and the id, upper-cased. A null or empty id leaves out as it is.
     static void getPublicName(const char* id, CommonCore::zdString& out);
+    // The same key without a block: the tag's own text, or the built form
+    // written into buffer (size bytes with the terminator). Null for a null
+    // or empty id, or a built form that does not fit.
+    static const char* findPublicName(const char* id, char* buffer, uint32_t size);
 };
 } // namespace ZendelGame

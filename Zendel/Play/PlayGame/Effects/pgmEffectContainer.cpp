@@ -26,7 +26,7 @@ constexpr int32_t kLifeControllerRoom = 2;
 constexpr int32_t kObserverRoom = 2;
 constexpr int32_t kValueRoom = 2;
 constexpr int32_t kParamRoom = 2;
-constexpr int32_t kAreaTargetRoom = 2;
+constexpr int32_t kAreaTargetRoom = 0;
 } // namespace
 
 pgmEffectContainer::~pgmEffectContainer() { clear(true); }

@@ -19,14 +19,14 @@ void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::
 
 // The room of a container made ahead of its launches: an action's launch
 // holds its action and animation values, its action controller and its
-// step's or parent's controller, an effect on its owner, target and a few
-// area targets.
+// step's or parent's controller, an effect on its owner and its target.
+// Area targets, which few launches have, get no room.
 constexpr int32_t kEntryRoom = 2;
 constexpr int32_t kLifeControllerRoom = 2;
 constexpr int32_t kObserverRoom = 2;
 constexpr int32_t kValueRoom = 2;
 constexpr int32_t kParamRoom = 2;
-constexpr int32_t kAreaTargetRoom = 2;
+constexpr int32_t kAreaTargetRoom = 0;
 } // namespace
 
 pgmEffectContainer::~pgmEffectContainer() { clear(true); }

@@ -131,7 +131,7 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
         return false;
     for (int32_t i = 0; i < containers; ++i)
     {
-        pgmEffectContainer* container = CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
+        pgmEffectContainer* container = CommonCore::create<pgmEffectContainer>(kEffectManagerSource, __LINE__);
         if (!container)
             return false;
         const bool room = container->reserveRoom();
@@ -141,7 +141,8 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
     }
     for (int32_t i = 0; i < instances; ++i)
     {
-        pgmEffectInstanceContext* instance = CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
+        pgmEffectInstanceContext* instance =
+            CommonCore::create<pgmEffectInstanceContext>(kEffectManagerSource, __LINE__);
         if (!instance)
             return false;
         const bool room = pgmEffectContext::reserveParams(instance->getHeader(), kInstanceParamRoom);

@@ -147,9 +147,10 @@ void puiStateQuickInfos::composeText(const pgmQuickInfo& info, const pliInfoMess
     {
         Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
         const char16_t* part = nullptr;
+        bool partFound = false;
         if (host && host->hasLocalizedText(locParam))
-            part = localized(locParam, found);
-        if (found)
+            part = localized(locParam, partFound);
+        if (partFound)
             appendSeparated(text, part, CommonCore::zdUniString::textLength(part));
         else
         {

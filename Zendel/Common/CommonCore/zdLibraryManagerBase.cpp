@@ -150,58 +150,58 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     return true;
 }
 
-// Swaps `count` 32-bit words at `p`, sixteen bytes at a time where the
-// compiler offers vectors.
-void swapWords32Vector(char* p, uint64_t count)
+// Writes `count` 32-bit words of `from` to `to` byte-swapped, sixteen bytes
+// at a time where the compiler offers vectors.
+void swapWords32Vector(char* to, const char* from, uint64_t count)
 {
     typedef uint32_t Vector __attribute__((vector_size(16)));
     uint64_t w = 0;
     for (; w + 4 <= count; w += 4)
     {
         Vector v;
-        std::memcpy(&v, p + 4 * w, 16);
+        std::memcpy(&v, from + 4 * w, 16);
         v = (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-        std::memcpy(p + 4 * w, &v, 16);
+        std::memcpy(to + 4 * w, &v, 16);
     }
     for (; w < count; ++w)
-        storeWord(p + 4 * w, __builtin_bswap32(loadWord(p + 4 * w)));
+        storeWord(to + 4 * w, __builtin_bswap32(loadWord(from + 4 * w)));
 }
 
 #if defined(__x86_64__)
 // The same with one byte shuffle per 32 bytes, on processors that have it.
-__attribute__((target("avx2"))) void swapWords32Shuffle(char* p, uint64_t count)
+__attribute__((target("avx2"))) void swapWords32Shuffle(char* to, const char* from, uint64_t count)
 {
     const __m256i order = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1, 0, 7, 6, 5, 4,
                                            11, 10, 9, 8, 15, 14, 13, 12);
     uint64_t w = 0;
     for (; w + 8 <= count; w += 8)
     {
-        __m256i* at = reinterpret_cast<__m256i*>(p + 4 * w);
-        _mm256_storeu_si256(at, _mm256_shuffle_epi8(_mm256_loadu_si256(at), order));
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 4 * w));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 4 * w), _mm256_shuffle_epi8(v, order));
     }
     for (; w < count; ++w)
-        storeWord(p + 4 * w, __builtin_bswap32(loadWord(p + 4 * w)));
+        storeWord(to + 4 * w, __builtin_bswap32(loadWord(from + 4 * w)));
 }
 
-void swapWords32(char* p, uint64_t count)
+void swapWords32(char* to, const char* from, uint64_t count)
 {
     if (__builtin_cpu_supports("avx2"))
-        swapWords32Shuffle(p, count);
+        swapWords32Shuffle(to, from, count);
     else
-        swapWords32Vector(p, count);
+        swapWords32Vector(to, from, count);
 }
 #else
-void swapWords32(char* p, uint64_t count) { swapWords32Vector(p, count); }
+void swapWords32(char* to, const char* from, uint64_t count) { swapWords32Vector(to, from, count); }
 #endif
 
-void swapWords64(char* p, uint64_t count)
+void swapWords64(char* to, const char* from, uint64_t count)
 {
     for (uint64_t w = 0; w < count; ++w)
     {
         uint64_t value;
-        std::memcpy(&value, p + 8 * w, 8);
+        std::memcpy(&value, from + 8 * w, 8);
         value = __builtin_bswap64(value);
-        std::memcpy(p + 8 * w, &value, 8);
+        std::memcpy(to + 8 * w, &value, 8);
     }
 }
 
@@ -215,34 +215,45 @@ struct RunWalk
     uint64_t cursor = 0;    // byte offset of the next word to swap
     uint64_t remaining = 0; // words of the current run still to swap
 
-    // Swaps every word of the runs that lies before `end`.
-    void swapUpTo(char* data, uint64_t end)
+    // Swaps every word of the runs that lies before `end`, written to `data`
+    // from `from` (`data` itself: in place). With `copied`, the bytes between
+    // the runs are copied too, from `*copied` up to `end` (where it is left):
+    // one pass over the bytes instead of a copy and then a swap.
+    void swapUpTo(char* data, const char* from, uint64_t end, uint64_t* copied)
     {
         for (;;)
         {
             if (remaining == 0)
             {
                 if (next == runCount)
-                    return;
+                    break;
                 cursor += uint64_t(libraryManagerBaseReadBE32(runs + 8 * uint64_t(next))) * unit;
                 remaining = libraryManagerBaseReadBE32(runs + 8 * uint64_t(next) + 4);
                 ++next;
                 continue;
             }
             if (cursor >= end)
-                return;
+                break;
+            if (copied && *copied < cursor)
+                std::memcpy(data + *copied, from + *copied, cursor - *copied);
             uint64_t words = (end - cursor) / unit;
             if (words > remaining)
                 words = remaining;
             if (unit == 4)
-                swapWords32(data + cursor, words);
+                swapWords32(data + cursor, from + cursor, words);
             else
-                swapWords64(data + cursor, words);
+                swapWords64(data + cursor, from + cursor, words);
             cursor += words * unit;
+            if (copied)
+                *copied = cursor;
             remaining -= words;
             if (remaining > 0)
-                return;
+                break;
         }
+        if (copied && *copied < end)
+            std::memcpy(data + *copied, from + *copied, end - *copied);
+        if (copied)
+            *copied = end;
     }
 };
 
@@ -268,12 +279,14 @@ public:
     {
         RunWalk runs32{m_layout.runs, m_layout.runs32, 4};
         RunWalk runs64{m_layout.runs + 8 * uint64_t(m_layout.runs32), m_layout.runs64, 8};
+        uint64_t copied = 0;
         for (uint64_t at = 0; at < m_layout.dataSize; at += kChunk)
         {
             uint64_t end = at + kChunk < m_layout.dataSize ? at + kChunk : m_layout.dataSize;
-            std::memcpy(m_buffer + at, m_layout.data + at, end - at);
-            runs32.swapUpTo(m_buffer, end);
-            runs64.swapUpTo(m_buffer, end);
+            // The 32-bit runs come with the copy; the rare 64-bit runs are
+            // swapped in place once the chunk is there.
+            runs32.swapUpTo(m_buffer, reinterpret_cast<const char*>(m_layout.data), end, &copied);
+            runs64.swapUpTo(m_buffer, m_buffer, end, nullptr);
             if (!pointersUpTo(end))
                 return false;
             typesUpTo(end);

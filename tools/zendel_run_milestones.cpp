@@ -150,7 +150,7 @@ void Milestones::watchCrossings(long frame, const Party& party)
 {
     for (const ZendelHost::CrossController* controller : m_host.scene().crossControllers())
     {
-        size_t& seen = m_crossingsSeen[controller];
+        size_t& seen = m_crossingsSeen[controller->handle()];
         const auto& finished = controller->finished();
         for (; seen < finished.size(); ++seen)
         {

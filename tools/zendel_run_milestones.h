@@ -122,7 +122,9 @@ private:
     std::vector<std::string> m_items;
     std::map<std::string, int32_t> m_levels;
     // The crossings of each cross controller already looked at.
-    std::map<const ZendelHost::CrossController*, size_t> m_crossingsSeen;
+    // Keyed by the controller's handle: a controller goes with its object and
+    // a later one may take its address, but handles are never reused.
+    std::map<Zendel::zdiHandle, size_t> m_crossingsSeen;
     // The cutscene each cinematic slot (0 to 2) played at the last frame.
     std::string m_cutscenes[3];
 };

@@ -1164,6 +1164,7 @@ bool set(gcoGameObject** object, const T* value, int32_t)
 
 bool readLog(const GCoSkillControllerController& c) { return c.getLog(); }
 void writeLog(GCoSkillControllerController& c, bool on) { c.setLog(on); }
+// The launch switch is momentary: writing it launches, so it always reads off.
 bool gCoSkillControllerReadFalse(const GCoSkillControllerController&) { return false; }
 // Writing the launch switch launches the bound skill.
 void writeLaunch(GCoSkillControllerController& c, bool on)

@@ -26,6 +26,7 @@ bool commandCondition_NeverSerializeKind(Zendel::zdiArchive& archive, gliLibInst
     return true;
 }
 
+// A never-condition has no fields of its own: there is nothing to copy.
 void commandCondition_NeverCopyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
 
 gliLibInstanciableEltDef s_commandCondition_NeverCallbacks(&commandCondition_NeverCopyKind,

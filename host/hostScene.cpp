@@ -1110,7 +1110,10 @@ Zendel::zdiEngineObject* Scene::firstWorldObject(Zendel::zdiWorld* world)
 {
     HostTiming::Scope timing;
     World* target = ownWorld(*this, world);
-    return (target && !target->m_objects.empty()) ? object(target->m_objects.front()) : nullptr;
+    if (!target || target->m_objects.empty())
+        return nullptr;
+    target->m_walkAt = 0;
+    return object(target->m_objects.front());
 }
 
 Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current)
@@ -1119,10 +1122,18 @@ Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel:
     World* target = ownWorld(*this, world);
     if (!target || !current)
         return nullptr;
-    auto at = std::find(target->m_objects.begin(), target->m_objects.end(), current->getId());
-    if (at == target->m_objects.end() || ++at == target->m_objects.end())
+    const std::vector<Zendel::zdiEngineId>& objects = target->m_objects;
+    size_t at = target->m_walkAt;
+    if (at >= objects.size() || objects[at] != current->getId())
+    {
+        at = static_cast<size_t>(std::find(objects.begin(), objects.end(), current->getId()) - objects.begin());
+        if (at == objects.size())
+            return nullptr;
+    }
+    if (++at == objects.size())
         return nullptr;
-    return object(*at);
+    target->m_walkAt = at;
+    return object(objects[at]);
 }
 } // namespace ZendelHost
 

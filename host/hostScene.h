@@ -401,6 +401,11 @@ private:
     std::vector<NightDayEntry> m_nightDay;
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
+    // Where the last step of a walk over the world's objects stood, so that
+    // each step finds its place without searching the list (a walk is then
+    // linear); checked against the list before use, so objects made or
+    // destroyed during a walk only cost one search.
+    size_t m_walkAt = 0;
     const PhysicsService* m_physics = nullptr;
     // The live objects by name, each list in creation order (the first is
     // the one a look-up by name finds), so that a look-up by name costs no walk.

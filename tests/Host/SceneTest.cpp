@@ -40,6 +40,43 @@ TEST_F(SceneTest, ObjectsKeepCreationOrderAndIdsHandlesAndNodesNeverMeet)
     EXPECT_EQ(host.getCurrentWorld(), &world);
 }
 
+TEST_F(SceneTest, AWalkOverAWorldMeetsEachObjectOnceWhileObjectsComeAndGo)
+{
+    World& world = scene().createWorld("Level");
+    World& other = scene().createWorld("Other");
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        scene().createObject(world, name);
+    scene().createObject(other, "X");
+    scene().createObject(other, "Y");
+
+    // Two walks interleaved, in two worlds; during the first, the object after
+    // the current one is destroyed and a new one is made at the end.
+    std::string walked, otherWalked;
+    Zendel::zdiEngineObject* inOther = scene().firstWorldObject(&other);
+    for (Zendel::zdiEngineObject* o = scene().firstWorldObject(&world); o; o = scene().nextWorldObject(&world, o))
+    {
+        walked += o->getName();
+        if (inOther)
+        {
+            otherWalked += inOther->getName();
+            inOther = scene().nextWorldObject(&other, inOther);
+        }
+        if (walked == "AB")
+        {
+            scene().destroyObject(scene().findObjectByName(&world, "C")->getId());
+            scene().createObject(world, "F");
+        }
+    }
+    EXPECT_EQ(walked, "ABDEF");
+    EXPECT_EQ(otherWalked, "XY");
+
+    // A walk restarted midway, and a step from an object of another world.
+    Zendel::zdiEngineObject* d = scene().findObjectByName(&world, "D");
+    EXPECT_EQ(std::string(scene().nextWorldObject(&world, d)->getName()), "E");
+    EXPECT_EQ(std::string(scene().nextWorldObject(&world, scene().firstWorldObject(&world))->getName()), "B");
+    EXPECT_EQ(scene().nextWorldObject(&world, scene().firstWorldObject(&other)), nullptr);
+}
+
 TEST_F(SceneTest, NamesResolveAsPathsBelowAnObjectThenAcrossItsWorld)
 {
     World& world = scene().createWorld("Level");

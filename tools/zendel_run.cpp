@@ -296,10 +296,16 @@ struct SessionRun
         { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
         const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
         const uint64_t allocationsBefore = host.memory().allocationCount();
+        // A frame that starts without a game session playing in a world, or
+        // in which the world changes, is a load frame (a level or a save
+        // loading, the session ending, the menus between sessions): its
+        // blocks are counted apart from play, as the first load's are.
+        const Zendel::zdiHandle worldAtStart = playingWorld();
         // Only the frame's own blocks are tallied by source, not those of
         // the runner's observations between frames.
+        frameSources.clear();
         if (measuring)
-            host.memory().setSourceTally(&allocationSources);
+            host.memory().setSourceTally(&frameSources);
         host.advanceTime(seconds);
         host.beginInputFrame(input, firstInputFrame + frames);
         // The script's debug-menu steps (taking a loot, equipping an item).
@@ -341,7 +347,10 @@ struct SessionRun
             const double inside = static_cast<double>(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
             moduleMs.push_back(gameMs - inside);
             hostFrameMs.push_back(hostMs + inside);
-            playAllocations.push_back(host.memory().allocationCount() - allocationsBefore);
+            const bool load = worldAtStart == 0 || playingWorld() != worldAtStart;
+            (load ? loadAllocations : playAllocations).push_back(host.memory().allocationCount() - allocationsBefore);
+            for (const auto& [where, count] : frameSources)
+                (load ? loadSources : allocationSources)[where] += count;
         }
         ++frames;
         recordHero();
@@ -400,6 +409,8 @@ struct SessionRun
     std::vector<double> hostFrameMs;
     std::vector<uint64_t> playAllocations;
     std::map<std::string, uint64_t> allocationSources;
+    // The world a game session plays in, 0 while none does.
+    Zendel::zdiHandle playingWorld() { return game.isGameSessionActive() ? host.worlds().getActiveWorld() : 0; }
     void startMeasuring()
     {
         measuring = true;
@@ -471,6 +482,11 @@ struct SessionRun
     // and the saves taken after a load that did not give the loaded bytes.
     ZendelRun::Milestones* milestones = nullptr;
     int reloadFailures = 0;
+    // The load frames' blocks and their sources, apart from play's (after
+    // the members the runner's set-up lists in order).
+    std::vector<uint64_t> loadAllocations;
+    std::map<std::string, uint64_t> loadSources;
+    std::map<std::string, uint64_t> frameSources;
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
     template <typename Condition> bool loadUntil(Condition done, long limit = 600)
@@ -972,8 +988,9 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host,        game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {},
-                   &milestones, 0};
+    SessionRun run{
+        host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}, &milestones, 0, {},
+        {},   {}};
     bool failed = false;
     const long newGameStart = run.frames;
     bool started = false;
@@ -1224,11 +1241,25 @@ bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, c
     return false;
 }
 
+// The most frequent sources of a tally, most first.
+void reportSources(const std::map<std::string, uint64_t>& tally, size_t shown)
+{
+    std::vector<std::pair<uint64_t, std::string>> sources;
+    for (const auto& [where, count] : tally)
+        sources.push_back({count, where});
+    std::sort(sources.begin(), sources.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    for (size_t i = 0; i < sources.size() && i < shown; ++i)
+        std::printf("  from:      %s, %llu blocks\n", sources[i].second.c_str(),
+                    static_cast<unsigned long long>(sources[i].first));
+}
+
 // The play frames' cost: the module's time per frame (its calls less the
 // time the host counted inside its services) beside the host's (that count,
 // its animations, background work and queries), as median, 99th percentile
-// and worst; the host blocks allocated per frame and the sources of most of
-// them.
+// and worst, over every frame; the host blocks allocated per play frame and
+// the sources of most of them, then those of the load frames apart.
 void reportPlayFrames(const SessionRun& run)
 {
     if (run.moduleMs.empty())
@@ -1238,24 +1269,30 @@ void reportPlayFrames(const SessionRun& run)
                 run.moduleMs.size(), percentileOf(run.moduleMs, 0.5), percentileOf(run.moduleMs, 0.99),
                 percentileOf(run.moduleMs, 1.0), percentileOf(run.hostFrameMs, 0.5),
                 percentileOf(run.hostFrameMs, 0.99), percentileOf(run.hostFrameMs, 1.0));
-    uint64_t total = 0;
-    for (uint64_t count : run.playAllocations)
-        total += count;
+    auto sum = [](const std::vector<uint64_t>& counts)
+    {
+        uint64_t total = 0;
+        for (uint64_t count : counts)
+            total += count;
+        return total;
+    };
+    const auto allocating = [](const std::vector<uint64_t>& counts)
+    { return static_cast<size_t>(std::count_if(counts.begin(), counts.end(), [](uint64_t n) { return n != 0; })); };
+    const size_t playFrames = std::max<size_t>(run.playAllocations.size(), 1);
     std::printf("play allocs: %.2f per frame, at most %llu in one frame, %zu frames allocating\n",
-                static_cast<double>(total) / static_cast<double>(run.playAllocations.size()),
+                static_cast<double>(sum(run.playAllocations)) / static_cast<double>(playFrames),
                 static_cast<unsigned long long>(percentileOf(run.playAllocations, 1.0)),
-                static_cast<size_t>(std::count_if(run.playAllocations.begin(), run.playAllocations.end(),
-                                                  [](uint64_t count) { return count != 0; })));
-    std::vector<std::pair<uint64_t, std::string>> sources;
-    for (const auto& [where, count] : run.allocationSources)
-        sources.push_back({count, where});
-    std::sort(sources.begin(), sources.end(),
-              [](const auto& a, const auto& b)
-              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+                allocating(run.playAllocations));
     constexpr size_t kSourcesShown = 5;
-    for (size_t i = 0; i < sources.size() && i < kSourcesShown; ++i)
-        std::printf("  from:      %s, %llu blocks\n", sources[i].second.c_str(),
-                    static_cast<unsigned long long>(sources[i].first));
+    reportSources(run.allocationSources, kSourcesShown);
+    if (run.loadAllocations.empty())
+        return;
+    std::printf("load allocs: %zu load frames (a level or save loading, the session ending, no session), %llu "
+                "blocks, at most %llu in one frame\n",
+                run.loadAllocations.size(), static_cast<unsigned long long>(sum(run.loadAllocations)),
+                static_cast<unsigned long long>(percentileOf(run.loadAllocations, 1.0)));
+    constexpr size_t kLoadSourcesShown = 3;
+    reportSources(run.loadSources, kLoadSourcesShown);
 }
 
 // The start-up stage reached, the first screen and how the start screen went

@@ -43,6 +43,34 @@ TEST_F(FileNameTest, SetLowerCasesTheFirstPathComponentOnly)
     EXPECT_FALSE(name == zdFileName::emptyFileName);
 }
 
+TEST_F(FileNameTest, StoreInWritesWhatSetStoresIntoTheCallersRoom)
+{
+    const char* const names[] = {"Data\\Library\\Foo.zli", "FOO.ZLI", "C:\\Dir\\X", "\\Root\\X", "", nullptr};
+    for (const char* in : names)
+    {
+        char room[32] = "stale";
+        const uint64_t allocations = memory().allocationCount();
+        const bool stored = zdFileName::storeIn(in, room, sizeof room);
+        EXPECT_EQ(memory().allocationCount(), allocations) << "asks the host for no block";
+        const zdFileName name(in);
+        EXPECT_EQ(stored, static_cast<const char*>(name) != nullptr) << text(in);
+        EXPECT_EQ(std::string(room), stored ? text(name) : "") << text(in);
+    }
+    // The terminator must fit too.
+    struct Case
+    {
+        uint32_t roomSize;
+        bool stored;
+        const char* room;
+    } cases[] = {{4, true, "abc"}, {3, false, ""}, {1, false, ""}};
+    for (const Case& c : cases)
+    {
+        char room[8] = "stale";
+        EXPECT_EQ(zdFileName::storeIn("ABC", room, c.roomSize), c.stored) << c.roomSize;
+        EXPECT_STREQ(room, c.room) << c.roomSize;
+    }
+}
+
 TEST_F(FileNameTest, SetReusesTheBufferAndAcceptsItsOwnText)
 {
     zdFileName name("Long\\Name\\Here.zli");

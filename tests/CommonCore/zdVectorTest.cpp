@@ -302,6 +302,25 @@ TEST_F(VectorTest, RefusedStringCopyIsNotTakenAsAnEmptyElement)
     EXPECT_EQ(v.getCount(), 21);
 }
 
+TEST_F(VectorTest, TextPointersAreCopiedAsPointersEvenUnderRefusal)
+{
+    // A vector of texts (a model's part files) holds the pointers: adding one
+    // asks the host for nothing while there is room, and a refused block
+    // elsewhere is no reason to refuse the element.
+    zdVector<const char*> parts;
+    ASSERT_TRUE(parts.setCapacity(4));
+    const char* const files[] = {"characters/hero/hero_body.mdl", "characters/hero/hero_cloak.mdl"};
+    const uint64_t allocations = memory().allocationCount();
+    memory().refuseNth(1);
+    EXPECT_TRUE(parts.pushBack(files[0]));
+    EXPECT_TRUE(parts.insertAt(0, files[1]));
+    memory().clearRefusals();
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    ASSERT_EQ(parts.getCount(), 2);
+    EXPECT_EQ(parts[0], files[1]);
+    EXPECT_EQ(parts[1], files[0]);
+}
+
 TEST(VectorWithoutHost, AllocatesNothingAndStaysEmpty)
 {
     zdVector<int> v;

@@ -170,6 +170,11 @@ TEST_F(KindTest, OnceHoldsUntilItsOwnerIsRecorded)
     states->setObjectState(castle, "lever", 0, 1);
     states->setObjectState(CommonCore::zdFileName("levels\\cave.zle"), "lever", 1, 1);
     EXPECT_TRUE(holds(once, byText));
+    // Interaction prompts check every frame: a check asks the host for no block.
+    const uint64_t allocations = memory().allocationCount();
+    EXPECT_TRUE(holds(once, byText));
+    EXPECT_FALSE(holds(once, bySubject));
+    EXPECT_EQ(memory().allocationCount(), allocations);
 }
 
 TEST_F(KindTest, OnFightReadsTheSidesOfTheRunningFight)

@@ -6,6 +6,7 @@
 #include "Common/CommonCore/zdTypes.h"
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace CommonCore
@@ -108,9 +109,13 @@ template <typename T, typename... Args> T* create(const char* sourcePath, uint32
 //     bool zdIsLostCopy(const T& copy, const T& source);
 // (found by argument lookup), and the containers treat a lost copy as a
 // refusal: the operation answers failure and leaves the container unchanged.
+// Only class types are asked: a text pointer would otherwise turn into two
+// temporary strings (the string's test takes texts by conversion), asking
+// the host for their blocks at every element copied and taking a refused
+// temporary for a lost pointer.
 template <typename T> bool isLostCopy(const T& copy, const T& source)
 {
-    if constexpr (requires { zdIsLostCopy(copy, source); })
+    if constexpr (std::is_class_v<T> && requires { zdIsLostCopy(copy, source); })
         return zdIsLostCopy(copy, source);
     else
         return false;

@@ -77,5 +77,18 @@ void zdFileName::lowerFirstComponent(char* text)
     }
 }
 
+bool zdFileName::storeIn(const char* text, char* room, uint32_t roomSize)
+{
+    if (!room || !roomSize)
+        return false;
+    room[0] = '\0';
+    const size_t n = text ? strlen(text) : 0;
+    if (n == 0 || n >= roomSize)
+        return false;
+    memcpy(room, text, n + 1);
+    lowerFirstComponent(room);
+    return true;
+}
+
 bool zdFileName::changeExtension(const char* extension) { return zdStringUtil::changeExtension(m_name, extension); }
 } // namespace CommonCore

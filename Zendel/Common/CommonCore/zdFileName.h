@@ -41,6 +41,12 @@ public:
     // Lower-cases text in place up to and including its first separator,
     // as set() does to the names it stores.
     static void lowerFirstComponent(char* text);
+    // Writes text as set() would store it into a room of the caller's
+    // (a stack buffer), so that a name can be compared with stored ones
+    // without a host block. False, with an empty room, for a null or empty
+    // text (which set() stores as no name) and when the text and its
+    // terminator do not fit.
+    static bool storeIn(const char* text, char* room, uint32_t roomSize);
 
     // An empty name for every user.
     static const zdFileName emptyFileName;

@@ -296,6 +296,13 @@ TEST_F(BodyTest, TheGraphicControllerKeepsOneInstanceAndRegistersTheLookAtBones)
     const Zendel::zdiSceneNode previous = graphic->getBuiltModel();
     graphic->rebuildModel(false);
     EXPECT_EQ(scene().sceneModel(previous), nullptr) << "the previous model goes";
+    // The preview rebuilds and sets its model again at every change of what
+    // is worn: with the parts' list grown once, that asks the host for no block.
+    const uint64_t allocations = memory().allocationCount();
+    graphic->rebuildModel(false);
+    graphic->refreshModel();
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(instance()->inits, 2) << "the same model is set again";
 
     graphic->disableLookAt();
     EXPECT_EQ(graphic->getSceneModel(), 0u);

@@ -138,8 +138,11 @@ TEST_F(ItemIdTest, SaveAndLoadRoundTripsThroughTheTextualForm)
     ASSERT_EQ(id.getKind(), uint32_t(pliItemId::RESOLVED));
     pliItemId original(id);
 
-    // Writing: textual, parts emptied, the text holding them.
+    // Writing: textual, parts emptied, the text holding them, built in one
+    // block (a save writes every item of the party).
+    const uint64_t allocations = memory().allocationCount();
     id.makeTextual();
+    EXPECT_EQ(memory().allocationCount(), allocations + 1);
     EXPECT_EQ(id.getKind(), uint32_t(pliItemId::TEXTUAL));
     EXPECT_EQ(parts(id), parts(pliItemId()));
     EXPECT_EQ(stored(id), std::string("sword#hilt_gold##"));

@@ -53,17 +53,30 @@ template <size_t N> Zendel::zdiSceneNode findFirstBone(Zendel::zdiHandle object,
     return 0;
 }
 
-// The name of a model: its file name without folders and extension.
-CommonCore::zdString modelNameOf(const char* file)
+// The name of a model: its file name without folders and extension, as
+// the characters it starts with and their count.
+struct ModelName
+{
+    const char* start;
+    uint32_t length;
+};
+ModelName modelNameOf(const char* file)
 {
     const char* start = file;
     for (const char* c = file; *c; ++c)
         if (*c == '/' || *c == '\\')
             start = c + 1;
     const char* dot = std::strrchr(start, '.');
-    CommonCore::zdString name;
-    name.peq(start, int(dot ? dot - start : std::strlen(start)));
-    return name;
+    return {start, uint32_t(dot ? dot - start : std::strlen(start))};
+}
+
+// Whether a held name is that model name, as comparing it with the name
+// built in a string would say (an empty name is a null text).
+bool holdsModelName(const CommonCore::zdString& held, const ModelName& name)
+{
+    if (name.length == 0)
+        return held.c_str() == nullptr;
+    return held.c_str() && held.len() == name.length && std::memcmp(held.c_str(), name.start, name.length) == 0;
 }
 } // namespace
 
@@ -201,9 +214,11 @@ void pgmGCoGraphicController::setModel(const pliModel* model)
     if (!model || !scene || !owner)
         return;
     const char* file = model->file.get() ? model->file.get() : "";
-    CommonCore::zdString name = modelNameOf(file);
+    // The preview sets its model again at every change of what is worn:
+    // the same model is recognised without building its name.
+    const ModelName name = modelNameOf(file);
     const Zendel::zdiHandle current = scene->getModelInstance(owner);
-    if (current && (m_modelName.equals(name.c_str()) || m_modelFile.equals(file)))
+    if (current && (holdsModelName(m_modelName, name) || m_modelFile.equals(file)))
     {
         m_modelInstance = current;
         scene->initModelInstance(current, false);
@@ -211,7 +226,8 @@ void pgmGCoGraphicController::setModel(const pliModel* model)
         return;
     }
     m_modelFile = file;
-    m_modelName = std::move(name);
+    m_modelName.destroy();
+    m_modelName.peq(name.start, int(name.length));
     if (current)
         scene->destroyModelInstance(current);
     if (m_modelInstance && m_modelInstance != current)
@@ -227,8 +243,10 @@ void pgmGCoGraphicController::buildModel(const pliModel* model, bool flag)
     const Zendel::zdiHandle owner = ownerHandle();
     if (!scene || !owner)
         return;
-    // The part files, without the empty names the resources refuse.
-    CommonCore::zdVector<const char*> parts;
+    // The part files, without the empty names the resources refuse (the
+    // list is kept: the preview rebuilds at every change of what is worn).
+    CommonCore::zdVector<const char*>& parts = m_modelParts;
+    parts.clear();
     if (model)
         for (const pliModelPart& part : model->merge)
             if (part.file.get() && *part.file.get() && !pliGameActor::isTempCharacterPart(part.file.get()))

@@ -13,6 +13,7 @@
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/Characters/pgmShaderParamCache.h"
@@ -135,6 +136,8 @@ private:
     Zendel::zdiSceneNode m_leftEyeNode = 0;
     Zendel::zdiSceneNode m_rightEyeNode = 0;
     Zendel::zdiSceneNode m_builtModel = 0;
+    // The part files of the last build, kept for the next.
+    CommonCore::zdVector<const char*> m_modelParts;
     CommonCore::zdString m_modelFile;
     CommonCore::zdString m_modelName;
     CommonCore::zdString m_debugNode;

@@ -389,9 +389,10 @@ bool pgmGCoEquipment::serializeItemStates(Zendel::zdiArchive& archive)
 
 void pgmGCoEquipment::collectModelParts(CommonCore::zdVector<const char*>& parts) const
 {
-    pgmMeshFileLists lists;
-    collectMeshFiles(lists);
-    for (const char* file : lists.merged)
+    m_modelPartFiles.merged.clear();
+    m_modelPartFiles.deformations.clear();
+    collectMeshFiles(m_modelPartFiles);
+    for (const char* file : m_modelPartFiles.merged)
         parts.pushBack(file);
 }
 

@@ -127,7 +127,9 @@ public:
     // whole: the slots stay as they were.
     bool serializeItemStates(Zendel::zdiArchive& archive);
     // The merged-mesh files of the worn items, appended to the parts the
-    // wearer's scene model is built from.
+    // wearer's scene model is built from. The lists they are gathered in are
+    // kept, so that a rebuild (the preview's, at every change of what is
+    // worn) asks the host for nothing once they have grown.
     void collectModelParts(CommonCore::zdVector<const char*>& parts) const;
     // The files of what a definition wears by default: its default set,
     // then its naked set (each the library set it names, then its own
@@ -152,5 +154,6 @@ private:
     const pliCharacter* m_definition = nullptr;
     pgmEquipmentItem* m_items[kSlotCount] = {};
     pgmEquipmentEffectLifeUserData* m_lifeUserData[kSlotCount] = {};
+    mutable pgmMeshFileLists m_modelPartFiles;
 };
 } // namespace ZendelGame

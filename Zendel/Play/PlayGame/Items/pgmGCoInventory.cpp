@@ -90,8 +90,7 @@ bool pgmItemKey::serialize(Zendel::zdiArchive& archive, int32_t version)
     {
         // Saved as text: the save outlives the loaded library.
         id.makeTextual();
-        text = id.getText().c_str();
-        const bool written = archive.serializeString("ItemId", text);
+        const bool written = id.writeText(archive, "ItemId");
         id.resolve();
         if (!written)
             return false;

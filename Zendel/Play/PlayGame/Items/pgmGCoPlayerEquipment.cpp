@@ -23,6 +23,8 @@
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
 #include "Play/PlayLibrary/Items/pliLibEEquipmentSlot.h"
 
+#include <cstdio>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmGCoPlayerEquipment::s_classDefinition;
@@ -302,11 +304,11 @@ Zendel::zdiAsyncService* equipmentAsync()
 }
 } // namespace
 
-bool pgmGCoPlayerEquipment::makeContextName(CommonCore::zdString& out) const
+void pgmGCoPlayerEquipment::makeContextName(char (&out)[kContextNameRoom]) const
 {
     const pliCharacter* definition = getCharacterDefinition();
     const char* id = definition ? definition->getTag() : nullptr;
-    return out.format("session equipment %s", id ? id : "");
+    std::snprintf(out, kContextNameRoom, "session equipment %s", id ? id : "");
 }
 
 void pgmGCoPlayerEquipment::buildSessionContext(uint32_t& out) const
@@ -314,10 +316,11 @@ void pgmGCoPlayerEquipment::buildSessionContext(uint32_t& out) const
     out = 0;
     Zendel::zdiResourceService* resources = equipmentResources();
     const pliCharacter* definition = getCharacterDefinition();
-    CommonCore::zdString name;
-    if (!resources || !definition || !makeContextName(name))
+    if (!resources || !definition)
         return;
-    out = resources->createContext(name.c_str());
+    char name[kContextNameRoom];
+    makeContextName(name);
+    out = resources->createContext(name);
     uint32_t load = 0;
     if (out == 0 || !resources->beginLoad(&load, out))
         return;

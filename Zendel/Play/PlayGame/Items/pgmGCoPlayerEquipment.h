@@ -131,8 +131,11 @@ public:
 
 private:
     // The equipment's resource context: its name, made from the character
-    // definition's id.
-    bool makeContextName(CommonCore::zdString& out) const;
+    // definition's id, in a room of the caller's (the preview builds its
+    // context again at every change of what is worn), cut to the room as a
+    // formatted text is.
+    static constexpr uint32_t kContextNameRoom = 1024;
+    void makeContextName(char (&out)[kContextNameRoom]) const;
     // One pass of the loading machine; true when it changed the state.
     bool stepLoadingMachine();
     void postEquipmentChanged();

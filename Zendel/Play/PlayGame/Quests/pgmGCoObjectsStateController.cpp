@@ -127,7 +127,12 @@ bool pgmGCoObjectsStateController::setObjectState(const CommonCore::zdFileName& 
 
 int32_t pgmGCoObjectsStateController::getObjectState(const CommonCore::zdFileName& level, const char* objectName) const
 {
-    const pgmLevelState* record = objectName ? findLevel(static_cast<const char*>(level)) : nullptr;
+    return getObjectState(static_cast<const char*>(level), objectName);
+}
+
+int32_t pgmGCoObjectsStateController::getObjectState(const char* level, const char* objectName) const
+{
+    const pgmLevelState* record = objectName ? findLevel(level) : nullptr;
     return record ? record->getObjectState(objectName) : 0;
 }
 

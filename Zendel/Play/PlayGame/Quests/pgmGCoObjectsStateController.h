@@ -39,6 +39,8 @@ public:
     // equals the given one; 0 when the level or the object is not recorded,
     // or the object name is null.
     int32_t getObjectState(const CommonCore::zdFileName& level, const char* objectName) const;
+    // The same for a level name in its stored form (zdFileName::storeIn).
+    int32_t getObjectState(const char* level, const char* objectName) const;
     // The first level record of that name, or null.
     pgmLevelState* findLevel(const char* level) const;
     const LevelStates& getLevelStates() const { return m_levelStates; }

@@ -70,10 +70,14 @@ bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, c
     Zendel::zdiWorld* world = context.getWorld();
     if (!states || !world)
         return false;
-    CommonCore::zdFileName level(world->getFileName());
-    if (pgmAsDialogPlayer(context.getSubject()))
-        level.set(kDialogLevelName);
-    return states->getObjectState(level, name) == 0;
+    // Interaction prompts check this every frame: the level's name is put
+    // in its stored form on the stack, and only a name longer than any
+    // level's goes through a host string.
+    const char* level = pgmAsDialogPlayer(context.getSubject()) ? kDialogLevelName : world->getFileName();
+    char stored[kLevelNameRoom];
+    if (CommonCore::zdFileName::storeIn(level, stored, kLevelNameRoom))
+        return states->getObjectState(stored, name) == 0;
+    return states->getObjectState(CommonCore::zdFileName(level), name) == 0;
 }
 
 // --- editor properties

@@ -16,6 +16,8 @@ struct pliCommandCondition_Once : pliCommandCondition_Once_Base
     static constexpr int32_t kCacheKeyMode = 0;
     // The level name under which dialogue nodes record their Once states.
     static constexpr const char* kDialogLevelName = "DIALOG_LEVEL_STATE.zle";
+    // Room on the stack for the level's name in a check.
+    static constexpr uint32_t kLevelNameRoom = 256;
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
 

@@ -4,6 +4,9 @@
 #include "Play/PlayLibrary/Descriptions/pliDescriptionResult.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
+#include "Interfaces/zdiArchive.h"
+
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -87,6 +90,14 @@ const char* pliItemId::getIdText() const
 
 void pliItemId::buildText(CommonCore::zdString& out) const
 {
+    // Room for the whole text at once (saves build one for every item they
+    // write), rather than a new block for every id and separator.
+    uint32_t needed = out.len() + kPartCount - 1 + 1;
+    for (const pliItemDesc* part : m_parts)
+        if (const char* id = part ? part->getId() : nullptr)
+            needed += uint32_t(std::strlen(id));
+    if (out.getBufsize() < needed)
+        out.reserve(needed);
     for (uint32_t i = 0; i < kPartCount; ++i)
     {
         if (i > 0)
@@ -95,6 +106,11 @@ void pliItemId::buildText(CommonCore::zdString& out) const
         if (id && id[0])
             out += id;
     }
+}
+
+bool pliItemId::writeText(Zendel::zdiArchive& archive, const char* name)
+{
+    return !archive.isReading() && archive.serializeString(name, m_text);
 }
 
 void pliItemId::makeTextual()

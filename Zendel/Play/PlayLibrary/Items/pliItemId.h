@@ -15,6 +15,11 @@
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
 
+namespace Zendel
+{
+class zdiArchive;
+}
+
 namespace ZendelGame
 {
 struct pliItemDesc;
@@ -88,6 +93,10 @@ public:
     bool parseParts(const char* text);
 
     const CommonCore::zdString& getText() const { return m_text; }
+    // Writes the stored text as the archive's string field `name` (a save
+    // writes it straight from here, without a copy). False when the archive
+    // refuses it.
+    bool writeText(Zendel::zdiArchive& archive, const char* name);
 
 private:
     uint32_t m_kind;

@@ -629,6 +629,39 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
         if (!claimRange(first, kind, count, checkedBefore))
             return false;
     }
+    if (op.ofPointers && op.isVirtual)
+    {
+        // Slots whose target is a listed record of the type found last for
+        // this field's target pass here; any other goes through
+        // checkPointer (which looks its type up, or tells why it fails).
+        const char* const buffer = m_buffer;
+        const uint32_t size = m_size;
+        const uint32_t windowOffset = m_windowOffset;
+        const uint32_t* const starts = m_starts;
+        for (uint32_t i = checkedBefore; i < count; ++i)
+        {
+            const uint32_t at = first + i * 4;
+            uint32_t word;
+            std::memcpy(&word, buffer + at, 4);
+            if (word == 0 && nullSlots)
+                continue;
+            const uint32_t offset = word - windowOffset;
+            if (word != 0 && offset % 4 == 0 && static_cast<uint64_t>(offset) + 4 <= size && m_kindKnown &&
+                m_kindValid && m_kindTarget == op.target)
+            {
+                uint32_t typeWord;
+                std::memcpy(&typeWord, buffer + offset, 4);
+                const uint32_t alignment = m_kindAlignment;
+                if (typeWord == m_kindWord && (alignment & (alignment - 1)) == 0 && (offset & (alignment - 1)) == 0 &&
+                    static_cast<uint64_t>(offset) + m_kindSize <= size &&
+                    (starts[offset / 128] & (1u << ((offset / 4) % 32))) != 0)
+                    continue;
+            }
+            if (!checkPointer(at, op))
+                return false;
+        }
+        return true;
+    }
     for (uint32_t i = checkedBefore; i < count; ++i)
     {
         uint32_t at = first + i * stride;

@@ -621,6 +621,55 @@ TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
     EXPECT_EQ(host.errors().size(), 0u);
 }
 
+// The check keeps its work memory from one load to the next: a library
+// loaded after a larger one is judged by its own list of records, never by
+// what the larger one listed at the same place.
+TEST_F(LibraryLoadTest, ALibraryAfterALargerOneIsJudgedByItsOwnRecordList)
+{
+    // Its longer array of items moves its records off the small one's.
+    const std::vector<uint8_t> large = writeLibrary(200);
+    LibraryFileLayout largeLayout;
+    ASSERT_TRUE(LibraryFileLayout::read(large, largeLayout));
+    const std::vector<uint8_t> small = writeLibrary(zdLibHashTree::kMaxDepth + 6);
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(small, layout));
+    ASSERT_LT(layout.dataSize, largeLayout.dataSize);
+    ASSERT_TRUE(load(small));
+    const Landmarks marks = findLandmarks(current());
+
+    // A record start of the large library where the small one has room for
+    // a weapon and no fixup: a weapon's type word is written there as the
+    // load will leave it (swapped by a run or not).
+    const zdLibElementMetadata* weapon = zdTestWeapon::getStaticMetadata();
+    std::vector<bool> fixed(layout.dataSize / 4 + 1, false);
+    for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
+        fixed[readBE32(small, layout.fixups() + 4 * i) / 4] = true;
+    const std::vector<bool> touched = touchedWords(small, layout);
+    uint32_t place = 0;
+    for (uint32_t i = 0; i < largeLayout.typeFixups && place == 0; ++i)
+    {
+        const uint32_t offset = readBE32(large, largeLayout.fixups() + 4 * (largeLayout.pointerFixups + i));
+        if (offset != 0 && offset % weapon->getAlignment() == 0 && offset + weapon->getSize() <= layout.dataSize &&
+            !fixed[offset / 4])
+            place = offset;
+    }
+    ASSERT_NE(place, 0u);
+    std::vector<uint8_t> file = small;
+    const uint32_t id = weapon->getTypeId();
+    if (touched[place / 4])
+        writeBE32(file, layout.data() + place, id);
+    else
+        std::memcpy(file.data() + layout.data() + place, &id, 4);
+    writeBE32(file, layout.data() + marks.weapon + 80, place);
+
+    ASSERT_TRUE(load(large));
+    EXPECT_FALSE(load(file));
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::RecordNotListed)
+        << zdLibRefusalText(m_manager->getLastRefusal().code);
+    EXPECT_EQ(m_manager->getLastRefusal().offset, uint32_t(layout.data() + place));
+    EXPECT_TRUE(load(small));
+}
+
 TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)
 {
     const std::vector<uint8_t> valid = writeLibrary(12);

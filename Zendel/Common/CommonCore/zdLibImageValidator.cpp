@@ -155,7 +155,10 @@ bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
         m_startWords = words;
     }
     m_runStarts = m_starts + m_startWords;
-    std::memset(m_starts, 0, uint64_t(m_startWords) * 8);
+    // Only the bits this buffer can have are cleared (the block may be
+    // larger, from a larger library).
+    std::memset(m_starts, 0, uint64_t(words) * 4);
+    std::memset(m_runStarts, 0, uint64_t(words) * 4);
     // About one run per record in a sound file.
     if (!growBlock(m_claims, m_claimCapacity, uint64_t(typeFixupCount) + 64, __LINE__))
         return false;
@@ -252,6 +255,8 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     m_rootPass = false;
     // Every listed record, in file order, asking early for the memory of the
     // one kPrefetchDistance places ahead.
+    uint32_t lastWord = 0;
+    const zdLibElementMetadata* lastType = nullptr;
     for (uint32_t i = 0; i < typeFixupCount; ++i)
     {
         if (i + kPrefetchDistance < typeFixupCount)
@@ -268,7 +273,15 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
         if (i + kPrefetchDistance / 4 < typeFixupCount)
             prefetchTargets(libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 4)), true);
         uint32_t offset = libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i));
-        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
+        // Listed records follow each other mostly by type: the last word's
+        // type is kept.
+        const uint32_t word = readWord(offset);
+        if (word != lastWord || !lastType)
+        {
+            lastType = zdLibElementMetadata::findByTypeId(word);
+            lastWord = word;
+        }
+        const zdLibElementMetadata* type = lastType;
         if (!type || !type->isVirtual())
             return refuse(zdLibERefusal::WrongRecordType, offset);
         if (!runProgram(offset, type))
@@ -450,9 +463,41 @@ bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata
         return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
     const uint32_t end = program->first + program->count;
     m_indexing = m_rootPass && record == 0 && type == m_rootType;
+    // Texts, null pointers and arrays of numbers, most of a record's
+    // steps, are judged here by a comparison or two; whatever else, or
+    // whatever fails, goes through runOp (which tells why).
+    const char* const buffer = m_buffer;
+    const uint32_t size = m_size;
+    const uint32_t windowOffset = m_windowOffset;
+    const uint32_t textLimit = m_textLimit;
+    const Op* const ops = m_ops;
     for (uint32_t i = program->first; i < end; ++i)
     {
-        if (!runOp(record, m_ops[i]))
+        const Op& op = ops[i];
+        const char* const field = buffer + record + op.offset;
+        uint32_t word;
+        std::memcpy(&word, field, 4);
+        if (op.step == Step::Text || op.step == Step::Pointer)
+        {
+            // A text starting before the buffer's last zero byte (inside
+            // it) is terminated; a word below the buffer wraps to a large
+            // offset.
+            if (word == 0 || (op.step == Step::Text && word - windowOffset < textLimit))
+                continue;
+        }
+        else if (op.step == Step::Array && !op.ofPointers && !op.hasReferences && word != 0)
+        {
+            // Count, then the first item: inside, aligned, and the items
+            // end inside the buffer.
+            uint32_t items;
+            std::memcpy(&items, field + 4, 4);
+            const uint32_t first = items - windowOffset;
+            if (items != 0 && first < size && (first & (op.alignment - 1)) == 0 &&
+                (op.alignment & (op.alignment - 1)) == 0 && op.size != 0 &&
+                static_cast<uint64_t>(word) * op.size <= size - first)
+                continue;
+        }
+        if (!runOp(record, op))
             return false;
     }
     m_indexing = false;
@@ -583,6 +628,39 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
         uint32_t kind = (op.target ? op.target->getTypeId() * 2 : 0) + op.ofPointers;
         if (!claimRange(first, kind, count, checkedBefore))
             return false;
+    }
+    if (op.ofPointers && op.isVirtual)
+    {
+        // Slots whose target is a listed record of the type found last for
+        // this field's target pass here; any other goes through
+        // checkPointer (which looks its type up, or tells why it fails).
+        const char* const buffer = m_buffer;
+        const uint32_t size = m_size;
+        const uint32_t windowOffset = m_windowOffset;
+        const uint32_t* const starts = m_starts;
+        for (uint32_t i = checkedBefore; i < count; ++i)
+        {
+            const uint32_t at = first + i * 4;
+            uint32_t word;
+            std::memcpy(&word, buffer + at, 4);
+            if (word == 0 && nullSlots)
+                continue;
+            const uint32_t offset = word - windowOffset;
+            if (word != 0 && offset % 4 == 0 && static_cast<uint64_t>(offset) + 4 <= size && m_kindKnown &&
+                m_kindValid && m_kindTarget == op.target)
+            {
+                uint32_t typeWord;
+                std::memcpy(&typeWord, buffer + offset, 4);
+                const uint32_t alignment = m_kindAlignment;
+                if (typeWord == m_kindWord && (alignment & (alignment - 1)) == 0 && (offset & (alignment - 1)) == 0 &&
+                    static_cast<uint64_t>(offset) + m_kindSize <= size &&
+                    (starts[offset / 128] & (1u << ((offset / 4) % 32))) != 0)
+                    continue;
+            }
+            if (!checkPointer(at, op))
+                return false;
+        }
+        return true;
     }
     for (uint32_t i = checkedBefore; i < count; ++i)
     {

@@ -178,6 +178,24 @@ void pgmFightManager::giveSkillCandidates(pgmAISkillCandidates* candidates)
     m_skillCandidatesTaken = false;
 }
 
+bool pgmFightManager::takeNearestScratch(CommonCore::zdVector<pgmFightingCharacter*>*& fighters,
+                                         CommonCore::zdVector<float>*& distances)
+{
+    if (m_nearestScratchTaken)
+        return false;
+    m_nearestScratchTaken = true;
+    fighters = &m_nearestFighters;
+    distances = &m_nearestDistances;
+    return true;
+}
+
+void pgmFightManager::giveNearestScratch()
+{
+    m_nearestFighters.clear();
+    m_nearestDistances.clear();
+    m_nearestScratchTaken = false;
+}
+
 void pgmFightManager::setActive(bool active)
 {
     if (active)

@@ -133,6 +133,10 @@ void pgmSurroundingSlotBehaviour::setOwner(gcoGameObject* owner)
     m_owner = owner;
     for (pgmSurroundingSlot& slot : m_slots)
         slot.setOwner(owner);
+    // Room for a frame's requests from as many attackers as there are
+    // slots, made with the owner rather than as attackers first close in.
+    if (owner && m_requests.getCapacity() < kSlotCount)
+        m_requests.reserve(2 * kSlotCount);
 }
 
 gcoGameActor* pgmSurroundingSlotBehaviour::ownerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }

@@ -398,6 +398,14 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
     CommonCore::zdVector<gcoGameActor*>& combatants = m_combatants;
     combatants.clear();
     m_instance.collectAll(combatants);
+    // Each combatant's place is read once for the crowding tests of every
+    // fighter's slots (nothing moves an actor during the pass: pushes go to
+    // the next move); without room for them each test asks the actor.
+    const int32_t count = combatants.getCount();
+    m_combatantPositions.clear();
+    bool placed = m_combatantPositions.getCapacity() >= count || m_combatantPositions.reserve(count + count / 2);
+    for (int32_t i = 0; placed && i < count; ++i)
+        placed = m_combatantPositions.pushBack(combatants[i] ? combatants[i]->getPosition() : CommonCore::zdVec3());
     for (gcoGameActor* actor : combatants)
     {
         const pgmFightingCharacter* fighter = m_instance.find(actor);
@@ -410,7 +418,7 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
             continue;
         pgmSurroundingSlotBehaviour& slots = actions->getSurroundingSlots();
         slots.update(frameTime, actions->getDisplacementAction().isUrgentMove(), combatants.begin(),
-                     combatants.getCount(), m_switches.allowRaycasts);
+                     combatants.getCount(), m_switches.allowRaycasts, placed ? m_combatantPositions.begin() : nullptr);
         handedOut.pushBack(&slots);
         // Walls near the fighter push it back into the open.
         CommonCore::zdVec3 push;

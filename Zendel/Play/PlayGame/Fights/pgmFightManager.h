@@ -280,6 +280,8 @@ private:
     // that a steady fight allocates nothing for it: the fighters' actors and
     // the slots handed out.
     CommonCore::zdVector<gcoGameActor*> m_combatants;
+    // Beside it, each combatant's position in the slots' pass.
+    CommonCore::zdVector<CommonCore::zdVec3> m_combatantPositions;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
     pgmAISkillCandidates m_skillCandidates;
     bool m_skillCandidatesTaken = false;

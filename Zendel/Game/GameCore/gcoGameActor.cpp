@@ -674,6 +674,11 @@ bool gcoGameActor::addObserver(gcoGameActorObserver* observer)
     return m_observers.pushBackReusing(observer, m_spareObservers) != nullptr;
 }
 
+bool gcoGameActor::reserveObservers(int32_t count)
+{
+    return CommonCore::zdList<gcoGameActorObserver*>::reserveSpares(m_spareObservers, count);
+}
+
 void gcoGameActor::removeObserver(gcoGameActorObserver* observer)
 {
     m_observers.removeInto(m_observers.find(observer), m_spareObservers);

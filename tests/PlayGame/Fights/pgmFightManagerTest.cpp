@@ -267,6 +267,42 @@ TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
     EXPECT_FLOAT_EQ(me->getAggroTable()[2].distanceFactor, 0.0f);
 }
 
+// A fighter's room for the fight is made as it joins: once every fighter
+// is in, a crowd of attackers holding one of them as their target, and
+// blows between every pair recording aggression, ask the host for nothing.
+TEST_F(FightManagerTest, FightersThatJoinHaveRoomForTheirAttackersAndTheirAggression)
+{
+    constexpr int32_t kPerSide = 10;
+    std::vector<pgmFightingCharacter*> sides[2];
+    std::vector<pgmGAcCharacter*> attackers;
+    for (int32_t i = 0; i < 2 * kPerSide; ++i)
+    {
+        pgmGAcCharacter* character = spawn(("fighter" + std::to_string(i)).c_str(), i % 2);
+        pgmFightingCharacter* fighter = fights->getInstanceData().addActor(character, i % 2);
+        ASSERT_NE(fighter, nullptr);
+        sides[i % 2].push_back(fighter);
+        if (i % 2 == 1)
+            attackers.push_back(character);
+    }
+    gcoGameActor* victim = sides[0][0]->getActor();
+    const uint64_t before = host.memory().allocationCount();
+    for (pgmGAcCharacter* attacker : attackers)
+        for (int32_t kind : {pgmTargetKind_AUTO_TARGET, pgmTargetKind_LAST_ORDERED, pgmTargetKind_GUI_SELECTION})
+            attacker->setTargetByType(kind, victim);
+    for (pgmFightingCharacter* a : sides[0])
+        for (pgmFightingCharacter* b : sides[1])
+        {
+            a->addAggro(b, 10.0f);
+            b->addAggro(a, 10.0f);
+        }
+    EXPECT_EQ(host.memory().allocationCount(), before);
+    for (pgmGAcCharacter* attacker : attackers)
+        EXPECT_EQ(attacker->getTargetByType(pgmTargetKind_LAST_ORDERED), victim);
+    for (int32_t side = 0; side < 2; ++side)
+        for (pgmFightingCharacter* fighter : sides[side])
+            EXPECT_EQ(fighter->getAggroTable().getCount(), 2 * kPerSide - 1);
+}
+
 TEST_F(FightManagerTest, TheAggressionTableFollowsTheFightersThatJoinAndLeaveAMidFight)
 {
     pgmGAcCharacter* hero = spawn("hero", 0);

@@ -221,53 +221,72 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
         skills->launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);
         return true;
     }
+    // The lists the search orders the fighters in are the fight's, shared
+    // by every behaviour; the behaviour's own serve while another search
+    // holds them.
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    CommonCore::zdVector<pgmFightingCharacter*>* order = &m_fighters;
+    CommonCore::zdVector<float>* keys = &m_distances;
+    const bool shared = fights && fights->takeNearestScratch(order, keys);
+    const bool launched = launchAtNearest(*skills, *owner, fights, *order, *keys);
+    if (shared)
+        fights->giveNearestScratch();
+    return launched;
+}
+
+bool pgmBehaviourRandomSkill::launchAtNearest(pgmGCoSkillController& skills, gcoGameActor& owner,
+                                              const pgmFightManager* fights,
+                                              CommonCore::zdVector<pgmFightingCharacter*>& order,
+                                              CommonCore::zdVector<float>& keys)
+{
     // The fighters nearest first (a selection sort: an earlier fighter that
     // is not strictly nearer gives way).
-    m_fighters.clear();
-    const pgmFightManager* fights = pgmFightManager::getInstance();
+    order.clear();
     // Room for the whole fight at once (the pushes would grow the list step
-    // by step); a refusal only leaves each push to ask on its own.
-    if (fights)
-        m_fighters.reserve(fights->getFightingCharacterCount());
+    // by step), and half as much again for fighters joining later; a refusal
+    // only leaves each push to ask on its own.
+    const int32_t count = fights ? fights->getFightingCharacterCount() : 0;
+    if (order.getCapacity() < count)
+        order.reserve(count + count / 2);
     for (int32_t i = 0; fights && i < fights->getFightingCharacterCount(); ++i)
-        if (!m_fighters.pushBack(fights->getFightingCharacterAt(i)))
+        if (!order.pushBack(fights->getFightingCharacterAt(i)))
             break;
     // Each fighter's squared distance is read once; a fighter without actor
     // has none (NaN), and nothing is nearer than it nor it than anything.
-    m_distances.clear();
-    if (!m_distances.reserve(m_fighters.getCount()))
+    keys.clear();
+    if (keys.getCapacity() < order.getCount() && !keys.reserve(order.getCapacity()))
     {
-        m_fighters.clear();
+        order.clear();
         return false;
     }
-    for (const pgmFightingCharacter* fighter : m_fighters)
-        m_distances.pushBack(distanceKey(fighter));
+    for (const pgmFightingCharacter* fighter : order)
+        keys.pushBack(distanceKey(fighter));
     // The sort settles one place at a time (no later step moves an earlier
     // place), so each place is tried as soon as it is settled and the first
     // fighter that may be hit ends the sort: in a crowd the nearest enemy is
     // a few places in, and the rest of the sort would be N² for nothing.
-    for (int32_t i = 0; i < m_fighters.getCount(); ++i)
+    for (int32_t i = 0; i < order.getCount(); ++i)
     {
-        for (int32_t j = i + 1; j < m_fighters.getCount(); ++j)
-            if (!(m_distances[i] < m_distances[j]))
+        for (int32_t j = i + 1; j < order.getCount(); ++j)
+            if (!(keys[i] < keys[j]))
             {
-                std::swap(m_fighters[i], m_fighters[j]);
-                std::swap(m_distances[i], m_distances[j]);
+                std::swap(order[i], order[j]);
+                std::swap(keys[i], keys[j]);
             }
-        pgmFightingCharacter* fighter = m_fighters[i];
+        pgmFightingCharacter* fighter = order[i];
         gcoGameActor* target = fighter ? fighter->getActor() : nullptr;
         // A valid target of the skill in the fight's sense: of the kind the
         // skill aims at (an attack aims at an enemy, never at the owner or
         // its side), with the skill's launch conditions but the range.
-        if (!target || !skills->canLaunch(m_skillToEnqueue, target, false) ||
-            !pgmFightInstance::isValidSkillTarget(m_skillToEnqueue, owner, target, 0, nullptr))
+        if (!target || !skills.canLaunch(m_skillToEnqueue, target, false) ||
+            !pgmFightInstance::isValidSkillTarget(m_skillToEnqueue, &owner, target, 0, nullptr))
             continue;
-        const pliConditionContext context(owner->getWorld(), owner, target);
-        skills->launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);
-        m_fighters.clear();
+        const pliConditionContext context(owner.getWorld(), &owner, target);
+        skills.launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);
+        order.clear();
         return true;
     }
-    m_fighters.clear();
+    order.clear();
     return false;
 }
 } // namespace ZendelGame

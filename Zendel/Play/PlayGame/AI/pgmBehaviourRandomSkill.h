@@ -18,6 +18,7 @@
 
 namespace ZendelGame
 {
+class pgmFightManager;
 class pgmFightingCharacter;
 class pgmGCoSkillController;
 struct pliRandomSkill;
@@ -85,10 +86,15 @@ private:
     // The squared distance from the owner to the fighter's actor; NaN
     // without owner or actor.
     float distanceKey(const pgmFightingCharacter* fighter) const;
+    // Launches the skill at the nearest fighter it may hit, ordering the
+    // fight's fighters nearest first in the lists given.
+    bool launchAtNearest(pgmGCoSkillController& skills, gcoGameActor& owner, const pgmFightManager* fights,
+                         CommonCore::zdVector<pgmFightingCharacter*>& order, CommonCore::zdVector<float>& keys);
 
     bool m_useCurrentTarget = true;
     const pliSkill* m_skillToEnqueue = nullptr;
-    // Scratch: the fighters ordered by distance.
+    // Scratch while the fight's lists are taken: the fighters ordered by
+    // distance.
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
     // Scratch beside it: each fighter's squared distance.
     CommonCore::zdVector<float> m_distances;

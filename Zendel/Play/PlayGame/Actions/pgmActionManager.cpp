@@ -7,6 +7,8 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 
+#include <utility>
+
 namespace ZendelGame
 {
 namespace
@@ -53,22 +55,28 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
     }
     const float dt = frameData ? frameData->durations[0] : 0.0f;
     m_heavyList.clear();
+    m_heavyKeys.clear();
     actionManagerForEachEnabled<pgmGCoCharacterActionController>(world,
                                                                  [&](pgmGCoCharacterActionController* controller)
                                                                  {
                                                                      controller->waitTime += dt;
-                                                                     m_heavyList.pushBack(controller);
+                                                                     if (m_heavyList.pushBack(controller) &&
+                                                                         !m_heavyKeys.pushBack(heavyKey(controller)))
+                                                                         m_heavyList.popBack();
                                                                  });
 
+    // The sort's keys do not change while it runs: each is read once, not
+    // at every comparison (the exchanges, and so the order of equal keys,
+    // are the same).
     pgmGCoCharacterActionController** list = m_heavyList.getItems();
+    float* keys = m_heavyKeys.getItems();
     const int32_t count = m_heavyList.getCount();
     for (int32_t i = 0; i < count; ++i)
         for (int32_t j = i + 1; j < count; ++j)
-            if (heavyKey(list[j]) > heavyKey(list[i]))
+            if (keys[j] > keys[i])
             {
-                pgmGCoCharacterActionController* swap = list[i];
-                list[i] = list[j];
-                list[j] = swap;
+                std::swap(list[i], list[j]);
+                std::swap(keys[i], keys[j]);
             }
 
     // The period's remainder is carried over, so that turns keep their rate

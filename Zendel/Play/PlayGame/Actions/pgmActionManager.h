@@ -76,6 +76,8 @@ public:
 private:
     // The enabled character controllers of the frame, longest waiting first.
     CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
+    // Beside it, each controller's sort key, read once a frame.
+    CommonCore::zdVector<float> m_heavyKeys;
     bool m_slicingEnabled = true;
     bool m_secondFlag = true;
     double m_heavyPerSecond = kDefaultHeavyPerSecond;

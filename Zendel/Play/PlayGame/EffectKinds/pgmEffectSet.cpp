@@ -7,6 +7,8 @@
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Effects/pliEffectSet.h"
 
+#include <algorithm>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmEffectSet::s_classDefinition;
@@ -52,6 +54,11 @@ bool pgmEffectSet::bindDefinition(const pliEffect* definition)
     pgmEffectFactory* factory = pgmEffectFactory::get();
     if (factory)
         factory->takeChildList(m_children);
+    // A list that must grow takes the usual room at once, so that kept
+    // lists stop growing.
+    const int32_t count = int32_t(set->effects.getCount());
+    if (m_children.getCapacity() < count)
+        m_children.reserve(std::max(count, pgmEffectFactory::kChildListRoom));
     for (const auto& slot : set->effects)
         if (pgmEffect* child = factory ? factory->createEffect(slot.get()) : nullptr)
             if (!m_children.pushBack(child))

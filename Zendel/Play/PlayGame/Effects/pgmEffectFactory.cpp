@@ -144,6 +144,8 @@
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetAttribute.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetStateGeneric.h"
 
+#include <algorithm>
+
 namespace ZendelGame
 {
 namespace
@@ -248,6 +250,12 @@ pgmEffectFactory::pgmEffectFactory()
       m_largeEffectBlocks(roundBlock(largestEffectSize()), kEffectFactorySource, kBadSizeAllocationLine,
                           "EffectFactory_BadSizeAllocation")
 {
+    // The kind rows' memo has a place for every registered type from the
+    // start, so that the first effects of a kind ask the host for nothing.
+    const int32_t types = int32_t(CommonCore::zdLibElementMetadata::getTypeCount()) + 1;
+    if (m_kindRowOfType.reserve(types))
+        while (m_kindRowOfType.getCount() < types)
+            m_kindRowOfType.pushBack(0);
 }
 
 uint32_t pgmEffectFactory::largestEffectSize()
@@ -298,6 +306,35 @@ void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size
         CommonCore::memoryFree(block, kEffectFactorySource, kBadSizeFreeLine);
 }
 
+const pgmEffectFactory::KindRow* pgmEffectFactory::findKindRow(const pliEffect* definition)
+{
+    // The row is the first whose kind the definition's type is of: it
+    // depends on the type alone, so the walk over the rows runs once per
+    // type and its answer is kept by type id (0 not yet looked up, -1 no
+    // row, else the row's index + 1).
+    const CommonCore::zdLibElementMetadata* type = definition->getMetadata();
+    const int32_t id = type ? int32_t(type->getTypeId()) : 0;
+    if (id > 0 && id >= m_kindRowOfType.getCount())
+    {
+        const int32_t count = std::max(id, int32_t(CommonCore::zdLibElementMetadata::getTypeCount())) + 1;
+        if (m_kindRowOfType.reserve(count))
+            while (m_kindRowOfType.getCount() < count)
+                m_kindRowOfType.pushBack(0);
+    }
+    if (id > 0 && id < m_kindRowOfType.getCount() && m_kindRowOfType[id] != 0)
+        return m_kindRowOfType[id] > 0 ? &s_kinds[m_kindRowOfType[id] - 1] : nullptr;
+    const KindRow* row = nullptr;
+    for (const KindRow& each : s_kinds)
+        if (definition->isKindOf(each.metadata()))
+        {
+            row = &each;
+            break;
+        }
+    if (id > 0 && id < m_kindRowOfType.getCount())
+        m_kindRowOfType[id] = row ? int16_t(row - s_kinds + 1) : int16_t(-1);
+    return row;
+}
+
 bool pgmEffectFactory::isOnPath(const pliEffect* definition) const
 {
     for (uint32_t i = 0; i < m_depth; ++i)
@@ -332,13 +369,7 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         reportOnce(definition, "An effect of the effects library reaches itself again; the repeat is left out", name);
         return nullptr;
     }
-    const KindRow* row = nullptr;
-    for (const KindRow& each : s_kinds)
-        if (definition->isKindOf(each.metadata()))
-        {
-            row = &each;
-            break;
-        }
+    const KindRow* row = findKindRow(definition);
     if (!row)
     {
         const CommonCore::zdLibElementMetadata* type = definition->getMetadata();
@@ -420,10 +451,50 @@ void pgmEffectFactory::giveChildList(CommonCore::zdVector<pgmEffect*>& list)
         m_spareChildLists.pushBack(std::move(list));
 }
 
+bool pgmEffectFactory::reserveEffects(int32_t count)
+{
+    if (count <= 0 || !usesPool(m_effectPool, kEffectBlockSize))
+        return true;
+    const int32_t live = int32_t(m_effectPool.getCount());
+    m_effectRoomWanted += count;
+    const int32_t wanted = live + m_effectRoomWanted;
+    bool made = true;
+    if (wanted > m_effectRoomMade)
+    {
+        // The pool grows when it runs out: its blocks are taken until it
+        // holds the room, threaded through their first word, then all given
+        // back.
+        const int32_t room = std::max(wanted, m_effectRoomMade + m_effectRoomMade / 2);
+        void* taken = nullptr;
+        int32_t held = live;
+        for (; held < room; ++held)
+        {
+            void* block = m_effectPool.allocate();
+            if (!block)
+                break;
+            *static_cast<void**>(block) = taken;
+            taken = block;
+        }
+        made = held == room;
+        m_effectRoomMade = std::max(m_effectRoomMade, held);
+        while (taken)
+        {
+            void* next = *static_cast<void**>(taken);
+            m_effectPool.free(taken);
+            taken = next;
+        }
+    }
+    // The larger kinds (a blow's impactor, a thrown projectile) take kept
+    // general blocks: one for every few effects.
+    return m_largeEffectBlocks.reserve(uint32_t(count / kEffectsPerLargeBlock)) && made;
+}
+
 void pgmEffectFactory::freeSpares()
 {
     m_largeEffectBlocks.freeAll();
     m_spareChildLists.setCapacity(0);
+    // The pool keeps its blocks; the next level's fighters ask again.
+    m_effectRoomWanted = 0;
 }
 
 void pgmEffectFactory::surveySizes()

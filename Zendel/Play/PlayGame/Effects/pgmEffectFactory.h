@@ -101,6 +101,22 @@ public:
     void takeChildList(CommonCore::zdVector<pgmEffect*>& list);
     void giveChildList(CommonCore::zdVector<pgmEffect*>& list);
     int32_t getSpareChildListCount() const { return m_spareChildLists.getCount(); }
+    // Room for the effects of launches to come (a fighter's, set aside when
+    // it is set up), so that the effect pool grows then rather than by a
+    // step in the middle of a fight: the pool is made to hold the effects
+    // alive now and every count asked for since the level came. Room is
+    // made half as large again as asked, so that fighters set up one by one
+    // make it a few times, not once each. Kept blocks for the larger kinds
+    // come with it. False when the host refused a block.
+    bool reserveEffects(int32_t count);
+    // The number of effects the pool is known to hold (in use or free).
+    int32_t getEffectRoom() const { return m_effectRoomMade; }
+    // The child list room a set takes at least when its list must grow, so
+    // that kept lists grow once to hold the usual sets, not step by step.
+    static constexpr int32_t kChildListRoom = 8;
+    // Of the room reserved for effects, one in this many is a kept general
+    // block for a larger kind.
+    static constexpr int32_t kEffectsPerLargeBlock = 8;
     // Frees what the factory keeps for the next effects (large effects'
     // blocks, child lists).
     void freeSpares();
@@ -123,6 +139,7 @@ private:
     void* takeBlock(gcoMemoryPool& pool, uint32_t size);
     void giveBlock(gcoMemoryPool& pool, void* block, uint32_t size);
     bool isOnPath(const pliEffect* definition) const;
+    const KindRow* findKindRow(const pliEffect* definition);
     void reportOnce(const void* key, const char* what, const char* name);
 
     static const KindRow s_kinds[];
@@ -131,11 +148,17 @@ private:
     int32_t m_effectsReleased = 0;
     int32_t m_conditionsMade = 0;
     int32_t m_conditionsReleased = 0;
+    // Effects asked room for since the level came, and the pool's known size.
+    int32_t m_effectRoomWanted = 0;
+    int32_t m_effectRoomMade = 0;
     gcoMemoryPool m_effectPool;
     gcoMemoryPool m_conditionPool;
     gcoSpareBlocks m_largeEffectBlocks;
     CommonCore::zdVector<CommonCore::zdVector<pgmEffect*>> m_spareChildLists;
     CommonCore::zdVector<uint32_t> m_surveyedSizes;
+    // Per definition type id, the kind row its effects are made by (see
+    // findKindRow).
+    CommonCore::zdVector<int16_t> m_kindRowOfType;
     CommonCore::zdVector<const void*> m_reported;
     // The definitions whose effects are being made, outermost first.
     const pliEffect* m_path[kMaxDepth] = {};

@@ -124,6 +124,9 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
     constexpr int32_t kInstancesPerContainer = 1;
     // The launch's parameters and its container's life controllers.
     constexpr int32_t kInstanceParamRoom = 4;
+    // The effects alive in a launch at its busiest (an action's, a blow's
+    // sets and links), counted over every launch set aside.
+    constexpr int32_t kEffectsPerContainer = 2;
     const int32_t instances = containers * kInstancesPerContainer;
     const int32_t allContainers = m_containers.getCount() + m_spareContainers.getCount() + containers;
     if (!m_containers.reserve(allContainers) || !m_spareContainers.reserve(allContainers) ||
@@ -150,7 +153,8 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
         if (!room)
             return false;
     }
-    return m_spareLifeControllers.reserve(uint32_t(containers));
+    return m_spareLifeControllers.reserve(uint32_t(containers)) &&
+           m_factory.reserveEffects(containers * kEffectsPerContainer);
 }
 
 void* pgmEffectManager::takeLifeControllerBlock()

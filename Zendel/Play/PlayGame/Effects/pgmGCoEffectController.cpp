@@ -143,7 +143,7 @@ void pgmGCoEffectController::reserveLaunchRoom()
     // launch beside them.
     constexpr int32_t kEventKindsSeen = 5;
     constexpr int32_t kOtherLaunches = 2;
-    constexpr int32_t kEffectRoom = 8;
+    constexpr int32_t kEffectRoom = 16;
     // Only a character fights: an object's few launches need no room set
     // aside.
     if (m_reservedLaunches || !gcoInstanceAs<pgmGAcCharacter>(getOwner()))

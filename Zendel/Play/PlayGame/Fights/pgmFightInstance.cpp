@@ -56,6 +56,9 @@ constexpr int32_t kFightInstanceSkillPlaying = 3;
 constexpr int32_t kLaunchedByAI = 4;
 // Attacks further than this (edge distance and reach) take no turn.
 constexpr float kAttackTurnReach = 650.0f;
+// Observer nodes a fighter's actor keeps for its attackers: a few of them,
+// each looking at it, walking to it and holding it as a target.
+constexpr int32_t kObserverRoom = 32;
 // How fast a waiting fighter's claim to a turn grows, by its aggressivity.
 constexpr float kAggressivityScale = 90.0f, kAggressivityBase = 10.0f;
 
@@ -223,11 +226,32 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
         freeFighter(fighter, actor);
         return nullptr;
     }
+    // Its attackers register with its actor as they aim, walk and look at
+    // it: their nodes are made now, not in the frames of the fight.
+    actor->reserveObservers(kObserverRoom);
+    reserveAggroRoom(fighter);
     reindex();
     fighter->setInstance(this);
     fighter->setSide(side);
     fighter->setRank(m_fighters.getCount() - 1);
     return fighter;
+}
+
+void pgmFightInstance::reserveAggroRoom(pgmFightingCharacter* joined)
+{
+    // A table fills with the fight's fighters as blows land: each has room
+    // for the whole fight, made as the fight grows (by half again, so that
+    // fighters joining one by one do not make it at each join), rather than
+    // at a fighter's first blows in the middle of the fight.
+    const int32_t count = m_fighters.getCount();
+    if (count <= m_aggroRoom)
+    {
+        joined->reserveAggroRoom(m_aggroRoom);
+        return;
+    }
+    m_aggroRoom = count + count / 2;
+    for (pgmFightingCharacter* fighter : m_fighters)
+        fighter->reserveAggroRoom(m_aggroRoom);
 }
 
 void pgmFightInstance::freeFighter(pgmFightingCharacter* fighter, gcoGameActor* actor)
@@ -272,6 +296,7 @@ void pgmFightInstance::clear(bool destroyFighters)
     m_opposition = false;
     m_engaged = false;
     m_sideFlags = 0;
+    m_aggroRoom = 0;
 }
 
 namespace

@@ -164,6 +164,9 @@ private:
     // Frees a fighter that left the list: the fight's own, else through its
     // actor's behaviour controller.
     void freeFighter(pgmFightingCharacter* fighter, gcoGameActor* actor);
+    // Gives the joined fighter's aggression table (and, when the fight
+    // outgrew the room, every table) room for the whole fight.
+    void reserveAggroRoom(pgmFightingCharacter* joined);
     void playPendingDeaths();
 
     bool m_opposition = false;
@@ -171,6 +174,8 @@ private:
     uint32_t m_sideFlags = 0;
     uint64_t m_roster = 1;
     uint64_t m_marks = 0;
+    // The room every fighter's aggression table was given.
+    int32_t m_aggroRoom = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
     // The fighters by actor (open addressing, a power of two of slots, null
     // for free): find is asked for every character by every detector of a

@@ -178,6 +178,24 @@ void pgmFightManager::giveSkillCandidates(pgmAISkillCandidates* candidates)
     m_skillCandidatesTaken = false;
 }
 
+bool pgmFightManager::takeNearestScratch(CommonCore::zdVector<pgmFightingCharacter*>*& fighters,
+                                         CommonCore::zdVector<float>*& distances)
+{
+    if (m_nearestScratchTaken)
+        return false;
+    m_nearestScratchTaken = true;
+    fighters = &m_nearestFighters;
+    distances = &m_nearestDistances;
+    return true;
+}
+
+void pgmFightManager::giveNearestScratch()
+{
+    m_nearestFighters.clear();
+    m_nearestDistances.clear();
+    m_nearestScratchTaken = false;
+}
+
 void pgmFightManager::setActive(bool active)
 {
     if (active)
@@ -380,6 +398,14 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
     CommonCore::zdVector<gcoGameActor*>& combatants = m_combatants;
     combatants.clear();
     m_instance.collectAll(combatants);
+    // Each combatant's place is read once for the crowding tests of every
+    // fighter's slots (nothing moves an actor during the pass: pushes go to
+    // the next move); without room for them each test asks the actor.
+    const int32_t count = combatants.getCount();
+    m_combatantPositions.clear();
+    bool placed = m_combatantPositions.getCapacity() >= count || m_combatantPositions.reserve(count + count / 2);
+    for (int32_t i = 0; placed && i < count; ++i)
+        placed = m_combatantPositions.pushBack(combatants[i] ? combatants[i]->getPosition() : CommonCore::zdVec3());
     for (gcoGameActor* actor : combatants)
     {
         const pgmFightingCharacter* fighter = m_instance.find(actor);
@@ -392,7 +418,7 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
             continue;
         pgmSurroundingSlotBehaviour& slots = actions->getSurroundingSlots();
         slots.update(frameTime, actions->getDisplacementAction().isUrgentMove(), combatants.begin(),
-                     combatants.getCount(), m_switches.allowRaycasts);
+                     combatants.getCount(), m_switches.allowRaycasts, placed ? m_combatantPositions.begin() : nullptr);
         handedOut.pushBack(&slots);
         // Walls near the fighter push it back into the open.
         CommonCore::zdVec3 push;

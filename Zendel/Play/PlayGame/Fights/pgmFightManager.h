@@ -260,6 +260,14 @@ public:
     // empty with giveSkillCandidates.
     pgmAISkillCandidates* takeSkillCandidates();
     void giveSkillCandidates(pgmAISkillCandidates* candidates);
+    // The lists a nearest-first search over the fighters (a random skill's)
+    // orders them in, kept for every search of the fight so that no
+    // behaviour keeps lists the size of the fight; false while a search
+    // holds them (the caller then uses lists of its own). Given back with
+    // giveNearestScratch.
+    bool takeNearestScratch(CommonCore::zdVector<pgmFightingCharacter*>*& fighters,
+                            CommonCore::zdVector<float>*& distances);
+    void giveNearestScratch();
 
 private:
     // Hands out the slots of the engaged fighters; their behaviours go to handedOut.
@@ -272,9 +280,14 @@ private:
     // that a steady fight allocates nothing for it: the fighters' actors and
     // the slots handed out.
     CommonCore::zdVector<gcoGameActor*> m_combatants;
+    // Beside it, each combatant's position in the slots' pass.
+    CommonCore::zdVector<CommonCore::zdVec3> m_combatantPositions;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
     pgmAISkillCandidates m_skillCandidates;
     bool m_skillCandidatesTaken = false;
+    CommonCore::zdVector<pgmFightingCharacter*> m_nearestFighters;
+    CommonCore::zdVector<float> m_nearestDistances;
+    bool m_nearestScratchTaken = false;
     bool m_dumpRequest = false;
     CommonCore::zdString m_debugText;
     bool m_fightActive = false;

@@ -119,6 +119,9 @@ public:
     const CommonCore::zdVector<AggroEntry>& getAggroTable() const { return m_aggroTable; }
     // An entry at 0 for every other fighter of the instance not yet listed.
     void refreshAggroTable();
+    // Room in the aggression table for count opponents (nothing when it
+    // has it); false when the host refused it.
+    bool reserveAggroRoom(int32_t count) { return m_aggroTable.reserve(count); }
     // The edge distance to each candidate, held within [200, 1000], is
     // written into it; an entry whose opponent is a candidate takes the
     // distance factor (distance - 200) / 800, the others 0.

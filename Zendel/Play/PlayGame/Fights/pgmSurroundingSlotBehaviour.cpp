@@ -133,6 +133,10 @@ void pgmSurroundingSlotBehaviour::setOwner(gcoGameObject* owner)
     m_owner = owner;
     for (pgmSurroundingSlot& slot : m_slots)
         slot.setOwner(owner);
+    // Room for a frame's requests from as many attackers as there are
+    // slots, made with the owner rather than as attackers first close in.
+    if (owner && m_requests.getCapacity() < kSlotCount)
+        m_requests.reserve(2 * kSlotCount);
 }
 
 gcoGameActor* pgmSurroundingSlotBehaviour::ownerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }
@@ -355,7 +359,7 @@ bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, cons
         const gcoGameActor* other = m_combatants[i];
         if (!other || other == owner || other == requester)
             continue;
-        zdVec3 to = other->getPosition() - position;
+        zdVec3 to = (m_combatantPositions ? m_combatantPositions[i] : other->getPosition()) - position;
         const float length = to.length();
         if (!(length < pointDistance) || !canBeInFight(other))
             continue;
@@ -385,7 +389,7 @@ void pgmSurroundingSlotBehaviour::take(pgmSurroundingSlot& slot, pgmSlotRequest&
 }
 
 void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameActor* const* combatants,
-                                         int32_t combatantCount, bool allowRaycasts)
+                                         int32_t combatantCount, bool allowRaycasts, const zdVec3* combatantPositions)
 {
     for (pgmSurroundingSlot& slot : m_slots)
     {
@@ -405,6 +409,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     }
     const zdVec3 position = owner->getPosition();
     m_combatants = combatants;
+    m_combatantPositions = combatants ? combatantPositions : nullptr;
     m_combatantCount = combatants ? combatantCount : 0;
     for (int32_t s = 0; s < kSlotCount; ++s)
         measureFreeSpace(m_slots[s], s, allowRaycasts);
@@ -498,6 +503,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     }
     m_requests.clear();
     m_combatants = nullptr;
+    m_combatantPositions = nullptr;
     m_combatantCount = 0;
 }
 

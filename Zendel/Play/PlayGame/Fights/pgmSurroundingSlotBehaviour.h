@@ -74,9 +74,11 @@ public:
 
     // Hands the slots out (see above). `force` measures and sorts even
     // without requests. `allowRaycasts` off leaves every slot unlimited room
-    // and casts nothing.
+    // and casts nothing. `combatantPositions`, when given, holds each
+    // combatant's position (read once for every owner's update of a frame;
+    // otherwise each combatant is asked for it).
     void update(float frameTime, bool force, gcoGameActor* const* combatants, int32_t combatantCount,
-                bool allowRaycasts = true);
+                bool allowRaycasts = true, const CommonCore::zdVec3* combatantPositions = nullptr);
 
     // The frame's requests go unanswered (the owner takes no part in the
     // fight this frame).
@@ -116,6 +118,7 @@ private:
     CommonCore::zdVector<pgmSlotRequest> m_requests;
     // The combatants handed to the update running, for the crowding test.
     gcoGameActor* const* m_combatants = nullptr;
+    const CommonCore::zdVec3* m_combatantPositions = nullptr;
     int32_t m_combatantCount = 0;
 };
 } // namespace ZendelGame

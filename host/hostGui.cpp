@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace ZendelHost
 {
@@ -351,6 +353,56 @@ const GuiControlTemplate* findSubScene(const GuiControlTemplate& at, const std::
     }
     return nullptr;
 }
+
+// What a scene file's text reads as, under its name (the root control is
+// named after the file); the reason when it is refused.
+struct ReadScene
+{
+    std::shared_ptr<const GuiSceneTemplate> scene;
+    std::string why;
+};
+
+// The scene files read so far, by name and bytes. Every host of the process
+// (a test makes one per case) loads the same files, and reading them is a
+// large share of setting a game up, so a file's template is read once, as an
+// engine's asset cache would keep it; it is never changed after, and each
+// scene is still made from it as a copy of its own. A file whose bytes
+// changed is read again.
+struct SceneCache
+{
+    std::mutex lock;
+    std::unordered_map<std::string, ReadScene> scenes;
+};
+SceneCache& sceneCache()
+{
+    static SceneCache cache; // destroyed at exit, so leak checks see nothing held
+    return cache;
+}
+
+std::shared_ptr<const GuiSceneTemplate> sharedSceneTemplate(const std::string& name, const std::string& text,
+                                                            std::string& why)
+{
+    std::string key;
+    key.reserve(name.size() + 1 + text.size());
+    key.append(name).push_back('\0');
+    key.append(text);
+    SceneCache& cache = sceneCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    auto found = cache.scenes.find(key);
+    if (found == cache.scenes.end())
+    {
+        ReadScene read;
+        auto scene = std::make_shared<GuiSceneTemplate>();
+        if (parseGuiScene(text, *scene, read.why))
+        {
+            scene->root.name = name;
+            read.scene = std::move(scene);
+        }
+        found = cache.scenes.emplace(std::move(key), std::move(read)).first;
+    }
+    why = found->second.why;
+    return found->second.scene;
+}
 } // namespace
 
 bool parseGuiScene(const std::string& text, GuiSceneTemplate& result, std::string& why)
@@ -527,15 +579,14 @@ const GuiSceneTemplate* GuiService::sceneTemplate(const std::string& name, bool 
         all << in.rdbuf();
         text = all.str();
     }
-    auto scene = std::make_unique<GuiSceneTemplate>();
     std::string why;
-    if (!parseGuiScene(text, *scene, why))
+    std::shared_ptr<const GuiSceneTemplate> scene = sharedSceneTemplate(name, text, why);
+    if (!scene)
     {
         m_refusals.push_back(name + ": " + why);
         m_templates[name] = nullptr;
         return nullptr;
     }
-    scene->root.name = name;
     // The first file that defines a visual or a picture's size holds it.
     m_visualDefs.insert(scene->visuals.begin(), scene->visuals.end());
     m_imagePixels.insert(scene->imagePixels.begin(), scene->imagePixels.end());

@@ -292,7 +292,8 @@ private:
 
     std::string m_folder;
     std::map<std::string, std::string> m_texts;
-    std::map<std::string, std::unique_ptr<GuiSceneTemplate>> m_templates;
+    // Parsed once per process (see sceneTemplate), shared read-only.
+    std::map<std::string, std::shared_ptr<const GuiSceneTemplate>> m_templates;
     std::map<std::string, GuiVisualTemplate> m_visualDefs;
     std::map<std::string, Zendel::zdiGuiHandle> m_visuals;
     std::map<std::string, std::array<uint32_t, 2>> m_imagePixels;

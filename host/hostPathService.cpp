@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 namespace ZendelHost
 {
@@ -63,127 +66,219 @@ struct DetailDeleter
 {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
+
+// A navigation mesh built from one static geometry with one set of settings.
+// Building is the costly part of a route service, and a level's geometry is
+// the same for every host the process makes (a test builds one per case), so
+// a mesh is built once per process, as an engine's asset cache would keep it,
+// and shared read-only: Detour's queries only read the mesh, and each path
+// service keeps its own query objects on it.
+class BuiltMesh
+{
+public:
+    BuiltMesh() = default;
+    ~BuiltMesh() { dtFreeNavMesh(m_mesh); }
+    BuiltMesh(const BuiltMesh&) = delete;
+    BuiltMesh& operator=(const BuiltMesh&) = delete;
+
+    // Null when nothing walkable came out.
+    const dtNavMesh* mesh() const { return m_mesh; }
+
+    // The mesh of the triangles (world coordinates) with these settings:
+    // built on first demand, then shared for the life of the process.
+    static std::shared_ptr<const BuiltMesh> of(const PathService::Settings& s, const std::vector<float>& vertices,
+                                               const std::vector<int>& triangles);
+    static int builds();
+
+private:
+    bool build(const PathService::Settings& s, const std::vector<float>& worldVertices,
+               const std::vector<int>& triangles);
+
+    dtNavMesh* m_mesh = nullptr;
+};
+
+// The meshes built so far, by the bytes of their settings and geometry (the
+// content, never a name or an address: a changed box is another mesh).
+struct MeshCache
+{
+    std::mutex lock;
+    std::unordered_map<std::string, std::shared_ptr<const BuiltMesh>> meshes;
+    int builds = 0;
+};
+MeshCache& meshCache()
+{
+    static MeshCache cache; // destroyed at exit, so leak checks see nothing held
+    return cache;
+}
+
+template <typename T> void appendBytes(std::string& key, const T* data, size_t count)
+{
+    key.append(reinterpret_cast<const char*>(data), count * sizeof(T));
+}
+
+std::shared_ptr<const BuiltMesh> BuiltMesh::of(const PathService::Settings& s, const std::vector<float>& vertices,
+                                               const std::vector<int>& triangles)
+{
+    const float settings[] = {s.cellSize, s.cellHeight, s.agentHeight, s.agentRadius, s.agentClimb, s.maxSlopeDegrees};
+    const uint64_t sizes[] = {vertices.size(), triangles.size()};
+    std::string key;
+    key.reserve(sizeof(settings) + sizeof(sizes) + vertices.size() * sizeof(float) + triangles.size() * sizeof(int));
+    appendBytes(key, settings, std::size(settings));
+    appendBytes(key, sizes, std::size(sizes));
+    appendBytes(key, vertices.data(), vertices.size());
+    appendBytes(key, triangles.data(), triangles.size());
+
+    MeshCache& cache = meshCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    auto found = cache.meshes.find(key);
+    if (found != cache.meshes.end())
+        return found->second;
+    auto built = std::make_shared<BuiltMesh>();
+    if (!built->build(s, vertices, triangles))
+    {
+        dtFreeNavMesh(built->m_mesh);
+        built->m_mesh = nullptr;
+    }
+    ++cache.builds;
+    std::shared_ptr<const BuiltMesh> shared = std::move(built);
+    cache.meshes.emplace(std::move(key), shared);
+    return shared;
+}
+
+int BuiltMesh::builds()
+{
+    MeshCache& cache = meshCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.builds;
+}
+
+bool BuiltMesh::build(const PathService::Settings& s, const std::vector<float>& worldVertices,
+                      const std::vector<int>& triangles)
+{
+    if (worldVertices.empty() || triangles.empty())
+        return false;
+    std::vector<float> vertices(worldVertices.size());
+    for (size_t i = 0; i < worldVertices.size(); i += 3)
+        toRecast(&worldVertices[i], &vertices[i]);
+    const int vertexCount = int(vertices.size() / 3);
+    const int triangleCount = int(triangles.size() / 3);
+
+    rcContext context(false);
+    rcConfig config{};
+    config.cs = s.cellSize;
+    config.ch = s.cellHeight;
+    config.walkableSlopeAngle = s.maxSlopeDegrees;
+    config.walkableHeight = int(std::ceil(s.agentHeight / s.cellHeight));
+    config.walkableClimb = int(std::floor(s.agentClimb / s.cellHeight));
+    config.walkableRadius = int(std::ceil(s.agentRadius / s.cellSize));
+    config.maxEdgeLen = int(12.0f * s.agentRadius / s.cellSize);
+    config.maxSimplificationError = 1.3f;
+    config.minRegionArea = 8 * 8;
+    config.mergeRegionArea = 20 * 20;
+    config.maxVertsPerPoly = kVertsPerPoly;
+    config.detailSampleDist = s.cellSize * 6.0f;
+    config.detailSampleMaxError = s.cellHeight;
+    rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+    // A large world gets coarser cells: at most kMaxCells a side.
+    const float extent = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+    config.cs = std::max(config.cs, extent / float(kMaxCells));
+    config.walkableRadius = int(std::ceil(s.agentRadius / config.cs));
+    config.maxEdgeLen = int(12.0f * s.agentRadius / config.cs);
+    config.detailSampleDist = config.cs * 6.0f;
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (config.width <= 0 || config.height <= 0)
+        return false;
+
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
+                                       config.cs, config.ch))
+        return false;
+    std::vector<unsigned char> areas(size_t(triangleCount), 0);
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
+                            triangleCount, areas.data());
+    if (!rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(), areas.data(), triangleCount,
+                              *solid, config.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
+        !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
+        return false;
+    std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
+        return false;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
+    if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys) || polys->npolys == 0)
+        return false;
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail))
+        return false;
+    for (int i = 0; i < polys->npolys; ++i)
+        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize))
+        return false;
+    m_mesh = dtAllocNavMesh();
+    if (!m_mesh || dtStatusFailed(m_mesh->init(data, dataSize, DT_TILE_FREE_DATA)))
+    {
+        if (!m_mesh)
+            dtFree(data);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 struct PathService::NavMesh
 {
-    ~NavMesh()
-    {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-    }
+    ~NavMesh() { dtFreeNavMeshQuery(query); }
     uint64_t version = 0;
-    dtNavMesh* mesh = nullptr;
+    std::shared_ptr<const BuiltMesh> built;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
 
-    // Builds from the triangles (world coordinates); false when nothing walkable came out.
-    bool build(const Settings& s, const std::vector<float>& worldVertices, const std::vector<int>& triangles)
+    // This service's queries on a shared mesh; false when it has none.
+    bool attach(std::shared_ptr<const BuiltMesh> shared)
     {
-        if (worldVertices.empty() || triangles.empty())
+        built = std::move(shared);
+        if (!built || !built->mesh())
             return false;
-        std::vector<float> vertices(worldVertices.size());
-        for (size_t i = 0; i < worldVertices.size(); i += 3)
-            toRecast(&worldVertices[i], &vertices[i]);
-        const int vertexCount = int(vertices.size() / 3);
-        const int triangleCount = int(triangles.size() / 3);
-
-        rcContext context(false);
-        rcConfig config{};
-        config.cs = s.cellSize;
-        config.ch = s.cellHeight;
-        config.walkableSlopeAngle = s.maxSlopeDegrees;
-        config.walkableHeight = int(std::ceil(s.agentHeight / s.cellHeight));
-        config.walkableClimb = int(std::floor(s.agentClimb / s.cellHeight));
-        config.walkableRadius = int(std::ceil(s.agentRadius / s.cellSize));
-        config.maxEdgeLen = int(12.0f * s.agentRadius / s.cellSize);
-        config.maxSimplificationError = 1.3f;
-        config.minRegionArea = 8 * 8;
-        config.mergeRegionArea = 20 * 20;
-        config.maxVertsPerPoly = kVertsPerPoly;
-        config.detailSampleDist = s.cellSize * 6.0f;
-        config.detailSampleMaxError = s.cellHeight;
-        rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
-        // A large world gets coarser cells: at most kMaxCells a side.
-        const float extent = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
-        config.cs = std::max(config.cs, extent / float(kMaxCells));
-        config.walkableRadius = int(std::ceil(s.agentRadius / config.cs));
-        config.maxEdgeLen = int(12.0f * s.agentRadius / config.cs);
-        config.detailSampleDist = config.cs * 6.0f;
-        rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-        if (config.width <= 0 || config.height <= 0)
-            return false;
-
-        std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-        if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                           config.cs, config.ch))
-            return false;
-        std::vector<unsigned char> areas(size_t(triangleCount), 0);
-        rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
-                                triangleCount, areas.data());
-        if (!rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(), areas.data(), triangleCount,
-                                  *solid, config.walkableClimb))
-            return false;
-        rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
-        rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
-        rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
-
-        std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
-        if (!compact ||
-            !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-            !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-            !rcBuildDistanceField(&context, *compact) ||
-            !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
-            return false;
-        std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-        if (!contours ||
-            !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
-            return false;
-        std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
-        if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys) || polys->npolys == 0)
-            return false;
-        std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
-        if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
-                                              config.detailSampleMaxError, *detail))
-            return false;
-        for (int i = 0; i < polys->npolys; ++i)
-            polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-
-        dtNavMeshCreateParams params{};
-        params.verts = polys->verts;
-        params.vertCount = polys->nverts;
-        params.polys = polys->polys;
-        params.polyAreas = polys->areas;
-        params.polyFlags = polys->flags;
-        params.polyCount = polys->npolys;
-        params.nvp = polys->nvp;
-        params.detailMeshes = detail->meshes;
-        params.detailVerts = detail->verts;
-        params.detailVertsCount = detail->nverts;
-        params.detailTris = detail->tris;
-        params.detailTriCount = detail->ntris;
-        params.walkableHeight = s.agentHeight;
-        params.walkableRadius = s.agentRadius;
-        params.walkableClimb = s.agentClimb;
-        rcVcopy(params.bmin, polys->bmin);
-        rcVcopy(params.bmax, polys->bmax);
-        params.cs = config.cs;
-        params.ch = config.ch;
-        params.buildBvTree = true;
-        unsigned char* data = nullptr;
-        int dataSize = 0;
-        if (!dtCreateNavMeshData(&params, &data, &dataSize))
-            return false;
-        mesh = dtAllocNavMesh();
-        if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA)))
+        query = dtAllocNavMeshQuery();
+        if (!query || dtStatusFailed(query->init(built->mesh(), kMaxSearchNodes)))
         {
-            if (!mesh)
-                dtFree(data);
+            dtFreeNavMeshQuery(query);
+            query = nullptr;
             return false;
         }
-        query = dtAllocNavMeshQuery();
-        if (!query || dtStatusFailed(query->init(mesh, kMaxSearchNodes)))
-            return false;
         filter.setIncludeFlags(kWalkableFlag);
         filter.setExcludeFlags(0);
         return true;
@@ -225,28 +320,24 @@ PathService::NavMesh* PathService::meshOf(const Zendel::zdiWorld* world)
 {
     auto it = std::find_if(m_meshes.begin(), m_meshes.end(), [&](const auto& m) { return m.first == world; });
     if (it != m_meshes.end() && it->second && it->second->version == m_physics.geometryVersion())
-        return it->second.get();
-    auto mesh = std::make_unique<NavMesh>();
-    mesh->version = m_physics.geometryVersion();
+        return it->second->query ? it->second.get() : nullptr;
     std::vector<float> vertices;
     std::vector<int> triangles;
     m_physics.staticTriangles(world, vertices, triangles);
     ++m_meshBuilds;
-    // A world without a walkable surface keeps an empty entry until its geometry changes.
-    std::unique_ptr<NavMesh> built = mesh->build(m_settings, vertices, triangles) ? std::move(mesh) : nullptr;
-    if (!built)
-    {
-        auto empty = std::make_unique<NavMesh>();
-        empty->version = m_physics.geometryVersion();
-        built = std::move(empty);
-    }
-    NavMesh* result = built.get();
+    // A world without a walkable surface keeps an entry without queries until its geometry changes.
+    auto mesh = std::make_unique<NavMesh>();
+    mesh->version = m_physics.geometryVersion();
+    mesh->attach(BuiltMesh::of(m_settings, vertices, triangles));
+    NavMesh* result = mesh.get();
     if (it != m_meshes.end())
-        it->second = std::move(built);
+        it->second = std::move(mesh);
     else
-        m_meshes.emplace_back(world, std::move(built));
+        m_meshes.emplace_back(world, std::move(mesh));
     return result->query ? result : nullptr;
 }
+
+int PathService::meshesBuiltInProcess() { return BuiltMesh::builds(); }
 
 uint64_t PathService::walkablePoint(const Zendel::zdiWorld* world, const NavMesh& mesh, const Point& at,
                                     Zendel::zdiEngineId ignored, float* recastPoint)

@@ -5,7 +5,8 @@
 // (the level file's "collision" boxes and meshes held by the physics).
 //
 // A world's mesh is built when a query first needs it and built again when
-// its geometry changed. Queries and refreshes asked during a frame are
+// its geometry changed; a mesh built from the same geometry and settings
+// before, by any path service of the process, is reused. Queries and refreshes asked during a frame are
 // answered when the frame ends (`endFrame`), in the order asked, so a route
 // is read on the next frame, as an engine delivers it. A query's world is the
 // one of its engine object, else the current world.
@@ -88,10 +89,14 @@ public:
     bool findRoute(const Zendel::zdiWorld* world, const Point& from, const Point& to, float maxDistance,
                    std::vector<Point>& corners, Zendel::zdiEngineId ignored = 0);
 
-    // Every query asked, in order; the queries not released; the meshes built.
+    // Every query asked, in order; the queries not released; the meshes taken
+    // up for its worlds (built or reused).
     const std::vector<Zendel::zdiPathQuery>& queries() const { return m_asked; }
     size_t liveQueryCount() const { return m_queries.size(); }
     int meshBuilds() const { return m_meshBuilds; }
+    // The meshes Recast built in this process: a geometry and settings seen
+    // before (by any path service) reuse the mesh built then.
+    static int meshesBuiltInProcess();
     // Handles released that were 0-free but unknown (already released or never given).
     int badReleases() const { return m_badReleases; }
 

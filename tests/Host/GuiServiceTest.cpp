@@ -267,6 +267,49 @@ TEST_F(GuiServiceTest, SubScenesAndTheSecondLoaderMakeFreshScenes)
     EXPECT_EQ(gui.loadSceneAlt("bad.gui"), 0u) << "a refused file stays refused";
 }
 
+// A scene file is read once per process and every load makes a copy of
+// its own: another host loading the same file shows the same controls, a
+// change to one host's scene shows nowhere else, and a file whose text
+// differs under the same name is read as it now stands.
+TEST_F(GuiServiceTest, AnotherHostLoadingTheSameFileGetsItsOwnCopyOfTheSameScene)
+{
+    ZendelHost::Host other;
+    host.gui().setFolder(ZENDEL_GUI_SOURCES);
+    other.gui().setFolder(ZENDEL_GUI_SOURCES);
+    for (const char* file : {"gui_message_box.gui", "gui_outgame_start.gui"})
+    {
+        const zdiGuiHandle mine = host.gui().loadScene(file);
+        const zdiGuiHandle theirs = other.gui().loadScene(file);
+        ASSERT_NE(mine, 0u) << file;
+        ASSERT_NE(theirs, 0u) << file;
+        host.gui().showScene(mine, true);
+        other.gui().showScene(theirs, true);
+        EXPECT_EQ(host.gui().dump(), other.gui().dump()) << file;
+        host.gui().showScene(mine, false);
+        other.gui().showScene(theirs, false);
+    }
+
+    host.gui().addSceneText("panel.gui", kPanelScene);
+    const zdiGuiHandle mine = host.gui().loadScene("panel.gui");
+    const zdiGuiHandle title = host.gui().findControlDeep("lab_title", mine);
+    const std::string authored = narrowText(host.gui().getText(title));
+    host.gui().setText(title, "changed", 0);
+    host.gui().setVisible(host.gui().findControlDeep("but_ok", mine), false);
+    const zdiGuiHandle again = host.gui().loadScene("panel.gui");
+    EXPECT_EQ(narrowText(host.gui().getText(host.gui().findControlDeep("lab_title", again))), authored);
+    other.gui().addSceneText("panel.gui", kPanelScene);
+    const zdiGuiHandle theirs = other.gui().loadScene("panel.gui");
+    EXPECT_EQ(narrowText(other.gui().getText(other.gui().findControlDeep("lab_title", theirs))), authored);
+    other.gui().showScene(theirs, true);
+    EXPECT_NE(other.gui().dump().find("but_ok"), std::string::npos);
+
+    ZendelHost::Host third;
+    third.gui().addSceneText("panel.gui", R"({"controls": [{"name": "but_new", "kind": "button"}]})");
+    const zdiGuiHandle changed = third.gui().loadScene("panel.gui");
+    EXPECT_NE(third.gui().findControlDeep("but_new", changed), 0u);
+    EXPECT_EQ(third.gui().findControlDeep("lab_title", changed), 0u);
+}
+
 TEST_F(GuiServiceTest, VisualsImagesAndRectanglesComeFromTheSceneFile)
 {
     ZendelHost::GuiService& gui = host.gui();

@@ -183,4 +183,39 @@ TEST_F(PathServiceTest, AHeldRouteIsRefreshedForAGoalReachedFromItsLastCorner)
     }
     paths().releaseQuery(handle);
 }
+
+// A mesh is built once per process from a geometry and settings and shared:
+// another host on the same level routes alike without a build of its own,
+// and a changed geometry gets a mesh of its own that leaves the shared one
+// as it was.
+TEST_F(PathServiceTest, AnotherHostOnTheSameLevelReusesTheMeshAndChangedGeometryGetsItsOwn)
+{
+    const Point from{-500, 0, 200}; // raised, as the game asks
+    const Point to{600, 100, 200};
+    std::vector<Point> first;
+    ASSERT_TRUE(paths().findRoute(world, from, to, 0.0f, first));
+    const int built = PathService::meshesBuiltInProcess();
+
+    ZendelHost::Host other;
+    World& level = other.scene().createWorld("Level");
+    ASSERT_TRUE(other.physics().addBox({&level, {-2000, -2000, -10}, {2000, 2000, 0}, 0x1, 0}));
+    ASSERT_TRUE(other.physics().addBox({&level, kWallMin, kWallMax, 0x1, 0}));
+    std::vector<Point> second;
+    ASSERT_TRUE(other.paths().findRoute(&level, from, to, 0.0f, second));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(PathService::meshesBuiltInProcess(), built);
+    EXPECT_EQ(other.paths().meshBuilds(), 1);
+
+    // Closing the wall's north end (a box no other case makes) sends the
+    // other host's route south; this host's mesh is untouched.
+    ASSERT_TRUE(other.physics().addBox({&level, {0, 600, 0}, {100, 1900, 310}, 0x1, 0}));
+    ASSERT_TRUE(other.paths().findRoute(&level, from, to, 0.0f, second));
+    EXPECT_NE(second, first);
+    for (const Point& p : second)
+        EXPECT_LT(p[1], 600.0f);
+    std::vector<Point> again;
+    ASSERT_TRUE(paths().findRoute(world, from, to, 0.0f, again));
+    EXPECT_EQ(again, first);
+    other.physics().clearWorld(&level);
+}
 } // namespace

@@ -580,10 +580,7 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         game.collectActorStreamingItems(actor, &list, &items);
         for (const ZendelGame::ginGameInterface::StreamingItemArray* array : {&items, &list})
             for (CommonCore::zdStreamingItem* item : *array)
-            {
-                host.resources().loadItem(item, 0);
-                host.resources().finishItemLoad(item);
-            }
+                host.resources().loadWorldItem(&world, item);
     }
     scene.setComponentsOnDemand(false);
 
@@ -687,6 +684,7 @@ void LevelLoader::unload(Host& host, ZendelGame::ginGameInterface& game, World& 
     for (ZendelGame::gcoGameObject* cutscene : scene.takeCutscenes(world))
         game.destroyObject(cutscene);
     host.physics().clearWorld(&world);
+    host.resources().forgetWorldItems(&world);
     scene.destroyWorld(world);
 }
 } // namespace ZendelHost

@@ -109,6 +109,24 @@ int32_t ResourceService::itemState(CommonCore::zdStreamingItem* item) const
     return found == m_itemStates.end() ? Zendel::zdiItemUnloaded : found->second;
 }
 
+bool ResourceService::loadWorldItem(const Zendel::zdiWorld* world, CommonCore::zdStreamingItem* item)
+{
+    if (item)
+        m_worldItems[world].push_back(item);
+    loadItem(item, 0);
+    return finishItemLoad(item);
+}
+
+void ResourceService::forgetWorldItems(const Zendel::zdiWorld* world)
+{
+    auto found = m_worldItems.find(world);
+    if (found == m_worldItems.end())
+        return;
+    for (CommonCore::zdStreamingItem* item : found->second)
+        m_itemStates.erase(item);
+    m_worldItems.erase(found);
+}
+
 void ResourceService::startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId)
 {
     if (!handle)

@@ -120,6 +120,13 @@ public:
     // Loaded -> unloaded, then onUnloaded; false (nothing done) unless loaded.
     bool unloadItem(CommonCore::zdStreamingItem* item);
     int32_t itemState(CommonCore::zdStreamingItem* item) const;
+    // A level's streaming: loadItem then finishItemLoad, the item kept as
+    // one of the world's (the answer is finishItemLoad's).
+    bool loadWorldItem(const Zendel::zdiWorld* world, CommonCore::zdStreamingItem* item);
+    // Forgets the states of the world's items. The world's actors take their
+    // items with them when it goes, and a later item may be made at the same
+    // address: it must find no state, or it would never load.
+    void forgetWorldItems(const Zendel::zdiWorld* world);
 
     // --- streaming schedulers. Handles count from 1 and are never reused; an
     // id named by refuseScheduler (or a null or empty id) starts nothing (0).
@@ -176,6 +183,7 @@ private:
     uint32_t m_nextHandle = 1;
     std::vector<ItemCall> m_itemCalls;
     std::map<CommonCore::zdStreamingItem*, int32_t> m_itemStates;
+    std::map<const Zendel::zdiWorld*, std::vector<CommonCore::zdStreamingItem*>> m_worldItems;
 };
 
 class Host final : public Zendel::zdiZendelInterface

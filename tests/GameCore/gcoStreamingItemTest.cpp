@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoStreamingItemProxy.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,29 @@ TEST_F(GameStreamingItemTest, LoadingRunsThroughTheHost)
     for (const ItemCall& call : resources().itemCalls())
         EXPECT_EQ(call.ownerHandle, 9u);
     actor.bindEngineObject(0);
+}
+
+// A level's actors take their streaming items with them when the level
+// goes, and the block of one comes back for a later item: the host forgets
+// the items with their world, so the new item at the old address loads (it
+// would otherwise look loaded already, and its actor would never get its
+// model). Another world's items are kept.
+TEST_F(GameStreamingItemTest, AnItemMadeWhereAnUnloadedLevelsItemWasLoadsAgain)
+{
+    ItemsActor actor;
+    alignas(ActorItem) unsigned char block[sizeof(ActorItem)];
+    auto* gone = new (block) ActorItem(&actor);
+    ActorItem kept(&actor);
+    ASSERT_TRUE(resources().loadWorldItem(world, gone));
+    ASSERT_TRUE(resources().loadWorldItem(otherWorld, &kept));
+    gone->~ActorItem();
+    resources().forgetWorldItems(world);
+    auto* fresh = new (block) ActorItem(&actor);
+    EXPECT_EQ(resources().itemState(fresh), Zendel::zdiItemUnloaded);
+    EXPECT_TRUE(resources().loadWorldItem(otherWorld, fresh));
+    EXPECT_EQ(fresh->log, (std::vector<std::string>{"loaded"}));
+    EXPECT_EQ(resources().itemState(&kept), Zendel::zdiItemLoaded);
+    fresh->~ActorItem();
 }
 
 TEST_F(GameStreamingItemTest, WithoutOwnerStreamingHandleRequestLoadDoesNothing)

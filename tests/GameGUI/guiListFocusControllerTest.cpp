@@ -8,6 +8,7 @@
 #include "Game/GameGUI/guiListScrollController.h"
 #include "Game/GameGUI/guiState.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,32 @@ TEST_F(FocusListTest, ClicksFocusAndActivateHoverHighlights)
     EXPECT_TRUE(host.gui().click("b1"));
     EXPECT_EQ(owner->activated.size(), 1u) << "cleared items are no longer registered";
     owner->destroy(gcoGameObject::kDestroyFree);
+}
+
+// A screen's list is often one of its members, destroyed before the
+// screen's own teardown, and some screens keep a list that hands its clicks
+// to nobody: either way the screen forgets a list that is gone (reaching it
+// afterwards reads freed memory), and a list that outlives its screen no
+// longer names it.
+TEST_F(FocusListTest, AScreenAndItsListForgetWhicheverGoesFirst)
+{
+    for (bool listHearsNobody : {false, true})
+    {
+        SCOPED_TRACE(listHearsNobody ? "list hears nobody" : "list hears the screen");
+        auto* owner = CommonCore::create<FocusOwner>("Test\\owner", 1);
+        auto list = std::make_unique<guiListFocusController>();
+        owner->setFocusController(list.get());
+        if (listHearsNobody)
+            list->setOwner(nullptr);
+        list.reset();
+        EXPECT_EQ(owner->getFocusController(), nullptr);
+        owner->destroy(gcoGameObject::kDestroyFree);
+    }
+    guiListFocusController kept;
+    auto* owner = CommonCore::create<FocusOwner>("Test\\owner", 1);
+    owner->setFocusController(&kept);
+    owner->destroy(gcoGameObject::kDestroyFree);
+    EXPECT_EQ(kept.getOwner(), nullptr);
 }
 
 TEST_F(FocusListTest, AScrollListMovesItsWindowAtTheEnds)

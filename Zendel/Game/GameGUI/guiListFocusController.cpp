@@ -13,6 +13,12 @@ constexpr int32_t kListFocusControllerActivationCode = 34;
 
 guiListFocusController::guiListFocusController(guiState* owner) : m_owner(owner) {}
 
+guiListFocusController::~guiListFocusController()
+{
+    if (m_heldBy && m_heldBy->getFocusController() == this)
+        m_heldBy->setFocusController(nullptr);
+}
+
 void guiListFocusController::update(const gcoFrameData*) {}
 
 bool guiListFocusController::addItem(const guiControlItem& item, int32_t id)

@@ -25,7 +25,10 @@ public:
     };
 
     explicit guiListFocusController(guiState* owner = nullptr);
-    virtual ~guiListFocusController() = default;
+    // A controller that is a member of its screen goes before the screen's
+    // own teardown: the screen holding it forgets it, so it never reaches
+    // a controller that is gone.
+    virtual ~guiListFocusController();
     guiListFocusController(const guiListFocusController&) = delete;
     guiListFocusController& operator=(const guiListFocusController&) = delete;
 
@@ -78,6 +81,13 @@ public:
     void setVerticalMoves(bool on) { m_verticalMoves = on; }
     void setMute(bool on) { m_mute = on; }
     void setFocusSound(const guiSoundCue& cue) { m_focusSound = cue; }
+
+private:
+    friend class guiState;
+    // The screen whose focus controller this is (set by
+    // guiState::setFocusController); the owner that hears activations may
+    // differ or be none.
+    guiState* m_heldBy = nullptr;
 
 protected:
     void setFocusMark(int32_t index, bool on);

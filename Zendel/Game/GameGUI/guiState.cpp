@@ -59,8 +59,12 @@ guiState::~guiState()
         m_staticResourceContext = 0;
     }
     unregisterControls();
-    if (m_focusController && m_focusController->getOwner() == this)
-        m_focusController->setOwner(nullptr);
+    if (m_focusController)
+    {
+        m_focusController->m_heldBy = nullptr;
+        if (m_focusController->getOwner() == this)
+            m_focusController->setOwner(nullptr);
+    }
 }
 
 bool guiState::copyInto(gcoGameObject*) const { return false; }
@@ -676,9 +680,14 @@ void guiState::unregisterControls()
 
 void guiState::setFocusController(guiListFocusController* controller)
 {
+    if (m_focusController && m_focusController->m_heldBy == this)
+        m_focusController->m_heldBy = nullptr;
     m_focusController = controller;
     if (controller)
+    {
+        controller->m_heldBy = this;
         controller->setOwner(this);
+    }
 }
 
 bool guiState::addFocusItem(const guiControlItem& item, int32_t id)

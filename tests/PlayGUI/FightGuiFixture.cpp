@@ -57,11 +57,11 @@ void FightGuiTest::SetUp()
     ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
     // The animation catalogue, as an engine reads it before the game plays
     // any; the starts and ends go to the actor bound to the engine object.
-    ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+    ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR "/animations")))
         << host.animation().catalogue().error();
     ZendelTest::sendAnimationEventsToActors(host);
     host.libraries().setFolder(ZENDEL_DATA_DIR);
-    host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
+    host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR "/levels"));
     game_interface.loadGameLibraries();
     ASSERT_TRUE(host.gui().refusals().empty()) << host.gui().refusals().front();
 

@@ -28,7 +28,7 @@ protected:
     // crossing's action ends with its clip.
     void prepareHost() override
     {
-        ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+        ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR "/animations")))
             << host.animation().catalogue().error();
         ZendelTest::sendAnimationEventsToActors(host);
     }

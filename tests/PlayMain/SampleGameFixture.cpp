@@ -12,7 +12,7 @@ void SampleGameTest::SetUp()
     SessionTest::SetUp();
     prepareHost();
     host.libraries().setFolder(ZENDEL_DATA_DIR);
-    host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
+    host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR "/levels"));
     game_interface.loadGameLibraries();
     host.devices().connect("pad0", "pad", 0);
 }

@@ -252,10 +252,7 @@ pgmEffectFactory::pgmEffectFactory()
 {
     // The kind rows' memo has a place for every registered type from the
     // start, so that the first effects of a kind ask the host for nothing.
-    const int32_t types = int32_t(CommonCore::zdLibElementMetadata::getTypeCount()) + 1;
-    if (m_kindRowOfType.reserve(types))
-        while (m_kindRowOfType.getCount() < types)
-            m_kindRowOfType.pushBack(0);
+    growKindRows(int32_t(CommonCore::zdLibElementMetadata::getTypeCount()) + 1);
 }
 
 uint32_t pgmEffectFactory::largestEffectSize()
@@ -306,6 +303,13 @@ void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size
         CommonCore::memoryFree(block, kEffectFactorySource, kBadSizeFreeLine);
 }
 
+void pgmEffectFactory::growKindRows(int32_t count)
+{
+    if (m_kindRowOfType.reserve(count))
+        while (m_kindRowOfType.getCount() < count)
+            m_kindRowOfType.pushBack(0);
+}
+
 const pgmEffectFactory::KindRow* pgmEffectFactory::findKindRow(const pliEffect* definition)
 {
     // The row is the first whose kind the definition's type is of: it
@@ -315,12 +319,7 @@ const pgmEffectFactory::KindRow* pgmEffectFactory::findKindRow(const pliEffect* 
     const CommonCore::zdLibElementMetadata* type = definition->getMetadata();
     const int32_t id = type ? int32_t(type->getTypeId()) : 0;
     if (id > 0 && id >= m_kindRowOfType.getCount())
-    {
-        const int32_t count = std::max(id, int32_t(CommonCore::zdLibElementMetadata::getTypeCount())) + 1;
-        if (m_kindRowOfType.reserve(count))
-            while (m_kindRowOfType.getCount() < count)
-                m_kindRowOfType.pushBack(0);
-    }
+        growKindRows(std::max(id, int32_t(CommonCore::zdLibElementMetadata::getTypeCount())) + 1);
     if (id > 0 && id < m_kindRowOfType.getCount() && m_kindRowOfType[id] != 0)
         return m_kindRowOfType[id] > 0 ? &s_kinds[m_kindRowOfType[id] - 1] : nullptr;
     const KindRow* row = nullptr;

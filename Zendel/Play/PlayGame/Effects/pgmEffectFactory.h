@@ -140,6 +140,9 @@ private:
     void giveBlock(gcoMemoryPool& pool, void* block, uint32_t size);
     bool isOnPath(const pliEffect* definition) const;
     const KindRow* findKindRow(const pliEffect* definition);
+    // Gives the kind rows' memo a place (not yet looked up) for every type id
+    // below `count`.
+    void growKindRows(int32_t count);
     void reportOnce(const void* key, const char* what, const char* name);
 
     static const KindRow s_kinds[];

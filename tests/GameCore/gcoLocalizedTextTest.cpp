@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -24,6 +25,24 @@ TEST_F(HostTest, LocalizedTextFoundAndMissing)
     EXPECT_FALSE(ZendelGame::gcoGetLocalizedText(nullptr, text));
     EXPECT_EQ(wide(text), u"@NULL");
     EXPECT_EQ(host.localization().queries(), (std::vector<std::string>{"#GUI_OK", "#GUI_MISSING", ""}));
+}
+
+TEST_F(HostTest, LocalizedTextThatFitsTheRoomHeldTakesNoBlock)
+{
+    host.localization().setText("#GUI_LONG", u"Une longue phrase");
+    host.localization().setText("#GUI_OK", u"OK");
+    host.localization().setText("#GUI_EMPTY", u"");
+    zdUniString text;
+    ASSERT_TRUE(ZendelGame::gcoGetLocalizedText("#GUI_LONG", text));
+    const uint64_t allocations = memory().allocationCount();
+    const std::pair<const char*, std::u16string> cases[] = {
+        {"#GUI_OK", u"OK"}, {"#GUI_EMPTY", u""}, {"#GUI_MISSING", u"@NULL"}, {"#GUI_LONG", u"Une longue phrase"}};
+    for (const auto& [key, expected] : cases)
+    {
+        ZendelGame::gcoGetLocalizedText(key, text);
+        EXPECT_EQ(wide(text), expected) << key;
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
 }
 
 TEST_F(HostTest, LocalizedTextWithoutAValidHostIsEmpty)

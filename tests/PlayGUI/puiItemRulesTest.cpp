@@ -183,7 +183,7 @@ TEST_F(ItemRulesTest, TheItemsPageListsCraftableThenSellableThenTheRest)
         rows.sort(puiStateInventoryObjectsComparer());
         std::vector<std::string> out;
         for (const puiSInventoryItem& record : rows)
-            out.push_back(record.nameKey.c_str());
+            out.push_back(record.nameKey);
         return out;
     };
     // "unsellable" forbids selling, "half" allows it, "crafted" has craft

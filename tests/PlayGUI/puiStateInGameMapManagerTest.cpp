@@ -119,7 +119,8 @@ protected:
         for (int32_t i = 0; i < manager->getActiveIcons().getCount(); ++i)
         {
             const puiMapIcon* icon = manager->getActiveIcons()[i];
-            if (std::string(icon->marker->name.get()) == name && icon->typeName == typeName)
+            if (std::string(icon->marker->name.get()) == name &&
+                std::string(icon->typeName ? icon->typeName : "") == typeName)
                 return icon;
         }
         return nullptr;

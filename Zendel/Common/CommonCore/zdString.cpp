@@ -142,6 +142,23 @@ bool zdString::copy(const char* text, uint32_t n)
     return assignChars(text, count);
 }
 
+bool zdString::assignKeepingRoom(const char* text)
+{
+    uint32_t n = stringTextLen(text);
+    if (!n)
+    {
+        clear();
+        return true;
+    }
+    if (m_capacity <= n)
+        return assignChars(text, n);
+    // The text may lie in our own buffer.
+    memmove(m_buffer, text, n);
+    m_buffer[n] = '\0';
+    m_length = n + 1;
+    return true;
+}
+
 void zdString::destroy()
 {
     memoryStringFree(m_buffer, kStringSource, __LINE__);

@@ -36,6 +36,11 @@ public:
     // Stores the first n characters of text (fewer when text ends earlier);
     // null text or n == 0 gives the empty state. False when the host refused.
     bool copy(const char* text, uint32_t n);
+    // The text written into the buffer held when it has room for it (the
+    // block is kept, as clear and append would), otherwise as operator=;
+    // null or empty text empties the string and keeps the buffer. False, and
+    // nothing changed, when the host refused.
+    bool assignKeepingRoom(const char* text);
     // Frees the buffer: back to the empty state.
     void destroy();
     // Empties the text but keeps the buffer and its capacity.

@@ -5,6 +5,13 @@
 
 namespace ZendelGame
 {
+const char16_t* gcoHostLocalizedText(const char* key, bool& found)
+{
+    found = false;
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    return texts ? texts->getLocalizedText(key, found) : nullptr;
+}
+
 bool gcoGetLocalizedText(const char* key, CommonCore::zdUniString& out)
 {
     Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
@@ -15,7 +22,14 @@ bool gcoGetLocalizedText(const char* key, CommonCore::zdUniString& out)
     }
     bool found = false;
     const char16_t* text = texts->getLocalizedText(key, found);
-    out.set(text);
+    const uint32_t length = CommonCore::zdUniString::textLength(text);
+    if (text && length < out.getCapacity() && !out.isExternal())
+    {
+        out.clear();
+        out.append(text, int(length));
+    }
+    else
+        out.set(text);
     return found;
 }
 } // namespace ZendelGame

@@ -715,9 +715,10 @@ guiControlItem guiState::addMenuButton(const char* textKey, int32_t id)
         return guiControlItem();
     guiControlItem item(service->findControl(name, parent));
     addFocusItem(item, id);
-    CommonCore::zdUniString text;
-    gcoGetLocalizedText(textKey, text);
-    item.setTextWide(text.c_str() ? text.c_str() : u"");
+    // The host keeps its own copy of the text it is shown.
+    bool found = false;
+    const char16_t* text = gcoHostLocalizedText(textKey, found);
+    item.setTextWide(text ? text : u"");
     item.setVisible(true);
     item.setEnabled(true);
     ++m_buttonCount;

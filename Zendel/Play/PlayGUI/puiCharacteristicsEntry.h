@@ -17,6 +17,19 @@ struct puiCharacteristicsEntry
     static constexpr int32_t kAttribute = 1;
     static constexpr int32_t kFeat = 2;
 
+    // Back to a new entry's state; the texts keep their room.
+    void clear()
+    {
+        kind = kTitle;
+        subBlock = nullptr;
+        text.clear();
+        value.clear();
+        enabled = 0;
+        status = 0;
+        parentStatus = 0;
+        parentFeat.clear();
+    }
+
     int32_t kind = kTitle;
     const pliLibraryCharacteristicsSubBlock* subBlock = nullptr;
     CommonCore::zdUniString text;

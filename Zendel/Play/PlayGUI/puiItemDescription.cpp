@@ -36,7 +36,7 @@ void puiItemDescription::reset()
 {
     name.clear();
     for (pliDescriptionLineResult& line : lines)
-        line = pliDescriptionLineResult();
+        line.reset();
     itemId.clear();
     upgraded = false;
 }
@@ -44,14 +44,14 @@ void puiItemDescription::reset()
 void puiItemDescription::build(const pgmInventoryEntry& entry, const char* nameKey, const pliConditionContext& context)
 {
     puiItemDisplayName(nameKey, entry.id, name);
-    pliDescriptionResult results;
-    entry.id.collectDescriptions(context, results);
+    evaluated.clear();
+    entry.id.collectDescriptions(context, evaluated);
     int32_t filled = 0;
-    for (int32_t i = 0; i < results.getCount() && filled < kLineCount; ++i)
-        if (results[i].getFlags() == 0)
-            lines[filled++] = results[i];
+    for (int32_t i = 0; i < evaluated.getCount() && filled < kLineCount; ++i)
+        if (evaluated[i].getFlags() == 0)
+            lines[filled++].assignFrom(evaluated[i]);
     for (; filled < kLineCount; ++filled)
-        lines[filled] = pliDescriptionLineResult();
+        lines[filled].reset();
     itemId = entry.id;
     upgraded = entry.upgraded;
 }

@@ -2,10 +2,13 @@
 // puiItemDescription: what the item panels show of one item, built on the
 // caller's side: its display name and the first seven shown lines (results
 // whose flags are 0) of the descriptions of its equipment parts, with the
-// item's identifier and upgraded flag.
+// item's identifier and upgraded flag. A description built again keeps the
+// room of its texts and lines, so a panel that keeps its description asks
+// the host for nothing when the next item needs no more.
 
 #include "Common/CommonCore/zdUniString.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionResult.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
 namespace ZendelGame
@@ -28,6 +31,8 @@ struct puiItemDescription
     pliDescriptionLineResult lines[kLineCount];
     pliItemId itemId;
     bool upgraded = false;
+    // Every evaluated line of the parts, the shown ones copied from it.
+    pliDescriptionResult evaluated;
 };
 
 // The name an item row or panel shows: the localised name key, else "ERR:"

@@ -166,12 +166,7 @@ void puiComposeLocalized(puiComposedText& result, const char16_t* text, uint32_t
     }
 }
 
-const char16_t* puiHostText(const char* key, bool& found)
-{
-    found = false;
-    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
-    return texts ? texts->getLocalizedText(key, found) : nullptr;
-}
+const char16_t* puiHostText(const char* key, bool& found) { return gcoHostLocalizedText(key, found); }
 
 void puiSetTextPcVariant(guiControlItem& control, const char* key)
 {

@@ -4,7 +4,6 @@
 // character. The pivot is the point of the icon that sits on its map
 // position when the icon is turned.
 
-#include "Common/CommonCore/zdString.h"
 #include "Interfaces/zdiGuiService.h"
 #include "Interfaces/zdiSceneTypes.h"
 
@@ -18,7 +17,8 @@ struct puiMapIcon
     // The scene node of the marked world object (pool icons).
     Zendel::zdiSceneNode node = 0;
     const pliMarker* marker = nullptr;
-    CommonCore::zdString typeName;
+    // The marker type's name (the map screen's constant texts).
+    const char* typeName = nullptr;
     float pivotX = 0.0f;
     float pivotY = 0.0f;
 };

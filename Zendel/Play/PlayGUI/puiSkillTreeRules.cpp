@@ -123,6 +123,12 @@ CommonCore::zdUniString puiSkillTreeText(const char* key)
     return key ? puiGetLocalizedText(key) : CommonCore::zdUniString();
 }
 
+const char16_t* puiSkillTreeHostText(const char* key)
+{
+    bool found = false;
+    return key ? puiHostText(key, found) : nullptr;
+}
+
 CommonCore::zdUniString puiSkillTreeNumber(int32_t value)
 {
     CommonCore::zdUniString text;

@@ -59,6 +59,9 @@ bool puiSkillTreeStickDirection(const gcoFrameData* frame, float& delay, float& 
 
 // The host's text of a key (its placeholder when it has none).
 CommonCore::zdUniString puiSkillTreeText(const char* key);
+// The same text pointed at where the host keeps it, for composing on the
+// stack; null for a null key or without a localization service.
+const char16_t* puiSkillTreeHostText(const char* key);
 // A number in decimal, as a value of a text's tags.
 CommonCore::zdUniString puiSkillTreeNumber(int32_t value);
 // The host's text of a key with its value tags filled, in order.

@@ -63,11 +63,43 @@ CommonCore::zdUniString localisedWithValue(const char* key, const CommonCore::zd
     return text;
 }
 
+// An entry's text emptied, never null: its room is kept.
+void characteristicsEmptyText(CommonCore::zdUniString& text)
+{
+    if (text.getCapacity() > 0)
+        text.clear();
+    else
+        text.set(u"");
+}
+
+// The localised text of a key written into text's room (puiGetLocalizedText).
+void characteristicsLocalisedInto(const char* key, CommonCore::zdUniString& text)
+{
+    gcoGetLocalizedText(key, text);
+    if (!text.c_str())
+        text.set(u"");
+}
+
+// costText composed on the stack and written into text's room.
+void characteristicsCostInto(int32_t cost, CommonCore::zdUniString& text)
+{
+    char16_t number[16];
+    CommonCore::zdUniString::formatInt(number, 16, cost);
+    const char16_t* const values[] = {number};
+    bool found = false;
+    const char16_t* format = puiHostText("#GUI_CHARACS_FEATS_COST", found);
+    puiComposedText composed;
+    puiComposeValueTags(composed, format, values, 1);
+    characteristicsEmptyText(text);
+    if (composed.len() > 0)
+        composed.storeIn(text);
+}
+
 CommonCore::zdUniString costText(int32_t cost)
 {
-    CommonCore::zdUniString number(u"");
-    number.appendInt(cost);
-    return localisedWithValue("#GUI_CHARACS_FEATS_COST", number);
+    CommonCore::zdUniString text;
+    characteristicsCostInto(cost, text);
+    return text;
 }
 
 // The main player character: party member 0, whatever member the book shows.
@@ -199,7 +231,7 @@ void puiStateInGameBookCharacteristicsList::setMode(int32_t tab)
 }
 
 bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* player, const void* block,
-                                                       puiCharacteristicsEntry& out) const
+                                                       puiCharacteristicsEntry& out)
 {
     const auto* subBlock = static_cast<const pliLibraryCharacteristicsSubBlock*>(block);
     out.subBlock = subBlock;
@@ -207,23 +239,23 @@ bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* pl
     if (m_mode == kAttributesMode)
     {
         out.kind = puiCharacteristicsEntry::kAttribute;
-        pliDescriptionLineResult line;
+        pliDescriptionLineResult& line = m_attributeLine;
         pliDescriptionLibEntry::evaluate(main, contextFor(player), line);
         out.enabled = line.getFlags() == 0 || line.getFlags() == pliDescriptionLineResult::kNoValue;
-        out.text.set(u"");
+        characteristicsEmptyText(out.text);
         line.formatText(out.text);
-        out.value.set(u"");
+        characteristicsEmptyText(out.value);
         if (out.enabled)
             line.formatMainValueText(out.value);
         else
-            out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNAVAILABLE");
+            characteristicsLocalisedInto("#GUI_CHARACS_FEATS_UNAVAILABLE", out.value);
         return true;
     }
     out.kind = puiCharacteristicsEntry::kFeat;
-    out.text = puiGetLocalizedText(main ? main->text.get() : nullptr);
+    characteristicsLocalisedInto(main ? main->text.get() : nullptr, out.text);
     const pliDescriptionValueCharacteristics* value = featValue(subBlock);
     out.status = value ? questState(value->linkedQuest.get()) : kNoDefinition;
-    out.parentFeat = value ? value->parentFeat.get() : "";
+    out.parentFeat.assignKeepingRoom(value ? value->parentFeat.get() : nullptr);
     if (!main || main->values.isEmpty() || out.parentFeat.isEmpty())
         out.parentStatus = kQuestSuccess;
     else
@@ -235,20 +267,30 @@ bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* pl
     const int32_t cost = value ? static_cast<int32_t>(value->cost) : -1;
     if (out.status == kQuestSuccess)
     {
-        out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNLOCKED");
+        characteristicsLocalisedInto("#GUI_CHARACS_FEATS_UNLOCKED", out.value);
         out.enabled = 1;
     }
     else if (out.status == kQuestActive && out.parentStatus == kQuestSuccess && cost != -1)
     {
-        out.value = costText(cost);
+        characteristicsCostInto(cost, out.value);
         out.enabled = 1;
     }
     else
     {
-        out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNAVAILABLE");
+        characteristicsLocalisedInto("#GUI_CHARACS_FEATS_UNAVAILABLE", out.value);
         out.enabled = 0;
     }
     return true;
+}
+
+puiCharacteristicsEntry puiStateInGameBookCharacteristicsList::takeSpareEntry()
+{
+    if (m_spareEntries.isEmpty())
+        return puiCharacteristicsEntry();
+    puiCharacteristicsEntry entry(static_cast<puiCharacteristicsEntry&&>(m_spareEntries.back()));
+    m_spareEntries.popBack();
+    entry.clear();
+    return entry;
 }
 
 void puiStateInGameBookCharacteristicsList::addBlockEntries(const pgmGAcCharacter* player)
@@ -261,32 +303,39 @@ void puiStateInGameBookCharacteristicsList::addBlockEntries(const pgmGAcCharacte
             continue;
         if (!block->name.isEmpty())
         {
-            puiCharacteristicsEntry title;
+            puiCharacteristicsEntry title = takeSpareEntry();
             title.kind = puiCharacteristicsEntry::kTitle;
-            title.text.set(u"");
+            puiComposedText composed;
             if (!block->icon.isEmpty())
             {
-                title.text.append(u"@ICONE(");
-                puiAppendNarrow(title.text, block->icon.get());
-                title.text.append(u") ");
+                composed.add(u"@ICONE(");
+                composed.addNarrow(block->icon.get());
+                composed.add(u") ");
             }
-            title.text.append(puiGetLocalizedText(block->name.get()));
-            title.value.set(u"");
-            m_entries.pushBack(title);
+            composed.addHostText(block->name.get());
+            characteristicsEmptyText(title.text);
+            if (composed.len() > 0)
+                composed.storeIn(title.text);
+            characteristicsEmptyText(title.value);
+            m_entries.pushBack(static_cast<puiCharacteristicsEntry&&>(title));
         }
         const uint32_t subBlockCount = pliCharacteristicsLibrary::getSubBlockCount(block);
         for (uint32_t s = 0; s < subBlockCount; ++s)
         {
             const pliLibraryCharacteristicsSubBlock* subBlock = pliCharacteristicsLibrary::getSubBlock(block, s);
-            puiCharacteristicsEntry entry;
+            puiCharacteristicsEntry entry = takeSpareEntry();
             if (subBlock && buildEntry(player, subBlock, entry) && (entry.enabled || subBlock->displayDisabled))
-                m_entries.pushBack(entry);
+                m_entries.pushBack(static_cast<puiCharacteristicsEntry&&>(entry));
+            else
+                m_spareEntries.pushBack(static_cast<puiCharacteristicsEntry&&>(entry));
         }
     }
 }
 
 void puiStateInGameBookCharacteristicsList::rebuild(bool resetFocus)
 {
+    for (puiCharacteristicsEntry& entry : m_entries)
+        m_spareEntries.pushBack(static_cast<puiCharacteristicsEntry&&>(entry));
     m_entries.clear();
     const pgmGAcCharacter* player = mainPlayer();
     if (m_mode == kAttributesMode || m_mode == kFeatsMode)

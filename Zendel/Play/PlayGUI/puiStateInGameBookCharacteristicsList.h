@@ -14,6 +14,7 @@
 #include "Play/PlayGUI/puiCharacteristicsEntry.h"
 #include "Play/PlayGUI/puiListScrollController.h"
 #include "Play/PlayGUI/puiStateInGameBookPage.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
 
 namespace ZendelGame
 {
@@ -64,7 +65,10 @@ private:
     static bool isEntrySelectable(int32_t entry, uintptr_t self);
     static void onScrolled(uintptr_t self);
     void addBlockEntries(const pgmGAcCharacter* player);
-    bool buildEntry(const pgmGAcCharacter* player, const void* subBlock, puiCharacteristicsEntry& out) const;
+    bool buildEntry(const pgmGAcCharacter* player, const void* subBlock, puiCharacteristicsEntry& out);
+    // An entry to fill: one the list held before (cleared, its texts' room
+    // kept) or a new one.
+    puiCharacteristicsEntry takeSpareEntry();
     void describeFeat(int32_t index);
     // Shows the next stat line with a text and its value; false when the
     // five are taken.
@@ -79,6 +83,11 @@ private:
     puiStateInGameBookCharacteristics* m_page = nullptr;
     puiCharacteristicSlotGuiItem m_rows[kRowCount];
     CommonCore::zdVector<puiCharacteristicsEntry> m_entries;
+    // The entries of the list built before, whose texts the next build
+    // writes into, and the line an attribute is evaluated in: a list built
+    // again asks the host for nothing once it has held as many entries.
+    CommonCore::zdVector<puiCharacteristicsEntry> m_spareEntries;
+    pliDescriptionLineResult m_attributeLine;
     puiListScrollController m_scroller;
     int32_t m_describedIndex = 0;
     guiControlItem m_descTitle;

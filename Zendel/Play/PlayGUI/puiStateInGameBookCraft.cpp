@@ -359,10 +359,9 @@ void puiStateInGameBookCraft::onRecipeFocused(const char* id)
         return;
     }
     applyRecipe(entry);
-    puiItemDescription made;
-    describe(pgmInventoryEntry(entry, 1, true), made);
+    describe(pgmInventoryEntry(entry, 1, true), m_madeDescription);
     if (m_statsPanel)
-        m_statsPanel->show(made, &m_itemDescription);
+        m_statsPanel->show(m_madeDescription, &m_itemDescription);
     if (pgmFindItemPartProperty(m_item.id, m_selectedSlot))
     {
         pgmInventoryEntry tried[puiEquipmentSlotCount];

@@ -120,5 +120,7 @@ private:
     pgmInventoryEntry m_equipment[puiEquipmentSlotCount];
     guiControlItem m_recycleLabel;
     puiItemDescription m_itemDescription;
+    // What the chosen recipe makes, kept so that the next recipe reuses its room.
+    puiItemDescription m_madeDescription;
 };
 } // namespace ZendelGame

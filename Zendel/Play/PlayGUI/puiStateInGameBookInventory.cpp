@@ -86,7 +86,7 @@ void puiStateInGameBookInventory::makeRecord(const pgmInventoryEntry& entry, pui
     const pliItemDesc* item = entry.getBaseItem();
     out.entry = entry;
     const char* key = item ? pliItemDesc::getPublicNameKey(item) : nullptr;
-    out.nameKey = key ? key : "";
+    out.nameKey = key && key[0] ? key : nullptr;
     out.price = isSellable(item) ? getSellPrice(item) : 0;
     out.tradable = 1;
 }

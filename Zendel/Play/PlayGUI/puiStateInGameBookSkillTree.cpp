@@ -8,6 +8,8 @@
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
+#include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTreeInfo.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTreeView.h"
@@ -336,15 +338,20 @@ void puiStateInGameBookSkillTree::refreshTopInfo()
         return;
     const int32_t type = puiSkillTreeIndexToType(m_currentTree);
     const auto inTop = [&](const char* name) { return service->findControlDeep(name, top); };
-    service->setTextWide(inTop("lab_skill_tree"), puiSkillTreeText(puiSkillTreeNameKey(type)).c_str());
+    // The texts are composed on the stack from the host's own.
+    const char* nameKey = puiSkillTreeNameKey(type);
+    puiComposedText name;
+    name.add(puiSkillTreeHostText(nameKey));
+    service->setTextWide(inTop("lab_skill_tree"), nameKey ? name.shown() : nullptr);
     for (int32_t i = 0; i < puiSkillTreeCount; ++i)
         service->setVisible(inTop(kTopIcons[i]), i == m_currentTree);
     const int32_t points = tree->getPointsSpent(type);
     const int32_t rank = puiSkillTreeRankOf(points);
-    CommonCore::zdUniString text = puiSkillTreeText("#GUI_SKILL_TREE_CURRENT_RANK");
-    text.append(u" : ");
-    text.append(puiSkillTreeText(puiSkillTreeRankKey[rank]));
-    service->setTextWide(inTop("lab_cur_rank"), text.c_str());
+    puiComposedText text;
+    text.add(puiSkillTreeHostText("#GUI_SKILL_TREE_CURRENT_RANK"));
+    text.add(u" : ");
+    text.add(puiSkillTreeHostText(puiSkillTreeRankKey[rank]));
+    service->setTextWide(inTop("lab_cur_rank"), text.shown());
     const Zendel::zdiGuiHandle next = inTop("lab_next_rank");
     if (!tree->isPageAvailable(type))
     {
@@ -356,10 +363,15 @@ void puiStateInGameBookSkillTree::refreshTopInfo()
     else
     {
         service->setVisible(next, true);
-        const CommonCore::zdUniString values[] = {puiSkillTreeText(puiSkillTreeRankKey[rank + 1]),
-                                                  puiSkillTreeNumber(points),
-                                                  puiSkillTreeNumber(puiSkillTreeRankThreshold[rank + 1])};
-        service->setTextWide(next, puiSkillTreeFormat("#GUI_SKILL_TREE_NEXT_RANK", values, 3).c_str());
+        char16_t pointsText[16];
+        char16_t thresholdText[16];
+        CommonCore::zdUniString::formatInt(pointsText, 16, points);
+        CommonCore::zdUniString::formatInt(thresholdText, 16, puiSkillTreeRankThreshold[rank + 1]);
+        const char16_t* const values[] = {puiSkillTreeHostText(puiSkillTreeRankKey[rank + 1]), pointsText,
+                                          thresholdText};
+        puiComposedText nextText;
+        puiComposeValueTags(nextText, puiSkillTreeHostText("#GUI_SKILL_TREE_NEXT_RANK"), values, 3);
+        service->setTextWide(next, nextText.shown());
     }
 }
 

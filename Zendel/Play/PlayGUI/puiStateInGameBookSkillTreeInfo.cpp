@@ -121,7 +121,10 @@ void puiStateInGameBookSkillTreeInfo::showTree(int32_t index)
     const bool available = tree && tree->isPageAvailable(type);
     const int32_t rank = puiSkillTreeRankOf(points);
     service->setText(secondaryOf(find("lab_cur_rank")), puiSkillTreeRankKey[rank], 0);
-    service->setTextWide(secondaryOf(find("lab_total_points")), puiSkillTreeNumber(points).c_str());
+    // Numbers are written out on the stack.
+    char16_t number[16];
+    CommonCore::zdUniString::formatInt(number, 16, points);
+    service->setTextWide(secondaryOf(find("lab_total_points")), number);
     service->setVisible(find("lab_skilltree_locked"), !available);
     char name[32];
     for (int32_t i = 0; i < puiSkillTreeRankCount; ++i)
@@ -130,7 +133,8 @@ void puiStateInGameBookSkillTreeInfo::showTree(int32_t index)
         guiControlItem button(find(name));
         button.setText(puiSkillTreeRankKey[i]);
         button.setEnabled(i == rank);
-        service->setTextWide(secondaryOf(button.getHandle()), puiSkillTreeNumber(puiSkillTreeRankThreshold[i]).c_str());
+        CommonCore::zdUniString::formatInt(number, 16, puiSkillTreeRankThreshold[i]);
+        service->setTextWide(secondaryOf(button.getHandle()), number);
     }
 }
 

@@ -138,6 +138,10 @@ void puiStateInGameMapManager::load()
             service->setVisible(icon->control, false);
             m_freeIcons.pushBack(icon);
         }
+    // Room for every icon of the pool in both lists: placing and releasing
+    // the markers asks the host for nothing.
+    m_freeIcons.reserve(m_pool.getCount());
+    m_activeIcons.reserve(m_pool.getCount());
     bindFixedIcon(m_mainCharacterPositionIcon, "mainCharacterPosition", 16.5f, 24.0f, false);
     bindFixedIcon(m_mainCharacterPositionTranspIcon, "mainCharacterPosition_transp", 16.5f, 24.0f, false);
     bindFixedIcon(m_mainCharacterOrientationIcon, "mainCharacterOrientation", 0.0f, 40.0f, false);
@@ -468,9 +472,9 @@ void puiStateInGameMapManager::addMarker(const pliMarker* marker, Zendel::zdiWor
     if (!node)
         return;
     pgmGAcGameState* gameState = puiGetGameState();
-    CommonCore::zdString key;
+    CommonCore::zdString& key = m_markerKey;
     pliMarkerBase::buildText(key, marker, gameState ? gameState->getQuestController() : nullptr);
-    CommonCore::zdUniString text;
+    CommonCore::zdUniString& text = m_markerText;
     if (!key.isEmpty())
         gcoGetLocalizedText(key.c_str(), text);
     const char* typeName = markerTypeName(marker);
@@ -483,9 +487,10 @@ void puiStateInGameMapManager::addMarker(const pliMarker* marker, Zendel::zdiWor
         icon->marker = marker;
         icon->node = node;
         icon->typeName = typeName;
-        CommonCore::zdString visualName("XuiVisual_map_marker_");
-        visualName += typeName;
-        if (const Zendel::zdiGuiHandle visual = service->findVisual(visualName.c_str()))
+        // The type names are this screen's short constants.
+        char visualName[64];
+        std::snprintf(visualName, sizeof visualName, "XuiVisual_map_marker_%s", typeName);
+        if (const Zendel::zdiGuiHandle visual = service->findVisual(visualName))
         {
             service->setTextureFromHandle(icon->control, visual);
             const float width = service->getWidth(visual);
@@ -524,7 +529,7 @@ puiMapIcon* puiStateInGameMapManager::findListedIcon(const char* name, const cha
     {
         puiMapIcon* icon = m_activeIcons[i];
         if (icon->marker && icon->marker->listable && stateInGameMapManagerSameText(icon->marker->name.get(), name) &&
-            stateInGameMapManagerSameText(icon->typeName.c_str(), typeName))
+            stateInGameMapManagerSameText(icon->typeName, typeName))
             return icon;
     }
     return nullptr;

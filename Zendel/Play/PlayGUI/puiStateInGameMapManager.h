@@ -8,6 +8,8 @@
 // in-game root switches it in: the book's map tab in book mode, the quick
 // map in quick mode (dimmed, no marker texts, no input).
 
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiMapIcon.h"
@@ -121,6 +123,9 @@ private:
     CommonCore::zdVector<puiMapIcon*> m_pool;
     CommonCore::zdVector<puiMapIcon*> m_freeIcons;
     CommonCore::zdVector<puiMapIcon*> m_activeIcons;
+    // A marker's key and text, kept so that the next marker reuses their room.
+    CommonCore::zdString m_markerKey;
+    CommonCore::zdUniString m_markerText;
     bool m_refreshPending = false;
     bool m_quickMode = false;
 };

@@ -96,7 +96,7 @@ void puiStateInGameTradeInventory::buildTradeRecord(const pgmInventoryEntry& ent
     const pliItemDesc* item = entry.getBaseItem();
     out.entry = entry;
     const char* key = item ? pliItemDesc::getPublicNameKey(item) : nullptr;
-    out.nameKey = key ? key : "";
+    out.nameKey = key && key[0] ? key : nullptr;
     out.price = 0;
     out.tradable = 1;
     if (m_mode == kSellMode)
@@ -215,7 +215,7 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
         puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
         box.title.setKey("#GUI_TRADE_SALE");
         box.text.setKey("#GUI_TRADE_CONFIRMSELL");
-        CommonCore::zdUniString name = puiGetLocalizedText(record.nameKey.c_str());
+        CommonCore::zdUniString name = puiGetLocalizedText(record.nameKey);
         name.append(u" (");
         name.appendInt(1);
         name.append(u")");
@@ -236,7 +236,7 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
     box.title.setKey("#GUI_TRADE_PURCHASE");
     box.text.setKey("#GUI_TRADE_CONFIRMBUY");
-    box.lines[0].setKey(record.nameKey.c_str());
+    box.lines[0].setKey(record.nameKey);
     box.lines[1].setWide(priceText(record.price).c_str());
     m_pendingItem = record;
     m_hasPending = true;

@@ -336,10 +336,9 @@ void puiStateInventory::buildEquippedDescription(puiItemDescription& out) const
 
 void puiStateInventory::showEquippedInfo()
 {
-    puiItemDescription equipped;
-    buildEquippedDescription(equipped);
+    buildEquippedDescription(m_equippedDescription);
     if (m_equippedInfo)
-        m_equippedInfo->show(equipped, nullptr);
+        m_equippedInfo->show(m_equippedDescription, nullptr);
 }
 
 void puiStateInventory::fillRows()
@@ -393,7 +392,7 @@ void puiStateInventory::fillRow(int32_t row, int32_t index)
     puiComposedText text;
     if (equipped)
         text.add(u"@ICONE(img_inv_selected_arrow)");
-    puiComposeItemDisplayName(text, item->nameKey.c_str(), item->entry.id);
+    puiComposeItemDisplayName(text, item->nameKey, item->entry.id);
     const int32_t category = getCurrentCategory();
     if (showsCount(*item, category) && item->entry.count != -1)
     {
@@ -459,7 +458,7 @@ void puiStateInventory::describeItem(int32_t index)
         row.getEntry() = item->entry;
         pliConditionContext context(character ? character->getWorld() : nullptr, character, nullptr);
         context.addObjectParam(&row);
-        m_paneDescription.build(item->entry, item->nameKey.c_str(), context);
+        m_paneDescription.build(item->entry, item->nameKey, context);
         pgmInventoryEntry worn;
         getEquippedEntry(worn, m_characterIndex, equipment ? static_cast<int32_t>(equipment->slot) : 0);
         if (worn.isResolved() && worn == item->entry)
@@ -467,16 +466,15 @@ void puiStateInventory::describeItem(int32_t index)
         else
         {
             m_selectedInfo->setSceneInt(true);
-            puiItemDescription compared;
-            buildEquippedDescription(compared);
-            m_selectedInfo->show(m_paneDescription, &compared);
+            buildEquippedDescription(m_equippedDescription);
+            m_selectedInfo->show(m_paneDescription, &m_equippedDescription);
         }
     }
     else
     {
         const Zendel::zdiGuiHandle descPane = service->findControl("scn_desc_item", pane);
         puiComposedText name;
-        puiComposeItemDisplayName(name, item->nameKey.c_str(), item->entry.id);
+        puiComposeItemDisplayName(name, item->nameKey, item->entry.id);
         service->setTextWide(service->findControl("lab_inventory_choice_name", descPane), name.shown());
         CommonCore::zdString key;
         pliItemDesc::getDescriptionKey(item->entry.getBaseItem(), key);
@@ -620,7 +618,7 @@ void puiStateInventory::openRecycleConfirmation(int32_t index)
     box.title.setKey("#GUI_BOOK_CRAFT_TITLE_RECYCLING");
     bool found = false;
     CommonCore::zdUniString text = puiGetLocalizedText("#GUI_BOOK_CRAFT_VALIDATE_RECYCLE", found);
-    CommonCore::zdUniString name = puiGetLocalizedText(item->nameKey.c_str(), found);
+    CommonCore::zdUniString name = puiGetLocalizedText(item->nameKey, found);
     puiReplaceRecipeTag(text, name);
     box.text.setWide(text.c_str());
     CommonCore::zdVector<pgmCraftOutput> yields;
@@ -694,7 +692,7 @@ bool puiStateInventory::hasNewItems() const
 void puiStateInventory::markOwnedByParty()
 {
     const pgmGAcGameState* gameState = puiGetGameState();
-    m_ownerName = gameState && gameState->getName() ? gameState->getName() : "";
+    m_ownerName.assignKeepingRoom(gameState ? gameState->getName() : nullptr);
     m_ownerMode = true;
 }
 

@@ -83,7 +83,7 @@ public:
     virtual bool canRecycle(int32_t index) const;
     virtual const char* getRowAnimation() const = 0;
 
-    void setOwnerName(const char* name) { m_ownerName = name ? name : ""; }
+    void setOwnerName(const char* name) { m_ownerName.assignKeepingRoom(name); }
     void setOwnerMode(bool on) { m_ownerMode = on; }
     // Refreshes at once while the list is shown.
     void setCharacterIndex(int32_t index);
@@ -143,5 +143,8 @@ protected:
     int32_t m_recycleBoxId = 0;
     int32_t m_recycleIndex = -1;
     puiItemDescription m_paneDescription;
+    // The worn item's description, shown alone or compared with the pane's;
+    // kept so that describing the next item reuses its room.
+    puiItemDescription m_equippedDescription;
 };
 } // namespace ZendelGame

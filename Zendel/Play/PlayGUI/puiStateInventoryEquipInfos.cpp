@@ -96,8 +96,8 @@ void puiStateInventoryEquipInfos::show(const puiItemDescription& d, const puiIte
     service->setTextWide(m_nameLabel.getHandle(), d.name.c_str() ? d.name.c_str() : u"");
     int32_t row = 0;
     bool used[puiItemDescription::kLineCount] = {};
-    CommonCore::zdUniString text;
-    CommonCore::zdUniString value;
+    CommonCore::zdUniString& text = m_rowText;
+    CommonCore::zdUniString& value = m_rowValue;
     if (c)
         for (int32_t j = 0; j < puiItemDescription::kLineCount && row < kRowCount; ++j)
         {
@@ -117,11 +117,12 @@ void puiStateInventoryEquipInfos::show(const puiItemDescription& d, const puiIte
             else
             {
                 // A line only the compared item has, from its neutral value.
-                const pliDescriptionLineResult neutral = pliDescriptionLineResult::copyAsNeutral(theirs);
-                CommonCore::zdUniString neutralValue(u"");
-                neutral.formatMainValueText(neutralValue);
-                lineTexts(theirs, text, value);
-                setAttributeRow(row, text.c_str(), neutralValue.c_str(), firstValue(neutral), firstValue(theirs));
+                m_neutralLine.assignAsNeutral(theirs);
+                value.clear();
+                m_neutralLine.formatMainValueText(value);
+                text.clear();
+                theirs.formatText(text);
+                setAttributeRow(row, text.c_str(), value.c_str(), firstValue(m_neutralLine), firstValue(theirs));
             }
             ++row;
         }

@@ -8,9 +8,11 @@
 // one icon per craft slot (filled when the item holds an upgrade for it).
 // It has no scene file: its owner gives it a control of its own scene.
 
+#include "Common/CommonCore/zdUniString.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiListFocusController.h"
 #include "Play/PlayGUI/puiState.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
 
 namespace ZendelGame
 {
@@ -43,5 +45,10 @@ private:
     puiListFocusController m_focus;
     guiControlItem m_nameLabel;
     guiControlItem m_attributeRows[kRowCount];
+    // A row's texts, kept so that the rows shown next reuse their room.
+    CommonCore::zdUniString m_rowText;
+    CommonCore::zdUniString m_rowValue;
+    // A line only the compared item has, from its neutral value.
+    pliDescriptionLineResult m_neutralLine;
 };
 } // namespace ZendelGame

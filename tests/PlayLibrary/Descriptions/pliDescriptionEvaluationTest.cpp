@@ -229,6 +229,51 @@ TEST_F(DescriptionEvaluationTest, ListsKeepOneResultPerLineAndNeutralCopiesReset
     pliDescriptionLineResult text = pliDescriptionLineResult::copyAsNeutral(list[0]);
     EXPECT_TRUE(text.getValues()[0].m_text.isEmpty());
 }
+
+TEST_F(DescriptionEvaluationTest, ListsAndLinesWrittenAgainKeepTheirRoom)
+{
+    auto* boost = pliDescriptionTagLibrary::findEntry("boost");
+    auto* gaps = pliDescriptionTagLibrary::findEntry("gaps");
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliDescriptionEntryBase>>(2);
+    slots[0] = boost;
+    slots[1] = gaps;
+    CommonCore::zdLibPtrArray<pliDescriptionEntryBase> entries;
+    entries.set(slots, 2);
+    pliDescriptionResult list;
+    pliDescriptionResult::evaluateEntries(entries, m_context, list);
+    list.clear();
+    EXPECT_EQ(list.getCount(), 0);
+    const uint64_t allocations = memory().allocationCount();
+    pliDescriptionResult::evaluateEntries(entries, m_context, list);
+    EXPECT_EQ(memory().allocationCount(), allocations) << "the lines and values of the first evaluation serve";
+    ASSERT_EQ(list.getCount(), 2);
+    EXPECT_EQ(list[0].getLine(), boost);
+    ASSERT_EQ(list[0].getValues().getCount(), 2);
+    EXPECT_EQ(list[0].getValues()[0].m_value, 1.25f);
+    EXPECT_EQ(list[1].getLine(), gaps);
+    EXPECT_EQ(list[1].getValues().getCount(), 2) << "the value without computation leaves none";
+
+    // A line written over one with room, a value's text included; the
+    // neutral form resets the copy only.
+    const pliDescriptionLineResult fire = evaluate("fire");
+    pliDescriptionLineResult line;
+    ASSERT_TRUE(line.assignFrom(fire));
+    ASSERT_TRUE(line.assignAsNeutral(list[0]));
+    EXPECT_EQ(line.getValues()[0].m_value, 1.0f);
+    EXPECT_EQ(list[0].getValues()[0].m_value, 1.25f);
+    const uint64_t before = memory().allocationCount();
+    ASSERT_TRUE(line.assignFrom(fire));
+    EXPECT_EQ(memory().allocationCount(), before);
+    EXPECT_EQ(line.getLine(), fire.getLine());
+    EXPECT_EQ(line.getFlags(), fire.getFlags());
+    ASSERT_EQ(line.getValues().getCount(), 2);
+    EXPECT_STREQ(line.getValues()[0].m_text.c_str(), "#FIRE");
+    EXPECT_EQ(line.getValues()[1].m_value, 12.0f);
+    line.reset();
+    EXPECT_EQ(line.getLine(), nullptr);
+    EXPECT_EQ(line.getFlags(), -1);
+    EXPECT_TRUE(line.getValues().isEmpty());
+}
 } // namespace
 
 namespace

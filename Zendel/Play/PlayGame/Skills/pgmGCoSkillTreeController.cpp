@@ -295,7 +295,8 @@ void pgmGCoSkillTreeController::collectLevelChain(const pgmSkillTreeItem* item,
 
 int32_t pgmGCoSkillTreeController::getItemLevel(const pgmSkillTreeItem* item) const
 {
-    CommonCore::zdVector<pliSkillTreeItem*> chain;
+    CommonCore::zdVector<pliSkillTreeItem*>& chain = m_levelChain;
+    chain.clear();
     collectLevelChain(item, chain);
     int32_t level = -1;
     for (int32_t i = 0; i < chain.getCount(); ++i)
@@ -309,7 +310,8 @@ int32_t pgmGCoSkillTreeController::getItemLevel(const pgmSkillTreeItem* item) co
 
 pgmSkillTreeItem* pgmGCoSkillTreeController::getHighestUnlockedItem(const pgmSkillTreeItem* item) const
 {
-    CommonCore::zdVector<pliSkillTreeItem*> chain;
+    CommonCore::zdVector<pliSkillTreeItem*>& chain = m_levelChain;
+    chain.clear();
     collectLevelChain(item, chain);
     pgmSkillTreeItem* highest = nullptr;
     for (pliSkillTreeItem* entry : chain)
@@ -370,7 +372,8 @@ int32_t pgmGCoSkillTreeController::getPointsRequired(const pgmSkillTreeItem* ite
 bool pgmGCoSkillTreeController::getLevelDescription(const pgmSkillTreeItem* item, int32_t level,
                                                     CommonCore::zdUniString& out) const
 {
-    CommonCore::zdVector<pliSkillTreeItem*> chain;
+    CommonCore::zdVector<pliSkillTreeItem*>& chain = m_levelChain;
+    chain.clear();
     collectLevelChain(item, chain);
     pliSkillTreeItem* const* entry = chain.at(level);
     const pliSkillTreeItemDesc* description = entry ? (*entry)->description.get() : nullptr;
@@ -380,9 +383,8 @@ bool pgmGCoSkillTreeController::getLevelDescription(const pgmSkillTreeItem* item
     gcoGameLevelObject* owner = gcoInstanceAs<gcoGameLevelObject>(getOwner());
     const pliConditionContext context(owner ? owner->getWorld() : getWorld(), gcoInstanceAs<gcoGameActor>(getOwner()),
                                       nullptr);
-    pliDescriptionLineResult result;
-    result.evaluate(line, context);
-    return result.formatText(out);
+    m_levelDescription.evaluate(line, context);
+    return m_levelDescription.formatText(out);
 }
 
 // --- binds

@@ -21,6 +21,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
 
 namespace CommonCore
 {
@@ -211,5 +212,11 @@ private:
     CommonCore::zdString m_debugItem;
     PendingState* m_pending = nullptr;
     pgmSkillTreeItem* m_binds[kBindSlotCount] = {};
+    // The level chain the questions about one item gather (the book asks
+    // them for every item it shows), kept so that it asks the host for
+    // nothing once it has grown.
+    mutable CommonCore::zdVector<pliSkillTreeItem*> m_levelChain;
+    // The level description evaluated last, kept for its values' room.
+    mutable pliDescriptionLineResult m_levelDescription;
 };
 } // namespace ZendelGame

@@ -40,6 +40,38 @@ void localise(const pliDescriptionLineResult& result, const char* key, CommonCor
 
 void pliDescriptionLineResult::clearValues() { m_values.clear(); }
 
+void pliDescriptionLineResult::reset()
+{
+    m_line = nullptr;
+    m_flags = -1;
+    clearValues();
+}
+
+bool pliDescriptionLineResult::assignFrom(const pliDescriptionLineResult& other)
+{
+    if (this == &other)
+        return true;
+    const int32_t count = other.m_values.getCount();
+    if (count > m_values.getCapacity())
+    {
+        if (!m_values.assign(other.m_values))
+            return false;
+    }
+    else
+    {
+        while (m_values.getCount() > count)
+            m_values.popBack();
+        for (int32_t i = 0; i < count; ++i)
+            if (i < m_values.getCount())
+                m_values[i] = other.m_values[i];
+            else if (!m_values.pushBack(other.m_values[i]))
+                return false;
+    }
+    m_line = other.m_line;
+    m_flags = other.m_flags;
+    return true;
+}
+
 void pliDescriptionLineResult::evaluate(const pliDescriptionEntryBase* entry, const pliConditionContext& context)
 {
     m_line = nullptr;
@@ -104,7 +136,12 @@ bool pliDescriptionLineResult::formatMainValueText(CommonCore::zdUniString& out)
         return false;
     const char* key = m_line->mainValueText.get();
     if (!key || !key[0])
-        out.set(u"");
+    {
+        if (out.getCapacity() > 0)
+            out.clear();
+        else
+            out.set(u"");
+    }
     else
         localise(*this, key, out);
     return true;
@@ -176,15 +213,28 @@ void pliDescriptionLineResult::substituteValues(CommonCore::zdUniString& text) c
 pliDescriptionLineResult pliDescriptionLineResult::copyAsNeutral(const pliDescriptionLineResult& source)
 {
     pliDescriptionLineResult copy(source);
-    if (copy.m_values.isEmpty())
-        return copy;
-    pliDescriptionValueResult& first = copy.m_values[0];
+    copy.neutraliseFirstValue();
+    return copy;
+}
+
+bool pliDescriptionLineResult::assignAsNeutral(const pliDescriptionLineResult& source)
+{
+    if (!assignFrom(source))
+        return false;
+    neutraliseFirstValue();
+    return true;
+}
+
+void pliDescriptionLineResult::neutraliseFirstValue()
+{
+    if (m_values.isEmpty())
+        return;
+    pliDescriptionValueResult& first = m_values[0];
     if (first.m_unit == pliLibEDecriptionValueUnit_PERCENT_MULT_ADD)
         first.m_value = 1.0f;
     else if (first.m_unit == pliLibEDecriptionValueUnit_TEXT)
         first.m_text.reset();
     else if (first.m_unit != pliLibEDecriptionValueUnit_ERROR)
         first.m_value = 0.0f;
-    return copy;
 }
 } // namespace ZendelGame

@@ -37,6 +37,12 @@ public:
 
     // Frees the values' texts and empties the values; the capacity stays.
     void clearValues();
+    // No line, flags -1 and no values; the values' room stays.
+    void reset();
+    // The same content as `other`, written into the room this result has
+    // where it fits (a copy otherwise). False when the host refuses the
+    // memory (the values may then be partly copied).
+    bool assignFrom(const pliDescriptionLineResult& other);
 
     // Evaluates `entry` (a line, a library entry or an entry id) for the
     // context, discarding the previous content. An entry that resolves to no
@@ -71,12 +77,16 @@ public:
     // 1 for PERCENT_MULT_ADD, the empty text for TEXT, 0 for the other
     // numeric units; ERROR stays.
     static pliDescriptionLineResult copyAsNeutral(const pliDescriptionLineResult& source);
+    // The same neutral copy written into this result's room (assignFrom).
+    bool assignAsNeutral(const pliDescriptionLineResult& source);
 
     const pliDescriptionLine* getLine() const { return m_line; }
     int32_t getFlags() const { return m_flags; }
     const CommonCore::zdVector<pliDescriptionValueResult>& getValues() const { return m_values; }
 
 private:
+    void neutraliseFirstValue();
+
     const pliDescriptionLine* m_line = nullptr;
     int32_t m_flags = -1;
     CommonCore::zdVector<pliDescriptionValueResult> m_values;

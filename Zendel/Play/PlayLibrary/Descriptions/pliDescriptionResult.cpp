@@ -7,7 +7,7 @@ namespace ZendelGame
 void pliDescriptionResult::evaluateEntries(const CommonCore::zdLibPtrArray<pliDescriptionEntryBase>& entries,
                                            const pliConditionContext& context, pliDescriptionResult& list)
 {
-    pliDescriptionLineResult working;
+    pliDescriptionLineResult& working = list.m_working;
     for (uint32_t i = 0; i < entries.getCount(); ++i)
     {
         working.evaluate(entries.at(i), context);
@@ -18,9 +18,17 @@ void pliDescriptionResult::evaluateEntries(const CommonCore::zdLibPtrArray<pliDe
 bool pliDescriptionResult::addLineResult(const pliDescriptionLineResult& result)
 {
     if (result.getLine())
-        for (const pliDescriptionLineResult& held : m_lines)
-            if (held.getLine() == result.getLine())
+        for (int32_t i = 0; i < m_count; ++i)
+            if (m_lines[i].getLine() == result.getLine())
                 return true;
-    return m_lines.pushBack(result);
+    if (m_count < m_lines.getCount())
+    {
+        if (!m_lines[m_count].assignFrom(result))
+            return false;
+    }
+    else if (!m_lines.pushBack(result))
+        return false;
+    ++m_count;
+    return true;
 }
 } // namespace ZendelGame

@@ -20,10 +20,7 @@ pliDescriptionValueResult& pliDescriptionValueResult::operator=(const pliDescrip
         return *this;
     m_value = other.m_value;
     m_unit = other.m_unit;
-    if (other.m_text.isEmpty())
-        m_text.destroy();
-    else
-        m_text = other.m_text.c_str();
+    m_text.assignKeepingRoom(other.m_text.c_str());
     return *this;
 }
 

@@ -19,6 +19,8 @@ public:
     pliDescriptionValueResult() = default;
     // Value, unit and an exact-size copy of the text.
     pliDescriptionValueResult(const pliDescriptionValueResult& other);
+    // Value, unit and the text, written into the room of the text held when
+    // it fits (an empty text keeps the room too).
     pliDescriptionValueResult& operator=(const pliDescriptionValueResult& other);
 
     // Value 0, an empty text and the unit: the state before a computation.

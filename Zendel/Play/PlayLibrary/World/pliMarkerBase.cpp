@@ -5,6 +5,7 @@
 #include "Play/PlayLibrary/World/pliMarker.h"
 #include "Play/PlayLibrary/World/pliMarkerXui.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace ZendelGame
@@ -48,14 +49,15 @@ void pliMarkerBase::buildText(CommonCore::zdString& out, const pliMarkerBase* ma
     if (!marker)
         return;
     const char* key = marker->locKey.get();
-    out = key;
+    out.assignKeepingRoom(key);
     if (!quests || !key || !namesQuest(marker))
         return;
     const pgmQuestElement* quest = markerBaseQuestOf(*quests, key[0] == '#' ? key + 1 : key);
     if (!quest)
         return;
-    CommonCore::zdString text;
-    if (text.format("#%s", quest->getName()))
-        out = text;
+    // Composed on the stack, as a formatted string would be.
+    char text[1024];
+    std::snprintf(text, sizeof text, "#%s", quest->getName());
+    out.assignKeepingRoom(text);
 }
 } // namespace ZendelGame

@@ -35,6 +35,8 @@ struct pliMarkerBase : pliMarkerBase_Base
     // an element the player's quest log holds: then "#" followed by the name
     // of the quest that element belongs to, when the log holds that quest
     // with its definition.
+    // The text is written into the room out has when it fits (a string kept
+    // for marker after marker keeps its block).
     static void buildText(CommonCore::zdString& out, const pliMarkerBase* marker, const pgmGCoQuestController* quests);
 };
 } // namespace ZendelGame

@@ -244,6 +244,36 @@ TEST_F(EquipmentComponentTest, EquipsEveryEquipmentPartIntoItsSlotByMode)
     EXPECT_EQ(equipment->getItem(pgmGCoEquipment::kSlotCount), nullptr);
 }
 
+TEST_F(EquipmentComponentTest, ItemsOfEveryKindTakeTheBlocksOfTheItemsTheyReplace)
+{
+    auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");
+    ASSERT_NE(player, nullptr);
+    const pgmItemKey first[] = {pgmItemKey("sword"), pgmItemKey("armour"), pgmItemKey("helm"), pgmItemKey("cloak")};
+    const pgmItemKey second[] = {pgmItemKey("rune"), pgmItemKey("skin"), pgmItemKey("gem"), pgmItemKey("cloak")};
+    // The first lists ask for the items' blocks; from then on each change
+    // of what is worn (the preview's, at every item the book focuses) makes
+    // its items in the blocks of those it replaces.
+    player->equipItemList(first, 4);
+    player->equipItemList(second, 4);
+    const uint64_t allocations = memory().allocationCount();
+    for (int round = 0; round < 2; ++round)
+    {
+        player->equipItemList(first, 4);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), "sword");
+        EXPECT_NE(player->getWeapon(pgmGCoEquipment::kSlotMainHand), nullptr);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_BOD), "armour");
+        EXPECT_NE(gcoInstanceAs<pgmEquipmentLinked>(player->getItem(pliLibEEquipmentSlot_HEA)), nullptr);
+        EXPECT_TRUE(player->isSlotEmpty(pliLibEEquipmentSlot_HIL));
+        player->equipItemList(second, 4);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), "rune");
+        EXPECT_EQ(player->getWeapon(pgmGCoEquipment::kSlotMainHand), nullptr);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_HIL), "gem");
+        EXPECT_TRUE(player->isSlotEmpty(pliLibEEquipmentSlot_HEA));
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_SKIRT), "cloak");
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(EquipmentComponentTest, PartCursorsStopOnEquipmentPartsOrOnEveryPart)
 {
     const pliItemId id("potion#sword##boots");

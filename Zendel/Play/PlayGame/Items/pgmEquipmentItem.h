@@ -96,9 +96,15 @@ public:
     // Whether the item is the first part of its key (the base item).
     bool isPrimaryPart() const;
 
+    // The item lives in a block its equipment keeps for the next item once
+    // this one is gone (set by the equipment that made it).
+    void markKeptBlock() { m_keptBlock = true; }
+    bool isInKeptBlock() const { return m_keptBlock; }
+
 private:
     pgmEquipmentEffectLifeUserData* m_lifeUserData = nullptr;
     const pliEquipmentItemDesc* m_definition = nullptr;
     pgmItemKey m_key;
+    bool m_keptBlock = false;
 };
 } // namespace ZendelGame

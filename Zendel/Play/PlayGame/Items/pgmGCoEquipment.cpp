@@ -21,6 +21,7 @@
 #include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
 #include "Play/PlayLibrary/Items/pliLibEEquipmentSlot.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -41,7 +42,17 @@ gcoGameObject* pgmGCoEquipment::createWithArg(uintptr_t id)
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoEquipment), &pgmGCoEquipment::getRegisteredName,
     &pgmGCoEquipment::createWithArg);
 
-pgmGCoEquipment::pgmGCoEquipment(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
+namespace
+{
+constexpr uint32_t kItemBlockSize =
+    uint32_t(std::max({sizeof(pgmEquipmentItem), sizeof(pgmEquipmentWeapon), sizeof(pgmEquipmentMerged),
+                       sizeof(pgmEquipmentDeformation), sizeof(pgmEquipmentLinked), sizeof(pgmEquipmentLinkedToSlot)}));
+constexpr uint32_t kItemBlockLine = __LINE__;
+} // namespace
+
+pgmGCoEquipment::pgmGCoEquipment(Zendel::zdiEngineId engineComponent)
+    : gcoGameComponent(engineComponent),
+      m_itemBlocks(kItemBlockSize, "PlayGame\\pgmGCoEquipment.cpp", kItemBlockLine, "EquipmentItem")
 {
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
         m_lifeUserData[slot] =
@@ -73,8 +84,26 @@ pgmGCoEquipment* pgmGCoEquipment::fromActor(gcoGameActor* actor)
 
 void pgmGCoEquipment::freeItem(pgmEquipmentItem* item)
 {
-    if (item)
+    if (!item)
+        return;
+    if (!item->isInKeptBlock())
+    {
         item->destroy(gcoGameObject::kDestroyFree);
+        return;
+    }
+    item->destroy(0);
+    m_itemBlocks.give(item);
+}
+
+template <typename T> pgmEquipmentItem* pgmGCoEquipment::makeItem()
+{
+    static_assert(sizeof(T) <= kItemBlockSize);
+    void* block = m_itemBlocks.take();
+    if (!block)
+        return nullptr;
+    pgmEquipmentItem* item = ::new (block) T();
+    item->markKeptBlock();
+    return item;
 }
 
 void pgmGCoEquipment::release(bool destroyModels)
@@ -122,18 +151,19 @@ pgmEquipmentEffectLifeUserData* pgmGCoEquipment::getLifeUserData(int32_t slot) c
 pgmEquipmentItem* pgmGCoEquipment::createItem(const pgmItemKey& key, const pliEquipmentItemDesc* definition)
 {
     // The most specific kind first.
-    const gcoGameObjectDefinition* kind = &pgmEquipmentItem::s_classDefinition;
+    pgmEquipmentItem* item = nullptr;
     if (definition->isKindOf(pliEquipmentWeaponDesc::getStaticMetadata()))
-        kind = &pgmEquipmentWeapon::s_classDefinition;
+        item = makeItem<pgmEquipmentWeapon>();
     else if (definition->isKindOf(pliEquipmentMerge::getStaticMetadata()))
-        kind = &pgmEquipmentMerged::s_classDefinition;
+        item = makeItem<pgmEquipmentMerged>();
     else if (definition->isKindOf(pliEquipmentDeformation::getStaticMetadata()))
-        kind = &pgmEquipmentDeformation::s_classDefinition;
+        item = makeItem<pgmEquipmentDeformation>();
     else if (definition->isKindOf(pliEquipmentLinkedToSlot::getStaticMetadata()))
-        kind = &pgmEquipmentLinkedToSlot::s_classDefinition;
+        item = makeItem<pgmEquipmentLinkedToSlot>();
     else if (definition->isKindOf(pliEquipmentLinked::getStaticMetadata()))
-        kind = &pgmEquipmentLinked::s_classDefinition;
-    pgmEquipmentItem* item = gcoInstanceAs<pgmEquipmentItem>(kind->create());
+        item = makeItem<pgmEquipmentLinked>();
+    else
+        item = makeItem<pgmEquipmentItem>();
     if (!item)
         return nullptr;
     item->setDefinition(definition);
@@ -339,7 +369,7 @@ bool pgmGCoEquipment::serializeItemStates(Zendel::zdiArchive& archive)
             return false;
     }
     pgmEquipmentItem* read[kSlotCount] = {};
-    auto discard = [&read, count]
+    auto discard = [this, &read, count]
     {
         for (int32_t i = 0; i < count; ++i)
             freeItem(read[i]);

@@ -16,6 +16,7 @@
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoActionParam.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoSpareBlocks.h"
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
 
 #include <type_traits>
@@ -149,11 +150,18 @@ private:
     using EventEffectVisit = void (*)(void* user, const pgmEquipmentEventEffect& each);
     void visitEventEffects(int32_t eventType, uint32_t impactMask, EventEffectVisit visit, void* user) const;
     pgmEquipmentItem* createItem(const pgmItemKey& key, const pliEquipmentItemDesc* definition);
-    static void freeItem(pgmEquipmentItem* item);
+    template <typename T> pgmEquipmentItem* makeItem();
+    // Destroys the item; a kept block is kept again for the next item.
+    void freeItem(pgmEquipmentItem* item);
 
     const pliCharacter* m_definition = nullptr;
     pgmEquipmentItem* m_items[kSlotCount] = {};
     pgmEquipmentEffectLifeUserData* m_lifeUserData[kSlotCount] = {};
     mutable pgmMeshFileLists m_modelPartFiles;
+    // Blocks of the items that left their slots, all of the largest item
+    // class's size: every change of what is worn (the preview's, at each
+    // item the book focuses) makes a new item for every slot, and takes
+    // their blocks here once as many items have lived at once.
+    gcoSpareBlocks m_itemBlocks;
 };
 } // namespace ZendelGame

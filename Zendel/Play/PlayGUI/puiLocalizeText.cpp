@@ -216,7 +216,7 @@ void puiAppendNarrow(CommonCore::zdUniString& text, const char* narrow)
             text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
 }
 
-void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended)
+void puiGetEntryText(guiControlItem& control, const pliItemId& id, const char16_t* appended)
 {
     const pliItemDesc* first = id.getKind() == pliItemId::RESOLVED ? id.getPart(0) : nullptr;
     if (!first)
@@ -225,16 +225,18 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
         puiSetKeyOrLiteral(control, key);
     else
     {
-        CommonCore::zdUniString missing(u"LOC MISS : \r\n");
-        puiAppendNarrow(missing, id.getIdText());
-        control.setTextWide(missing.c_str());
+        puiComposedText missing;
+        missing.add(u"LOC MISS : \r\n");
+        missing.addNarrow(id.getIdText());
+        control.setTextWide(missing.shown());
     }
     Zendel::zdiGuiService* service = guiGuiService();
-    if (appended.isEmpty() || !service)
+    if (!appended || !appended[0] || !service)
         return;
-    CommonCore::zdUniString text(service->getText(control.getHandle()));
-    text.append(appended);
-    control.setTextWide(text.c_str());
+    puiComposedText text;
+    text.add(service->getText(control.getHandle()));
+    text.add(appended);
+    control.setTextWide(text.shown());
 }
 
 bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,

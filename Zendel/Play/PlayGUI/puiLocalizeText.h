@@ -38,8 +38,9 @@ CommonCore::zdUniString puiGetLocalizedText(const char* key);
 // Appends a narrow text (an identifier, a number written out) byte by byte.
 void puiAppendNarrow(CommonCore::zdUniString& text, const char* narrow);
 // The display name of an item identifier's first part, or "LOC MISS : " and
-// its id; appended is added after the control's text.
-void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended);
+// its id; appended (null or empty: nothing) is added after the control's
+// text. The texts are composed on the stack.
+void puiGetEntryText(guiControlItem& control, const pliItemId& id, const char16_t* appended);
 
 // The display name of the actor that speaks a dialogue line in the world:
 // the localised text of its character's description tag's display-name key.

@@ -4,7 +4,6 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
-#include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -118,11 +117,6 @@ bool puiSkillTreeStickDirection(const gcoFrameData* frame, float& delay, float& 
     return true;
 }
 
-CommonCore::zdUniString puiSkillTreeText(const char* key)
-{
-    return key ? puiGetLocalizedText(key) : CommonCore::zdUniString();
-}
-
 const char16_t* puiSkillTreeHostText(const char* key)
 {
     bool found = false;
@@ -133,17 +127,6 @@ CommonCore::zdUniString puiSkillTreeNumber(int32_t value)
 {
     CommonCore::zdUniString text;
     text.appendInt(value);
-    return text;
-}
-
-CommonCore::zdUniString puiSkillTreeFormat(const char* key, const CommonCore::zdUniString* values, int32_t count)
-{
-    CommonCore::zdUniString text = puiSkillTreeText(key);
-    CommonCore::zdVector<CommonCore::zdUniString> list;
-    for (int32_t i = 0; i < count; ++i)
-        if (!list.pushBack(values[i]))
-            return text;
-    puiReplaceValueTags(text, list);
     return text;
 }
 } // namespace ZendelGame

@@ -57,13 +57,10 @@ bool puiCanLearnSkillItem(pgmGCoSkillTreeController* tree, const pgmCharacterSta
 // and starts the delay again (0.2 s). False without an input manager.
 bool puiSkillTreeStickDirection(const gcoFrameData* frame, float& delay, float& x, float& y);
 
-// The host's text of a key (its placeholder when it has none).
-CommonCore::zdUniString puiSkillTreeText(const char* key);
-// The same text pointed at where the host keeps it, for composing on the
-// stack; null for a null key or without a localization service.
+// The host's text of a key (its placeholder when it has none), pointed at
+// where the host keeps it, for composing on the stack; null for a null key or
+// without a localization service.
 const char16_t* puiSkillTreeHostText(const char* key);
 // A number in decimal, as a value of a text's tags.
 CommonCore::zdUniString puiSkillTreeNumber(int32_t value);
-// The host's text of a key with its value tags filled, in order.
-CommonCore::zdUniString puiSkillTreeFormat(const char* key, const CommonCore::zdUniString* values, int32_t count);
 } // namespace ZendelGame

@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiStateInGameBookCraftIngredients.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInventory.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -82,7 +83,7 @@ void puiStateInGameBookCraftIngredients::show(const pgmItemKey& recipe)
         m_title.setTextWide(wide.c_str());
         return;
     }
-    puiGetEntryText(m_title, recipe.id, CommonCore::zdUniString(u""));
+    puiGetEntryText(m_title, recipe.id, nullptr);
 
     const pliCraftResult* result = item->result.get();
     const pgmItemKey resultKey(result ? result->id.c_str() : "");
@@ -90,7 +91,8 @@ void puiStateInGameBookCraftIngredients::show(const pgmItemKey& recipe)
     {
         gcoGameActor* subject = puiStateInventory::getPartyPlayer(0);
         const pliConditionContext context(subject ? subject->getWorld() : nullptr, subject, nullptr);
-        pliDescriptionResult descriptions;
+        pliDescriptionResult& descriptions = m_descriptions;
+        descriptions.clear();
         resultKey.id.collectDescriptions(context, descriptions);
         int32_t line = 0;
         for (int32_t i = 0; i < descriptions.getCount() && line < kStatLines; ++i)
@@ -120,14 +122,14 @@ void puiStateInGameBookCraftIngredients::show(const pgmItemKey& recipe)
         const pgmItemKey key(ingredient->id.c_str());
         guiControlItem& row = m_rows[i];
         row.setVisible(true);
-        puiGetEntryText(row, key.id, CommonCore::zdUniString(u" :"));
+        puiGetEntryText(row, key.id, u" :");
         const int32_t held = inventory && key.isResolved() ? inventory->getItemCount(key) : 0;
         const uint32_t needed = ingredient->count;
-        CommonCore::zdUniString value(u"");
-        value.appendInt(held);
-        value.append(u"/");
-        value.appendInt(static_cast<int>(needed));
-        m_valueLabels[i].setTextWide(value.c_str());
+        puiComposedText value;
+        value.addInt(held);
+        value.add(u"/");
+        value.addInt(static_cast<int>(needed));
+        m_valueLabels[i].setTextWide(value.shown());
         const bool shortOf = held != -1 && static_cast<uint32_t>(held) < needed;
         service->setVisual(service->findControl("lab_main_text", service->getParentControl(row.getHandle())),
                            shortOf ? "XuiLabel_normal_left_top_invalid_enable" : "XuiLabel_normal_left_top_enable");

@@ -6,6 +6,7 @@
 
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiStateInGameBookPage.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionResult.h"
 
 namespace ZendelGame
 {
@@ -34,6 +35,8 @@ private:
     guiControlItem m_statLines[3];
     guiControlItem m_rows[kRowCount];
     guiControlItem m_valueLabels[kRowCount];
+    // The result's evaluated lines, kept for the next recipe shown.
+    pliDescriptionResult m_descriptions;
     guiControlItem m_title;
 };
 } // namespace ZendelGame

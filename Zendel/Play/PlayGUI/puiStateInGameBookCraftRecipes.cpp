@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -95,7 +96,8 @@ void puiStateInGameBookCraftRecipes::showRecipes(const pgmItemKey& item, int32_t
     m_entries.clear();
     pgmGAcGameState* gameState = puiGetGameState();
     gcoGameActor* character = gameState ? gameState->getControlledCharacter() : nullptr;
-    CommonCore::zdVector<pgmItemKey> recipes;
+    CommonCore::zdVector<pgmItemKey>& recipes = m_recipeKeys;
+    recipes.clear();
     pgmListCompatibleRecipes(gameState, item.id, slotType, recipes);
     const int32_t level = pgmFindItemCraftLevel(item.id, slotType);
     const pliItemDesc* fitted = level >= 0 ? item.id.getPart(static_cast<uint32_t>(level)) : nullptr;
@@ -171,15 +173,15 @@ void puiStateInGameBookCraftRecipes::fillRows()
         row.setVisible(entry != nullptr);
         if (!entry)
             continue;
-        CommonCore::zdUniString count(u"");
+        puiComposedText count;
         const pliCraftResult* result = stateInGameBookCraftRecipesResultOf(entry->recipe);
         if (result && result->count != 1)
         {
-            count.append(u" (");
-            count.appendInt(static_cast<int>(result->count));
-            count.append(u")");
+            count.add(u" (");
+            count.addInt(static_cast<int>(result->count));
+            count.add(u")");
         }
-        puiGetEntryText(row, entry->recipe.id, count);
+        puiGetEntryText(row, entry->recipe.id, count.c_str());
         service->setOpacity(findBeside(row.getHandle(), "scn_upgrade"), entry->isFitted ? 1.0f : 0.0f);
         row.setEnabled(pgmCheckRecipeIngredients(gameState, entry->recipe.id, nullptr));
     }

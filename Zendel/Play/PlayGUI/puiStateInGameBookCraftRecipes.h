@@ -50,6 +50,8 @@ protected:
 private:
     guiControlItem m_rows[kRowCount];
     CommonCore::zdVector<puiCraftRecipeEntry> m_entries;
+    // The recipes a slot takes, gathered again for every slot shown.
+    CommonCore::zdVector<pgmItemKey> m_recipeKeys;
     int32_t m_shownSlot = 0;
 };
 } // namespace ZendelGame

@@ -125,7 +125,7 @@ void puiStateInGameBookCraftSlots::fillRows()
             content.setVisible(true);
             const bool fitted = !entry->fittedId.isEmpty();
             if (fitted)
-                puiGetEntryText(content, pliItemId(entry->fittedId.c_str()), CommonCore::zdUniString(u""));
+                puiGetEntryText(content, pliItemId(entry->fittedId.c_str()), nullptr);
             else
                 service->setText(content.getHandle(), "#GUI_BOOK_CRAFT_SLOT_EMPTY", 0);
             service->setVisible(findBeside(row, "img_slot_crafted"), fitted);

@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameGUI/guiGuiService.h"
+#include "Play/PlayGUI/puiComposedText.h"
+#include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiSkillTreeRules.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
@@ -148,7 +150,9 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     service->setOpacity(find("scn_skilldesc"), 1.0f);
     const pliSkillTreeItem* definition = item->getDefinition();
     const pgmSkillTree* page = item->getPage();
-    CommonCore::zdUniString text;
+    // The texts are composed on the stack or written into the room kept
+    // from the items shown before.
+    CommonCore::zdUniString& text = m_itemText;
     pliSkillTreeItem::getPublicName(text, definition);
     m_titleLabel.setTextWide(text.c_str());
     m_titleLabel.setVisible(true);
@@ -159,31 +163,37 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     const int32_t status = tree->getItemStatus(item);
     const bool learnt = status >= 2 && status <= 4;
     const Zendel::zdiGuiHandle level = find("lab_cur_level");
+    puiComposedText levelText;
     if (learnt)
     {
-        text = puiSkillTreeText("#GUI_LEVEL");
-        text.append(u" ");
-        text.appendInt(status - 1);
+        levelText.add(puiSkillTreeHostText("#GUI_LEVEL"));
+        levelText.add(u" ");
+        levelText.addInt(status - 1);
     }
     else
-        text = puiSkillTreeText("#GUI_SKILL_TREE_SKILL_LEVEL_0");
-    service->setTextWide(level, text.c_str());
+        levelText.add(puiSkillTreeHostText("#GUI_SKILL_TREE_SKILL_LEVEL_0"));
+    service->setTextWide(level, levelText.shown());
     service->setVisual(level, kLevelVisual);
 
     // What the skill still needs, one line each.
-    CommonCore::zdUniString lines[kRequirementLines];
+    puiComposedText lines[kRequirementLines];
     int32_t filled = 0;
     const bool canUnlock = tree->canUnlockItem(item);
     pgmSkillTreeItem* prerequisite = tree->findPrerequisite(item);
-    CommonCore::zdUniString prerequisiteName;
+    CommonCore::zdUniString& prerequisiteName = m_prerequisiteName;
+    prerequisiteName.clear();
     if (prerequisite)
         pliSkillTreeItem::getPublicName(prerequisiteName, prerequisite->getDefinition());
+    const char16_t* const prerequisiteValue[] = {prerequisiteName.c_str()};
     if (status >= 2)
     {
         if (prerequisite && !canUnlock)
         {
-            const CommonCore::zdUniString values[] = {prerequisiteName, puiSkillTreeNumber(status)};
-            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_NEED_UPGRADE_PARENT", values, 2);
+            char16_t number[16];
+            CommonCore::zdUniString::formatInt(number, 16, status);
+            const char16_t* const values[] = {prerequisiteName.c_str(), number};
+            puiComposeValueTags(lines[filled++], puiSkillTreeHostText("#GUI_SKILL_TREE_NEED_UPGRADE_PARENT"), values,
+                                2);
         }
     }
     else
@@ -192,15 +202,15 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
         const int32_t required = tree->getPointsRequired(item);
         if ((page ? page->getPointsSpent() : 0) < required)
         {
-            const CommonCore::zdUniString values[] = {
-                puiSkillTreeText(puiSkillTreeRankKey[puiSkillTreeRankOf(required)]),
-                puiSkillTreeText(puiSkillTreeNameKey(type))};
-            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_REQUIRES_POINTS", values, 2);
+            const char16_t* const values[] = {puiSkillTreeHostText(puiSkillTreeRankKey[puiSkillTreeRankOf(required)]),
+                                              puiSkillTreeHostText(puiSkillTreeNameKey(type))};
+            puiComposeValueTags(lines[filled++], puiSkillTreeHostText("#GUI_SKILL_TREE_REQUIRES_POINTS"), values, 2);
         }
         if (prerequisite && !prerequisite->isUnlocked())
-            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_REQUIRES_SKILL", &prerequisiteName, 1);
+            puiComposeValueTags(lines[filled++], puiSkillTreeHostText("#GUI_SKILL_TREE_REQUIRES_SKILL"),
+                                prerequisiteValue, 1);
         if (filled == 0 && !canUnlock)
-            lines[filled++] = puiSkillTreeText("#GUI_SKILL_TREE_LOCKED_DESC");
+            lines[filled++].add(puiSkillTreeHostText("#GUI_SKILL_TREE_LOCKED_DESC"));
     }
     for (int32_t i = 0; i < kRequirementLines; ++i)
     {
@@ -208,7 +218,7 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
         line.setVisible(i < filled);
         if (i >= filled)
             continue;
-        line.setTextWide(lines[i].c_str());
+        line.setTextWide(lines[i].shown());
         service->setVisual(line.getHandle(), kStateInGameBookSkillTreeInfoRequirementVisual);
     }
 
@@ -218,7 +228,9 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     {
         guiControlItem& line = m_levelLines[i];
         line.setVisible(true);
-        text.set(u"");
+        text.clear();
+        if (!text.c_str())
+            text.set(u"");
         tree->getLevelDescription(item, i, text);
         line.setTextWide(text.c_str());
         line.setEnabled(status >= i + 2 && status <= 4);

@@ -7,6 +7,7 @@
 // skill, the levels learnt enabled). It reads the controlled character's
 // skill tree and changes nothing.
 
+#include "Common/CommonCore/zdUniString.h"
 #include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
@@ -51,5 +52,9 @@ private:
     guiControlItem m_titleLabel;
     guiControlItem m_requirementLines[kRequirementLines];
     guiControlItem m_levelLines[kLevelLines];
+    // The item's name and level texts and its prerequisite's name, kept so
+    // that the next item shown reuses their room.
+    CommonCore::zdUniString m_itemText;
+    CommonCore::zdUniString m_prerequisiteName;
 };
 } // namespace ZendelGame

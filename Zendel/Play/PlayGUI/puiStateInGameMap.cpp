@@ -4,13 +4,15 @@
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayLibrary/World/pliMapsLibrary.h"
 #include "Play/PlayLibrary/World/pliMarkerXui.h"
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace ZendelGame
 {
@@ -315,32 +317,36 @@ void puiStateInGameMap::addXuiMarker(const pliMarkerBase* marker)
     if (!service || !marker)
         return;
     const char* name = marker->name.get();
-    CommonCore::zdString labelName(kXuiLabelPrefix);
-    labelName += name ? name : "";
+    // The names, key and text are written into the room kept from the
+    // markers before.
+    CommonCore::zdString& controlName = m_markerControlName;
+    controlName.assignKeepingRoom(kXuiLabelPrefix);
+    controlName += name ? name : "";
     // The labels stand in the maps' text groups, not at the scene's top.
-    const Zendel::zdiGuiHandle label = service->findControlDeep(labelName.c_str(), m_scene);
+    const Zendel::zdiGuiHandle label = service->findControlDeep(controlName.c_str(), m_scene);
     if (!label)
         return;
     pgmGAcGameState* gameState = puiGetGameState();
-    CommonCore::zdString key;
+    CommonCore::zdString& key = m_markerKey;
     pliMarkerBase::buildText(key, marker, gameState ? gameState->getQuestController() : nullptr);
-    CommonCore::zdUniString text;
+    CommonCore::zdUniString& text = m_markerText;
     gcoGetLocalizedText(key.c_str(), text);
-    CommonCore::zdUniString current;
-    current.set(service->getText(label));
-    if (!current.isEmpty())
+    const char16_t* current = service->getText(label);
+    if (current && current[0])
     {
         // Markers sharing a name stack their texts, each line once.
-        if (text.isEmpty() || current.indexOf(text.c_str()) >= 0)
+        if (text.isEmpty() || std::u16string_view(current).find(text.c_str()) != std::u16string_view::npos)
             return;
-        current.append(u"\r\n");
-        current.append(text);
-        service->setTextWide(label, current.c_str());
+        puiComposedText stacked;
+        stacked.add(current);
+        stacked.add(u"\r\n");
+        stacked.add(text);
+        service->setTextWide(label, stacked.shown());
         return;
     }
-    CommonCore::zdString anchorName("lab_");
-    anchorName += name ? name : "";
-    if (const Zendel::zdiGuiHandle anchor = service->findControlDeep(anchorName.c_str(), m_scene))
+    controlName.assignKeepingRoom("lab_");
+    controlName += name ? name : "";
+    if (const Zendel::zdiGuiHandle anchor = service->findControlDeep(controlName.c_str(), m_scene))
     {
         float labelPosition[3];
         float anchorPosition[3];

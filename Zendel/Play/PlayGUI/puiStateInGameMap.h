@@ -9,6 +9,7 @@
 
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiState.h"
@@ -78,6 +79,10 @@ private:
     Zendel::zdiGuiHandle m_mapGroup = 0;
     Zendel::zdiGuiHandle m_mapTexts = 0;
     CommonCore::zdVector<guiControlItem> m_xuiLabels;
+    // A text marker's control name, key and text, kept for the next marker.
+    CommonCore::zdString m_markerControlName;
+    CommonCore::zdString m_markerKey;
+    CommonCore::zdUniString m_markerText;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_originX = 0.0f;

@@ -5,6 +5,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoCodexController.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameBookMireth.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -38,8 +39,6 @@ pgmGCoCodexController* codexController()
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getCodexController() : nullptr;
 }
-
-void stateMirethCodexAppendNumber(CommonCore::zdUniString& text, int32_t number) { text.appendInt(number); }
 } // namespace
 
 puiStateMirethCodex::puiStateMirethCodex(puiStateInGameBookMireth* page)
@@ -208,11 +207,12 @@ void puiStateMirethCodex::fillEntryRow(int32_t row)
     item.setEnabled(false);
     if (service)
         service->setHighlight(item.getHandle(), kStateMirethCodexHighlight, false);
-    CommonCore::zdUniString text(u"( ");
-    bool found = false;
-    text.append(puiGetLocalizedText("#CODEX_EMPTY_ENTRY", found));
-    text.append(u" )");
-    item.setTextWide(text.c_str() ? text.c_str() : u"");
+    // Composed on the stack from the host's text.
+    puiComposedText text;
+    text.add(u"( ");
+    text.addHostText("#CODEX_EMPTY_ENTRY");
+    text.add(u" )");
+    item.setTextWide(text.shown());
 }
 
 void puiStateMirethCodex::refreshRows()
@@ -335,11 +335,11 @@ void puiStateMirethCodex::showPage()
         service->playAnimation(content, "NoImage", 1.0f);
         service->setTextWide(pageChild("lab_sec_text"), text);
     }
-    CommonCore::zdUniString number(u"");
-    stateMirethCodexAppendNumber(number, m_pageIndex + 1);
-    number.append(u"/");
-    stateMirethCodexAppendNumber(number, count);
-    service->setTextWide(pageChild("lab_page_number"), number.c_str() ? number.c_str() : u"");
+    puiComposedText number;
+    number.addInt(m_pageIndex + 1);
+    number.add(u"/");
+    number.addInt(count);
+    service->setTextWide(pageChild("lab_page_number"), number.shown());
 }
 
 void puiStateMirethCodex::selectPicture()

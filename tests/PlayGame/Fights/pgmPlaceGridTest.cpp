@@ -1,5 +1,6 @@
 // The grid of places: the cells around a point are visited row by row and,
-// within a cell, in index order; places that are not finite are left out;
+// within a cell, in index order; a visit within a distance finds every place
+// that near; places that are not finite are left out;
 // a square too wide, a centre that is not finite or a build short of room
 // send the caller back to its own walk.
 #include "support/HostFixture.h"
@@ -81,28 +82,34 @@ TEST_F(PlaceGridTest, VisitsTheCellsAroundAPointRowByRowInIndexOrder)
     EXPECT_FALSE(answered);
 }
 
-TEST_F(PlaceGridTest, SpansHoldEveryPlaceWithinADistanceAndUnusableBuildsAnswerNothing)
+TEST_F(PlaceGridTest, AVisitWithinADistanceFindsEveryPlaceThatNearAndUnusableBuildsAnswerNothing)
 {
     pgmPlaceGrid grid;
-    ASSERT_TRUE(grid.begin(100.0f, 1));
-    EXPECT_EQ(grid.spanFor(0.0f), 1);
-    EXPECT_EQ(grid.spanFor(100.0f), 2);
-    EXPECT_EQ(grid.spanFor(250.0f), 4);
-    EXPECT_EQ(grid.spanFor(1e9f), pgmPlaceGrid::kMostSpan + 1);
-    EXPECT_EQ(grid.spanFor(-1.0f), -1);
-    EXPECT_EQ(grid.spanFor(std::nanf("")), -1);
     // Every place within the distance is found, wherever the centre lies
-    // in its cell.
+    // in its cell; a place well beyond it in another row is not.
     for (float x : {0.0f, 0.5f, 99.9f, -0.1f, -100.0f})
         for (float d : {0.0f, 40.0f, 100.0f, 260.0f})
         {
-            const zdVec3 centre(x, x, 0), place(x + 0.7f * d, x - 0.7f * d, 0);
-            ASSERT_TRUE(grid.begin(100.0f, 1));
+            const zdVec3 centre(x, x, 0), place(x + 0.7f * d, x - 0.7f * d, 0), far(x, x + d + 250.0f, 0);
+            ASSERT_TRUE(grid.begin(100.0f, 2));
             grid.add(place, 7);
+            grid.add(far, 8);
             ASSERT_TRUE(grid.finish());
-            bool answered = false;
-            EXPECT_EQ(placesAround(grid, centre, grid.spanFor(d), &answered), std::vector<int32_t>{7}) << x << " " << d;
+            std::vector<int32_t> seen;
+            EXPECT_TRUE(grid.visitWithin(centre, d,
+                                         [&](int32_t index)
+                                         {
+                                             seen.push_back(index);
+                                             return true;
+                                         }));
+            EXPECT_EQ(seen, std::vector<int32_t>{7}) << x << " " << d;
         }
+    // Distances it does not answer for: the caller walks.
+    const auto none = [](int32_t) { return true; };
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, -1.0f, none));
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, std::nanf(""), none));
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, 100.0f * float(pgmPlaceGrid::kMostSpan) + 1.0f, none));
+    EXPECT_FALSE(grid.visitWithin({std::nanf(""), 0, 0}, 10.0f, none));
 
     // More places than the room made: the grid does not answer.
     pgmPlaceGrid small;

@@ -45,11 +45,4 @@ void pgmPlaceGrid::clear()
     m_built = false;
 }
 
-int32_t pgmPlaceGrid::spanFor(float distance) const
-{
-    if (!std::isfinite(distance) || distance < 0.0f)
-        return -1;
-    const float cells = std::ceil(distance / m_cellSize) + 1.0f;
-    return cells > float(kMostSpan) ? kMostSpan + 1 : int32_t(cells);
-}
 } // namespace ZendelGame

@@ -49,25 +49,41 @@ public:
             return false;
         const int32_t row = cellOf(centre.y, m_cellSize);
         const int32_t column = cellOf(centre.x, m_cellSize);
-        for (int32_t r = row - span; r <= row + span; ++r)
+        return visitCells(row - span, row + span, column - span, column + span, visit);
+    }
+    // The same for every place within a distance of the centre on the
+    // ground (and some a little farther: the cells that meet the square
+    // around that circle, with a margin for rounding). False when the
+    // grid is unbuilt, the centre or distance is not finite or the square
+    // is wider than kMostSpan cells either side of the centre's.
+    template <typename Visit> bool visitWithin(const CommonCore::zdVec3& centre, float distance, Visit visit) const
+    {
+        if (!m_built || !std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(distance) ||
+            distance < 0.0f || distance > float(kMostSpan) * m_cellSize)
+            return false;
+        const float reach = distance * 1.001f + 1.0f;
+        return visitCells(cellOf(centre.y - reach, m_cellSize), cellOf(centre.y + reach, m_cellSize),
+                          cellOf(centre.x - reach, m_cellSize), cellOf(centre.x + reach, m_cellSize), visit);
+    }
+
+    // The widest square the visits walk, in cells from the centre's.
+    static constexpr int32_t kMostSpan = 8;
+
+private:
+    template <typename Visit>
+    bool visitCells(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn, Visit& visit) const
+    {
+        for (int32_t r = firstRow; r <= lastRow; ++r)
         {
-            const Cell from{r, column - span, -1};
+            const Cell from{r, firstColumn, -1};
             for (const Cell* cell = std::lower_bound(m_cells.begin(), m_cells.end(), from);
-                 cell != m_cells.end() && cell->row == r && cell->column <= column + span; ++cell)
+                 cell != m_cells.end() && cell->row == r && cell->column <= lastColumn; ++cell)
                 if (!visit(cell->index))
                     return true;
         }
         return true;
     }
-    // The span that holds every place within a distance of a centre (one
-    // cell more on each side, for the rounding of the cell numbers); -1 when
-    // the distance is not finite or negative.
-    int32_t spanFor(float distance) const;
 
-    // The widest square visitAround walks, in cells from its centre.
-    static constexpr int32_t kMostSpan = 8;
-
-private:
     struct Cell
     {
         int32_t row = 0;

@@ -373,7 +373,7 @@ bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, cons
     if (m_combatantGrid && m_combatantPositions)
     {
         bool crowded = false;
-        if (m_combatantGrid->visitAround(position, m_combatantGrid->spanFor(pointDistance),
+        if (m_combatantGrid->visitWithin(position, pointDistance,
                                          [&](int32_t i)
                                          {
                                              crowded = i >= 0 && i < m_combatantCount && crowds(i);

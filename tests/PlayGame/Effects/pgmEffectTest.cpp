@@ -687,6 +687,42 @@ TEST_F(EffectTest, AFighterSetUpFindsRoomForItsFirstEventLaunches)
     EXPECT_EQ(manager->getSpareContainerCount(), 0);
 }
 
+// A fighter's set-up also keeps child lists for the sets of its launches:
+// as many sets with children as there are kept lists ask the host for no
+// list, give their lists back when released, and the kept lists go when the
+// level does.
+TEST_F(EffectTest, AFighterSetUpKeepsChildListsForTheSetsOfItsLaunches)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectFactory& factory = manager->getFactory();
+    const int32_t keptBefore = factory.getSpareChildListCount();
+    giveEventSets(hero, {8, 9});
+    const int32_t kept = factory.getSpareChildListCount();
+    ASSERT_GT(kept, keptBefore);
+    // Sets of their own: each child is a set without children, which takes
+    // no list.
+    pliEffectSet* parent = effectSet(-1.0f, 0, {effectSet(), effectSet(), effectSet()});
+    std::vector<pgmEffect*> sets;
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    for (int32_t i = 0; i < kept; ++i)
+        sets.push_back(factory.createEffect(parent));
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        EXPECT_EQ(where.find("zdVector"), std::string::npos) << where << ": " << count;
+    EXPECT_EQ(factory.getSpareChildListCount(), 0);
+    for (pgmEffect* set : sets)
+    {
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(static_cast<pgmEffectSet*>(set)->getChildCount(), 3);
+        factory.releaseEffect(set);
+    }
+    EXPECT_EQ(factory.getSpareChildListCount(), kept);
+
+    levelGoesAway();
+    EXPECT_EQ(factory.getSpareChildListCount(), 0);
+}
+
 // A launch's scratch context is one the manager keeps: it comes as new
 // (whatever the last user left in it) and, filled as before, asks the host
 // for nothing; scopes alive at once hold distinct contexts, and the kept

@@ -6,6 +6,7 @@
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Fights/pgmPlaceGrid.h"
 #include "Play/PlayGame/Fights/pgmSurroundingSlotBehaviour.h"
 
 #include <cfloat>
@@ -162,7 +163,10 @@ TEST_F(SurroundingSlotTest, FreeSpaceKeepsAttackersOutOfWallsAndPushesTheOwnerAw
 namespace
 {
 // A slot is crowded when another live combatant of its sector stands nearer
-// the owner than its point; its holder is then told to wait.
+// the owner than its point; its holder is then told to wait. The answer is
+// the same whether each combatant is asked where it stands, its place is
+// handed in, or the places come sorted into cells (also when the owner and
+// the other stand on either side of a cell's edge).
 TEST_F(SurroundingSlotTest, ASlotIsCrowdedByANearerCombatantOfItsSector)
 {
     pgmGAcCharacter* attacker = spawnCharacter("Attacker", {500, 0, 0});
@@ -172,24 +176,38 @@ TEST_F(SurroundingSlotTest, ASlotIsCrowdedByANearerCombatantOfItsSector)
         const char* name;
         zdVec3 at;
         bool enabled, crowded;
+        zdVec3 shift; // moves the three of them
     } cases[] = {
-        {"nearer in the sector", {50, 5, 0}, true, true},
-        {"farther in the sector", {150, 0, 0}, true, false},
-        {"nearer in another sector", {0, 50, 0}, true, false},
-        {"nearer but disabled", {50, 5, 0}, false, false},
+        {"nearer in the sector", {50, 5, 0}, true, true, {}},
+        {"farther in the sector", {150, 0, 0}, true, false, {}},
+        {"nearer in another sector", {0, 50, 0}, true, false, {}},
+        {"nearer but disabled", {50, 5, 0}, false, false, {}},
+        {"nearer in the sector, across a cell's edge", {50, 5, 0}, true, true, {230, -20, 0}},
+        {"nearer in the sector, across a corner", {60, 20, 0}, true, true, {-30, -10, 0}},
     };
+    constexpr float kCell = 256.0f;
+    pgmPlaceGrid grid;
     for (const Case& c : cases)
-    {
-        other->setPosition(c.at);
-        other->setEnabled(c.enabled);
-        gcoGameActor* const combatants[] = {owner, attacker, other};
-        ASSERT_NE(slots->addRangeRequest(attacker, pgmSurroundingSlotBehaviour::kModeKeep, 0.0f, 100.0f), nullptr);
-        slots->update(1.0f / 30.0f, false, combatants, 3, false);
-        ASSERT_EQ(slotIndexOf(attacker), 0) << c.name;
-        EXPECT_EQ(slots->getSlot(0).crowded != 0, c.crowded) << c.name;
-        zdVec3 point;
-        bool later = false;
-        EXPECT_EQ(slots->getSlotPoint(attacker, point, later), !c.crowded) << c.name;
-    }
+        for (int32_t way = 0; way < 3; ++way)
+        {
+            owner->setPosition(c.shift);
+            attacker->setPosition(zdVec3(500, 0, 0) + c.shift);
+            other->setPosition(c.at + c.shift);
+            other->setEnabled(c.enabled);
+            gcoGameActor* const combatants[] = {owner, attacker, other};
+            const zdVec3 places[] = {owner->getPosition(), attacker->getPosition(), other->getPosition()};
+            ASSERT_TRUE(grid.begin(kCell, 3));
+            for (int32_t i = 0; i < 3; ++i)
+                grid.add(places[i], i);
+            ASSERT_TRUE(grid.finish());
+            ASSERT_NE(slots->addRangeRequest(attacker, pgmSurroundingSlotBehaviour::kModeKeep, 0.0f, 100.0f), nullptr);
+            slots->update(1.0f / 30.0f, false, combatants, 3, false, way > 0 ? places : nullptr,
+                          way > 1 ? &grid : nullptr);
+            ASSERT_EQ(slotIndexOf(attacker), 0) << c.name << ", way " << way;
+            EXPECT_EQ(slots->getSlot(0).crowded != 0, c.crowded) << c.name << ", way " << way;
+            zdVec3 point;
+            bool later = false;
+            EXPECT_EQ(slots->getSlotPoint(attacker, point, later), !c.crowded) << c.name << ", way " << way;
+        }
 }
 } // namespace

@@ -104,13 +104,13 @@ bool pgmBehaviourRandomSkill::hasUsableSkill() const
     return false;
 }
 
-float pgmBehaviourRandomSkill::distanceKey(const pgmFightingCharacter* fighter) const
+float pgmBehaviourRandomSkill::distanceKey(const pgmFightingCharacter* fighter, const gcoGameActor* owner,
+                                           const CommonCore::zdVec3& from)
 {
-    const gcoGameActor* owner = getOwnerActor();
     const gcoGameActor* actor = fighter ? fighter->getActor() : nullptr;
     if (!owner || !actor)
         return std::numeric_limits<float>::quiet_NaN();
-    const CommonCore::zdVec3 to = actor->getPosition() - owner->getPosition();
+    const CommonCore::zdVec3 to = actor->getPosition() - from;
     return to.dot(to);
 }
 
@@ -259,8 +259,11 @@ bool pgmBehaviourRandomSkill::launchAtNearest(pgmGCoSkillController& skills, gco
         order.clear();
         return false;
     }
+    // The owner's place is read once for them all.
+    const gcoGameActor* self = getOwnerActor();
+    const CommonCore::zdVec3 from = self ? self->getPosition() : CommonCore::zdVec3();
     for (const pgmFightingCharacter* fighter : order)
-        keys.pushBack(distanceKey(fighter));
+        keys.pushBack(distanceKey(fighter, self, from));
     // The sort settles one place at a time (no later step moves an earlier
     // place), so each place is tried as soon as it is settled and the first
     // fighter that may be hit ends the sort: in a crowd the nearest enemy is

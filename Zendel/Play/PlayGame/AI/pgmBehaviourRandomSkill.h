@@ -13,6 +13,7 @@
 // nothing.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGame/AI/pgmBehaviourRandom.h"
 
@@ -83,9 +84,10 @@ private:
     // The entry's skill: by id, else the first usable one of its purpose in
     // the current stance; null when neither gives one.
     const pliSkill* resolve(const pliRandomSkill& entry) const;
-    // The squared distance from the owner to the fighter's actor; NaN
-    // without owner or actor.
-    float distanceKey(const pgmFightingCharacter* fighter) const;
+    // The squared distance from the owner (standing at from) to the
+    // fighter's actor; NaN without owner or actor.
+    static float distanceKey(const pgmFightingCharacter* fighter, const gcoGameActor* owner,
+                             const CommonCore::zdVec3& from);
     // Launches the skill at the nearest fighter it may hit, ordering the
     // fight's fighters nearest first in the lists given.
     bool launchAtNearest(pgmGCoSkillController& skills, gcoGameActor& owner, const pgmFightManager* fights,

@@ -23,6 +23,9 @@ void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::
 // Area targets, which few launches have, get no room.
 constexpr int32_t kEntryRoom = 2;
 constexpr int32_t kLifeControllerRoom = 2;
+// Finished controllers wait for their effects to end: a skill's steps and
+// blows finish theirs one after the other while the launch lives on.
+constexpr int32_t kFinishedControllerRoom = 4;
 constexpr int32_t kObserverRoom = 2;
 constexpr int32_t kValueRoom = 2;
 constexpr int32_t kParamRoom = 2;
@@ -43,7 +46,7 @@ void pgmEffectContainer::reset()
 bool pgmEffectContainer::reserveRoom()
 {
     return m_entries.reserve(kEntryRoom) && m_lifeControllers.reserve(kLifeControllerRoom) &&
-           m_finishedControllers.reserve(kLifeControllerRoom) && m_observers.reserve(kObserverRoom) &&
+           m_finishedControllers.reserve(kFinishedControllerRoom) && m_observers.reserve(kObserverRoom) &&
            m_values.reserve(kValueRoom) && m_context.reserveRoom(kParamRoom, kAreaTargetRoom);
 }
 

@@ -485,13 +485,33 @@ bool pgmEffectFactory::reserveEffects(int32_t count)
     }
     // The larger kinds (a blow's impactor, a thrown projectile) take kept
     // general blocks: one for every few effects.
-    return m_largeEffectBlocks.reserve(uint32_t(count / kEffectsPerLargeBlock)) && made;
+    made = m_largeEffectBlocks.reserve(uint32_t(count / kEffectsPerLargeBlock)) && made;
+    return reserveChildLists(count / kEffectsPerChildList) && made;
+}
+
+bool pgmEffectFactory::reserveChildLists(int32_t count)
+{
+    if (count <= 0)
+        return true;
+    // Every list handed out may come back at once: the keeping list has room
+    // for them all, so that giving one back never grows it.
+    m_childListsMade += count;
+    if (!m_spareChildLists.reserve(m_childListsMade))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        CommonCore::zdVector<pgmEffect*> list;
+        if (!list.reserve(kChildListRoom) || !m_spareChildLists.pushBack(std::move(list)))
+            return false;
+    }
+    return true;
 }
 
 void pgmEffectFactory::freeSpares()
 {
     m_largeEffectBlocks.freeAll();
     m_spareChildLists.setCapacity(0);
+    m_childListsMade = 0;
     // The pool keeps its blocks; the next level's fighters ask again.
     m_effectRoomWanted = 0;
 }

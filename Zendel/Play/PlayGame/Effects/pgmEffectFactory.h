@@ -101,6 +101,9 @@ public:
     void takeChildList(CommonCore::zdVector<pgmEffect*>& list);
     void giveChildList(CommonCore::zdVector<pgmEffect*>& list);
     int32_t getSpareChildListCount() const { return m_spareChildLists.getCount(); }
+    // Keeps count more child lists with room made, and room to keep every
+    // list made so far. False when the host refused a block.
+    bool reserveChildLists(int32_t count);
     // Room for the effects of launches to come (a fighter's, set aside when
     // it is set up), so that the effect pool grows then rather than by a
     // step in the middle of a fight: the pool is made to hold the effects
@@ -117,6 +120,9 @@ public:
     // Of the room reserved for effects, one in this many is a kept general
     // block for a larger kind.
     static constexpr int32_t kEffectsPerLargeBlock = 8;
+    // Of the room reserved for effects, one in this many is a kept child
+    // list for a set (made with kChildListRoom).
+    static constexpr int32_t kEffectsPerChildList = 2;
     // Frees what the factory keeps for the next effects (large effects'
     // blocks, child lists).
     void freeSpares();
@@ -158,6 +164,8 @@ private:
     gcoMemoryPool m_conditionPool;
     gcoSpareBlocks m_largeEffectBlocks;
     CommonCore::zdVector<CommonCore::zdVector<pgmEffect*>> m_spareChildLists;
+    // The child lists made by reserveChildLists since the spares were freed.
+    int32_t m_childListsMade = 0;
     CommonCore::zdVector<uint32_t> m_surveyedSizes;
     // Per definition type id, the kind row its effects are made by (see
     // findKindRow).

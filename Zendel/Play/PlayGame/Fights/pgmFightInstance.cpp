@@ -482,17 +482,6 @@ void pgmFightInstance::setDeathActionsPaused(bool resume)
     }
 }
 
-namespace
-{
-// The grid cell of a coordinate, held within a range where neighbouring
-// cells keep their order (a far coordinate only shares a cell).
-int32_t separationCell(float value, float size)
-{
-    constexpr float kLimit = 1073741824.0f;
-    return int32_t(std::clamp(std::floor(value / size), -kLimit, kLimit));
-}
-} // namespace
-
 void pgmFightInstance::separateFighters(float frameTime)
 {
     // Each fighter's state, position and reach are read once, not once per
@@ -546,19 +535,16 @@ void pgmFightInstance::separateFighters(float frameTime)
     // its own, in list order as a walk of every pair would (a fighter's
     // pushes add up in the same order).
     const float cellSize = (kSeparationStart + 2.0f * widestReach) * 1.01f + 1.0f;
-    const bool gridded =
-        measurable && std::isfinite(cellSize) && m_separationCells.reserve(count) && m_separationNear.reserve(count);
+    bool gridded = measurable && m_separationGrid.begin(cellSize, count) && m_separationNear.reserve(count);
     if (gridded)
     {
-        m_separationCells.clear();
         for (int32_t j = 0; j < count; ++j)
         {
             const SeparationEntry& r = m_separation[j];
             if (r.alive && r.pushable)
-                m_separationCells.pushBack(
-                    SeparationCell{separationCell(r.position.y, cellSize), separationCell(r.position.x, cellSize), j});
+                m_separationGrid.add(r.position, j);
         }
-        std::sort(m_separationCells.begin(), m_separationCells.end());
+        gridded = m_separationGrid.finish();
     }
     for (int32_t i = 0; i < count; ++i)
     {
@@ -574,17 +560,13 @@ void pgmFightInstance::separateFighters(float frameTime)
                 push(i, j, factor);
             continue;
         }
-        const int32_t row = separationCell(p.position.y, cellSize);
-        const int32_t column = separationCell(p.position.x, cellSize);
         m_separationNear.clear();
-        for (int32_t r = row - 1; r <= row + 1; ++r)
-        {
-            const SeparationCell from{r, column - 1, -1};
-            for (const SeparationCell* cell =
-                     std::lower_bound(m_separationCells.begin(), m_separationCells.end(), from);
-                 cell != m_separationCells.end() && cell->row == r && cell->column <= column + 1; ++cell)
-                m_separationNear.pushBack(cell->index);
-        }
+        m_separationGrid.visitAround(p.position, 1,
+                                     [&](int32_t j)
+                                     {
+                                         m_separationNear.pushBack(j);
+                                         return true;
+                                     });
         std::sort(m_separationNear.begin(), m_separationNear.end());
         for (const int32_t j : m_separationNear)
             push(i, j, factor);

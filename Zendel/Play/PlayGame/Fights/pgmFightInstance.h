@@ -12,6 +12,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+#include "Play/PlayGame/Fights/pgmPlaceGrid.h"
 
 namespace ZendelGame
 {
@@ -194,21 +195,9 @@ private:
         bool pushable = false;
     };
     CommonCore::zdVector<SeparationEntry> m_separation;
-    // The pushable fighters of a separation pass by grid cell (row, then
-    // column, then list index), and the ones near the fighter that pushes.
-    struct SeparationCell
-    {
-        int32_t row = 0;
-        int32_t column = 0;
-        int32_t index = 0;
-        bool operator<(const SeparationCell& other) const
-        {
-            if (row != other.row)
-                return row < other.row;
-            return column != other.column ? column < other.column : index < other.index;
-        }
-    };
-    CommonCore::zdVector<SeparationCell> m_separationCells;
+    // The pushable fighters of a separation pass by grid cell, and the ones
+    // near the fighter that pushes.
+    pgmPlaceGrid m_separationGrid;
     CommonCore::zdVector<int32_t> m_separationNear;
 };
 } // namespace ZendelGame

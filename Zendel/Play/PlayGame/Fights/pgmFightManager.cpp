@@ -406,6 +406,11 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
     bool placed = m_combatantPositions.getCapacity() >= count || m_combatantPositions.reserve(count + count / 2);
     for (int32_t i = 0; placed && i < count; ++i)
         placed = m_combatantPositions.pushBack(combatants[i] ? combatants[i]->getPosition() : CommonCore::zdVec3());
+    // And sorted into cells, for the crowding tests of the slots taken.
+    bool gridded = placed && m_combatantGrid.begin(kCrowdingCellSize, count);
+    for (int32_t i = 0; gridded && i < count; ++i)
+        m_combatantGrid.add(m_combatantPositions[i], i);
+    gridded = gridded && m_combatantGrid.finish();
     for (gcoGameActor* actor : combatants)
     {
         const pgmFightingCharacter* fighter = m_instance.find(actor);
@@ -418,7 +423,8 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
             continue;
         pgmSurroundingSlotBehaviour& slots = actions->getSurroundingSlots();
         slots.update(frameTime, actions->getDisplacementAction().isUrgentMove(), combatants.begin(),
-                     combatants.getCount(), m_switches.allowRaycasts, placed ? m_combatantPositions.begin() : nullptr);
+                     combatants.getCount(), m_switches.allowRaycasts, placed ? m_combatantPositions.begin() : nullptr,
+                     gridded ? &m_combatantGrid : nullptr);
         handedOut.pushBack(&slots);
         // Walls near the fighter push it back into the open.
         CommonCore::zdVec3 push;

@@ -280,8 +280,12 @@ private:
     // that a steady fight allocates nothing for it: the fighters' actors and
     // the slots handed out.
     CommonCore::zdVector<gcoGameActor*> m_combatants;
-    // Beside it, each combatant's position in the slots' pass.
+    // Beside it, each combatant's position in the slots' pass, and the
+    // positions by cell (a cell a little wider than a fighter's reach and
+    // the room a slot keeps around it, so a crowding test looks at a few).
     CommonCore::zdVector<CommonCore::zdVec3> m_combatantPositions;
+    pgmPlaceGrid m_combatantGrid;
+    static constexpr float kCrowdingCellSize = 256.0f;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
     pgmAISkillCandidates m_skillCandidates;
     bool m_skillCandidatesTaken = false;

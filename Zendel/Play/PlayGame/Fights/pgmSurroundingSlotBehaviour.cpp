@@ -10,6 +10,7 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmPlaceGrid.h"
 
 #include <cmath>
 
@@ -354,20 +355,35 @@ bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, cons
     const zdVec3 position = owner->getPosition();
     const float pointDistance = (slot.point - position).length();
     const int32_t index = int32_t(&slot - m_slots);
-    for (int32_t i = 0; i < m_combatantCount; ++i)
+    const auto crowds = [&](int32_t i)
     {
         const gcoGameActor* other = m_combatants[i];
         if (!other || other == owner || other == requester)
-            continue;
+            return false;
         zdVec3 to = (m_combatantPositions ? m_combatantPositions[i] : other->getPosition()) - position;
         const float length = to.length();
         if (!(length < pointDistance) || !canBeInFight(other))
-            continue;
+            return false;
         if (length > 0.0f)
             to /= length;
-        if (sectorOf(to) == index)
-            return true;
+        return sectorOf(to) == index;
+    };
+    // Only a combatant nearer than the point counts, and the answer is
+    // whether there is one: the cells around the owner hold every candidate.
+    if (m_combatantGrid && m_combatantPositions)
+    {
+        bool crowded = false;
+        if (m_combatantGrid->visitWithin(position, pointDistance,
+                                         [&](int32_t i)
+                                         {
+                                             crowded = i >= 0 && i < m_combatantCount && crowds(i);
+                                             return !crowded;
+                                         }))
+            return crowded;
     }
+    for (int32_t i = 0; i < m_combatantCount; ++i)
+        if (crowds(i))
+            return true;
     return false;
 }
 
@@ -389,7 +405,8 @@ void pgmSurroundingSlotBehaviour::take(pgmSurroundingSlot& slot, pgmSlotRequest&
 }
 
 void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameActor* const* combatants,
-                                         int32_t combatantCount, bool allowRaycasts, const zdVec3* combatantPositions)
+                                         int32_t combatantCount, bool allowRaycasts, const zdVec3* combatantPositions,
+                                         const pgmPlaceGrid* combatantGrid)
 {
     for (pgmSurroundingSlot& slot : m_slots)
     {
@@ -410,6 +427,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     const zdVec3 position = owner->getPosition();
     m_combatants = combatants;
     m_combatantPositions = combatants ? combatantPositions : nullptr;
+    m_combatantGrid = combatants && combatantPositions ? combatantGrid : nullptr;
     m_combatantCount = combatants ? combatantCount : 0;
     for (int32_t s = 0; s < kSlotCount; ++s)
         measureFreeSpace(m_slots[s], s, allowRaycasts);
@@ -504,6 +522,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     m_requests.clear();
     m_combatants = nullptr;
     m_combatantPositions = nullptr;
+    m_combatantGrid = nullptr;
     m_combatantCount = 0;
 }
 

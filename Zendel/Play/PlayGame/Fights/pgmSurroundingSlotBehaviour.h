@@ -24,6 +24,8 @@
 
 namespace ZendelGame
 {
+class pgmPlaceGrid;
+
 // A request for a slot, alive for one update.
 struct pgmSlotRequest
 {
@@ -76,9 +78,12 @@ public:
     // without requests. `allowRaycasts` off leaves every slot unlimited room
     // and casts nothing. `combatantPositions`, when given, holds each
     // combatant's position (read once for every owner's update of a frame;
-    // otherwise each combatant is asked for it).
+    // otherwise each combatant is asked for it); `combatantGrid`, when given
+    // with them, holds those positions by index, and the crowding test looks
+    // only at the combatants of the cells around the owner.
     void update(float frameTime, bool force, gcoGameActor* const* combatants, int32_t combatantCount,
-                bool allowRaycasts = true, const CommonCore::zdVec3* combatantPositions = nullptr);
+                bool allowRaycasts = true, const CommonCore::zdVec3* combatantPositions = nullptr,
+                const pgmPlaceGrid* combatantGrid = nullptr);
 
     // The frame's requests go unanswered (the owner takes no part in the
     // fight this frame).
@@ -119,6 +124,7 @@ private:
     // The combatants handed to the update running, for the crowding test.
     gcoGameActor* const* m_combatants = nullptr;
     const CommonCore::zdVec3* m_combatantPositions = nullptr;
+    const pgmPlaceGrid* m_combatantGrid = nullptr;
     int32_t m_combatantCount = 0;
 };
 } // namespace ZendelGame

@@ -269,8 +269,9 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
     const float reach = pgmGetMeleeRange(actor);
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
-        pgmGAcCharacter* candidate = pgmGAcCharacter::fromActor(it.get());
-        if (!candidate || candidate == actor)
+        // The walk yields characters only (their class and its subclasses).
+        pgmGAcCharacter* candidate = static_cast<pgmGAcCharacter*>(it.get());
+        if (candidate == actor)
             continue;
         // Where it stands first: in a crowd most candidates are out of
         // reach, and the tests below (the stance among them) cost more.

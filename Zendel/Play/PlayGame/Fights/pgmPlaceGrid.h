@@ -1,0 +1,105 @@
+#pragma once
+// pgmPlaceGrid: the places of a list sorted into square cells on the ground
+// (row by y, column by x), so that the fight's questions about who stands
+// near a point (the separation's pushes, a slot's crowding) look at the
+// cells around it instead of walking the whole list. A place that is not
+// finite is left out; a far coordinate only shares a cell with others as
+// far (the cell numbers are held within a range where neighbours keep
+// their order). The storage is kept from one build to the next.
+
+#include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZendelGame
+{
+class pgmPlaceGrid
+{
+public:
+    // The cell number of a coordinate for cells of the size given.
+    static int32_t cellOf(float value, float size);
+
+    // Starts a build with cells of the size given, with room for count
+    // places (made half as large again when it must grow, so that a fight
+    // that grows by a few fighters does not make it each time). False (and the grid unbuilt) when the size is not a
+    // finite positive number or the room could not be made.
+    bool begin(float cellSize, int32_t count);
+    // Adds the place of an index; a place that is not finite is left out.
+    // More places than begin made room for leave the grid unbuilt.
+    void add(const CommonCore::zdVec3& place, int32_t index);
+    // Sorts the places added since begin: the grid answers from here on
+    // (unless a place found no room). False when it does not answer.
+    bool finish();
+    // Drops the places: the grid answers nothing until it is built again.
+    void clear();
+    bool isBuilt() const { return m_built; }
+    float getCellSize() const { return m_cellSize; }
+
+    // Calls visit(index) for each place in the cells up to span cells away
+    // from the centre's cell in both directions (a square of 2 span + 1
+    // cells a side), row by row and, within a cell, in index order; visit
+    // returns false to stop. False when the grid is unbuilt, the centre is
+    // not finite or the square is wider than kMostSpan: the caller walks
+    // its list instead.
+    template <typename Visit> bool visitAround(const CommonCore::zdVec3& centre, int32_t span, Visit visit) const
+    {
+        if (!m_built || span < 0 || span > kMostSpan || !std::isfinite(centre.x) || !std::isfinite(centre.y))
+            return false;
+        const int32_t row = cellOf(centre.y, m_cellSize);
+        const int32_t column = cellOf(centre.x, m_cellSize);
+        return visitCells(row - span, row + span, column - span, column + span, visit);
+    }
+    // The same for every place within a distance of the centre on the
+    // ground (and some a little farther: the cells that meet the square
+    // around that circle, with a margin for rounding). False when the
+    // grid is unbuilt, the centre or distance is not finite or the square
+    // is wider than kMostSpan cells either side of the centre's.
+    template <typename Visit> bool visitWithin(const CommonCore::zdVec3& centre, float distance, Visit visit) const
+    {
+        if (!m_built || !std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(distance) ||
+            distance < 0.0f || distance > float(kMostSpan) * m_cellSize)
+            return false;
+        const float reach = distance * 1.001f + 1.0f;
+        return visitCells(cellOf(centre.y - reach, m_cellSize), cellOf(centre.y + reach, m_cellSize),
+                          cellOf(centre.x - reach, m_cellSize), cellOf(centre.x + reach, m_cellSize), visit);
+    }
+
+    // The widest square the visits walk, in cells from the centre's.
+    static constexpr int32_t kMostSpan = 8;
+
+private:
+    template <typename Visit>
+    bool visitCells(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn, Visit& visit) const
+    {
+        for (int32_t r = firstRow; r <= lastRow; ++r)
+        {
+            const Cell from{r, firstColumn, -1};
+            for (const Cell* cell = std::lower_bound(m_cells.begin(), m_cells.end(), from);
+                 cell != m_cells.end() && cell->row == r && cell->column <= lastColumn; ++cell)
+                if (!visit(cell->index))
+                    return true;
+        }
+        return true;
+    }
+
+    struct Cell
+    {
+        int32_t row = 0;
+        int32_t column = 0;
+        int32_t index = 0;
+        bool operator<(const Cell& other) const
+        {
+            if (row != other.row)
+                return row < other.row;
+            return column != other.column ? column < other.column : index < other.index;
+        }
+    };
+    CommonCore::zdVector<Cell> m_cells;
+    float m_cellSize = 1.0f;
+    bool m_built = false;
+    // A place found no room since begin.
+    bool m_overflow = false;
+};
+} // namespace ZendelGame

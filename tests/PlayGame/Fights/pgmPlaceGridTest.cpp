@@ -1,0 +1,128 @@
+// The grid of places: the cells around a point are visited row by row and,
+// within a cell, in index order; a visit within a distance finds every place
+// that near; places that are not finite are left out;
+// a square too wide, a centre that is not finite or a build short of room
+// send the caller back to its own walk.
+#include "support/HostFixture.h"
+
+#include "Play/PlayGame/Fights/pgmPlaceGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace ZendelGame;
+using CommonCore::zdVec3;
+
+namespace
+{
+class PlaceGridTest : public ZendelTest::HostTest
+{
+};
+
+std::vector<int32_t> placesAround(const pgmPlaceGrid& grid, const zdVec3& centre, int32_t span, bool* answered)
+{
+    std::vector<int32_t> seen;
+    *answered = grid.visitAround(centre, span,
+                                 [&](int32_t index)
+                                 {
+                                     seen.push_back(index);
+                                     return true;
+                                 });
+    return seen;
+}
+
+TEST_F(PlaceGridTest, VisitsTheCellsAroundAPointRowByRowInIndexOrder)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const zdVec3 places[] = {
+        {150, 150, 0},  // 0: cell (1, 1)
+        {-10, 10, 0},   // 1: cell (0, -1)
+        {50, -50, 0},   // 2: cell (-1, 0)
+        {120, 110, 0},  // 3: cell (1, 1)
+        {inf, 0, 0},    // 4: left out
+        {20, 30, 9e9f}, // 5: cell (0, 0): height does not count
+        {900, 900, 0},  // 6: far away
+    };
+    pgmPlaceGrid grid;
+    ASSERT_TRUE(grid.begin(100.0f, 7));
+    for (int32_t i = 6; i >= 0; --i)
+        grid.add(places[i], i);
+    ASSERT_TRUE(grid.finish());
+
+    bool answered = false;
+    struct Case
+    {
+        zdVec3 centre;
+        int32_t span;
+        std::vector<int32_t> seen;
+    } cases[] = {
+        {{50, 50, 0}, 0, {5}},         {{50, 50, 0}, 1, {2, 1, 5, 0, 3}}, // rows -1, 0, 1
+        {{150, 150, 0}, 1, {5, 0, 3}}, {{850, 850, 0}, 1, {6}},           {{-500, -500, 0}, 2, {}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(placesAround(grid, c.centre, c.span, &answered), c.seen) << c.centre.x << ", span " << c.span;
+        EXPECT_TRUE(answered);
+    }
+
+    // A visit that stops at the first place it wants.
+    int32_t visits = 0;
+    EXPECT_TRUE(grid.visitAround({50, 50, 0}, 1, [&](int32_t) { return ++visits < 2; }));
+    EXPECT_EQ(visits, 2);
+
+    // What the caller must walk itself.
+    EXPECT_TRUE(placesAround(grid, {inf, 0, 0}, 1, &answered).empty());
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(placesAround(grid, {0, 0, 0}, pgmPlaceGrid::kMostSpan + 1, &answered).empty());
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(placesAround(grid, {0, 0, 0}, -1, &answered).empty());
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(PlaceGridTest, AVisitWithinADistanceFindsEveryPlaceThatNearAndUnusableBuildsAnswerNothing)
+{
+    pgmPlaceGrid grid;
+    // Every place within the distance is found, wherever the centre lies
+    // in its cell; a place well beyond it in another row is not.
+    for (float x : {0.0f, 0.5f, 99.9f, -0.1f, -100.0f})
+        for (float d : {0.0f, 40.0f, 100.0f, 260.0f})
+        {
+            const zdVec3 centre(x, x, 0), place(x + 0.7f * d, x - 0.7f * d, 0), far(x, x + d + 250.0f, 0);
+            ASSERT_TRUE(grid.begin(100.0f, 2));
+            grid.add(place, 7);
+            grid.add(far, 8);
+            ASSERT_TRUE(grid.finish());
+            std::vector<int32_t> seen;
+            EXPECT_TRUE(grid.visitWithin(centre, d,
+                                         [&](int32_t index)
+                                         {
+                                             seen.push_back(index);
+                                             return true;
+                                         }));
+            EXPECT_EQ(seen, std::vector<int32_t>{7}) << x << " " << d;
+        }
+    // Distances it does not answer for: the caller walks.
+    const auto none = [](int32_t) { return true; };
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, -1.0f, none));
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, std::nanf(""), none));
+    EXPECT_FALSE(grid.visitWithin({0, 0, 0}, 100.0f * float(pgmPlaceGrid::kMostSpan) + 1.0f, none));
+    EXPECT_FALSE(grid.visitWithin({std::nanf(""), 0, 0}, 10.0f, none));
+
+    // More places than the room made: the grid does not answer.
+    pgmPlaceGrid small;
+    ASSERT_TRUE(small.begin(100.0f, 2));
+    for (int32_t i = 0; i < 40; ++i)
+        small.add({float(i), 0, 0}, i);
+    EXPECT_FALSE(small.finish());
+    EXPECT_FALSE(small.isBuilt());
+    bool answered = true;
+    EXPECT_TRUE(placesAround(small, {0, 0, 0}, 1, &answered).empty());
+    EXPECT_FALSE(answered);
+    // Sizes that make no cells.
+    for (float size : {0.0f, -5.0f, std::numeric_limits<float>::infinity(), std::nanf("")})
+        EXPECT_FALSE(grid.begin(size, 1)) << size;
+}
+} // namespace

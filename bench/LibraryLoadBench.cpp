@@ -24,7 +24,8 @@
 //   best_records_ms        best_check_ms - best_tree_ms: the pass over the
 //                          listed records and what their fields name
 //   best_install_ms        the type installation alone (every listed
-//                          record's create callback, run again over the
+//                          record's type found and its identity stored in
+//                          its type word, as the loader does, again over the
 //                          loaded buffer), a part of the relocation
 //   best_copy_fixups_ms    best_relocate_ms - best_install_ms: the copy, the
 //                          byte swap and the pointer fixups
@@ -215,8 +216,8 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             CommonCore::zdLibHashIndex::buildForLibrary(benchLibrary::getStaticMetadata(), const_cast<char*>(buffer)) &&
             loaded;
         const double treeSeconds = seconds(t3, Clock::now());
-        // The type installation alone: every listed record's callback again
-        // (it writes the word that is there already).
+        // The type installation alone, again (it writes the word that is
+        // there already).
         Clock::time_point t3b = Clock::now();
         for (uint32_t i = 0; buffer && i < setup.layout.typeFixups; ++i)
         {
@@ -225,7 +226,10 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             std::memcpy(&word, record, 4);
             const CommonCore::zdLibElementMetadata* type = CommonCore::zdLibElementMetadata::findByTypeId(word);
             if (type && type->getCreateCallback())
-                type->getCreateCallback()(record);
+            {
+                word = type->getTypeId();
+                std::memcpy(record, &word, 4);
+            }
         }
         benchmark::ClobberMemory();
         const double installSeconds = seconds(t3b, Clock::now());

@@ -323,6 +323,15 @@ private:
         const uint64_t dataSize = m_layout.dataSize;
         const uint32_t base = m_base;
         uint32_t i = m_pointer;
+        // Adds the base to a word whose target lies inside the data.
+        auto applyFixup = [buffer, dataSize, base](uint32_t offset)
+        {
+            const uint32_t target = loadWord(buffer + offset);
+            if (target >= dataSize)
+                return false;
+            storeWord(buffer + offset, target + base);
+            return true;
+        };
         // Four entries at a time while all four lie in this chunk, aligned
         // and inside the data: one test for the four offsets, the targets
         // then one after the other (two entries may name one word). A group
@@ -339,31 +348,23 @@ private:
             highest = highest > o3 ? highest : o3;
             if (highest >= end || ((o0 | o1 | o2 | o3) & 3) != 0 || uint64_t(highest) + 4 > dataSize)
                 break;
-            const uint32_t t0 = loadWord(buffer + o0);
-            if (t0 >= dataSize)
+            if (!applyFixup(o0))
                 break;
-            storeWord(buffer + o0, t0 + base);
-            const uint32_t t1 = loadWord(buffer + o1);
-            if (t1 >= dataSize)
+            if (!applyFixup(o1))
             {
                 i += 1;
                 break;
             }
-            storeWord(buffer + o1, t1 + base);
-            const uint32_t t2 = loadWord(buffer + o2);
-            if (t2 >= dataSize)
+            if (!applyFixup(o2))
             {
                 i += 2;
                 break;
             }
-            storeWord(buffer + o2, t2 + base);
-            const uint32_t t3 = loadWord(buffer + o3);
-            if (t3 >= dataSize)
+            if (!applyFixup(o3))
             {
                 i += 3;
                 break;
             }
-            storeWord(buffer + o3, t3 + base);
         }
         for (; i < count; ++i)
         {

@@ -23,6 +23,15 @@
 //                          loaded library)
 //   best_records_ms        best_check_ms - best_tree_ms: the pass over the
 //                          listed records and what their fields name
+//   best_install_ms        the type installation alone (every listed
+//                          record's type found and its identity stored in
+//                          its type word, as the loader does, again over the
+//                          loaded buffer), a part of the relocation
+//   best_copy_fixups_ms    best_relocate_ms - best_install_ms: the copy, the
+//                          byte swap and the pointer fixups
+//   best_read_ms           one sequential read of every word of the loaded
+//                          buffer: the floor of any pass that reads it all
+// The label gives the same passes in one line, with the ratio.
 // Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
@@ -171,8 +180,13 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint32_t size = setup.layout.dataSize;
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
+    auto fixupOffset = [typeFixups](uint32_t i)
+    {
+        const uint8_t* p = typeFixups + 4 * size_t(i);
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
     double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
-    double bestLoad = 1e9, bestCopy = 1e9, bestCheck = 1e9, bestTree = 1e9;
+    double bestLoad = 1e9, bestCopy = 1e9, bestCheck = 1e9, bestTree = 1e9, bestInstall = 1e9, bestRead = 1e9;
     long loadFaults = 0, freshFaults = 0;
     static double coldSeconds = -1.0;
     static long coldFaults = 0;
@@ -190,7 +204,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         Clock::time_point t2 = Clock::now();
         long faults1 = minorFaults();
         // The check alone, again on the loaded buffer.
-        const char* buffer = static_cast<const char*>(benchLibrary::getStaticMetadata()->getCurrentInstance());
+        char* buffer = static_cast<char*>(benchLibrary::getStaticMetadata()->getCurrentInstance());
         loaded =
             buffer &&
             validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
@@ -202,6 +216,34 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             CommonCore::zdLibHashIndex::buildForLibrary(benchLibrary::getStaticMetadata(), const_cast<char*>(buffer)) &&
             loaded;
         const double treeSeconds = seconds(t3, Clock::now());
+        // The type installation alone, again (it writes the word that is
+        // there already).
+        Clock::time_point t3b = Clock::now();
+        for (uint32_t i = 0; buffer && i < setup.layout.typeFixups; ++i)
+        {
+            char* record = buffer + fixupOffset(i);
+            uint32_t word;
+            std::memcpy(&word, record, 4);
+            const CommonCore::zdLibElementMetadata* type = CommonCore::zdLibElementMetadata::findByTypeId(word);
+            if (type && type->getCreateCallback())
+            {
+                word = type->getTypeId();
+                std::memcpy(record, &word, 4);
+            }
+        }
+        benchmark::ClobberMemory();
+        const double installSeconds = seconds(t3b, Clock::now());
+        // A plain read of the whole buffer.
+        Clock::time_point t3c = Clock::now();
+        uint64_t sum = 0;
+        for (uint32_t at = 0; buffer && at + 8 <= size; at += 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, buffer + at, 8);
+            sum += word;
+        }
+        benchmark::DoNotOptimize(sum);
+        const double readSeconds = seconds(t3c, Clock::now());
         // A memcpy into a block fresh from the host, as the loader's buffer is.
         void* fresh = CommonCore::memoryAlloc(size, "bench", __LINE__, nullptr);
         long faults2 = minorFaults();
@@ -231,6 +273,8 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         bestCopy = std::min(bestCopy, seconds(t0, t1));
         bestCheck = std::min(bestCheck, seconds(t2, t3));
         bestTree = std::min(bestTree, treeSeconds);
+        bestInstall = std::min(bestInstall, installSeconds);
+        bestRead = std::min(bestRead, readSeconds);
         state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
@@ -255,10 +299,24 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     state.counters["best_relocate_ms"] = warmLoads > 0 ? 1000.0 * (bestLoad - bestCheck) : 0.0;
     state.counters["best_tree_ms"] = warmLoads > 0 ? 1000.0 * bestTree : 0.0;
     state.counters["best_records_ms"] = warmLoads > 0 ? 1000.0 * (bestCheck - bestTree) : 0.0;
+    state.counters["best_install_ms"] = warmLoads > 0 ? 1000.0 * bestInstall : 0.0;
+    state.counters["best_copy_fixups_ms"] = warmLoads > 0 ? 1000.0 * (bestLoad - bestCheck - bestInstall) : 0.0;
+    state.counters["best_read_ms"] = warmLoads > 0 ? 1000.0 * bestRead : 0.0;
+    if (warmLoads > 0)
+    {
+        char label[256];
+        std::snprintf(label, sizeof label,
+                      "best: load %.2f ms = relocation %.2f (copy+swap+fixups %.2f, install %.2f) + check %.2f "
+                      "(records %.2f, tree %.2f); memcpy %.2f, read %.2f; load/memcpy %.2f",
+                      1000.0 * bestLoad, 1000.0 * (bestLoad - bestCheck), 1000.0 * (bestLoad - bestCheck - bestInstall),
+                      1000.0 * bestInstall, 1000.0 * bestCheck, 1000.0 * (bestCheck - bestTree), 1000.0 * bestTree,
+                      1000.0 * bestCopy, 1000.0 * bestRead, bestLoad / bestCopy);
+        state.SetLabel(label);
+    }
     state.counters["cold_load_ms"] = 1000.0 * coldSeconds;
     state.counters["cold_load_faults"] = double(coldFaults);
 }
-BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 } // namespace
 
 BENCHMARK_MAIN();

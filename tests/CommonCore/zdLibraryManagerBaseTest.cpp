@@ -284,6 +284,10 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
     const Landmarks marks = findLandmarks(current());
     const size_t data = layout.data();
     const uint32_t pointerFixup0 = readBE32(valid, layout.fixups());
+    // Pointer fixups are applied four at a time: a fault at each place of a
+    // group is told as it is when they are applied one by one.
+    auto pointerFixup = [&](uint32_t i) { return readBE32(valid, layout.fixups() + 4 * size_t(i)); };
+    ASSERT_GE(layout.pointerFixups, 8u);
     const uint32_t lastTypeFixup = readBE32(valid, layout.runs() - 4);
     const uint32_t itemHash = zdTestItem::getStaticMetadata()->getHash();
     auto offsetOf = [this](const void* p)
@@ -376,6 +380,18 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
          int64_t(layout.fixups())},
         {"pointer target outside the data", dataWord(marks.weapon + 80, layout.dataSize + 4), R::PointerPastData,
          int64_t(data + marks.weapon + 80)},
+        {"second pointer fixup unaligned", header(layout.fixups() + 4, pointerFixup(1) + 2), R::FixupUnaligned,
+         int64_t(layout.fixups() + 4)},
+        {"fourth pointer fixup outside the data", header(layout.fixups() + 12, (layout.dataSize + 3) & ~3u),
+         R::FixupPastData, int64_t(layout.fixups() + 12)},
+        {"second pointer target outside the data", dataWord(pointerFixup(1), layout.dataSize), R::PointerPastData,
+         int64_t(data + pointerFixup(1))},
+        {"third pointer target outside the data", dataWord(pointerFixup(2), layout.dataSize), R::PointerPastData,
+         int64_t(data + pointerFixup(2))},
+        {"fourth pointer target outside the data", dataWord(pointerFixup(3), layout.dataSize), R::PointerPastData,
+         int64_t(data + pointerFixup(3))},
+        {"sixth pointer target outside the data", dataWord(pointerFixup(5), 0xFFFFFFFFu), R::PointerPastData,
+         int64_t(data + pointerFixup(5))},
         {"type fixup outside the data", header(layout.runs() - 4, (layout.dataSize + 3) & ~3u), R::FixupPastData,
          int64_t(layout.runs() - 4)},
         {"unknown type", dataWord(lastTypeFixup, 0x0BADC0DEu), R::UnknownType, int64_t(data + lastTypeFixup)},

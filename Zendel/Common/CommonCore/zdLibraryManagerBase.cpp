@@ -323,6 +323,49 @@ private:
         const uint64_t dataSize = m_layout.dataSize;
         const uint32_t base = m_base;
         uint32_t i = m_pointer;
+        // Adds the base to a word whose target lies inside the data.
+        auto applyFixup = [buffer, dataSize, base](uint32_t offset)
+        {
+            const uint32_t target = loadWord(buffer + offset);
+            if (target >= dataSize)
+                return false;
+            storeWord(buffer + offset, target + base);
+            return true;
+        };
+        // Four entries at a time while all four lie in this chunk, aligned
+        // and inside the data: one test for the four offsets, the targets
+        // then one after the other (two entries may name one word). A group
+        // that fails a test goes through the loop below, which tells why.
+        for (; i + 4 <= count; i += 4)
+        {
+            const uint8_t* const entry = table + 4 * uint64_t(i);
+            const uint32_t o0 = libraryManagerBaseReadBE32(entry);
+            const uint32_t o1 = libraryManagerBaseReadBE32(entry + 4);
+            const uint32_t o2 = libraryManagerBaseReadBE32(entry + 8);
+            const uint32_t o3 = libraryManagerBaseReadBE32(entry + 12);
+            uint32_t highest = o0 > o1 ? o0 : o1;
+            highest = highest > o2 ? highest : o2;
+            highest = highest > o3 ? highest : o3;
+            if (highest >= end || ((o0 | o1 | o2 | o3) & 3) != 0 || uint64_t(highest) + 4 > dataSize)
+                break;
+            if (!applyFixup(o0))
+                break;
+            if (!applyFixup(o1))
+            {
+                i += 1;
+                break;
+            }
+            if (!applyFixup(o2))
+            {
+                i += 2;
+                break;
+            }
+            if (!applyFixup(o3))
+            {
+                i += 3;
+                break;
+            }
+        }
         for (; i < count; ++i)
         {
             const uint32_t offset = libraryManagerBaseReadBE32(table + 4 * uint64_t(i));
@@ -382,7 +425,10 @@ private:
                 refuse(m_typeFault, zdLibERefusal::TypedRecordMisplaced, m_dataAt + offset);
                 return;
             }
-            type->getCreateCallback()(m_buffer + offset);
+            // A type's create callback puts its identity in the type word
+            // (zdLibBaseElement): the word is stored here directly, without
+            // a call per record.
+            storeWord(m_buffer + offset, type->getTypeId());
         }
     }
 

@@ -42,6 +42,14 @@ void musicManagerActivateMixer(int32_t state, const char* snapshot)
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(state, snapshot);
 }
+
+// A save asks for the music at every snapshot, mostly unchanged: a name that
+// holds the text already is left as it is rather than copied again.
+void assignChanged(CommonCore::zdString& name, const char* text)
+{
+    if (std::strcmp(name.c_str() ? name.c_str() : "", text ? text : "") != 0)
+        name = text;
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", kMusicManagerFactoryLine,
@@ -247,13 +255,13 @@ void pmaMusicManager::getCurrentMusic(CommonCore::zdString& bank, CommonCore::zd
 {
     if (m_pendingMusic)
     {
-        bank = m_pendingMusic->bank.get();
-        musicId = m_pendingMusic->sound.get();
+        assignChanged(bank, m_pendingMusic->bank.get());
+        assignChanged(musicId, m_pendingMusic->sound.get());
     }
     else if (!m_currentBank.isEmpty() && !m_currentMusicId.isEmpty())
     {
-        bank = m_currentBank;
-        musicId = m_currentMusicId;
+        assignChanged(bank, m_currentBank.c_str());
+        assignChanged(musicId, m_currentMusicId.c_str());
     }
     else
     {

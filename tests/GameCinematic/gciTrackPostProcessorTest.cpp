@@ -213,6 +213,17 @@ TEST_F(TrackPostProcessorTest, AnOpeningFadeHoldsTheActivationUntilItsEndOnce)
     EXPECT_EQ(init->getActivationCount(), 1) << "already applied";
 }
 
+// Every cutscene start binds its parameters again: the names are kept by
+// pointer, so once the set has room a binding asks for no block.
+TEST_F(TrackPostProcessorTest, BindingsAskForNoBlockPerName)
+{
+    const uint64_t allocations = memory().allocationCount();
+    for (const char* parameter : {"CAM\\LookAt", "M\\Position", "M\\Orientation"})
+        ASSERT_TRUE(player->getPostProcessors().bindParameter(cuts, "CutMaster", parameter));
+    ASSERT_TRUE(player->getPostProcessors().bindEngineParameter(cuts, "ACTOR", "Position"));
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(TrackPostProcessorTest, ADisabledSetRoutesAndFindsNothing)
 {
     player->getPostProcessors().setEnabled(false);

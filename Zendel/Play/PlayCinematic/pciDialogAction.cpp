@@ -25,7 +25,8 @@ void pciDialogAction::setDialogPlayer(pciGacDialogPlayer* player)
 bool pciDialogAction::setSpeakerTag(const char* tag)
 {
     m_speakerTag = tag ? tag : "";
-    return !CommonCore::isLostCopy(m_speakerTag, CommonCore::zdString(tag ? tag : ""));
+    // Lost when the tag has characters and the string holds none.
+    return !(tag && tag[0] && m_speakerTag.isEmpty());
 }
 
 void pciDialogAction::play(bool immediate)

@@ -230,10 +230,10 @@ float pciDialogNodeWalker::sentenceDuration(const pliDialogNode* node) const
     if (!localized || isNullText(localized))
         return -1.0f;
 
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(getCharacterName(), getDialogName(), bank);
+    char bank[pliDialogLibrary::kVoiceBankRoom];
+    const bool named = pliDialogLibrary::writeVoiceBankFileName(getCharacterName(), getDialogName(), bank, sizeof bank);
     const char* event = dialogNodeWalkerIsEmpty(key) ? nullptr : key + 1;
-    if (event && event[0] && !bank.getString().isEmpty() && host->hasSoundEvent(bank, event))
+    if (event && event[0] && named && host->hasSoundEvent(bank, event))
     {
         const float length = host->getSoundEventLength(bank, event);
         if (length > 0.002f)

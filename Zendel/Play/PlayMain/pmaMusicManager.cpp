@@ -31,6 +31,25 @@ bool musicManagerIsEmptyText(const char* text) { return !text || !text[0]; }
 // The level of a world in the music library: its level file name.
 const char* levelOf(Zendel::zdiWorld* world) { return world ? world->getFileName() : nullptr; }
 
+// The cue of a cutscene, found by its file name without the extension. The
+// name is cut in a stack room (every cutscene start and end asks), in a
+// string only when it is longer than any file name the game gives.
+const pliCutsceneCue* cutsceneCue(Zendel::zdiWorld* world, const char* fileName)
+{
+    const char* extension = CommonCore::zdStringUtil::getExtension(fileName);
+    const size_t length = extension ? static_cast<size_t>(extension - 1 - fileName) : std::strlen(fileName);
+    char room[256];
+    if (length > 0 && length < sizeof room)
+    {
+        std::memcpy(room, fileName, length);
+        room[length] = '\0';
+        return pliMusicLibrary::findCutsceneCue(levelOf(world), room);
+    }
+    CommonCore::zdString name(fileName);
+    CommonCore::zdStringUtil::removeExtension(name);
+    return pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+}
+
 // The entry of a sub-record when it is a music (of any kind), else null.
 const pliMusic* musicOf(const pliMusic* entry)
 {
@@ -167,9 +186,7 @@ void pmaMusicManager::onCutsceneStart(Zendel::zdiWorld* world, const char* cutsc
 {
     if (!world || !cutsceneFileName)
         return;
-    CommonCore::zdString name(cutsceneFileName);
-    CommonCore::zdStringUtil::removeExtension(name);
-    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    const pliCutsceneCue* cue = cutsceneCue(world, cutsceneFileName);
     if (cue && isPlayable(cue->startCutscene.get()))
         storeAndPlay(cue->startCutscene.get());
 }
@@ -178,9 +195,7 @@ void pmaMusicManager::onCutsceneEnd(Zendel::zdiWorld* world, const char* cutscen
 {
     if (!world || !cutsceneFileName)
         return;
-    CommonCore::zdString name(cutsceneFileName);
-    CommonCore::zdStringUtil::removeExtension(name);
-    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    const pliCutsceneCue* cue = cutsceneCue(world, cutsceneFileName);
     if (cue && isPlayable(cue->endCutscene.get()))
         storeAndPlay(cue->endCutscene.get());
 }

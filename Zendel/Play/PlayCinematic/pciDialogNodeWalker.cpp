@@ -150,8 +150,9 @@ void pciDialogNodeWalker::makeKey(CommonCore::zdString& out, const char* charact
                                   const Path& path)
 {
     // Keys are made for every node a dialogue walks and tests: the buffer
-    // is kept and refilled, made larger (once, to the key's bound) only
-    // when this key may not fit it.
+    // is kept and refilled, made larger only when this key may not fit it,
+    // and then with room for a few levels deeper, so that walking down a
+    // dialogue's branches does not grow it at every level.
     characterName = characterName ? characterName : "";
     dialogName = dialogName ? dialogName : "";
     constexpr uint32_t kIndexRoom = 12; // "_" and a signed 32-bit number
@@ -159,7 +160,7 @@ void pciDialogNodeWalker::makeKey(CommonCore::zdString& out, const char* charact
                            kIndexRoom * static_cast<uint32_t>(path.getCount());
     out.clear();
     if (out.getBufsize() < bound)
-        out.reserve(bound);
+        out.reserve(bound + 4 * kIndexRoom);
     out += characterName;
     out += "_";
     out += dialogName;

@@ -105,14 +105,22 @@ void pmaMusicManager::playMusic(const pliMusic* music)
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host)
         return;
+    // The bank's file name is formed in a stack room; only a name longer
+    // than any the game gives takes a string.
+    char room[256];
+    if (CommonCore::zdFileName::storeIn(music->bank.get(), room, sizeof room))
+    {
+        host->playMusic(room, music->sound.get(), music->transition.m_value);
+        return;
+    }
     const CommonCore::zdFileName bank(music->bank.get());
     host->playMusic(bank, music->sound.get(), music->transition.m_value);
 }
 
 void pmaMusicManager::storeAndPlay(const pliMusic* music)
 {
-    m_currentBank = music->bank.get();
-    m_currentMusicId = music->sound.get();
+    assignChanged(m_currentBank, music->bank.get());
+    assignChanged(m_currentMusicId, music->sound.get());
     playMusic(music);
 }
 

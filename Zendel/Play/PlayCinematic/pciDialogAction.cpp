@@ -25,8 +25,7 @@ void pciDialogAction::setDialogPlayer(pciGacDialogPlayer* player)
 bool pciDialogAction::setSpeakerTag(const char* tag)
 {
     m_speakerTag = tag ? tag : "";
-    // Lost when the tag has characters and the string holds none.
-    return !(tag && tag[0] && m_speakerTag.isEmpty());
+    return !CommonCore::zdIsLostCopy(m_speakerTag, tag);
 }
 
 void pciDialogAction::play(bool immediate)

@@ -365,6 +365,17 @@ bool Archive::serializeString(const char* key, CommonCore::zdString& value)
     return true;
 }
 
+bool Archive::writeString(const char* key, const char* text)
+{
+    if (m_reading)
+        return false;
+    Entry e;
+    e.valueKind = ValueKind::Text;
+    e.text = text ? text : "";
+    writeValue(key, std::move(e));
+    return true;
+}
+
 bool Archive::serializeUniString(const char* key, CommonCore::zdUniString& value)
 {
     if (!m_reading)
@@ -427,13 +438,17 @@ bool Archive::serializeEnum(const char* key, int32_t& value, const CommonCore::z
     return true;
 }
 
-bool Archive::beginChunk(CommonCore::zdString& name)
+bool Archive::beginChunk(CommonCore::zdString& name) { return openChunk(name.c_str(), &name); }
+
+bool Archive::beginChunk(const char* name) { return openChunk(name, nullptr); }
+
+bool Archive::openChunk(const char* name, CommonCore::zdString* handBack)
 {
     if (!m_reading)
     {
         Entry e;
         e.kind = EntryKind::ChunkBegin;
-        e.key = name.c_str() ? name.c_str() : "";
+        e.key = name ? name : "";
         m_entries.push_back(std::move(e));
         ++m_openWriteChunks;
         return true;
@@ -441,7 +456,7 @@ bool Archive::beginChunk(CommonCore::zdString& name)
     if (m_scopes.empty())
         return false;
     Scope& scope = m_scopes.back();
-    const bool anyName = name.isEmpty();
+    const bool anyName = !name || !*name;
     size_t i = scope.cursor;
     if (anyName)
     {
@@ -451,13 +466,14 @@ bool Archive::beginChunk(CommonCore::zdString& name)
     else
     {
         for (; i < scope.end; i = elementEnd(i))
-            if (m_entries[i].kind == EntryKind::ChunkBegin && m_entries[i].key == name.c_str())
+            if (m_entries[i].kind == EntryKind::ChunkBegin && m_entries[i].key == name)
                 break;
         if (i >= scope.end)
             return false;
     }
     const std::string& chunkName = m_entries[i].key;
-    if (anyName && !name.copy(chunkName.empty() ? nullptr : chunkName.c_str(), static_cast<uint32_t>(chunkName.size())))
+    if (anyName && handBack &&
+        !handBack->copy(chunkName.empty() ? nullptr : chunkName.c_str(), static_cast<uint32_t>(chunkName.size())))
         return false;
     scope.cursor = i; // moved past the chunk when it is closed
     m_scopes.push_back(Scope{m_matchingEnd[i], i + 1, i + 1});

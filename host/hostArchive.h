@@ -106,12 +106,17 @@ public:
     bool serializeUniString(const char* key, CommonCore::zdUniString& value) override;
     bool serializeEnum(const char* key, int32_t& value, const CommonCore::zdEnumDictionaryEntry* dictionary) override;
     bool beginChunk(CommonCore::zdString& name) override;
+    bool beginChunk(const char* name) override;
+    bool writeString(const char* key, const char* text) override;
     bool endChunk() override;
     bool skipChunkContent() override;
     bool skipChunk() override;
     bool isAtEnd() override;
 
 private:
+    // Both beginChunk forms; a chunk opened by any name hands its name back
+    // when there is a string to take it.
+    bool openChunk(const char* name, CommonCore::zdString* handBack);
     struct Scope
     {
         size_t end;    // index of the closing entry (the entry count for the whole archive)

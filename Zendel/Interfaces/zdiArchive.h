@@ -75,6 +75,15 @@ public:
     // Reading: nothing is left to read in the innermost chunk (or the archive).
     virtual bool isAtEnd() = 0;
 
+    // --- names and texts the caller holds (no string is made for them)
+    // beginChunk for a name that is only given: writing opens a chunk with
+    // the name, reading opens the next chunk of that name (an empty or null
+    // name, any chunk).
+    virtual bool beginChunk(const char* name) = 0;
+    // Writing: stores the text under the key as serializeString stores a
+    // string of those characters (null as empty). False while reading.
+    virtual bool writeString(const char* key, const char* text) = 0;
+
 protected:
     ~zdiArchive() = default;
 };

@@ -435,6 +435,32 @@ TEST_F(StringTest, RefusedMemoryLeavesTheStringAsItWas)
     memory().clearRefusals();
 }
 
+// A copy that lost its storage is told from the text it was assigned, with
+// no second copy made to compare.
+TEST_F(StringTest, ALostCopyIsToldFromItsText)
+{
+    zdString held("abc"), cleared("abc"), empty;
+    cleared.clear();
+    const struct
+    {
+        const zdString* copy;
+        const char* text;
+        bool lost;
+    } cases[] = {{&empty, "abc", true}, {&cleared, "abc", true},  {&held, "abc", false},
+                 {&empty, "", false},   {&empty, nullptr, false}, {&cleared, "", false}};
+    const uint64_t allocations = memory().allocationCount();
+    for (const auto& c : cases)
+        EXPECT_EQ(CommonCore::zdIsLostCopy(*c.copy, c.text), c.lost)
+            << text(*c.copy) << " from " << (c.text ? c.text : "(null)");
+    EXPECT_EQ(memory().allocationCount(), allocations);
+
+    memory().refuseFrom(1);
+    zdString refused;
+    refused = "abc";
+    EXPECT_TRUE(CommonCore::zdIsLostCopy(refused, "abc"));
+    memory().clearRefusals();
+}
+
 TEST_F(StringTest, WithoutAHostAllocationFailsQuietly)
 {
     Zendel::zdiSetZendelInterface(nullptr);

@@ -213,6 +213,47 @@ TEST_F(TrackPostProcessorTest, AnOpeningFadeHoldsTheActivationUntilItsEndOnce)
     EXPECT_EQ(init->getActivationCount(), 1) << "already applied";
 }
 
+// Every cutscene start binds its parameters again: the names are kept by
+// pointer, so once the set has room a binding asks for no block.
+TEST_F(TrackPostProcessorTest, BindingsAskForNoBlockPerName)
+{
+    const uint64_t allocations = memory().allocationCount();
+    for (const char* parameter : {"CAM\\LookAt", "M\\Position", "M\\Orientation"})
+        ASSERT_TRUE(player->getPostProcessors().bindParameter(cuts, "CutMaster", parameter));
+    ASSERT_TRUE(player->getPostProcessors().bindEngineParameter(cuts, "ACTOR", "Position"));
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
+// However often an actor is listed (a handle of the player, an extra, both),
+// a cut tells it once, and telling asks for no block.
+TEST_F(TrackPostProcessorTest, ACutTellsEachActorOnceAndAsksForNoBlock)
+{
+    auto cutTold = [&]
+    {
+        const size_t before = host.animation().cameraCuts().size();
+        cuts->requestCut(nullptr, false);
+        player->getPostProcessors().endFrame(player);
+        return host.animation().cameraCuts().size() - before;
+    };
+    const size_t once = cutTold();
+    ASSERT_GT(once, 0u);
+    gcoGameActor* cameras[2];
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        cameras[i] = gcoInstanceAs<gcoGameActor>(player->getGameObjectOfHandle(player->getCameraEntry(i)->ResCutObjID));
+        ASSERT_NE(cameras[i], nullptr);
+        cuts->includeActor(cameras[i]);
+        cuts->includeActor(cameras[i]);
+    }
+    uint64_t allocations = memory().allocationCount();
+    EXPECT_EQ(cutTold(), once) << "the extras are the player's own actors";
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    cuts->excludeActor(cameras[1]);
+    allocations = memory().allocationCount();
+    EXPECT_EQ(cutTold(), once) << "an excluded actor that is also an extra is told as an extra";
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(TrackPostProcessorTest, ADisabledSetRoutesAndFindsNothing)
 {
     player->getPostProcessors().setEnabled(false);

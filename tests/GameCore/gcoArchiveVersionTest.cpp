@@ -307,4 +307,42 @@ TEST_F(ArchiveTest, ChunksScopeTheKeysAndCanBeSkipped)
     CommonCore::zdString behind("Door01");
     EXPECT_FALSE(archive.beginChunk(behind));
 }
+
+// Names and texts the caller only holds (class names, ids) are written as
+// strings of those characters would be, without a string made for them.
+TEST_F(ArchiveTest, NamesAndTextsGivenAsTextsWriteWhatStringsWrite)
+{
+    Archive asStrings;
+    for (const char* text : {"Door01", "", "Chest02"})
+    {
+        CommonCore::zdString chunk(text), value(text);
+        ASSERT_TRUE(asStrings.beginChunk(chunk));
+        ASSERT_TRUE(asStrings.serializeString("id", value));
+        ASSERT_TRUE(asStrings.endChunk());
+    }
+    Archive asTexts;
+    const uint64_t allocations = memory().allocationCount();
+    for (const char* text : {"Door01", static_cast<const char*>(nullptr), "Chest02"})
+    {
+        ASSERT_TRUE(asTexts.beginChunk(text));
+        ASSERT_TRUE(asTexts.writeString("id", text));
+        ASSERT_TRUE(asTexts.endChunk());
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(asTexts.toBytes(), asStrings.toBytes());
+
+    // Reading: a name is looked for ahead, an empty one takes any chunk.
+    asTexts.startReading();
+    EXPECT_FALSE(asTexts.writeString("id", "late"));
+    ASSERT_TRUE(asTexts.beginChunk("Chest02"));
+    CommonCore::zdString id;
+    EXPECT_TRUE(asTexts.serializeString("id", id));
+    EXPECT_STREQ(id.c_str(), "Chest02");
+    ASSERT_TRUE(asTexts.endChunk());
+    EXPECT_FALSE(asTexts.beginChunk("Door01")) << "behind";
+    asTexts.startReading();
+    ASSERT_TRUE(asTexts.beginChunk(""));
+    EXPECT_TRUE(asTexts.serializeString("id", id));
+    EXPECT_STREQ(id.c_str(), "Door01");
+}
 } // namespace

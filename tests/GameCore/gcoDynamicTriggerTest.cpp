@@ -276,6 +276,23 @@ TEST_F(DynamicTriggerTest, InsideListGrowsByWholeSteps)
     EXPECT_EQ(trigger->getInsideCapacity(), CommonCore::zdVector<gcoGameActor*>::kGrowth);
 }
 
+// The inside list's room comes with the volume: actors that hold room for
+// their observers walk in during play without a block being asked.
+TEST_F(DynamicTriggerTest, ActorsEnteringAVolumeAskForNoBlock)
+{
+    ZendelHost::TriggerVolume* volume = attach();
+    ASSERT_NE(volume, nullptr);
+    TriggerActor* a = actor("A");
+    TriggerActor* b = actor("B");
+    ASSERT_TRUE(a->reserveObservers(1));
+    ASSERT_TRUE(b->reserveObservers(1));
+    overlap(volume, {a, b});
+    const uint64_t allocations = memory().allocationCount();
+    poll();
+    ASSERT_EQ(trigger->getInsideCount(), 2);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(DynamicTriggerTest, FiltersDecideWhoEntersAndWhoStays)
 {
     ZendelHost::TriggerVolume* volume = attach();

@@ -278,6 +278,33 @@ TEST_F(ActorTest, AnObserverThatLeavesLeavesItsNodeForTheNext)
     ZendelTest::releaseAndFree(hero);
 }
 
+// Room is made once (a character's at its set-up) for observers in all:
+// asking again for the same room while some hold nodes asks for nothing, and
+// only the observers past it ask the host.
+TEST_F(ActorTest, ObserverRoomCountsTheObserversAlreadyHeld)
+{
+    TestActor* hero = spawnActor("Hero");
+    Observer a("a"), b("b"), c("c"), d("d"), e("e");
+    ASSERT_TRUE(hero->addObserver(&a));
+    ASSERT_TRUE(hero->addObserver(&b));
+    uint64_t allocations = memory().allocationCount();
+    ASSERT_TRUE(hero->reserveObservers(4));
+    EXPECT_EQ(memory().allocationCount(), allocations + 2) << "two held, two more made";
+    allocations = memory().allocationCount();
+    ASSERT_TRUE(hero->reserveObservers(4));
+    ASSERT_TRUE(hero->addObserver(&c));
+    ASSERT_TRUE(hero->addObserver(&d));
+    ASSERT_TRUE(hero->reserveObservers(4));
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    ASSERT_TRUE(hero->addObserver(&e));
+    EXPECT_EQ(memory().allocationCount(), allocations + 1) << "the fifth is past the room";
+    g_log.clear();
+    hero->release(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    g_log.clear();
+    ZendelTest::releaseAndFree(hero);
+}
+
 TEST_F(ActorTest, ObserverDestroyFreesTheWholeObjectWhenMixedIn)
 {
     struct Base

@@ -137,4 +137,7 @@ inline bool zdIsLostCopy(const zdString& copy, const zdString& source)
 {
     return copy.isEmpty() && !source.isEmpty() && source.c_str()[0] != '\0';
 }
+// The same for a copy assigned from a text, tested on the text itself rather
+// than on a second copy made only to compare.
+inline bool zdIsLostCopy(const zdString& copy, const char* text) { return copy.isEmpty() && text && text[0] != '\0'; }
 } // namespace CommonCore

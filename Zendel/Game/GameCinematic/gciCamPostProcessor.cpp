@@ -90,24 +90,31 @@ void gciCamPostProcessor::endFrame(gciGAcCutscenePlayer* player)
     if (animation && player)
     {
         // An actor bound through its engine object and its own handle is
-        // told once.
-        CommonCore::zdVector<const gcoGameActor*> told;
-        auto tell = [&](const gcoGameActor* actor)
+        // told once: it is told where it comes first, found by looking
+        // back over those before it (a cut is rare and the lists are
+        // short, so no list of the told is made).
+        const int32_t handles = cutEnabled ? player->getGameObjectCount() : 0;
+        auto toldActor = [&](int32_t handle) -> const gcoGameActor*
         {
-            if (!actor || told.contains(actor))
-                return;
-            told.pushBack(actor);
-            notifyCut(animation, actor);
+            auto* actor = gcoInstanceAs<gcoGameActor>(player->getGameObjectOfHandle(handle));
+            return actor && !excludedActors.contains(actor) ? actor : nullptr;
         };
-        if (cutEnabled)
-            for (int32_t i = 0; i < player->getGameObjectCount(); ++i)
-            {
-                auto* actor = gcoInstanceAs<gcoGameActor>(player->getGameObjectOfHandle(i));
-                if (actor && !excludedActors.contains(actor))
-                    tell(actor);
-            }
-        for (gcoGameActor* actor : extraActors)
-            tell(actor);
+        auto toldBefore = [&](const gcoGameActor* actor, int32_t handleEnd, int32_t extraEnd)
+        {
+            for (int32_t j = 0; j < handleEnd; ++j)
+                if (toldActor(j) == actor)
+                    return true;
+            for (int32_t j = 0; j < extraEnd; ++j)
+                if (extraActors[j] == actor)
+                    return true;
+            return false;
+        };
+        for (int32_t i = 0; i < handles; ++i)
+            if (const gcoGameActor* actor = toldActor(i); actor && !toldBefore(actor, i, 0))
+                notifyCut(animation, actor);
+        for (int32_t k = 0; k < extraActors.getCount(); ++k)
+            if (const gcoGameActor* actor = extraActors[k]; actor && !toldBefore(actor, handles, k))
+                notifyCut(animation, actor);
     }
     active = false;
 }

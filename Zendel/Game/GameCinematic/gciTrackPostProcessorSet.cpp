@@ -46,7 +46,7 @@ bool gciTrackPostProcessorSet::bind(gciTrackPostProcessor* processor, const char
     binding.typeName = typeName;
     binding.path = path;
     binding.engine = engine;
-    return m_bindings.pushBack(std::move(binding));
+    return m_bindings.pushBack(binding);
 }
 
 bool gciTrackPostProcessorSet::bindParameter(gciTrackPostProcessor* processor, const char* typeName, const char* path)
@@ -76,11 +76,11 @@ gciTrackPostProcessor* gciTrackPostProcessorSet::findByParameter(const gciGAcCut
     const auto engineOwner = static_cast<Zendel::zdiHandle>(player->getBoundObject(handle->EngineResID));
     for (const Binding& binding : m_bindings)
     {
-        if (binding.engine != engine || std::strcmp(binding.path.c_str(), path) != 0)
+        if (binding.engine != engine || std::strcmp(binding.path, path) != 0)
             continue;
-        const bool ofType = engine ? scene && scene->isNodeOfType(engineOwner, binding.typeName.c_str())
-                                   : owner && gcoGameObjectDefinition::isKindOfByName(owner->getClassDefinition(),
-                                                                                      binding.typeName.c_str());
+        const bool ofType =
+            engine ? scene && scene->isNodeOfType(engineOwner, binding.typeName)
+                   : owner && gcoGameObjectDefinition::isKindOfByName(owner->getClassDefinition(), binding.typeName);
         if (ofType)
             return binding.processor;
     }

@@ -12,7 +12,6 @@
 // Disabled (the cinematic manager's switch), the set routes nothing, runs no
 // pass and finds nothing. It owns its post-processors.
 
-#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCinematic/gciKey.h"
 
@@ -39,7 +38,10 @@ public:
     bool add(gciTrackPostProcessor* processor);
     gciTrackPostProcessor* findByClass(const gcoGameObjectDefinition* processorClass) const;
     // The parameter `path` of game objects of the class `typeName` (game
-    // parameters) or of engine objects of the node type (engine ones).
+    // parameters) or of engine objects of the node type (engine ones). Both
+    // are texts of static storage (class names, literals): the set keeps
+    // them by pointer, so that binding a cutscene's parameters costs no
+    // block per name.
     bool bindParameter(gciTrackPostProcessor* processor, const char* typeName, const char* path);
     bool bindEngineParameter(gciTrackPostProcessor* processor, const char* typeName, const char* path);
     // The post-processor bound to the parameter of the player's handle.
@@ -61,8 +63,8 @@ private:
     struct Binding
     {
         gciTrackPostProcessor* processor = nullptr;
-        CommonCore::zdString typeName;
-        CommonCore::zdString path;
+        const char* typeName = nullptr;
+        const char* path = nullptr;
         bool engine = false;
     };
     bool bind(gciTrackPostProcessor* processor, const char* typeName, const char* path, bool engine);

@@ -137,6 +137,9 @@ bool gcoDynamicTrigger::createVolume()
     m_triggerId = id;
     m_volume = volume;
     m_attached = 0;
+    // The room for those inside is made with the volume, not when the first
+    // one enters in the middle of play; a refusal leaves it to that entry.
+    m_inside.reserve(CommonCore::zdVector<gcoGameActor*>::kGrowth);
     return true;
 }
 

@@ -676,7 +676,9 @@ bool gcoGameActor::addObserver(gcoGameActorObserver* observer)
 
 bool gcoGameActor::reserveObservers(int32_t count)
 {
-    return CommonCore::zdList<gcoGameActorObserver*>::reserveSpares(m_spareObservers, count);
+    // Room made once (a character's at its set-up) serves every later ask
+    // of the same size, however many observers hold a node meanwhile.
+    return CommonCore::zdList<gcoGameActorObserver*>::reserveSpares(m_spareObservers, count - m_observers.getCount());
 }
 
 void gcoGameActor::removeObserver(gcoGameActorObserver* observer)

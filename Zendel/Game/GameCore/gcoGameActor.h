@@ -186,9 +186,10 @@ public:
     // Removes the first registration of the observer; nothing when absent.
     void removeObserver(gcoGameActorObserver* observer);
     bool hasObserver(gcoGameActorObserver* observer) const { return m_observers.contains(observer); }
-    // Keeps nodes for count observers to come (a fighter's attackers look
-    // at it, walk to it and target it), so that they register without
-    // asking the host. False when the host refused a node.
+    // Makes room for count observers in all, those registered included (a
+    // fighter's attackers look at it, walk to it and target it), so that
+    // they register without asking the host. False when the host refused
+    // a node.
     bool reserveObservers(int32_t count);
 
     // --- angle conversions

@@ -56,8 +56,7 @@ bool writeWorldObjects(Zendel::zdiArchive& archive, Zendel::zdiHandle world)
             const char* name = levelStateName(object);
             if (!name || !*name)
                 return false;
-            CommonCore::zdString chunkName(name);
-            if (!archive.beginChunk(chunkName) || !object->serializeState(archive) || !archive.endChunk())
+            if (!archive.beginChunk(name) || !object->serializeState(archive) || !archive.endChunk())
                 return false;
         }
     }

@@ -13,6 +13,8 @@ namespace
 {
 // The display box the engine gives a trigger's scene node.
 constexpr float kTriggerBox[4] = {20.0f, 20.0f, 220.0f, 30.0f};
+// The targets a trigger holds room for as observers (a party walking in).
+constexpr int32_t kTargetRoom = 4;
 } // namespace
 
 gcoGameObjectDefinition gcoStaticTrigger::s_classDefinition;
@@ -50,6 +52,9 @@ void gcoStaticTrigger::setEnabled(bool enabled)
 void gcoStaticTrigger::initComponents()
 {
     gcoGameActor::initComponents();
+    // The targets inside observe the trigger: a party's room is made with
+    // it rather than when they walk in.
+    reserveObservers(kTargetRoom);
     if (m_volume)
         return;
     Zendel::zdiTriggerVolume* volume = findOrMakeTriggerVolume(kTriggerShapeKind, nullptr);

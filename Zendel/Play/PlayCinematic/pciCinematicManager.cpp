@@ -55,6 +55,8 @@
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
+#include <cstdio>
+
 namespace ZendelGame
 {
 namespace
@@ -72,6 +74,8 @@ constexpr int32_t kViewCutscene = 1;
 constexpr int32_t kViewGame = 3;
 // The name buffer the scene fills with a unique name.
 constexpr uint32_t kUniqueNameSize = 129;
+// A player's object name: a formatted string's length and its end.
+constexpr uint32_t kPlayerNameRoom = 1024;
 
 Zendel::zdiSceneService* cinematicManagerSceneService()
 {
@@ -186,12 +190,13 @@ gciGAcCutscenePlayer* pciCinematicManager::createPlayerFor(Zendel::zdiWorld* wor
     Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
     if (!scene || !cutscenes)
         return nullptr;
-    CommonCore::zdString name;
-    cutscene->getName(name);
-    CommonCore::zdString objectName;
-    objectName.format("Cutscene_player_%s", name.c_str() ? name.c_str() : "");
+    // The player's object name is formed on the stack, cut as a formatted
+    // string is: a cutscene start asks no block for it.
+    const char* name = cutscene->getNameText();
+    char objectName[kPlayerNameRoom];
+    std::snprintf(objectName, sizeof objectName, "Cutscene_player_%s", name ? name : "");
     char unique[kUniqueNameSize] = {};
-    if (!scene->createObject(objectName.c_str(), unique, kUniqueNameSize, world))
+    if (!scene->createObject(objectName, unique, kUniqueNameSize, world))
         return nullptr;
     const Zendel::zdiHandle handle = cutscenes->createPlayerObject(world, "CutscenePlayer", unique);
     Zendel::zdiEngineObject* object = handle ? scene->getObjectLink(handle) : nullptr;
@@ -569,10 +574,10 @@ pciGacDialogPlayer* pciCinematicManager::playDialog(Zendel::zdiWorld* world, gco
     Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
     if (!scene || !cutscenes)
         return nullptr;
-    CommonCore::zdString objectName;
-    objectName.format("Dialog_player_%s_%s", characterName, dialogName);
+    char objectName[kPlayerNameRoom];
+    std::snprintf(objectName, sizeof objectName, "Dialog_player_%s_%s", characterName, dialogName);
     char unique[kUniqueNameSize] = {};
-    if (!scene->createObject(objectName.c_str(), unique, kUniqueNameSize, world))
+    if (!scene->createObject(objectName, unique, kUniqueNameSize, world))
         return nullptr;
     const Zendel::zdiHandle handle = cutscenes->createPlayerObject(world, "DialogPlayer", unique);
     Zendel::zdiEngineObject* object = handle ? scene->getObjectLink(handle) : nullptr;

@@ -25,7 +25,7 @@ void pciDialogAction::setDialogPlayer(pciGacDialogPlayer* player)
 bool pciDialogAction::setSpeakerTag(const char* tag)
 {
     m_speakerTag = tag ? tag : "";
-    return !CommonCore::isLostCopy(m_speakerTag, CommonCore::zdString(tag ? tag : ""));
+    return !CommonCore::zdIsLostCopy(m_speakerTag, tag);
 }
 
 void pciDialogAction::play(bool immediate)

@@ -149,7 +149,21 @@ const pliDialogNode* pciDialogNodeWalker::nodeAt(const Path& path, int32_t n) co
 void pciDialogNodeWalker::makeKey(CommonCore::zdString& out, const char* characterName, const char* dialogName,
                                   const Path& path)
 {
-    out.format("%s_%s", characterName ? characterName : "", dialogName ? dialogName : "");
+    // Keys are made for every node a dialogue walks and tests: the buffer
+    // is kept and refilled, made larger only when this key may not fit it,
+    // and then with room for a few levels deeper, so that walking down a
+    // dialogue's branches does not grow it at every level.
+    characterName = characterName ? characterName : "";
+    dialogName = dialogName ? dialogName : "";
+    constexpr uint32_t kIndexRoom = 12; // "_" and a signed 32-bit number
+    const uint32_t bound = static_cast<uint32_t>(std::strlen(characterName) + 1 + std::strlen(dialogName) + 1) +
+                           kIndexRoom * static_cast<uint32_t>(path.getCount());
+    out.clear();
+    if (out.getBufsize() < bound)
+        out.reserve(bound + 4 * kIndexRoom);
+    out += characterName;
+    out += "_";
+    out += dialogName;
     for (int32_t index : path)
     {
         out += "_";
@@ -217,10 +231,10 @@ float pciDialogNodeWalker::sentenceDuration(const pliDialogNode* node) const
     if (!localized || isNullText(localized))
         return -1.0f;
 
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(getCharacterName(), getDialogName(), bank);
+    char bank[pliDialogLibrary::kVoiceBankRoom];
+    const bool named = pliDialogLibrary::writeVoiceBankFileName(getCharacterName(), getDialogName(), bank, sizeof bank);
     const char* event = dialogNodeWalkerIsEmpty(key) ? nullptr : key + 1;
-    if (event && event[0] && !bank.getString().isEmpty() && host->hasSoundEvent(bank, event))
+    if (event && event[0] && named && host->hasSoundEvent(bank, event))
     {
         const float length = host->getSoundEventLength(bank, event);
         if (length > 0.002f)
@@ -269,9 +283,8 @@ bool pciDialogNodeWalker::isPathValid(Zendel::zdiWorld* world, const Path& path)
         return true;
     if (!pliDialogNodeText::fromNode(node))
         return false;
-    CommonCore::zdString key;
-    makeKey(key, getCharacterName(), getDialogName(), path);
-    return pliDialogNodeText::checkConditions(m_owner, nullptr, node, key.c_str());
+    makeKey(m_scratchKey, getCharacterName(), getDialogName(), path);
+    return pliDialogNodeText::checkConditions(m_owner, nullptr, node, m_scratchKey.c_str());
 }
 
 bool pciDialogNodeWalker::firstValidChild(Zendel::zdiWorld* world)

@@ -168,6 +168,8 @@ private:
     Path m_pendingPath;
     bool m_ignoreConditions = false;
     Path m_scratchPath;
+    // The key of a path being tested, refilled for each test.
+    mutable CommonCore::zdString m_scratchKey;
     Path m_currentPath;
     CommonCore::zdVector<Path> m_history;
 };

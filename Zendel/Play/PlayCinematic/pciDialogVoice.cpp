@@ -1,6 +1,5 @@
 #include "Play/PlayCinematic/pciDialogVoice.h"
 
-#include "Common/CommonCore/zdFileName.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Actions/pgmAnimationRequest.h"
@@ -26,9 +25,9 @@ bool pciDialogVoice::playLine(gcoGameActor* speaker, Zendel::zdiHandle emitter, 
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host || !event || !event[0])
         return false;
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(dialogId, lineId, bank);
-    if (bank.getString().isEmpty() || !host->hasSoundEvent(bank, event))
+    char bank[pliDialogLibrary::kVoiceBankRoom];
+    if (!pliDialogLibrary::writeVoiceBankFileName(dialogId, lineId, bank, sizeof bank) ||
+        !host->hasSoundEvent(bank, event))
         return false;
     stop(speaker);
     host->playSound(&soundHandle, emitter, bank, event, 0);

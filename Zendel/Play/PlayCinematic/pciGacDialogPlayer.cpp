@@ -1298,8 +1298,11 @@ void pciGacDialogPlayer::playVoice()
         const pliDialogDescSpeaker* record = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
         lipSync = record && !gacDialogPlayerIsEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
     }
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
+    char room[pliDialogLibrary::kVoiceBankRoom];
+    const char* bank = pliDialogLibrary::writeVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(),
+                                                                room, sizeof room)
+                           ? room
+                           : nullptr;
     if (!host->isSoundEventLooping(bank, event) && CommonCore::zdStringUtil::isEqual(lipSync, "True"))
         m_voice.startLipSync(speaker);
     if (mixer)

@@ -31,6 +31,25 @@ bool musicManagerIsEmptyText(const char* text) { return !text || !text[0]; }
 // The level of a world in the music library: its level file name.
 const char* levelOf(Zendel::zdiWorld* world) { return world ? world->getFileName() : nullptr; }
 
+// The cue of a cutscene, found by its file name without the extension. The
+// name is cut in a stack room (every cutscene start and end asks), in a
+// string only when it is longer than any file name the game gives.
+const pliCutsceneCue* cutsceneCue(Zendel::zdiWorld* world, const char* fileName)
+{
+    const char* extension = CommonCore::zdStringUtil::getExtension(fileName);
+    const size_t length = extension ? static_cast<size_t>(extension - 1 - fileName) : std::strlen(fileName);
+    char room[256];
+    if (length > 0 && length < sizeof room)
+    {
+        std::memcpy(room, fileName, length);
+        room[length] = '\0';
+        return pliMusicLibrary::findCutsceneCue(levelOf(world), room);
+    }
+    CommonCore::zdString name(fileName);
+    CommonCore::zdStringUtil::removeExtension(name);
+    return pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+}
+
 // The entry of a sub-record when it is a music (of any kind), else null.
 const pliMusic* musicOf(const pliMusic* entry)
 {
@@ -41,6 +60,14 @@ void musicManagerActivateMixer(int32_t state, const char* snapshot)
 {
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(state, snapshot);
+}
+
+// A save asks for the music at every snapshot, mostly unchanged: a name that
+// holds the text already is left as it is rather than copied again.
+void assignChanged(CommonCore::zdString& name, const char* text)
+{
+    if (std::strcmp(name.c_str() ? name.c_str() : "", text ? text : "") != 0)
+        name = text;
 }
 } // namespace
 
@@ -78,14 +105,22 @@ void pmaMusicManager::playMusic(const pliMusic* music)
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host)
         return;
+    // The bank's file name is formed in a stack room; only a name longer
+    // than any the game gives takes a string.
+    char room[256];
+    if (CommonCore::zdFileName::storeIn(music->bank.get(), room, sizeof room))
+    {
+        host->playMusic(room, music->sound.get(), music->transition.m_value);
+        return;
+    }
     const CommonCore::zdFileName bank(music->bank.get());
     host->playMusic(bank, music->sound.get(), music->transition.m_value);
 }
 
 void pmaMusicManager::storeAndPlay(const pliMusic* music)
 {
-    m_currentBank = music->bank.get();
-    m_currentMusicId = music->sound.get();
+    assignChanged(m_currentBank, music->bank.get());
+    assignChanged(m_currentMusicId, music->sound.get());
     playMusic(music);
 }
 
@@ -159,9 +194,7 @@ void pmaMusicManager::onCutsceneStart(Zendel::zdiWorld* world, const char* cutsc
 {
     if (!world || !cutsceneFileName)
         return;
-    CommonCore::zdString name(cutsceneFileName);
-    CommonCore::zdStringUtil::removeExtension(name);
-    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    const pliCutsceneCue* cue = cutsceneCue(world, cutsceneFileName);
     if (cue && isPlayable(cue->startCutscene.get()))
         storeAndPlay(cue->startCutscene.get());
 }
@@ -170,9 +203,7 @@ void pmaMusicManager::onCutsceneEnd(Zendel::zdiWorld* world, const char* cutscen
 {
     if (!world || !cutsceneFileName)
         return;
-    CommonCore::zdString name(cutsceneFileName);
-    CommonCore::zdStringUtil::removeExtension(name);
-    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    const pliCutsceneCue* cue = cutsceneCue(world, cutsceneFileName);
     if (cue && isPlayable(cue->endCutscene.get()))
         storeAndPlay(cue->endCutscene.get());
 }
@@ -247,13 +278,13 @@ void pmaMusicManager::getCurrentMusic(CommonCore::zdString& bank, CommonCore::zd
 {
     if (m_pendingMusic)
     {
-        bank = m_pendingMusic->bank.get();
-        musicId = m_pendingMusic->sound.get();
+        assignChanged(bank, m_pendingMusic->bank.get());
+        assignChanged(musicId, m_pendingMusic->sound.get());
     }
     else if (!m_currentBank.isEmpty() && !m_currentMusicId.isEmpty())
     {
-        bank = m_currentBank;
-        musicId = m_currentMusicId;
+        assignChanged(bank, m_currentBank.c_str());
+        assignChanged(musicId, m_currentMusicId.c_str());
     }
     else
     {

@@ -274,6 +274,26 @@ TEST_F(LibraryTest, DialogVoiceBanksAreNamedInLowerCaseUpToSixtyFourCharacters)
     out.set("kept.pgz");
     pliDialogLibrary::getVoiceBankFileName(nullptr, "B", out);
     EXPECT_STREQ(out, "kept.pgz");
+
+    // A voiced line names its bank in a stack room: the same names, no block.
+    const struct
+    {
+        const char* character;
+        const char* dialog;
+        std::string name; // empty: none
+    } cases[] = {{"Hero", "Intro_A", "bk_voices_hero_intro_a.pgz"},
+                 {character48.c_str(), "B", name64},
+                 {character48.c_str(), "BC", ""},
+                 {nullptr, "B", ""},
+                 {"Hero", nullptr, ""}};
+    for (const auto& c : cases)
+    {
+        char room[pliDialogLibrary::kVoiceBankRoom] = "stale";
+        const uint64_t allocations = memory().allocationCount();
+        EXPECT_EQ(pliDialogLibrary::writeVoiceBankFileName(c.character, c.dialog, room, sizeof room), !c.name.empty());
+        EXPECT_EQ(std::string(room), c.name) << (c.character ? c.character : "(null)");
+        EXPECT_EQ(memory().allocationCount(), allocations);
+    }
 }
 
 TEST_F(DialogLibraryTest, DialogResourcesAreTheBanksOfStageAndCutscenes)

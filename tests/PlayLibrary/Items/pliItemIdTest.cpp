@@ -37,10 +37,14 @@ protected:
 
     static const pliItemDesc* item(const char* id) { return pliItemLibrary::findItem(id); }
 
+    // The text form, which a save writes from a stack room: both agree.
     static std::string text(const pliItemId& id)
     {
         CommonCore::zdString out;
         id.buildText(out);
+        char room[pliItemId::kTextRoom];
+        EXPECT_TRUE(id.storeText(room, sizeof room));
+        EXPECT_STREQ(room, out.c_str());
         return out.c_str();
     }
 
@@ -56,6 +60,17 @@ protected:
         return {id.getPart(0), id.getPart(1), id.getPart(2), id.getPart(3)};
     }
 };
+
+TEST_F(ItemIdTest, ATextFormLongerThanTheRoomLeavesItEmpty)
+{
+    pliItemId id("sword#gem");
+    ASSERT_EQ(id.getKind(), pliItemId::RESOLVED);
+    char room[12] = "stale";
+    EXPECT_TRUE(id.storeText(room, 12)) << "sword#gem## and its end";
+    EXPECT_STREQ(room, "sword#gem##");
+    EXPECT_FALSE(id.storeText(room, 11));
+    EXPECT_STREQ(room, "");
+}
 
 TEST_F(ItemIdTest, TextsParseIntoPartsAndBuildBackWithThreeSeparators)
 {

@@ -137,10 +137,16 @@ bool pgmBehaviourRandomAction::serializeState(Zendel::zdiArchive& archive)
     {
         archive.serializeFloat("WaitingTime", m_waitingTime);
         pgmBehaviourActionSimple& current = m_actions[m_currentIndex];
-        CommonCore::zdString id(current.actionData && current.actionData->getId() ? current.actionData->getId() : "");
-        archive.serializeString("ActionId", id);
-        if (archive.isReading() && !id.isEmpty())
-            current.actionData = pliActionLibrary::findAction(id.c_str());
+        const char* currentId = current.actionData && current.actionData->getId() ? current.actionData->getId() : "";
+        if (!archive.isReading())
+            archive.writeString("ActionId", currentId);
+        else
+        {
+            CommonCore::zdString id(currentId);
+            archive.serializeString("ActionId", id);
+            if (!id.isEmpty())
+                current.actionData = pliActionLibrary::findAction(id.c_str());
+        }
     }
     return pgmBehaviour::serializeState(archive);
 }

@@ -153,8 +153,7 @@ bool pgmBehaviourSet::serializeState(Zendel::zdiArchive& archive)
         {
             if (!child || !child->hasSavedState())
                 continue;
-            CommonCore::zdString name(child->getClassName());
-            archive.serializeString("BehaviourTypeName", name);
+            archive.writeString("BehaviourTypeName", child->getClassName());
             complete = child->serializeState(archive) && complete;
         }
         return pgmBehaviour::serializeState(archive) && complete;

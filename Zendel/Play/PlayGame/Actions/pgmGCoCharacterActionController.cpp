@@ -129,6 +129,10 @@ void pgmGCoCharacterActionController::onAttach()
     m_surroundingSlots.setOwner(actor);
     m_secondaryAction.owner = actor;
     m_moodAction.owner = actor;
+    // The blend offers at most the displacement, the current, the secondary
+    // and the mood action: their room is made with the character, not at
+    // its first blend in play (a refusal leaves it to that blend).
+    m_blender.requestedActions.reserve(4);
     onActionsChanged();
 }
 

@@ -89,6 +89,11 @@ constexpr const char* kGAcCharacterBodySource = "PlayGame\\pgmGAcCharacter";
 constexpr uint32_t kBodyLine = 90;
 // The debug drawing's layer.
 constexpr int32_t kGAcCharacterDebugLayer = 1;
+// The observers a character holds room for from its set-up: in a fight its
+// attackers aim at it, walk to it and look at it, and triggers, dialogues
+// and cutscenes watch it; their nodes are made with the character rather
+// than in the frames of play.
+constexpr int32_t kCharacterObserverRoom = 32;
 // The level event after which a character refreshes what its components
 // derive from it.
 constexpr int32_t kLevelRefreshComponents = 6;
@@ -258,6 +263,7 @@ void pgmGAcCharacter::initComponents()
     m_equipment = pgmGCoEquipment::fromActor(this);
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
+    reserveObservers(kCharacterObserverRoom);
     if (m_characterState)
         m_characterState->initialiseForCharacter(!m_characterTag.equals(kNoRefillTag));
     // Movement: a character falls and looks at things; its body takes the

@@ -296,6 +296,11 @@ bool serializeIntList(Zendel::zdiArchive& archive, const char* key, CommonCore::
 
 bool serializeFileName(Zendel::zdiArchive& archive, const char* key, CommonCore::zdFileName& name)
 {
+    if (!archive.isReading())
+    {
+        archive.writeString(key, name.getString().c_str());
+        return true;
+    }
     CommonCore::zdString text(name.getString());
     if (CommonCore::isLostCopy(text, name.getString()))
         return false;

@@ -346,8 +346,7 @@ bool pgmGCoEquipment::serializeItemStates(Zendel::zdiArchive& archive)
         for (int32_t slot : slots)
         {
             pgmEquipmentItem* item = m_items[slot];
-            CommonCore::zdString typeName(item ? item->getClassName() : "");
-            archive.serializeString("typeName", typeName);
+            archive.writeString("typeName", item ? item->getClassName() : "");
             if (item)
                 item->serializeItem(archive, stored);
         }

@@ -88,12 +88,23 @@ bool pgmItemKey::serialize(Zendel::zdiArchive& archive, int32_t version)
     }
     else
     {
-        // Saved as text: the save outlives the loaded library.
-        id.makeTextual();
-        const bool written = id.writeText(archive, "ItemId");
-        id.resolve();
-        if (!written)
-            return false;
+        // Saved as text: the save outlives the loaded library. A resolved
+        // id's text reads back as the same parts, so it is written from a
+        // stack room as it stands, without turning textual and back.
+        char room[pliItemId::kTextRoom];
+        if (id.getKind() == pliItemId::RESOLVED && id.storeText(room, sizeof room))
+        {
+            if (!archive.writeString("ItemId", room))
+                return false;
+        }
+        else
+        {
+            id.makeTextual();
+            const bool written = id.writeText(archive, "ItemId");
+            id.resolve();
+            if (!written)
+                return false;
+        }
     }
     return version <= 1 || archive.serializeBool("IsUpgraded", upgraded);
 }

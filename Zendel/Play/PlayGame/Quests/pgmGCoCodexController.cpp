@@ -251,9 +251,8 @@ bool pgmGCoCodexController::serializeState(Zendel::zdiArchive& archive)
         archive.serializeUInt("Codex", count);
         for (uint32_t i = 0; i < count; ++i)
         {
-            CommonCore::zdString name(m_entries[i].name);
             bool isNew = m_entries[i].isNew != 0;
-            archive.serializeString("EntryID", name);
+            archive.writeString("EntryID", m_entries[i].name);
             archive.serializeBool("EntryIsNew", isNew);
         }
     }

@@ -71,8 +71,7 @@ pgmLevelState* readLevel(Zendel::zdiArchive& archive)
 void writeLevel(Zendel::zdiArchive& archive, pgmLevelState& level)
 {
     gcoArchiveVersion version(archive, 1, "pgmLevelState");
-    CommonCore::zdString levelName(level.levelName.getString());
-    archive.serializeString("levelName", levelName);
+    archive.writeString("levelName", level.levelName.getString().c_str());
     int32_t count = level.getObjects().getCount();
     archive.serializeInt("objectsStateSize", count);
     for (pgmLevelState::ObjectState* object : level.getObjects())

@@ -73,7 +73,7 @@ template <typename Record> Record* makeRecord(const char* name, uint32_t line)
     if (!record)
         return nullptr;
     record->name = name;
-    if (CommonCore::isLostCopy(record->name, CommonCore::zdString(name)))
+    if (CommonCore::zdIsLostCopy(record->name, name))
     {
         CommonCore::destroy(record, GCoReputationControllerController::kSource, __LINE__);
         return nullptr;

@@ -139,8 +139,7 @@ void pgmQuest::writeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 3, "Quest");
     archive.serializeInt("questState", m_state);
-    CommonCore::zdString link(getName());
-    archive.serializeString("libraryLink", link);
+    archive.writeString("libraryLink", getName());
     uint32_t count = static_cast<uint32_t>(m_ways.getCount());
     archive.serializeUInt("ways", count);
     for (pgmQuestWay* way : m_ways)

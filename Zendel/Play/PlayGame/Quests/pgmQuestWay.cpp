@@ -139,15 +139,13 @@ void pgmQuestWay::writeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 2, "QuestWay");
     archive.serializeInt("wayState", m_state);
-    CommonCore::zdString link(getName());
-    archive.serializeString("libraryLink", link);
+    archive.writeString("libraryLink", getName());
     uint32_t count = static_cast<uint32_t>(m_steps.getCount());
     archive.serializeUInt("steps", count);
     for (int32_t i = 0; i < m_steps.getCount(); ++i)
     {
         const pliLibraryQuestStep* definition = getStepDefinition(i);
-        CommonCore::zdString stepName(definition ? definition->getName() : nullptr);
-        archive.serializeString("stepName", stepName);
+        archive.writeString("stepName", definition ? definition->getName() : nullptr);
         m_steps[i]->writeState(archive);
     }
 }

@@ -547,8 +547,7 @@ void pgmGCoSkillTreeController::writeState(Zendel::zdiArchive& archive)
         return;
     auto writeItem = [&archive](const pgmSkillTreeItem* item, int32_t bind)
     {
-        CommonCore::zdString name(item->getName());
-        archive.serializeString("SkillName", name);
+        archive.writeString("SkillName", item->getName().c_str());
         uint32_t level = static_cast<uint32_t>(item->getLevel());
         archive.serializeUInt("SkillLevel", level);
         archive.serializeInt("SkillBindId", bind);

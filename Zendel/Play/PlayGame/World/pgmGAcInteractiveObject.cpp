@@ -50,6 +50,10 @@ constexpr int32_t kGAcInteractiveObjectLibraryReplacing = 0;
 constexpr int32_t kGAcInteractiveObjectLibraryReplaced = 1;
 // The debug drawing's layer.
 constexpr int32_t kGAcInteractiveObjectDebugLayer = 1;
+// The observers an interactive object holds room for from its set-up: the
+// party's members target it, walk to it and look at it, and its triggers
+// take them in; their nodes are made with the object rather than in play.
+constexpr int32_t kGAcInteractiveObjectObserverRoom = 8;
 
 Zendel::zdiRigidBodyService* gAcInteractiveObjectRigidBodies()
 {
@@ -166,6 +170,7 @@ void pgmGAcInteractiveObject::initComponents()
         getOrCreateComponent("InteractionController", m_tag.isEmpty(), false));
     setDefinition(findTagDefinition());
     applyStartStance();
+    reserveObservers(kGAcInteractiveObjectObserverRoom);
 }
 
 void pgmGAcInteractiveObject::collectResources(CommonCore::zdResourceHandler& handler)

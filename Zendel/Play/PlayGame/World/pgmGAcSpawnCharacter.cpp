@@ -470,47 +470,59 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
                 count += trade->inventoryItems[i].count;
         return count;
     };
-    struct Difference
+    const auto differenceOf = [&](const pgmInventoryEntry& entry)
     {
-        CommonCore::zdString id;
-        bool upgraded = false;
-        int32_t count = 0;
+        const char* base = entry.id.getIdText() ? entry.id.getIdText() : "";
+        return entry.count - (entry.upgraded ? 0 : definedCount(base));
     };
-    CommonCore::zdVector<Difference> differences;
-    if (!reading && inventory)
-        for (const pgmInventoryEntry& entry : inventory->getEntries())
-        {
-            {
-                CommonCore::zdString text;
-                entry.id.buildText(text);
-                const char* base = entry.id.getIdText() ? entry.id.getIdText() : "";
-                const int32_t diff = entry.count - (entry.upgraded ? 0 : definedCount(base));
-                if (diff != 0)
-                    differences.pushBack(Difference{text, entry.upgraded, diff});
-            }
-        }
-    int32_t count = differences.getCount();
-    archive.serializeInt("InventoryItemsCount", count);
-    for (int32_t i = 0; i < count; ++i)
+    if (!reading)
     {
-        Difference read;
-        Difference& difference = reading ? read : differences[i];
-        archive.serializeString("ItemId", difference.id);
-        archive.serializeBool("Upgraded", difference.upgraded);
-        uint32_t raw = static_cast<uint32_t>(difference.count);
-        if (!archive.serializeUInt("DiffCount", raw) && reading)
-            return false;
-        if (reading)
+        // Written straight from the inventory, each id from a stack room:
+        // a save makes no list of the differences.
+        int32_t count = 0;
+        if (inventory)
+            for (const pgmInventoryEntry& entry : inventory->getEntries())
+                count += differenceOf(entry) != 0 ? 1 : 0;
+        archive.serializeInt("InventoryItemsCount", count);
+        if (inventory)
+            for (const pgmInventoryEntry& entry : inventory->getEntries())
+            {
+                const int32_t diff = differenceOf(entry);
+                if (diff == 0)
+                    continue;
+                char room[pliItemId::kTextRoom];
+                if (entry.id.storeText(room, sizeof room))
+                    archive.writeString("ItemId", room);
+                else
+                {
+                    CommonCore::zdString text;
+                    entry.id.buildText(text);
+                    archive.serializeString("ItemId", text);
+                }
+                bool upgraded = entry.upgraded;
+                archive.serializeBool("Upgraded", upgraded);
+                uint32_t raw = static_cast<uint32_t>(diff);
+                archive.serializeUInt("DiffCount", raw);
+            }
+    }
+    else
+    {
+        int32_t count = 0;
+        archive.serializeInt("InventoryItemsCount", count);
+        for (int32_t i = 0; i < count; ++i)
         {
-            difference.count = static_cast<int32_t>(raw);
-            if (inventory && difference.count > 0)
-                inventory->addItem(
-                    pgmInventoryEntry(pgmItemKey(difference.id.c_str(), difference.upgraded), difference.count, true),
-                    0);
-            else if (inventory && difference.count < 0 && difference.count != INT32_MIN)
-                inventory->removeItem(
-                    pgmInventoryEntry(pgmItemKey(difference.id.c_str(), difference.upgraded), -difference.count, true),
-                    0);
+            CommonCore::zdString id;
+            bool upgraded = false;
+            archive.serializeString("ItemId", id);
+            archive.serializeBool("Upgraded", upgraded);
+            uint32_t raw = 0;
+            if (!archive.serializeUInt("DiffCount", raw))
+                return false;
+            const int32_t diff = static_cast<int32_t>(raw);
+            if (inventory && diff > 0)
+                inventory->addItem(pgmInventoryEntry(pgmItemKey(id.c_str(), upgraded), diff, true), 0);
+            else if (inventory && diff < 0 && diff != INT32_MIN)
+                inventory->removeItem(pgmInventoryEntry(pgmItemKey(id.c_str(), upgraded), -diff, true), 0);
         }
     }
     if (reading && version < kStateTriggerMaskBefore)

@@ -299,10 +299,24 @@ void pliDialogLibrary::getVoiceBankFileName(const char* characterName, const cha
 {
     if (!characterName || !dialogName)
         return;
+    char bank[kVoiceBankRoom];
+    writeVoiceBankFileName(characterName, dialogName, bank, sizeof bank);
+    out.set(bank);
+}
+
+bool pliDialogLibrary::writeVoiceBankFileName(const char* characterName, const char* dialogName, char* room,
+                                              uint32_t roomSize)
+{
+    static_assert(kVoiceBankRoom == kPliStringSize, "the name is formatted to the library's text size");
+    if (!room || roomSize == 0)
+        return false;
+    room[0] = '\0';
+    if (!characterName || !dialogName)
+        return false;
     char bank[kPliStringSize];
     pliFormatString(bank, sizeof bank, "bk_voices_%s_%s.pgz", characterName, dialogName);
     CommonCore::zdStringUtil::toLower(bank);
-    out.set(bank);
+    return CommonCore::zdFileName::storeIn(bank, room, roomSize);
 }
 
 void pliDialogLibrary::collectDialogResources(CommonCore::zdResourceHandler& handler, const char* characterName,

@@ -51,6 +51,12 @@ struct pliDialogLibrary : pliDialogLibrary_Base
     // "bk_voices_<character>_<dialog>.pgz" in lower case; empty when longer
     // than 64 characters. Nothing when a name is null.
     static void getVoiceBankFileName(const char* characterName, const char* dialogName, CommonCore::zdFileName& out);
+    // The same name written into a room of the caller's (a stack buffer of
+    // kVoiceBankRoom bytes), so that a line can be voiced without a host
+    // block. False, with an empty room, when there is no name.
+    static constexpr uint32_t kVoiceBankRoom = 65;
+    static bool writeVoiceBankFileName(const char* characterName, const char* dialogName, char* room,
+                                       uint32_t roomSize);
 
     // The sound banks of the dialogue's stage file and of the cutscenes its
     // lines play, with those of the dialogues they launch. Nothing for an

@@ -108,6 +108,31 @@ void pliItemId::buildText(CommonCore::zdString& out) const
     }
 }
 
+bool pliItemId::storeText(char* room, uint32_t roomSize) const
+{
+    if (!room || roomSize == 0)
+        return false;
+    room[0] = '\0';
+    size_t length = 0;
+    for (uint32_t i = 0; i < kPartCount; ++i)
+    {
+        const char* id = m_parts[i] ? m_parts[i]->getId() : nullptr;
+        const size_t n = id ? std::strlen(id) : 0;
+        const size_t separator = i > 0 ? 1 : 0;
+        if (length + separator + n >= roomSize)
+        {
+            room[0] = '\0';
+            return false;
+        }
+        if (separator)
+            room[length++] = '#';
+        std::memcpy(room + length, id ? id : "", n);
+        length += n;
+    }
+    room[length] = '\0';
+    return true;
+}
+
 bool pliItemId::writeText(Zendel::zdiArchive& archive, const char* name)
 {
     return !archive.isReading() && archive.serializeString(name, m_text);

@@ -73,6 +73,11 @@ public:
     const char* getIdText() const;
     // Appends the text form of the parts to out (out is not emptied first).
     void buildText(CommonCore::zdString& out) const;
+    // The same text form written into a room of the caller's (a stack
+    // buffer), so that a save writes an id without a host block. False, with
+    // an empty room, when it does not fit.
+    static constexpr uint32_t kTextRoom = 4 * 64 + 4;
+    bool storeText(char* room, uint32_t roomSize) const;
     // Unless textual: the text form of the parts becomes the text, the parts
     // are emptied and the identifier is textual.
     void makeTextual();

@@ -159,10 +159,15 @@ void pgmGCoEffectController::reserveLaunchRoom()
     m_reservedLaunches = true;
     const bool fighter = gcoInstanceAs<pgmGAcCharacter>(getOwner()) != nullptr;
     const int32_t kinds = fighter ? kEventKindsSeen : kObjectEventKindsSeen;
-    // Each listed with the launch that replaces it until it is destroyed.
-    m_eventControllers.reserve(2 * (kinds + 1));
+    // Each listed with the launch that replaces it until it is destroyed,
+    // and the launches a load makes again.
+    m_eventControllers.reserve(2 * (kinds + 1) + kEnableKindsRelaunched);
     if (fighter)
+    {
         m_effects.reserve(kEffectRoom);
+        // The work list of a walk over them (sets' children are listed too).
+        m_scratch.reserve(2 * kEffectRoom);
+    }
     manager->reserveLaunches(kinds + 1 + kEnableKindsRelaunched + (fighter ? kOtherLaunches : 0));
 }
 

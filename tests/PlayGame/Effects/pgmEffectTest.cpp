@@ -687,6 +687,23 @@ TEST_F(EffectTest, AFighterSetUpFindsRoomForItsFirstEventLaunches)
     EXPECT_EQ(manager->getSpareContainerCount(), 0);
 }
 
+// A fighter made by loading a save is enabled, then given its saved state:
+// its passive, stance and rage launches come twice in one frame, the first
+// ones alive until the next pass, beside its blows' and regeneration's.
+// The room its set-up made holds them all: none asks the host for a block.
+TEST_F(EffectTest, AFighterSetUpFindsRoomForTheLaunchesOfALoad)
+{
+    pgmGAcCharacter* hero = character("hero");
+    giveEventSets(hero, {8, 9}); // IMPACT_DONE, IMPACT_RECEIVED
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    const pgmEffectSource none;
+    const uint64_t before = memory().allocationCount();
+    for (int32_t kind : {0, 1, 7, 0, 1, 7, 8, 9, 2, 6}) // PASSIVE, STANCE, RAGE_ON_MIN twice, then the fight's
+        effects->launchEffectFrom(kind, none, -1);
+    EXPECT_EQ(launched(), 10);
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+
 // A fighter's set-up also keeps child lists for the sets of its launches:
 // as many sets with children as there are kept lists ask the host for no
 // list, give their lists back when released, and the kept lists go when the

@@ -31,9 +31,9 @@ void pgmEffectEnvironnementController::collectFrom(gcoGameActor* actor)
     pgmGCoEffectController* effects = actor ? pgmGetEffectController(actor) : nullptr;
     if (!effects)
         return;
-    CommonCore::zdVector<pgmEffect*> found;
-    effects->collectEffects(found, pgmEffectFilterByType(&pgmEffectEnvironnement::s_classDefinition));
-    for (pgmEffect* effect : found)
+    m_found.clear();
+    effects->collectEffects(m_found, pgmEffectFilterByType(&pgmEffectEnvironnement::s_classDefinition));
+    for (pgmEffect* effect : m_found)
         m_collected.pushBack(static_cast<pgmEffectEnvironnement*>(effect));
 }
 

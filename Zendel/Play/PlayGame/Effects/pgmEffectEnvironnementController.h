@@ -53,5 +53,8 @@ private:
     pgmEffectEnvironnement m_neutral;
     pgmEffectScreenFilter m_noFilter;
     CommonCore::zdVector<pgmEffectEnvironnement*> m_collected;
+    // What one actor's controller answered, kept so that its room serves
+    // every update after the first.
+    CommonCore::zdVector<pgmEffect*> m_found;
 };
 } // namespace ZendelGame

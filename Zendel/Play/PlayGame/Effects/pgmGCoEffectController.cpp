@@ -139,23 +139,36 @@ void pgmGCoEffectController::reserveLaunchRoom()
     // Each event kind raised on the actor leaves a launch that waits for the
     // next event of its kind (and briefly overlaps it), whether or not a set
     // answers the kind: a fighter sees its passive, stance, rage, impact
-    // done and impact received kinds. Its actions, skill steps and blows
-    // launch beside them.
+    // done and impact received kinds, an object its passive, stance and
+    // rage ones. A character's actions, skill steps and blows launch beside
+    // them.
     constexpr int32_t kEventKindsSeen = 5;
+    constexpr int32_t kObjectEventKindsSeen = 3;
     constexpr int32_t kOtherLaunches = 2;
+    // An actor made by loading a save is enabled (launching its passive,
+    // stance and rage kinds), then given its saved state, which launches
+    // them again while the first launches live until the next pass over the
+    // containers: the first play frame after the load then holds both.
+    constexpr int32_t kEnableKindsRelaunched = 3;
     constexpr int32_t kEffectRoom = 16;
-    // Only a character fights: an object's few launches need no room set
-    // aside.
-    if (m_reservedLaunches || !gcoInstanceAs<pgmGAcCharacter>(getOwner()))
+    if (m_reservedLaunches)
         return;
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
     if (!manager)
         return;
     m_reservedLaunches = true;
-    // Each listed with the launch that replaces it until it is destroyed.
-    m_eventControllers.reserve(2 * (kEventKindsSeen + 1));
-    m_effects.reserve(kEffectRoom);
-    manager->reserveLaunches(kEventKindsSeen + 1 + kOtherLaunches);
+    const bool fighter = gcoInstanceAs<pgmGAcCharacter>(getOwner()) != nullptr;
+    const int32_t kinds = fighter ? kEventKindsSeen : kObjectEventKindsSeen;
+    // Each listed with the launch that replaces it until it is destroyed,
+    // and the launches a load makes again.
+    m_eventControllers.reserve(2 * (kinds + 1) + kEnableKindsRelaunched);
+    if (fighter)
+    {
+        m_effects.reserve(kEffectRoom);
+        // The work list of a walk over them (sets' children are listed too).
+        m_scratch.reserve(2 * kEffectRoom);
+    }
+    manager->reserveLaunches(kinds + 1 + kEnableKindsRelaunched + (fighter ? kOtherLaunches : 0));
 }
 
 void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController* controller)

@@ -532,6 +532,8 @@ zdiGuiHandle GuiService::instantiate(const GuiControlTemplate& t, zdiGuiHandle p
     control.handle = static_cast<zdiGuiHandle>(m_controls.size());
     control.parent = parent;
     control.scene = scene ? scene : control.handle;
+    if (!parent)
+        m_sceneRoots.push_back(control.handle);
     control.name = t.name;
     control.id = t.id;
     control.kind = t.kind;
@@ -1486,9 +1488,9 @@ bool GuiService::shownOnScreen(const Control& control) const
 std::vector<const GuiService::Control*> GuiService::shownScenes() const
 {
     std::vector<const Control*> scenes;
-    for (const auto& control : m_controls)
-        if (!control->parent && control->shown && control->visible)
-            scenes.push_back(control.get());
+    for (zdiGuiHandle root : m_sceneRoots)
+        if (const Control* control = get(root); control->shown && control->visible)
+            scenes.push_back(control);
     std::stable_sort(scenes.begin(), scenes.end(),
                      [](const Control* a, const Control* b)
                      { return a->order != b->order ? a->order < b->order : a->loadOrder < b->loadOrder; });

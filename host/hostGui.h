@@ -303,6 +303,9 @@ private:
     GraphicSettingsService* m_display = nullptr;
     std::vector<std::string> m_refusals;
     std::vector<std::unique_ptr<Control>> m_controls; // handle - 1
+    // The controls made without a parent (each scene's root), by handle: the
+    // shown scenes are looked for among them every frame.
+    std::vector<Zendel::zdiGuiHandle> m_sceneRoots;
     const double* m_clock = nullptr;
     LocalizationService* m_localization = nullptr;
     InputService* m_input = nullptr;

@@ -284,7 +284,7 @@ bool PlayerInput::loadConfig(const char* configName)
 
 // --- the input service --------------------------------------------------------------------------
 
-InputService::InputService(DeviceService& devices) : m_devices(devices)
+InputService::InputService()
 {
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
         m_players.push_back(std::make_unique<PlayerInput>(*this, slot));

@@ -247,7 +247,7 @@ class InputService final : public Zendel::zdiInputService
 public:
     static constexpr int32_t kSlotCount = 10;
 
-    explicit InputService(DeviceService& devices);
+    InputService();
     ~InputService();
     InputService(const InputService&) = delete;
     InputService& operator=(const InputService&) = delete;
@@ -327,7 +327,6 @@ public:
     int unmatchedBlockEnds() const { return m_unmatchedBlockEnds; }
 
 private:
-    DeviceService& m_devices;
     std::vector<std::unique_ptr<PlayerInput>> m_players;
     std::map<std::string, std::vector<InputBinding>> m_configs;
     uint64_t m_configsVersion = 0;

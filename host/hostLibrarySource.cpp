@@ -22,7 +22,7 @@ using CommonCore::zdLibAttributeMetadata;
 using CommonCore::zdLibEAttributeKind;
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibTarget;
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 namespace ZendelHost
 {
@@ -44,17 +44,10 @@ struct SourceFault
 std::string child(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
 std::string element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
-uint32_t loadWord(uintptr_t address)
-{
-    uint32_t word;
-    std::memcpy(&word, reinterpret_cast<const void*>(address), 4);
-    return word;
-}
-
 void storeWord(uintptr_t address, uint32_t word) { std::memcpy(reinterpret_cast<void*>(address), &word, 4); }
 
 // A float as the shortest decimal that reads back as the same float.
-Json floatValue(float f)
+OrderedJson floatValue(float f)
 {
     char text[64];
     auto result = std::to_chars(text, text + sizeof(text), f);
@@ -160,7 +153,7 @@ class Compiler
 public:
     explicit Compiler(LibraryBuilder& builder) : m_builder(builder) {}
 
-    void* run(const Json& source, zdLibElementMetadata* rootType)
+    void* run(const OrderedJson& source, zdLibElementMetadata* rootType)
     {
         zdLibTarget slot;
         slot.metadata = rootType;
@@ -202,7 +195,7 @@ private:
         std::string path;
     };
 
-    const zdLibElementMetadata* recordType(const Json& value, const zdLibTarget& slot, const std::string& path)
+    const zdLibElementMetadata* recordType(const OrderedJson& value, const zdLibTarget& slot, const std::string& path)
     {
         if (!value.is_object())
             fault(path, "wrong kind: a record (object) is expected");
@@ -245,8 +238,8 @@ private:
     }
 
     // `mapKey` (with the key entry at `keyOffset`) for a record defined in a map.
-    void fillRecord(uintptr_t address, const zdLibElementMetadata* type, const Json& value, const std::string& path,
-                    uint32_t keyOffset, const std::string* mapKey)
+    void fillRecord(uintptr_t address, const zdLibElementMetadata* type, const OrderedJson& value,
+                    const std::string& path, uint32_t keyOffset, const std::string* mapKey)
     {
         remember(path, address, type);
         std::map<std::string, const zdLibAttributeMetadata*> byName;
@@ -284,7 +277,7 @@ private:
         }
     }
 
-    uintptr_t standalone(const Json& value, const zdLibTarget& slot, const std::string& path, uint32_t keyOffset,
+    uintptr_t standalone(const OrderedJson& value, const zdLibTarget& slot, const std::string& path, uint32_t keyOffset,
                          const std::string* mapKey)
     {
         const zdLibElementMetadata* type = recordType(value, slot, path);
@@ -295,9 +288,9 @@ private:
         return reinterpret_cast<uintptr_t>(record);
     }
 
-    static bool isReference(const Json& value) { return value.is_object() && value.contains(kRefKey); }
+    static bool isReference(const OrderedJson& value) { return value.is_object() && value.contains(kRefKey); }
 
-    void reference(uintptr_t slot, const Json& value, const zdLibTarget& declared, const std::string& path)
+    void reference(uintptr_t slot, const OrderedJson& value, const zdLibTarget& declared, const std::string& path)
     {
         if (value.size() != 1 || !value[kRefKey].is_string())
             fault(path, std::string("a reference is {\"") + kRefKey + "\": \"PATH\" } and nothing else");
@@ -305,7 +298,7 @@ private:
     }
 
     // Records one after another in a new block; `keys` for a map.
-    uintptr_t recordArray(const std::vector<const Json*>& values, const zdLibTarget& slot,
+    uintptr_t recordArray(const std::vector<const OrderedJson*>& values, const zdLibTarget& slot,
                           const std::vector<std::string>& paths, uint32_t keyOffset,
                           const std::vector<std::string>* keys)
     {
@@ -333,7 +326,7 @@ private:
         return reinterpret_cast<uintptr_t>(block);
     }
 
-    void setText(uintptr_t field, const Json& value, const std::string& path)
+    void setText(uintptr_t field, const OrderedJson& value, const std::string& path)
     {
         auto* text = reinterpret_cast<CommonCore::zdLibString*>(field);
         if (value.is_null())
@@ -350,7 +343,7 @@ private:
             fault(path, "the host refused memory");
     }
 
-    int64_t integer(const Json& value, int64_t low, int64_t high, const std::string& path, const char* what)
+    int64_t integer(const OrderedJson& value, int64_t low, int64_t high, const std::string& path, const char* what)
     {
         if (!value.is_number_integer())
             fault(path, std::string("wrong kind: ") + what + " is expected");
@@ -362,7 +355,7 @@ private:
         return number;
     }
 
-    void setField(uintptr_t field, const zdLibAttributeMetadata& a, const Json& value, const std::string& path)
+    void setField(uintptr_t field, const zdLibAttributeMetadata& a, const OrderedJson& value, const std::string& path)
     {
         switch (a.getKind())
         {
@@ -428,7 +421,7 @@ private:
             storeWord(field + 4, 0);
             if (value.empty())
                 return;
-            std::vector<const Json*> values;
+            std::vector<const OrderedJson*> values;
             std::vector<std::string> paths;
             for (size_t i = 0; i < value.size(); ++i)
             {
@@ -511,7 +504,7 @@ private:
             Map map{field, a.getKeyOffset(), {}, path};
             if (a.getMapArrayKind() == zdLibEAttributeKind::Array)
             {
-                std::vector<const Json*> values;
+                std::vector<const OrderedJson*> values;
                 std::vector<std::string> paths, keys;
                 for (auto it = value.begin(); it != value.end(); ++it)
                 {
@@ -583,7 +576,7 @@ private:
             tree->init();
             for (const MapEntry& e : map.entries)
             {
-                uintptr_t record = e.slot ? addressOf(loadWord(e.slot)) : e.record;
+                uintptr_t record = e.slot ? addressOf(loadWindowWord(e.slot)) : e.record;
                 auto* entry = reinterpret_cast<CommonCore::zdLibHashEntry*>(record + map.keyOffset);
                 const char* name = entry->getName();
                 if (!name || e.key != name)
@@ -604,7 +597,7 @@ private:
 
 // Parses with the duplicate keys of any object found (the parser would keep
 // only the last one).
-Json parseSource(const std::string& text)
+OrderedJson parseSource(const std::string& text)
 {
     struct Frame
     {
@@ -620,15 +613,15 @@ Json parseSource(const std::string& text)
         if (!frames.empty() && !frames.back().isObject)
             ++frames.back().index;
     };
-    Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed)
+    OrderedJson::parser_callback_t callback = [&](int, OrderedJson::parse_event_t event, OrderedJson& parsed)
     {
         switch (event)
         {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            frames.push_back({event == Json::parse_event_t::object_start, {}, {}, 0});
+        case OrderedJson::parse_event_t::object_start:
+        case OrderedJson::parse_event_t::array_start:
+            frames.push_back({event == OrderedJson::parse_event_t::object_start, {}, {}, 0});
             break;
-        case Json::parse_event_t::key:
+        case OrderedJson::parse_event_t::key:
         {
             std::string key = parsed.get<std::string>();
             if (!frames.back().keys.insert(key).second && duplicate.empty())
@@ -642,18 +635,18 @@ Json parseSource(const std::string& text)
             frames.back().key = key;
             break;
         }
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
+        case OrderedJson::parse_event_t::object_end:
+        case OrderedJson::parse_event_t::array_end:
             frames.pop_back();
             completed();
             break;
-        case Json::parse_event_t::value:
+        case OrderedJson::parse_event_t::value:
             completed();
             break;
         }
         return true;
     };
-    Json source = Json::parse(text, callback, true, true); // comments allowed
+    OrderedJson source = OrderedJson::parse(text, callback, true, true); // comments allowed
     if (!duplicate.empty())
         fault(duplicate, "duplicate key");
     return source;
@@ -663,13 +656,13 @@ Json parseSource(const std::string& text)
 class Dumper
 {
 public:
-    Json run(uintptr_t root, zdLibElementMetadata* rootType)
+    OrderedJson run(uintptr_t root, zdLibElementMetadata* rootType)
     {
         const zdLibElementMetadata* type = rootType->isVirtual() ? installedType(root) : rootType;
         if (!type)
             fault("", "the root record has no type");
         markEmbedded(root, type);
-        Json out = record(root, type, rootType, "", kNoKey);
+        OrderedJson out = record(root, type, rootType, "", kNoKey);
         patch(out);
         return out;
     }
@@ -718,7 +711,7 @@ private:
                     break;
                 case zdLibEAttributeKind::SubElementPtr:
                 case zdLibEAttributeKind::SubElementDerived:
-                    if (uint32_t word = loadWord(field))
+                    if (uint32_t word = loadWindowWord(field))
                         visit(addressOf(word), false);
                     break;
                 case zdLibEAttributeKind::Array:
@@ -728,12 +721,12 @@ private:
                     bool pointers = a->getKind() == zdLibEAttributeKind::PtrArray ||
                                     (a->getKind() == zdLibEAttributeKind::HashMap &&
                                      a->getMapArrayKind() == zdLibEAttributeKind::PtrArray);
-                    uint32_t count = loadWord(field);
-                    uintptr_t items = count ? addressOf(loadWord(field + 4)) : 0;
+                    uint32_t count = loadWindowWord(field);
+                    uintptr_t items = count ? addressOf(loadWindowWord(field + 4)) : 0;
                     for (uint32_t i = 0; i < count; ++i)
                     {
                         if (pointers)
-                            visit(addressOf(loadWord(items + 4 * i)), false);
+                            visit(addressOf(loadWindowWord(items + 4 * i)), false);
                         else
                             visit(items + uint64_t(i) * slot.size, true);
                     }
@@ -753,19 +746,19 @@ private:
         return out.str();
     }
 
-    Json pointed(uintptr_t address, const zdLibTarget& slot, const std::string& path, uint32_t keyOffset)
+    OrderedJson pointed(uintptr_t address, const zdLibTarget& slot, const std::string& path, uint32_t keyOffset)
     {
         Key k{address, typeAt(address, slot, path)};
         if (m_embedded.count(k) || m_paths.count(k))
-            return Json{{kRefKey, placeholder(k)}};
+            return OrderedJson{{kRefKey, placeholder(k)}};
         return record(address, k.second, slot.metadata, path, keyOffset);
     }
 
-    Json record(uintptr_t address, const zdLibElementMetadata* type, const zdLibElementMetadata* declared,
-                const std::string& path, uint32_t keyOffset)
+    OrderedJson record(uintptr_t address, const zdLibElementMetadata* type, const zdLibElementMetadata* declared,
+                       const std::string& path, uint32_t keyOffset)
     {
         m_paths[{address, type}] = path;
-        Json out = Json::object();
+        OrderedJson out = OrderedJson::object();
         if (type->isVirtual() && type != declared)
             out[kTypeKey] = type->getTypeName();
         for (const zdLibAttributeMetadata* a : attributesOf(type))
@@ -779,15 +772,15 @@ private:
         return out;
     }
 
-    static Json text(uintptr_t field)
+    static OrderedJson text(uintptr_t field)
     {
-        uint32_t word = loadWord(field);
+        uint32_t word = loadWindowWord(field);
         if (!word)
             return nullptr;
         return std::string(static_cast<const char*>(CommonCore::offsetToPointer(word)));
     }
 
-    Json field(uintptr_t field, const zdLibAttributeMetadata& a, const std::string& path)
+    OrderedJson field(uintptr_t field, const zdLibAttributeMetadata& a, const std::string& path)
     {
         const zdLibTarget slot = a.getTarget();
         switch (a.getKind())
@@ -798,14 +791,14 @@ private:
         case zdLibEAttributeKind::Float:
             return floatValue(floatAt(field));
         case zdLibEAttributeKind::Int:
-            return int32_t(loadWord(field));
+            return int32_t(loadWindowWord(field));
         case zdLibEAttributeKind::UnsignedInt:
-            return loadWord(field);
+            return loadWindowWord(field);
         case zdLibEAttributeKind::Bool:
-            return loadWord(field) != 0;
+            return loadWindowWord(field) != 0;
         case zdLibEAttributeKind::Enum:
         {
-            int32_t value = int32_t(loadWord(field));
+            int32_t value = int32_t(loadWindowWord(field));
             if (const char* name = enumName(a.getDictionary(), value))
                 return name;
             return value;
@@ -813,18 +806,18 @@ private:
         case zdLibEAttributeKind::Vector3:
         {
             const auto* v = reinterpret_cast<const CommonCore::zdLibVector3*>(field);
-            return Json::array({floatValue(v->x), floatValue(v->y), floatValue(v->z)});
+            return OrderedJson::array({floatValue(v->x), floatValue(v->y), floatValue(v->z)});
         }
         case zdLibEAttributeKind::Array:
         case zdLibEAttributeKind::PtrArray:
         {
-            Json out = Json::array();
-            uint32_t count = loadWord(field);
-            uintptr_t items = count ? addressOf(loadWord(field + 4)) : 0;
+            OrderedJson out = OrderedJson::array();
+            uint32_t count = loadWindowWord(field);
+            uintptr_t items = count ? addressOf(loadWindowWord(field + 4)) : 0;
             for (uint32_t i = 0; i < count; ++i)
             {
                 if (a.getKind() == zdLibEAttributeKind::PtrArray)
-                    out.push_back(pointed(addressOf(loadWord(items + 4 * i)), slot, element(path, i), kNoKey));
+                    out.push_back(pointed(addressOf(loadWindowWord(items + 4 * i)), slot, element(path, i), kNoKey));
                 else
                 {
                     uintptr_t at = items + uint64_t(i) * slot.size;
@@ -839,7 +832,7 @@ private:
         case zdLibEAttributeKind::SubElementPtr:
         case zdLibEAttributeKind::SubElementDerived:
         {
-            uint32_t word = loadWord(field);
+            uint32_t word = loadWindowWord(field);
             if (!word)
                 return nullptr;
             return pointed(addressOf(word), slot, path, kNoKey);
@@ -848,13 +841,13 @@ private:
             return text(field + 16);
         case zdLibEAttributeKind::HashMap:
         {
-            Json out = Json::object();
-            uint32_t count = loadWord(field);
-            uintptr_t items = count ? addressOf(loadWord(field + 4)) : 0;
+            OrderedJson out = OrderedJson::object();
+            uint32_t count = loadWindowWord(field);
+            uintptr_t items = count ? addressOf(loadWindowWord(field + 4)) : 0;
             const bool pointers = a.getMapArrayKind() == zdLibEAttributeKind::PtrArray;
             for (uint32_t i = 0; i < count; ++i)
             {
-                uintptr_t at = pointers ? addressOf(loadWord(items + 4 * i)) : items + uint64_t(i) * slot.size;
+                uintptr_t at = pointers ? addressOf(loadWindowWord(items + 4 * i)) : items + uint64_t(i) * slot.size;
                 const auto* entry = reinterpret_cast<const CommonCore::zdLibHashEntry*>(at + a.getKeyOffset());
                 std::string key = entry->getName() ? entry->getName() : "";
                 if (out.contains(key))
@@ -871,7 +864,7 @@ private:
         return nullptr;
     }
 
-    void patch(Json& value)
+    void patch(OrderedJson& value)
     {
         if (value.is_object())
         {
@@ -932,12 +925,12 @@ bool LibrarySource::compile(const std::string& text, const std::string& sourceNa
     LibraryBuilder builder;
     try
     {
-        Json source;
+        OrderedJson source;
         try
         {
             source = parseSource(text);
         }
-        catch (const Json::exception& e)
+        catch (const OrderedJson::exception& e)
         {
             fault("", std::string("not valid JSON: ") + e.what());
         }
@@ -946,7 +939,7 @@ bool LibrarySource::compile(const std::string& text, const std::string& sourceNa
         std::string library;
         std::vector<std::string> names;
         zdLibElementMetadata* rootType = nullptr;
-        const Json* root = nullptr;
+        const OrderedJson* root = nullptr;
         for (auto it = source.begin(); it != source.end(); ++it)
         {
             if (it.key() == "library")
@@ -1009,7 +1002,7 @@ std::string LibrarySource::dump(const void* root, zdLibElementMetadata* rootType
     try
     {
         Dumper dumper;
-        Json out = Json::object();
+        OrderedJson out = OrderedJson::object();
         out["library"] = names.front();
         if (names.size() > 1)
             out["sources"] = std::vector<std::string>(names.begin() + 1, names.end());
@@ -1074,27 +1067,27 @@ std::string LibrarySource::describeTypes(const std::string& typeName)
                 if (defaults && a->getKind() != zdLibEAttributeKind::HashEntry)
                 {
                     uintptr_t field = reinterpret_cast<uintptr_t>(defaults) + a->getOffset();
-                    Json value;
+                    OrderedJson value;
                     if (a->getKind() == zdLibEAttributeKind::String || a->getKind() == zdLibEAttributeKind::FileName)
-                        value = loadWord(field)
-                                    ? Json(static_cast<const char*>(CommonCore::offsetToPointer(loadWord(field))))
-                                    : Json(nullptr);
+                        value = loadWindowWord(field) ? OrderedJson(static_cast<const char*>(
+                                                            CommonCore::offsetToPointer(loadWindowWord(field))))
+                                                      : OrderedJson(nullptr);
                     else if (a->getKind() == zdLibEAttributeKind::Float)
                         value = floatValue(floatAt(field));
                     else if (a->getKind() == zdLibEAttributeKind::Vector3)
                     {
                         const auto* v = reinterpret_cast<const CommonCore::zdLibVector3*>(field);
-                        value = Json::array({floatValue(v->x), floatValue(v->y), floatValue(v->z)});
+                        value = OrderedJson::array({floatValue(v->x), floatValue(v->y), floatValue(v->z)});
                     }
                     else if (a->getKind() == zdLibEAttributeKind::Bool)
-                        value = loadWord(field) != 0;
+                        value = loadWindowWord(field) != 0;
                     else if (a->getKind() == zdLibEAttributeKind::UnsignedInt)
-                        value = loadWord(field);
+                        value = loadWindowWord(field);
                     else if (a->getKind() == zdLibEAttributeKind::Enum &&
-                             enumName(a->getDictionary(), int32_t(loadWord(field))))
-                        value = enumName(a->getDictionary(), int32_t(loadWord(field)));
+                             enumName(a->getDictionary(), int32_t(loadWindowWord(field))))
+                        value = enumName(a->getDictionary(), int32_t(loadWindowWord(field)));
                     else
-                        value = int32_t(loadWord(field));
+                        value = int32_t(loadWindowWord(field));
                     out << ", default " << value.dump();
                 }
                 if (a->getKind() == zdLibEAttributeKind::Enum)

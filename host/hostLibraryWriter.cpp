@@ -46,13 +46,6 @@ bool LibraryFileLayout::read(const std::vector<uint8_t>& file, LibraryFileLayout
 
 namespace
 {
-uint32_t loadWord(uintptr_t address)
-{
-    uint32_t word;
-    std::memcpy(&word, reinterpret_cast<const void*>(address), 4);
-    return word;
-}
-
 uintptr_t windowBase() { return reinterpret_cast<uintptr_t>(MemoryWindow::instance().base()); }
 
 // The walk behind LibraryWriter::write.
@@ -144,14 +137,14 @@ private:
     void pointerWord(uintptr_t address, bool hasColour = false)
     {
         swapWord(address);
-        if (loadWord(address) != 0)
+        if (loadWindowWord(address) != 0)
             m_pointerWords.push_back({address, hasColour});
     }
 
     void text(uintptr_t field)
     {
         pointerWord(field);
-        uint32_t word = loadWord(field);
+        uint32_t word = loadWindowWord(field);
         if (word == 0)
             return;
         uintptr_t start = targetOf(word);
@@ -190,8 +183,8 @@ private:
 
     void array(uintptr_t field, const zdLibTarget& target, bool ofPointers)
     {
-        uint32_t count = loadWord(field);
-        uint32_t items = loadWord(field + 4);
+        uint32_t count = loadWindowWord(field);
+        uint32_t items = loadWindowWord(field + 4);
         swapWord(field);
         if (count == 0 || items == 0)
         {
@@ -209,7 +202,7 @@ private:
             for (uint32_t i = 0; i < count; ++i)
             {
                 uintptr_t slot = first + 4 * i;
-                uint32_t word = loadWord(slot);
+                uint32_t word = loadWindowWord(slot);
                 if (word == 0)
                 {
                     fail("a pointer array holds a null slot");
@@ -274,7 +267,7 @@ private:
         case zdLibEAttributeKind::SubElementPtr:
         case zdLibEAttributeKind::SubElementDerived:
             pointerWord(field);
-            if (uint32_t word = loadWord(field))
+            if (uint32_t word = loadWindowWord(field))
                 record(targetOf(word), a.getTarget(), true);
             break;
         case zdLibEAttributeKind::HashEntry:
@@ -350,7 +343,7 @@ private:
 
         for (const PointerWord& p : m_pointerWords)
         {
-            uint32_t word = loadWord(p.address);
+            uint32_t word = loadWindowWord(p.address);
             uint32_t colour = p.hasColour ? (word & 1u) : 0u;
             uint32_t position, target;
             if (!dataOffsetOf(p.address, position))
@@ -554,7 +547,7 @@ private:
 
     static const char* textAt(uintptr_t field)
     {
-        return static_cast<const char*>(CommonCore::offsetToPointer(loadWord(field)));
+        return static_cast<const char*>(CommonCore::offsetToPointer(loadWindowWord(field)));
     }
 
     bool texts(uintptr_t a, uintptr_t b, const std::string& where)
@@ -584,13 +577,13 @@ private:
 
     bool arrays(uintptr_t a, uintptr_t b, const zdLibTarget& t, bool ofPointers, const std::string& where)
     {
-        uint32_t count = loadWord(a);
-        if (count != loadWord(b))
+        uint32_t count = loadWindowWord(a);
+        if (count != loadWindowWord(b))
             return differ(where + ": counts differ");
         if (count == 0)
             return true;
-        uintptr_t itemsA = reinterpret_cast<uintptr_t>(CommonCore::offsetToPointer(loadWord(a + 4)));
-        uintptr_t itemsB = reinterpret_cast<uintptr_t>(CommonCore::offsetToPointer(loadWord(b + 4)));
+        uintptr_t itemsA = reinterpret_cast<uintptr_t>(CommonCore::offsetToPointer(loadWindowWord(a + 4)));
+        uintptr_t itemsB = reinterpret_cast<uintptr_t>(CommonCore::offsetToPointer(loadWindowWord(b + 4)));
         if (!itemsA || !itemsB)
             return differ(where + ": items missing");
         for (uint32_t i = 0; i < count; ++i)
@@ -598,7 +591,7 @@ private:
             std::string at = where + "[" + std::to_string(i) + "]";
             if (ofPointers)
             {
-                if (!target(loadWord(itemsA + 4 * i), loadWord(itemsB + 4 * i), t, at))
+                if (!target(loadWindowWord(itemsA + 4 * i), loadWindowWord(itemsB + 4 * i), t, at))
                     return false;
             }
             else
@@ -635,7 +628,7 @@ private:
         case zdLibEAttributeKind::UnsignedInt:
         case zdLibEAttributeKind::Bool:
         case zdLibEAttributeKind::Enum:
-            return loadWord(a) == loadWord(b) || differ(where + ": values differ");
+            return loadWindowWord(a) == loadWindowWord(b) || differ(where + ": values differ");
         case zdLibEAttributeKind::Vector3:
             return std::memcmp(reinterpret_cast<const void*>(a), reinterpret_cast<const void*>(b), 12) == 0 ||
                    differ(where + ": vectors differ");
@@ -652,9 +645,9 @@ private:
         }
         case zdLibEAttributeKind::SubElementPtr:
         case zdLibEAttributeKind::SubElementDerived:
-            return target(loadWord(a), loadWord(b), at.getTarget(), where);
+            return target(loadWindowWord(a), loadWindowWord(b), at.getTarget(), where);
         case zdLibEAttributeKind::HashEntry:
-            return (loadWord(a + 12) == loadWord(b + 12) || differ(where + ": key hashes differ")) &&
+            return (loadWindowWord(a + 12) == loadWindowWord(b + 12) || differ(where + ": key hashes differ")) &&
                    texts(a + 16, b + 16, where + ".key");
         case zdLibEAttributeKind::HashMap:
             return arrays(a, b, at.getTarget(), at.getMapArrayKind() == zdLibEAttributeKind::PtrArray, where) &&

@@ -15,6 +15,7 @@
 #include "Common/CommonCore/zdLibElementMetadata.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,14 @@
 namespace ZendelHost
 {
 uint32_t readBE32(const std::vector<uint8_t>& bytes, size_t offset);
+// The 4-byte word at an address of the memory window (a record's pointer
+// slot or count), read whatever the address's alignment.
+inline uint32_t loadWindowWord(uintptr_t address)
+{
+    uint32_t word;
+    std::memcpy(&word, reinterpret_cast<const void*>(address), 4);
+    return word;
+}
 void writeBE32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value);
 
 // Where the sections of a compiled library file lie, from its header.

@@ -243,7 +243,18 @@ struct WorldPhysics
         c.part->world.addCollisionObject(c.body.get(), bits(group), mask);
     }
 
-    btDefaultCollisionConfiguration configuration;
+    // The worlds only answer queries (rays, sweeps), so no pair of bodies
+    // ever takes a contact manifold or a collision algorithm from the
+    // configuration's pools; at their default sizes (4096 of each) they cost
+    // several megabytes, zeroed and faulted in, for every world made.
+    static btDefaultCollisionConstructionInfo smallPools()
+    {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 64;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{smallPools()};
     CollisionPart fixed{&configuration};
     // Every group bit of the fixed geometry.
     uint32_t fixedGroups = 0;

@@ -589,7 +589,7 @@ private:
     std::vector<std::pair<uint32_t, uint32_t>> m_measures;
     std::vector<float> m_debugTimeScales;
     LeaderboardService m_leaderboards{m_async, m_platform};
-    InputService m_input{m_devices};
+    InputService m_input;
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
     VibrationService m_vibrations{m_time};

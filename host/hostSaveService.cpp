@@ -426,8 +426,7 @@ Zendel::zdiSnapshotHandle SaveService::createSnapshot(Zendel::zdiHandle sessionW
             saved = object->getGameObject();
         if (!saved)
             continue;
-        CommonCore::zdString name(object->name().c_str());
-        state.beginChunk(name);
+        state.beginChunk(object->name().c_str());
         game->serializeObject(saved, &state);
         state.endChunk();
     }

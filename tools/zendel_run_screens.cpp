@@ -210,7 +210,7 @@ void ScreenMoments::start(const std::string& hero)
     m_inventory = inventoryLines("GameState");
 }
 
-void ScreenMoments::watchDialogue(long frame)
+void ScreenMoments::watchDialogue(long frame, const std::string& dump)
 {
     // The subtitles: the speaker's name and the line, each time it changes.
     const std::string subtitle = shownText("lab_dialog_text_bot");
@@ -224,7 +224,7 @@ void ScreenMoments::watchDialogue(long frame)
     // The answer list: the answers offered, the one that has the focus, and
     // the one it held when the list went (the one chosen).
     int focused = -1;
-    const std::vector<std::string> answers = shownAnswers(m_host.gui().dump(), focused);
+    const std::vector<std::string> answers = shownAnswers(dump, focused);
     if (answers != m_answers && !answers.empty())
     {
         std::string offered;
@@ -333,7 +333,10 @@ void ScreenMoments::observe(long frame)
 
     // Each scene when it first comes up; after a new skill, the scenes that
     // come up next once more.
-    const std::vector<Block> scenes = blocks(m_host.gui().dump());
+    // One dump serves the frame's scenes and its dialogue: nothing between
+    // them changes the interface.
+    const std::string dump = m_host.gui().dump();
+    const std::vector<Block> scenes = blocks(dump);
     std::set<std::string> shown;
     bool pause = false;
     for (const Block& block : scenes)
@@ -421,7 +424,7 @@ void ScreenMoments::observe(long frame)
     m_boxShown = box;
     m_shown = shown;
     m_pauseShown = pause;
-    watchDialogue(frame);
+    watchDialogue(frame, dump);
     watchSkill(frame);
 
     // What the party's inventory gained and gave up, and the trader's

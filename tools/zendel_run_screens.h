@@ -68,7 +68,7 @@ private:
     // known, and keeps it.
     void watchInventory(long frame, const char* owner, const std::string& whose, std::vector<std::string>& known);
     void note(long frame, const std::string& text, const std::vector<std::string>& dump = {});
-    void watchDialogue(long frame);
+    void watchDialogue(long frame, const std::string& dump);
     void watchSkill(long frame);
 
     ZendelHost::Host& m_host;

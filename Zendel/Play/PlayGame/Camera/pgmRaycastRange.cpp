@@ -34,9 +34,14 @@ void pgmRaycastRange::appendShape(Zendel::zdiQueryShape* shape)
 bool pgmRaycastRange::query(const pgmRayQuery& ray)
 {
     Zendel::zdiPhysicsService* physics = physicsService();
+    return physics && query(ray, physics, getWorld());
+}
+
+bool pgmRaycastRange::query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world)
+{
     if (!physics)
         return false;
-    physics->runQuery(getWorld(), &m_first, &m_last, ray);
+    physics->runQuery(world, &m_first, &m_last, ray);
     return true;
 }
 
@@ -65,9 +70,10 @@ int pgmRaycastRange::getShapeFlags() const
     return flags;
 }
 
-void pgmRaycastRange::release(bool freeShapes, bool withResults)
+void pgmRaycastRange::release(bool freeShapes, bool withResults) { release(freeShapes, withResults, physicsService()); }
+
+void pgmRaycastRange::release(bool freeShapes, bool withResults, Zendel::zdiPhysicsService* physics)
 {
-    Zendel::zdiPhysicsService* physics = physicsService();
     if (m_resultFirst && (!withResults || m_first))
     {
         if (physics)

@@ -55,6 +55,9 @@ public:
     // Asks the host for one more ray at the end of the chain; false without a
     // physics service.
     bool query(const pgmRayQuery& ray);
+    // The same with the physics service and the world already found, for a
+    // holder that casts many rays in one go (nothing without a service).
+    bool query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world);
     // The OR over the chain: kPending for a ray not yet answered, kSomeHit for
     // a hit, kSomeMiss for a miss (a cancelled ray adds nothing); 0 when empty.
     int getShapeFlags() const;
@@ -62,6 +65,9 @@ public:
     // collects the answers when collectResults is set, frees the query chain
     // when freeShapes and the range owns it, and forgets the query chain.
     void release(bool freeShapes, bool withResults);
+    // The same with the physics service already found (null: the host's
+    // shapes are only forgotten).
+    void release(bool freeShapes, bool withResults, Zendel::zdiPhysicsService* physics);
     // Draws the result chain: hits from their point to the ray's end (flag 2,
     // colour 0) and from the start to the point (flag 1, colour 1), misses
     // along the whole ray (flag 4, colour 2). Colours are RGBA.

@@ -242,62 +242,76 @@ void pgmSurroundingSlotBehaviour::pushFromObstacles(zdVec3& offset) const
     }
 }
 
-void pgmSurroundingSlotBehaviour::measureFreeSpace(pgmSurroundingSlot& slot, int32_t index, bool allowRaycasts)
+// Every slot in one go: the owner, its place and reach, the physics service
+// and the world are found once for the twelve rays of a frame.
+void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
 {
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
     if (!allowRaycasts)
     {
-        slot.range.release(true, true);
-        slot.freeDistance = FLT_MAX;
+        for (pgmSurroundingSlot& slot : m_slots)
+        {
+            slot.range.release(true, true, physics);
+            slot.freeDistance = FLT_MAX;
+        }
         return;
     }
     const gcoGameActor* owner = ownerActor();
     if (!owner)
         return;
     const zdVec3 position = owner->getPosition();
-    if (slot.range.getShapeFlags() & pgmRaycastRange::kPending)
-        return;
-    if (slot.range.getFirst())
-    {
-        float nearest = kRayLength;
-        for (const Zendel::zdiQueryShape* shape = slot.range.getFirst(); shape; shape = shape->getNext())
-        {
-            Zendel::zdiPhysicsHit hit;
-            if (shape->getResult(&hit) == pgmRaycastShapeState_Hit)
-            {
-                const float d = pgmLength2D(zdVec3(hit.position[0], hit.position[1], hit.position[2]) - position);
-                if (d < nearest)
-                    nearest = d;
-            }
-            if (shape == slot.range.getLast())
-                break;
-        }
-        slot.freeDistance = nearest > pgmGetMeleeRange(owner) + kRoomBeyondMelee ? nearest : -1.0f;
-        slot.range.release(true, true);
-    }
     const zdVec3 start = surroundingSlotBehaviourRaised(position, kRayHeight);
-    const zdVec3 end = start + slot.direction * kRayLength;
-    const zdVec3 along = end - start;
-    const float length = along.length();
-    if (length < kMinimumRay)
-        return;
-    const zdVec3 direction = along / length;
     const Zendel::zdiEngineId self = owner->getEngineId();
-    const zdVec3 from[2] = {start, end};
-    const zdVec3 towards[2] = {direction, -direction};
-    for (int i = 0; i < 2; ++i)
+    Zendel::zdiWorld* world = owner->getWorld();
+    float neededRoom = -1.0f; // found with the first answers read
+    for (int32_t index = 0; index < kSlotCount; ++index)
     {
-        pgmRayQuery ray;
-        ray.start[0] = from[i].x;
-        ray.start[1] = from[i].y;
-        ray.start[2] = from[i].z;
-        ray.direction[0] = towards[i].x;
-        ray.direction[1] = towards[i].y;
-        ray.direction[2] = towards[i].z;
-        ray.length = length;
-        ray.mask = kRayMask;
-        ray.ignoredObject = self;
-        ray.userIndex = index;
-        slot.range.query(ray);
+        pgmSurroundingSlot& slot = m_slots[index];
+        if (slot.range.getShapeFlags() & pgmRaycastRange::kPending)
+            continue;
+        if (slot.range.getFirst())
+        {
+            float nearest = kRayLength;
+            for (const Zendel::zdiQueryShape* shape = slot.range.getFirst(); shape; shape = shape->getNext())
+            {
+                Zendel::zdiPhysicsHit hit;
+                if (shape->getResult(&hit) == pgmRaycastShapeState_Hit)
+                {
+                    const float d = pgmLength2D(zdVec3(hit.position[0], hit.position[1], hit.position[2]) - position);
+                    if (d < nearest)
+                        nearest = d;
+                }
+                if (shape == slot.range.getLast())
+                    break;
+            }
+            if (neededRoom < 0.0f)
+                neededRoom = pgmGetMeleeRange(owner) + kRoomBeyondMelee;
+            slot.freeDistance = nearest > neededRoom ? nearest : -1.0f;
+            slot.range.release(true, true, physics);
+        }
+        const zdVec3 end = start + slot.direction * kRayLength;
+        const zdVec3 along = end - start;
+        const float length = along.length();
+        if (length < kMinimumRay)
+            continue;
+        const zdVec3 direction = along / length;
+        const zdVec3 from[2] = {start, end};
+        const zdVec3 towards[2] = {direction, -direction};
+        for (int i = 0; i < 2; ++i)
+        {
+            pgmRayQuery ray;
+            ray.start[0] = from[i].x;
+            ray.start[1] = from[i].y;
+            ray.start[2] = from[i].z;
+            ray.direction[0] = towards[i].x;
+            ray.direction[1] = towards[i].y;
+            ray.direction[2] = towards[i].z;
+            ray.length = length;
+            ray.mask = kRayMask;
+            ray.ignoredObject = self;
+            ray.userIndex = index;
+            slot.range.query(ray, physics, world);
+        }
     }
 }
 
@@ -429,8 +443,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     m_combatantPositions = combatants ? combatantPositions : nullptr;
     m_combatantGrid = combatants && combatantPositions ? combatantGrid : nullptr;
     m_combatantCount = combatants ? combatantCount : 0;
-    for (int32_t s = 0; s < kSlotCount; ++s)
-        measureFreeSpace(m_slots[s], s, allowRaycasts);
+    measureFreeSpace(allowRaycasts);
 
     for (pgmSlotRequest& request : m_requests)
         request.distanceToOwner = (request.actor->getPosition() - position).length();

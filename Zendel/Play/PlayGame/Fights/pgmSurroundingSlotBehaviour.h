@@ -109,7 +109,7 @@ private:
     pgmSlotRequest* addRequest(gcoGameActor* actor, int32_t mode);
     gcoGameActor* ownerActor() const;
     const pgmSurroundingSlot* slotOf(const gcoGameActor* actor) const;
-    void measureFreeSpace(pgmSurroundingSlot& slot, int32_t index, bool allowRaycasts);
+    void measureFreeSpace(bool allowRaycasts);
     void computePoints(const pgmSurroundingSlot& slot, const pgmSlotRequest& request,
                        CommonCore::zdVec3 points[3]) const;
     // The slot whose direction a (unit) direction from the owner falls

@@ -259,6 +259,36 @@ TEST_F(BehaviourTest, ConditionsFollowTheForcedFlagsTheOwnerTheDefinitionAndTheS
     }
 }
 
+// A behaviour handed to another owner or given another definition checks
+// the new one's life and conditions, not those it was first given.
+TEST_F(BehaviourTest, ConditionsFollowANewOwnerAndANewDefinition)
+{
+    pgmGAcCharacter* first = spawnCharacter("Orc");
+    pgmGAcCharacter* second = spawnCharacter("Goblin");
+    auto* never = m_builder.create<pliBehaviourSet>();
+    auto* conditions = m_builder.create<pliCommandCondition_Set>();
+    fill(conditions->conditions, std::vector<pliCommandCondition*>{m_builder.create<pliCommandCondition_Never>()});
+    never->conditionSet.set(conditions);
+    auto* open = m_builder.create<pliBehaviourSet>();
+
+    BehaviourProbe* behaviour = probe("P", first, never);
+    EXPECT_FALSE(behaviour->checkConditions());
+    behaviour->setDefinition(open);
+    EXPECT_TRUE(behaviour->checkConditions()) << "the new definition holds";
+    behaviour->setDefinition(never);
+    EXPECT_FALSE(behaviour->checkConditions()) << "and the old one comes back";
+    behaviour->setDefinition(open);
+    first->getCharacterState()->setDead(true);
+    EXPECT_FALSE(behaviour->checkConditions()) << "its owner is dead";
+    behaviour->setOwner(second);
+    EXPECT_EQ(behaviour->getOwnerActor(), second);
+    EXPECT_TRUE(behaviour->checkConditions()) << "the new owner lives";
+    behaviour->setOwner(nullptr);
+    EXPECT_EQ(behaviour->getOwnerActor(), nullptr);
+    EXPECT_FALSE(behaviour->checkConditions()) << "no owner";
+    pgmBehaviour::destroyBehaviour(behaviour);
+}
+
 TEST_F(BehaviourTest, SetsRunTheirChildrenInOrderAndTheExclusiveModeGivesTheFrameToTheFirst)
 {
     pgmGAcCharacter* owner = spawnCharacter("Orc");

@@ -149,7 +149,8 @@ bool pgmBehaviour::copyInto(gcoGameObject*) const { return false; }
 void pgmBehaviour::setOwner(gcoGameObject* owner)
 {
     gcoGameObject::setOwner(owner);
-    m_controller = pgmGCoBehaviourController::fromActor(gcoInstanceAs<gcoGameActor>(owner));
+    m_ownerActor = gcoInstanceAs<gcoGameActor>(owner);
+    m_controller = pgmGCoBehaviourController::fromActor(m_ownerActor);
     m_states.setOwner(owner);
 }
 
@@ -163,7 +164,13 @@ bool pgmBehaviour::serializeState(Zendel::zdiArchive& archive)
 
 bool pgmBehaviour::hasSavedState() const { return false; }
 
-void pgmBehaviour::setDefinition(const pliBehaviour* definition) { m_definition = definition; }
+void pgmBehaviour::setDefinition(const pliBehaviour* definition)
+{
+    m_definition = definition;
+    m_guardedDefinition = definition && definition->isKindOf(pliBehaviourConditional::getStaticMetadata())
+                              ? static_cast<const pliBehaviourConditional*>(definition)
+                              : nullptr;
+}
 
 void pgmBehaviour::updateInactive(const gcoFrameData*) {}
 
@@ -197,7 +204,7 @@ uint32_t pgmBehaviour::drawWeight(uint32_t totalWeight)
 
 // --- conditions
 
-gcoGameActor* pgmBehaviour::getOwnerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }
+gcoGameActor* pgmBehaviour::getOwnerActor() const { return m_ownerActor; }
 
 bool pgmBehaviour::checkConditions()
 {
@@ -212,10 +219,9 @@ bool pgmBehaviour::checkConditions()
     {
         const pgmCharacterState* state = pgmGetCharacterState(owner);
         holds = !state || !state->isDead();
-        if (holds && m_definition->isKindOf(pliBehaviourConditional::getStaticMetadata()))
+        if (holds && m_guardedDefinition)
         {
-            const auto* guarded = static_cast<const pliBehaviourConditional*>(m_definition);
-            if (const pliCommandCondition_Set* conditions = guarded->conditionSet.get())
+            if (const pliCommandCondition_Set* conditions = m_guardedDefinition->conditionSet.get())
             {
                 const pliConditionContext context(owner->getWorld(), owner, nullptr);
                 m_conditionCache.setCursor(0);

@@ -20,6 +20,7 @@ class gcoGameActor;
 class pgmGCoBehaviourController;
 struct gcoFrameData;
 struct pliBehaviour;
+struct pliBehaviourConditional;
 
 class pgmBehaviour : public gcoGameObject
 {
@@ -131,6 +132,10 @@ protected:
     bool m_forceConditionsTrue = false;
     bool m_forceConditionsFalse = false;
     pgmGCoBehaviourController* m_controller = nullptr;
+    // The owner as an actor and the definition as a guarded one (null when
+    // they are not), found when they are given rather than on every check.
+    gcoGameActor* m_ownerActor = nullptr;
+    const pliBehaviourConditional* m_guardedDefinition = nullptr;
     pgmBehaviourStatesController m_states;
     pliConditionCache m_conditionCache;
 };

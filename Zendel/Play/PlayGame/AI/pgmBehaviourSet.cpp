@@ -205,9 +205,12 @@ void pgmBehaviourSet::setDefinition(const pliBehaviour* definition)
 {
     pgmBehaviour::setDefinition(definition);
     deleteChildren();
-    if (!definition || !definition->isKindOf(pliBehaviourSet::getStaticMetadata()))
+    m_setDefinition = definition && definition->isKindOf(pliBehaviourSet::getStaticMetadata())
+                          ? static_cast<const pliBehaviourSet*>(definition)
+                          : nullptr;
+    if (!m_setDefinition)
         return;
-    for (const pliBehaviour* childDefinition : static_cast<const pliBehaviourSet*>(definition)->behaviours)
+    for (const pliBehaviour* childDefinition : m_setDefinition->behaviours)
     {
         pgmBehaviour* child = createForDefinition(childDefinition);
         if (!child)
@@ -221,9 +224,8 @@ void pgmBehaviourSet::setDefinition(const pliBehaviour* definition)
 
 void pgmBehaviourSet::update(const gcoFrameData* frame)
 {
-    const bool exclusive = m_definition && m_definition->isKindOf(pliBehaviourSet::getStaticMetadata()) &&
-                           static_cast<const pliBehaviourSet*>(m_definition)->updateMode.get() ==
-                               pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
+    const bool exclusive =
+        m_setDefinition && m_setDefinition->updateMode.get() == pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
     bool open = true;
     for (int32_t i = 0; i < m_children.getCount(); ++i)
     {

@@ -14,6 +14,8 @@
 
 namespace ZendelGame
 {
+struct pliBehaviourSet;
+
 class pgmBehaviourSet : public pgmBehaviour
 {
     GCO_DECLARE_CLASS()
@@ -83,6 +85,8 @@ public:
     void removeFlags(uint32_t flags) { m_flags &= ~flags; }
 
 private:
+    // The definition as a set's (null when it is not one), found when given.
+    const pliBehaviourSet* m_setDefinition = nullptr;
     CommonCore::zdVector<pgmBehaviour*> m_children;
     uint32_t m_flags = 0;
 };

@@ -532,10 +532,11 @@ void pgmFightInstance::separateFighters(float frameTime)
     // Only fighters closer than the separation start plus two reaches push
     // each other: the pushable ones are sorted into square cells of a bit
     // more than that, and each fighter meets those of the nine cells around
-    // its own, in list order as a walk of every pair would (a fighter's
-    // pushes add up in the same order).
+    // its own. A fighter's pushes go to as many others, each once, so the
+    // order they are met in changes nothing: the pushes each one receives
+    // still add up in list order of the pushers, as a walk of every pair.
     const float cellSize = (kSeparationStart + 2.0f * widestReach) * 1.01f + 1.0f;
-    bool gridded = measurable && m_separationGrid.begin(cellSize, count) && m_separationNear.reserve(count);
+    bool gridded = measurable && m_separationGrid.begin(cellSize, count);
     if (gridded)
     {
         for (int32_t j = 0; j < count; ++j)
@@ -560,16 +561,12 @@ void pgmFightInstance::separateFighters(float frameTime)
                 push(i, j, factor);
             continue;
         }
-        m_separationNear.clear();
         m_separationGrid.visitAround(p.position, 1,
                                      [&](int32_t j)
                                      {
-                                         m_separationNear.pushBack(j);
+                                         push(i, j, factor);
                                          return true;
                                      });
-        std::sort(m_separationNear.begin(), m_separationNear.end());
-        for (const int32_t j : m_separationNear)
-            push(i, j, factor);
     }
 }
 

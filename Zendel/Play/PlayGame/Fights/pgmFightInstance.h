@@ -195,9 +195,7 @@ private:
         bool pushable = false;
     };
     CommonCore::zdVector<SeparationEntry> m_separation;
-    // The pushable fighters of a separation pass by grid cell, and the ones
-    // near the fighter that pushes.
+    // The pushable fighters of a separation pass by grid cell.
     pgmPlaceGrid m_separationGrid;
-    CommonCore::zdVector<int32_t> m_separationNear;
 };
 } // namespace ZendelGame

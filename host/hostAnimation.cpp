@@ -3,6 +3,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "hostMemoryWindow.h"
 #include "hostScene.h"
+#include "hostTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,7 @@ void AnimationService::removeFaded(ObjectState& s)
 
 int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest* request)
 {
+    HostTiming::Scope timing;
     if (!object || !m_scene.object(object->getId()))
         return refuse("findAnimation: no engine object");
     const std::string who = object->getName();
@@ -311,6 +313,7 @@ float AnimationService::getAnimationTime(Zendel::zdiEngineObject* object, int32_
 
 float AnimationService::getAnimationLength(Zendel::zdiEngineObject* object, const char* name)
 {
+    HostTiming::Scope timing;
     const ObjectState* s = state(object);
     const AnimationClip* clip = s && name ? m_catalogue.findClip(s->file, name) : nullptr;
     return clip ? clip->length : 0.0f;

@@ -3,6 +3,7 @@
 #include "hostMemoryWindow.h"
 
 #include "hostSanitizer.h"
+#include "hostTiming.h"
 
 #if ZENDEL_HOST_ASAN
 #define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
@@ -90,6 +91,7 @@ void MemoryPoolService::destroyPool(uint32_t pool)
 
 void* MemoryPoolService::allocateBlock(uint32_t pool)
 {
+    HostTiming::Scope timing;
     auto it = m_pools.find(pool);
     if (it == m_pools.end())
     {
@@ -108,6 +110,7 @@ void* MemoryPoolService::allocateBlock(uint32_t pool)
 
 void MemoryPoolService::freeBlock(uint32_t pool, void* block)
 {
+    HostTiming::Scope timing;
     auto it = m_pools.find(pool);
     if (it == m_pools.end())
     {

@@ -504,7 +504,11 @@ int32_t PhysicsService::getGroundQueryResult(Zendel::zdiGroundQueryHandle query,
     return found->second.state;
 }
 
-void PhysicsService::releaseGroundQuery(Zendel::zdiGroundQueryHandle query) { m_groundQueries.erase(query); }
+void PhysicsService::releaseGroundQuery(Zendel::zdiGroundQueryHandle query)
+{
+    HostTiming::Scope timing;
+    m_groundQueries.erase(query);
+}
 
 PhysicsService::Answer PhysicsService::takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit)
 {
@@ -1160,6 +1164,7 @@ void PhysicsService::destroyController(Zendel::zdiBodyHandle body)
 void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z, float, uint32_t mask, float,
                           uint8_t contacts[3], bool)
 {
+    HostTiming::Scope timing;
     uint8_t met[3] = {0, 0, 0};
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);

@@ -54,8 +54,16 @@ Matrix rotationFromRadians(float x, float y, float z)
 
 Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const Vec3& scale)
 {
-    Matrix m = rotationFromRadians(rotationDegrees[0] * kDegreesToRadians, rotationDegrees[1] * kDegreesToRadians,
-                                   rotationDegrees[2] * kDegreesToRadians);
+    return composeTransform(position,
+                            rotationFromRadians(rotationDegrees[0] * kDegreesToRadians,
+                                                rotationDegrees[1] * kDegreesToRadians,
+                                                rotationDegrees[2] * kDegreesToRadians),
+                            scale);
+}
+
+Matrix composeTransform(const Vec3& position, const Matrix& rotation, const Vec3& scale)
+{
+    Matrix m = rotation;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             m[row * 4 + col] *= scale[row];
@@ -190,6 +198,18 @@ void EngineObject::setTransform(const float matrix[16])
     const Vec3 from = m_position;
     m_position = {matrix[12], matrix[13], matrix[14]};
     moveAttached(from);
+}
+
+const Matrix& EngineObject::rotationMatrix() const
+{
+    if (!m_rotationMatrixMade || std::memcmp(m_rotationMatrixAngles.data(), m_rotation.data(), sizeof(Vec3)) != 0)
+    {
+        m_rotationMatrix = rotationFromRadians(m_rotation[0] * kDegreesToRadians, m_rotation[1] * kDegreesToRadians,
+                                               m_rotation[2] * kDegreesToRadians);
+        m_rotationMatrixAngles = m_rotation;
+        m_rotationMatrixMade = true;
+    }
+    return m_rotationMatrix;
 }
 
 void EngineObject::getWorldMatrix(float matrix[16])
@@ -791,7 +811,7 @@ namespace
 // The point in the carrier's frame (position and rotation only).
 Vec3 toLocal(EngineObject& carrier, const Vec3& point)
 {
-    const Matrix m = composeTransform(Vec3{0, 0, 0}, carrier.rotationDegrees(), Vec3{1, 1, 1});
+    const Matrix& m = carrier.rotationMatrix();
     const float* p = carrier.getPosition();
     const Vec3 d{point[0] - p[0], point[1] - p[1], point[2] - p[2]};
     Vec3 local{};
@@ -802,7 +822,7 @@ Vec3 toLocal(EngineObject& carrier, const Vec3& point)
 
 Vec3 toWorld(EngineObject& carrier, const Vec3& local)
 {
-    const Matrix m = composeTransform(Vec3{0, 0, 0}, carrier.rotationDegrees(), Vec3{1, 1, 1});
+    const Matrix& m = carrier.rotationMatrix();
     const float* p = carrier.getPosition();
     Vec3 world{p[0], p[1], p[2]};
     for (int row = 0; row < 3; ++row)
@@ -1360,6 +1380,7 @@ void Scene::setInverseKinematics(Zendel::zdiHandle instance, bool enabled)
 
 Zendel::zdiSceneNode Scene::findBone(Zendel::zdiHandle object, const char* name)
 {
+    HostTiming::Scope timing;
     EngineObject* o = objectByHandle(object);
     if (!o || !name)
         return 0;

@@ -42,6 +42,8 @@ Matrix identityMatrix();
 Matrix rotationFromRadians(float x, float y, float z);
 // Scale, rotation (degrees) and position composed into one world matrix.
 Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const Vec3& scale);
+// The same from the rotation already made (rotationFromRadians's matrix).
+Matrix composeTransform(const Vec3& position, const Matrix& rotation, const Vec3& scale);
 
 class PhysicsService;
 class Scene;
@@ -307,7 +309,11 @@ public:
     // A node of unit bounds around the object, unless it has one.
     Zendel::zdiSceneNode createSceneNode() override;
 
-    Matrix worldMatrix() const { return composeTransform(m_position, m_rotation, m_scale); }
+    Matrix worldMatrix() const { return composeTransform(m_position, rotationMatrix(), m_scale); }
+    // rotationFromRadians of the object's angles, made again only once they
+    // changed: the module asks for world matrices and axes, and the trigger
+    // volumes for their carriers' frames, many times a frame.
+    const Matrix& rotationMatrix() const;
 
 private:
     // The objects hung on this one move by the same offset (theirs too).
@@ -335,6 +341,11 @@ private:
     Vec3 m_position{0.0f, 0.0f, 0.0f};
     Vec3 m_rotation{0.0f, 0.0f, 0.0f};
     Vec3 m_scale{1.0f, 1.0f, 1.0f};
+    // rotationMatrix's matrix and the angles it was made from (compared bit
+    // for bit, so that -0 and NaN angles give what rotationFromRadians gives).
+    mutable Matrix m_rotationMatrix{};
+    mutable Vec3 m_rotationMatrixAngles{};
+    mutable bool m_rotationMatrixMade = false;
     std::map<int32_t, Zendel::zdiHandle> m_subObjects;
     bool m_refuseAttach = false;
     std::unique_ptr<EngineComponent> m_component;

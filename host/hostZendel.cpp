@@ -255,19 +255,29 @@ HOST_ITEM_CALL void Host::deliverMovement(ZendelGame::ginGameInterface& game)
     World* world = m_scene.currentWorld();
     if (!world)
         return;
-    for (Zendel::zdiEngineId id : world->objects())
+    // The walk over the world's objects is the host's own work, counted as
+    // such; the game's calls that take the motions are the module's.
+    m_pendingMotions.clear();
     {
-        EngineObject* object = m_scene.object(id);
-        ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
-        if (!bound)
-            continue;
-        const AnimationService::RootMotion motion = m_animation.takeRootMotion(id);
-        if (motion.world == std::array<float, 3>{} && motion.turn == 0.0f)
-            continue;
+        HostTiming::Scope timing;
+        for (Zendel::zdiEngineId id : world->objects())
+        {
+            EngineObject* object = m_scene.object(id);
+            ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+            if (!bound)
+                continue;
+            const AnimationService::RootMotion motion = m_animation.takeRootMotion(id);
+            if (motion.world == std::array<float, 3>{} && motion.turn == 0.0f)
+                continue;
+            m_pendingMotions.push_back({bound, motion});
+        }
+    }
+    for (const PendingMotion& pending : m_pendingMotions)
+    {
         // The game checks that the object is an actor with a movement controller.
-        auto* actor = reinterpret_cast<ZendelGame::gcoGameActor*>(bound);
-        const CommonCore::zdVec3 translation{motion.world[0], motion.world[1], motion.world[2]};
-        const CommonCore::zdVec3 turn{0.0f, 0.0f, motion.turn};
+        auto* actor = reinterpret_cast<ZendelGame::gcoGameActor*>(pending.bound);
+        const CommonCore::zdVec3 translation{pending.motion.world[0], pending.motion.world[1], pending.motion.world[2]};
+        const CommonCore::zdVec3 turn{0.0f, 0.0f, pending.motion.turn};
         game.setActorMovementPosition(actor, &translation);
         game.setActorMovementVector(actor, &turn);
     }

@@ -550,6 +550,14 @@ private:
     double& m_time = m_timeRecord.firstTime;
     uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
+    // deliverMovement's root motions of the frame, gathered before any is
+    // handed to the game (kept, so that a frame makes no new storage).
+    struct PendingMotion
+    {
+        ZendelGame::gcoGameObject* bound;
+        AnimationService::RootMotion motion;
+    };
+    std::vector<PendingMotion> m_pendingMotions;
     std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;
     std::vector<ErrorReport> m_errors;
     std::deque<bool> m_answers;

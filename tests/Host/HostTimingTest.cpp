@@ -5,6 +5,8 @@
 
 #include "hostTiming.h"
 
+#include <functional>
+
 namespace
 {
 using ZendelHost::HostTiming;
@@ -53,5 +55,45 @@ TEST_F(HostTimingTest, OnlyCountsWhileSwitchedOnAndCountsNestedCallsOnce)
     const uint64_t stopped = HostTiming::nanoseconds();
     allocateSome();
     EXPECT_EQ(HostTiming::nanoseconds(), stopped);
+}
+
+// The services the module calls through a fight frame that do real work are
+// the host's time too: a pool's blocks, a character body's move (a physics
+// slide). Each call made while counting is on adds to the count.
+TEST_F(HostTimingTest, CountsPoolBlocksAndBodyMoves)
+{
+    ZendelHost::World& world = host.scene().createWorld("Level");
+    ASSERT_TRUE(host.physics().addBox({&world, {-100, -100, -10}, {100, 100, 0}, 0x1, 0}));
+    ZendelHost::EngineObject& walker = host.scene().createObject(world, "Walker");
+    const float start[3] = {0, 0, 5};
+    walker.setPosition(start);
+    Zendel::zdiRigidBodyService& bodies = host.physics();
+    const Zendel::zdiBodyHandle body = bodies.createController(&walker, 1, 10, 2, 1, 0, 0, 8, true, false);
+    ASSERT_NE(body, 0u);
+    const uint32_t pool = host.pools().createPool(24, 2, "timing", 1);
+
+    struct Call
+    {
+        const char* what;
+        std::function<void()> run;
+    } calls[] = {
+        {"pool blocks", [&] { host.pools().freeBlock(pool, host.pools().allocateBlock(pool)); }},
+        {"a body's move",
+         [&]
+         {
+             uint8_t contacts[3];
+             bodies.move(body, 1, 0, -1, 0, 0x1, 0.9f, contacts, true);
+         }},
+    };
+    HostTiming::setEnabled(true);
+    for (const Call& call : calls)
+    {
+        const uint64_t before = HostTiming::nanoseconds();
+        for (int i = 0; i < 50; ++i)
+            call.run();
+        EXPECT_GT(HostTiming::nanoseconds(), before) << call.what;
+    }
+    HostTiming::setEnabled(false);
+    host.pools().destroyPool(pool);
 }
 } // namespace

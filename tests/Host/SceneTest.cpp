@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -258,6 +259,61 @@ TEST_F(SceneTest, OverlapListNullsTheEntriesOfADestroyedObject)
 // A volume in detection mode 2 meets another only once the other's centre
 // stands within its shape; by default touching shapes are enough. The mode
 // holds whichever of the two volumes polls.
+// The world matrix follows every change of the angles, whichever call made
+// it, bit for bit as composed from the angles (a -0 angle included).
+TEST_F(SceneTest, WorldMatrixFollowsEveryChangeOfTheAngles)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& o = scene().createObject(world, "O");
+    EngineObject& source = scene().createObject(world, "Source");
+    const float sourceAngles[3] = {5, 60, -45};
+    source.setRotation(sourceAngles);
+    float sourceMatrix[16];
+    source.getWorldMatrix(sourceMatrix);
+    const float position[3] = {4, -5, 6}, scale[3] = {1, 3, 1};
+    o.setPosition(position);
+    o.setScale(scale);
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"turned",
+         [&] {
+             o.setRotation(std::array<float, 3>{0, 0, 90}.data());
+         }},
+        {"turned back the other way",
+         [&] {
+             o.setRotation(std::array<float, 3>{0, 0, -90}.data());
+         }},
+        {"to zero",
+         [&] {
+             o.setRotation(std::array<float, 3>{0, 0, 0}.data());
+         }},
+        {"to a negative zero",
+         [&] {
+             o.setRotation(std::array<float, 3>{-0.0f, 0, 0}.data());
+         }},
+        {"a whole transform", [&] { o.setTransform(sourceMatrix); }},
+    };
+    for (const auto& c : changes)
+    {
+        c.change();
+        float m[16];
+        o.getWorldMatrix(m);
+        const ZendelHost::Matrix expected = ZendelHost::composeTransform(
+            {o.getPosition()[0], o.getPosition()[1], o.getPosition()[2]}, o.rotationDegrees(),
+            [&]
+            {
+                std::array<float, 3> s{};
+                o.getScale(s.data());
+                return s;
+            }());
+        EXPECT_EQ(std::memcmp(m, expected.data(), sizeof(m)), 0) << c.what;
+    }
+}
+
 TEST_F(SceneTest, DetectionModeTwoWantsTheOtherVolumesCentreInside)
 {
     World& world = scene().createWorld("Level");

@@ -17,6 +17,7 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Actions/pgmStanceMemo.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -524,6 +525,36 @@ TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnA
     EXPECT_TRUE(attack->interrupted);
     frame(0.15);
     EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
+}
+
+// The slot's answer to which transition applies stands only while the
+// libraries do: a reloaded record is asked again.
+TEST_F(ActionControllerTest, ATransitionChangedByALibraryLoadIsSeenByTheSlotAlreadyWaiting)
+{
+    pliActionInfo* parry = pliActionLibrary::findAction("parry");
+    ASSERT_NE(parry, nullptr);
+    pliTransitionInfo* transitions = parry->transitions.get();
+    const uint32_t count = parry->transitions.getCount();
+    parry->transitions.set(nullptr, 0);
+
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05);
+    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05);
+    const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    EXPECT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_WAIT);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+
+    // The record gets its interrupting transition back, as a reload would
+    // bring it.
+    parry->transitions.set(transitions, count);
+    pgmStanceMemo::forgetAll();
+    frame(0.05);
+    EXPECT_EQ(slot->history[0].plan.kind, pgmBlendPlanKind_TRANSITION);
+    EXPECT_EQ(playing().back(), "draw@1");
 }
 
 TEST_F(ActionControllerTest, TheMoodOfTheCharacterPlaysOnTheFaceBesideTheAction)

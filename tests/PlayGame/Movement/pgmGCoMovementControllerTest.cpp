@@ -30,6 +30,7 @@
 #include "Play/PlayGame/Movement/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/Movement/pgmMovementManager.h"
 #include "Play/PlayGame/Movement/pgmMovementOrientationComputer.h"
+#include "Play/PlayGame/Movement/pgmMovementPhaseComputingSequence.h"
 #include "Play/PlayGame/Movement/pgmMovementSlideComputer.h"
 #include "Play/PlayLibrary/Bodies/pliBodyBoneSiteDefinition.h"
 #include "Play/PlayLibrary/Bodies/pliBodyBoneSiteDefinitionConstraints.h"
@@ -141,6 +142,65 @@ TEST_F(MovementControllerTest, ACharacterMadeWithItsComponentsHasItsStagesAndBod
     EXPECT_TRUE(movement->isApplied());
     EXPECT_EQ(movement->getCollisionGroup(), 8);
     EXPECT_TRUE(movement->isGravityEnabled());
+}
+
+// The pipeline calls a stage only in the passes and parts it declares; each
+// stage of a character, made busy, has nothing to do anywhere else.
+TEST_F(MovementControllerTest, StagesAreRunOnlyWhereTheyDeclareWork)
+{
+    struct Recorder final : pgmMovementPhaseComputingInterface
+    {
+        Recorder() : pgmMovementPhaseComputingInterface(pgmMovementPassBit(2), pgmMovementPart_FACING) {}
+        bool computePhase(pgmMovementContext& context) override
+        {
+            calls.push_back(context.pass * 10 + context.parts);
+            return true;
+        }
+        std::vector<int32_t> calls;
+    };
+    Recorder recorder;
+    pgmMovementPhaseComputingSequence sequence;
+    ASSERT_TRUE(sequence.add(&recorder));
+    ASSERT_EQ(sequence.at(0), &recorder);
+    for (int32_t parts = 1; parts <= 7; ++parts)
+        for (int32_t pass = 0; pass < 4; ++pass)
+        {
+            pgmMovementContext context;
+            context.pass = pass;
+            context.parts = parts;
+            sequence.run(context);
+        }
+    EXPECT_EQ(recorder.calls, (std::vector<int32_t>{22, 23, 26, 27}));
+
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 100});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    movement->getOrientation()->setTarget({0, 1, 0});
+    movement->getSlide()->addOffset({5, 0, 0});
+    movement->getLookAt()->setDirection({1, 1, 0}, 0);
+    for (pgmMovementPhaseComputingInterface* stage :
+         {static_cast<pgmMovementPhaseComputingInterface*>(movement->getOrientation()),
+          static_cast<pgmMovementPhaseComputingInterface*>(movement->getSlide()),
+          static_cast<pgmMovementPhaseComputingInterface*>(movement->getGravity()),
+          static_cast<pgmMovementPhaseComputingInterface*>(movement->getLookAt())})
+        for (int32_t parts = 1; parts <= 7; ++parts)
+            for (int32_t pass = 0; pass < 4; ++pass)
+            {
+                if ((stage->getPasses() & pgmMovementPassBit(pass)) && (stage->getParts() & parts))
+                    continue;
+                pgmMovementContext context;
+                context.frame = &frame;
+                context.dt = kDt;
+                context.controller = movement;
+                context.pass = pass;
+                context.source = pass;
+                context.destination = pass;
+                context.parts = parts;
+                EXPECT_FALSE(stage->computePhase(context)) << "pass " << pass << ", parts " << parts;
+            }
+    EXPECT_TRUE(movement->getOrientation()->isActive());
+    EXPECT_TRUE(movement->getSlide()->isActive());
+    EXPECT_EQ(movement->getSlide()->getOffset(), zdVec3(5, 0, 0));
 }
 
 TEST_F(MovementControllerTest, GravityBringsACharacterAboveGroundDownToItWhereItRests)

@@ -37,6 +37,14 @@ constexpr float kPushForwardFactor = 0.25f;
 constexpr float kPushStart = 50.0f;
 constexpr float kPushStop = 10.0f;
 constexpr pgmSpeedRange kUrgentRange{80.0f, 250.0f, 250.0f};
+
+// The direction of v, or zero for a zero vector (an actor's axis as the
+// actor gives it).
+zdVec3 unitOrZero(const zdVec3& v)
+{
+    const float length = v.length();
+    return length > 0.0f ? v / length : zdVec3();
+}
 // Far from its goal a character whose animation moves where it ends up
 // facing looks where it goes.
 constexpr float kFaceTheWayDistance = 50.0f;
@@ -134,8 +142,10 @@ zdVec3 pgmActionDisplacement::getPush(float factor) const
 {
     if (!owner)
         return m_push.current;
-    const zdVec3 forward = owner->getAxisX();
-    const zdVec3 side = owner->getAxisY();
+    // Both axes from one world matrix: the host builds the matrix at each ask.
+    const CommonCore::zdMatrix44 world = owner->getWorldMatrix();
+    const zdVec3 forward = unitOrZero(world.getRowVec3(0));
+    const zdVec3 side = unitOrZero(world.getRowVec3(1));
     return side * side.dot(m_push.current) + forward * (factor * forward.dot(m_push.current));
 }
 
@@ -153,17 +163,19 @@ void pgmActionDisplacement::update(const pgmActionUpdateContext& context)
     const float dt = context.frame ? context.frame->durations[0] : 0.0f;
     pgmGCoMovementController* movement = pgmGetMovementController(actor);
     m_push.update(dt);
+    // Nothing between the two uses moves the owner: the push is taken once.
+    const zdVec3 push = getPush(kPushForwardFactor);
 
     if (m_urgentMove)
     {
-        const float w = getPush(kPushForwardFactor).length();
+        const float w = push.length();
         const int32_t allow = pgmGetCharacterStateValue(actor, pliECharacterStateType_ALLOW_URGENT_MOVE);
         if (m_moving)
             m_moving = !(w < kPushStop || allow == 1);
         else
             m_moving = w > kPushStart && allow == 0;
     }
-    const zdVec3 p = getPush(kPushForwardFactor) * dt;
+    const zdVec3 p = push * dt;
     m_push.target = zdVec3();
 
     if (!movement || !m_actionSet || !actor)

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/Actions/pgmAnimationRequest.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Actions/pgmGCoActionController.h"
+#include "Play/PlayGame/Actions/pgmStanceMemo.h"
 #include "Play/PlayLibrary/Actions/pliActionInfo.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 
@@ -156,8 +157,27 @@ void pgmActionSlot::plan(pgmAction* action)
     next.to.action = action;
 
     const int32_t mode = current.action ? current.action->transitionMode : 0;
-    pliActionLibrary::findTransition(next.from.actionData, next.from.nameOverride, next.to.actionData, next.transition,
-                                     next.to.entryIndex, mode);
+    TransitionMemo& memo = m_transitionMemo;
+    const uint32_t generation = pgmStanceMemo::getGeneration();
+    if (memo.generation == generation && memo.from == next.from.actionData && memo.fromAnim == next.from.nameOverride &&
+        memo.to == next.to.actionData && memo.startIn == next.to.entryIndex && memo.mode == mode)
+    {
+        next.transition = memo.chosen;
+        next.to.entryIndex = memo.startOut;
+    }
+    else
+    {
+        memo.from = next.from.actionData;
+        memo.fromAnim = next.from.nameOverride;
+        memo.to = next.to.actionData;
+        memo.startIn = next.to.entryIndex;
+        memo.mode = mode;
+        pliActionLibrary::findTransition(next.from.actionData, next.from.nameOverride, next.to.actionData,
+                                         next.transition, next.to.entryIndex, mode);
+        memo.chosen = next.transition;
+        memo.startOut = next.to.entryIndex;
+        memo.generation = generation;
+    }
     next.to.transitionFirst = next.transition && !CommonCore::isNullOrEmpty(next.transition->transitionAnim) ? 1 : 0;
 
     if (busy && (!next.transition || !next.transition->interrupt))

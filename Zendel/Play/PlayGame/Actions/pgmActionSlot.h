@@ -95,5 +95,23 @@ public:
     pgmBlendPlan blendPlan;
     CommonCore::zdString historyText;
     pgmBlendHistoryEntry history[kHistorySize];
+
+private:
+    // The last transition question the plan asked and its answer. A slot
+    // that goes on with what it plays asks the same one at every blend; the
+    // records and the names it holds belong to the libraries, so an answer
+    // stands until a library load (the stance memos' generation).
+    struct TransitionMemo
+    {
+        uint32_t generation = 0;
+        const pliActionInfo* from = nullptr;
+        const char* fromAnim = nullptr;
+        const pliActionInfo* to = nullptr;
+        int32_t startIn = 0;
+        int32_t mode = 0;
+        const pliTransitionInfo* chosen = nullptr;
+        int32_t startOut = 0;
+    };
+    TransitionMemo m_transitionMemo;
 };
 } // namespace ZendelGame

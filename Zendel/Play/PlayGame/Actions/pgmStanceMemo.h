@@ -9,7 +9,9 @@
 // record is simply walked again. Records live in the loaded libraries,
 // which change only on a library load or reload; every memo forgets all it
 // holds when forgetAll is called then (the game does so on each library
-// load and around each reload), so no answer outlives its record.
+// load and around each reload), so no answer outlives its record. Other
+// answers taken from library records (an action slot's last transition)
+// are dated by the same generation.
 
 #include "Common/CommonCore/zdTypes.h"
 

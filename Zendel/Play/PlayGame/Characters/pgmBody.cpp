@@ -236,17 +236,28 @@ void pgmBody::update(pgmBodyUpdateContext context)
         site->getAngles().setTargetDirection(site->getParentIndex() < 0 ? ahead : look);
     for (pgmBodyBoneSite* site : m_sites)
         site->update(context);
-    if (!context.graphic)
+    // The model is found once for all the sites (a look-up in the host).
+    const Zendel::zdiHandle model = context.graphic ? context.graphic->getSceneModel() : 0;
+    if (!model)
         return;
+    // The angles of a parent that came before its child are the ones worked
+    // out for it: each site's are worked out once.
+    constexpr int32_t kKeptAngles = 8;
+    CommonCore::zdYawPitch kept[kKeptAngles];
     for (int32_t i = 0; i < m_sites.getCount(); ++i)
     {
         const pgmBodyBoneSite* site = m_sites[i];
-        const pgmBodyBoneSite* parent = getSite(site->getParentIndex());
+        const int32_t parentIndex = site->getParentIndex();
+        const pgmBodyBoneSite* parent = getSite(parentIndex);
         const CommonCore::zdYawPitch own = CommonCore::directionToYawPitch(site->getAngles().getValueDirection());
+        if (i < kKeptAngles)
+            kept[i] = own;
         const CommonCore::zdYawPitch parentAngles =
-            parent ? CommonCore::directionToYawPitch(parent->getAngles().getValueDirection())
-                   : CommonCore::zdYawPitch(kBodyHalfPi, 0.0f);
-        context.graphic->setBoneSiteAngles(own, parentAngles, i);
+            !parent ? CommonCore::zdYawPitch(kBodyHalfPi, 0.0f)
+            : parentIndex < i && parentIndex < kKeptAngles
+                ? kept[parentIndex]
+                : CommonCore::directionToYawPitch(parent->getAngles().getValueDirection());
+        context.graphic->setBoneSiteAngles(model, own, parentAngles, i);
     }
 }
 } // namespace ZendelGame

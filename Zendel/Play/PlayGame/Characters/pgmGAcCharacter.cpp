@@ -189,8 +189,6 @@ gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcCharacter>(handle, "PlayGame\\pgmGAcCharacter.h", __LINE__);
 }
 
-pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCharacter>(object); }
-
 // --- overrides
 
 bool pgmGAcCharacter::copyInto(gcoGameObject* target) const

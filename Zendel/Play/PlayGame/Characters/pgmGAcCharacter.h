@@ -97,8 +97,14 @@ public:
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // The object when it is a character actor (or of a derived class), else
-    // null; null for null.
-    static pgmGAcCharacter* fromActor(gcoGameObject* object);
+    // null; null for null. Inline, and the class records compared directly:
+    // every character question of a crowded frame starts here.
+    static pgmGAcCharacter* fromActor(gcoGameObject* object)
+    {
+        return object && gcoGameObjectDefinition::isKindOf(object->getClassDefinition(), &s_classDefinition)
+                   ? static_cast<pgmGAcCharacter*>(object)
+                   : nullptr;
+    }
 
     // The game-object deletion (the observer part's destroy deletes the same
     // whole object).

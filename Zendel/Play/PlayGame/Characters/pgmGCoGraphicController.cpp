@@ -337,11 +337,11 @@ void pgmGCoGraphicController::findEyeAndHeadNodes()
     m_headNode = findFirstBone(owner, kHeadBones);
 }
 
-void pgmGCoGraphicController::setBoneSiteAngles(const CommonCore::zdYawPitch& site,
+void pgmGCoGraphicController::setBoneSiteAngles(Zendel::zdiHandle model, const CommonCore::zdYawPitch& site,
                                                 const CommonCore::zdYawPitch& parent, int32_t index)
 {
     Zendel::zdiSceneService* scene = gCoGraphicControllerSceneService();
-    if (const Zendel::zdiHandle model = scene ? getSceneModel() : 0)
+    if (scene && model)
         scene->setLookAtSiteAngles(model, index, site.getYaw(), site.getPitch(), parent.getYaw(), parent.getPitch());
 }
 

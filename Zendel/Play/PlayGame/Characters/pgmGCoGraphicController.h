@@ -94,7 +94,10 @@ public:
     // the eye and head bones.
     void setupLookAtBones(const pliBodyConstraints* constraints);
     void findEyeAndHeadNodes();
-    void setBoneSiteAngles(const CommonCore::zdYawPitch& site, const CommonCore::zdYawPitch& parent, int32_t index);
+    // The look-at angles of one bone site of the model (getSceneModel, found
+    // once for all the sites of a body); nothing for model 0.
+    void setBoneSiteAngles(Zendel::zdiHandle model, const CommonCore::zdYawPitch& site,
+                           const CommonCore::zdYawPitch& parent, int32_t index);
     // Clears the skeleton's sites, releases the instance and forgets the bones.
     void disableLookAt();
     // The per-frame switch of the skeleton's look-at.

@@ -14,6 +14,11 @@ class pgmMovementGravityRestriction : public pgmMovementPhaseComputingInterface
 public:
     static constexpr float kGravity = -980.0f;
 
+    pgmMovementGravityRestriction()
+        : pgmMovementPhaseComputingInterface(pgmMovementPassBit(2) | pgmMovementPassBit(3), pgmMovementPart_TRANSLATION)
+    {
+    }
+
     // Translation part, when enabled. Pass 3: contact below stops the fall.
     // Pass 2: destination = source + fall velocity * dt, then the velocity
     // gains acceleration * dt.

@@ -16,7 +16,10 @@ class pgmMovementLookAtComputer : public pgmMovementPhaseComputingInterface, pub
 public:
     static constexpr int32_t kSlotCount = 8;
 
-    pgmMovementLookAtComputer() = default;
+    pgmMovementLookAtComputer()
+        : pgmMovementPhaseComputingInterface(pgmMovementPassBit(0) | pgmMovementPassBit(2), pgmMovementPart_LOOK)
+    {
+    }
     pgmMovementLookAtComputer(const pgmMovementLookAtComputer&) = delete;
     pgmMovementLookAtComputer& operator=(const pgmMovementLookAtComputer&) = delete;
     // Clears every slot (stops observing).

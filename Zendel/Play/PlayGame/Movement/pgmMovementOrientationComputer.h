@@ -12,6 +12,9 @@ namespace ZendelGame
 class pgmMovementOrientationComputer : public pgmMovementPhaseComputingInterface
 {
 public:
+    pgmMovementOrientationComputer() : pgmMovementPhaseComputingInterface(pgmMovementPassBit(0), pgmMovementPart_FACING)
+    {
+    }
     // Pass 0 (facing part): the facing of phase 0 turned toward the target by
     // at most dt times the turn rate, into the destination phase.
     bool computePhase(pgmMovementContext& context) override;

@@ -32,13 +32,28 @@ struct pgmMovementContext
     int32_t parts = 0;
 };
 
+// The bit of a pass in a stage's pass mask.
+constexpr uint32_t pgmMovementPassBit(int32_t pass) { return 1u << pass; }
+
 class pgmMovementPhaseComputingInterface
 {
 public:
+    // Where the stage works: the passes (pgmMovementPassBit of each) and the
+    // parts. Elsewhere its computePhase changes nothing, and the pipeline
+    // does not call it: most stages work in one or two of the four passes
+    // that every character runs twice a frame.
+    pgmMovementPhaseComputingInterface(uint32_t passes, int32_t parts) : m_passes(passes), m_parts(parts) {}
     virtual ~pgmMovementPhaseComputingInterface() = default;
     // The stage's work for the context's pass (the result is not used).
     virtual bool computePhase(pgmMovementContext& context) = 0;
     // The stage's debug drawing; none unless a stage draws.
     virtual void drawStageDebug(gcoGameActor*) {}
+
+    uint32_t getPasses() const { return m_passes; }
+    int32_t getParts() const { return m_parts; }
+
+private:
+    uint32_t m_passes;
+    int32_t m_parts;
 };
 } // namespace ZendelGame

@@ -11,6 +11,10 @@ namespace ZendelGame
 class pgmMovementSlideComputer : public pgmMovementPhaseComputingInterface
 {
 public:
+    pgmMovementSlideComputer()
+        : pgmMovementPhaseComputingInterface(pgmMovementPassBit(0) | pgmMovementPassBit(3), pgmMovementPart_TRANSLATION)
+    {
+    }
     // Pass 3 clears the lock; pass 0 (translation part), when active and not
     // locked, adds the offset to the destination phase and empties it.
     bool computePhase(pgmMovementContext& context) override;

@@ -4,7 +4,6 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Effects/pgmCondition.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectFactory.h"
@@ -182,8 +181,9 @@ void pgmEffect::stop()
 float pgmEffect::scaledFrameTime(const gcoFrameData* frame) const
 {
     const float dt = frame ? frame->durations[0] : 0.0f;
-    const gcoGameActor* owner = m_context ? m_context->getOwner() : nullptr;
-    return dt * pgmGetAnimationSpeedFactor(owner);
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    // Without container there is no owner: the time runs at its own speed.
+    return dt * (container ? container->getContext().getOwnerSpeedFactor() : 1.0f);
 }
 
 void pgmEffect::update(const gcoFrameData* frame)

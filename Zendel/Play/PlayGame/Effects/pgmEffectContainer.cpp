@@ -10,6 +10,8 @@
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 
+#include <utility>
+
 namespace ZendelGame
 {
 namespace
@@ -72,7 +74,7 @@ void pgmEffectContainer::updateLife()
     for (pgmEffectLifeController* finished : m_finishedControllers)
         finished->setState(pgmEffectLifeController::kStateFinished);
     for (const Entry& entry : m_entries)
-        for (auto* node = entry.context->getHeader().getParams().getHead(); node; node = node->getNext())
+        for (auto* node = std::as_const(*entry.context).getHeader().getParams().getHead(); node; node = node->getNext())
             for (pgmEffectLifeController* finished : m_finishedControllers)
                 if (node->getValue().getObject() == finished)
                     finished->setState(pgmEffectLifeController::kStateFinishedReferenced);

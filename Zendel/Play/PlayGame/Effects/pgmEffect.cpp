@@ -188,7 +188,21 @@ float pgmEffect::scaledFrameTime(const gcoFrameData* frame) const
 
 void pgmEffect::update(const gcoFrameData* frame)
 {
-    const float dt = scaledFrameTime(frame);
+    // The frame time at the owner's speed of the frame's start. An effect
+    // that runs without end counts no time: it reads the owner's speed only
+    // if a stop gives it an end on the way (its own stop hooks leave the
+    // owner's speed alone).
+    float dt = 0.0f;
+    bool dtKnown = false;
+    auto frameTime = [&]
+    {
+        if (!dtKnown)
+            dt = scaledFrameTime(frame);
+        dtKnown = true;
+        return dt;
+    };
+    if (m_state != kStarted || m_hasEnd)
+        frameTime();
     if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
         life->applyToEffect(this, frame);
 
@@ -233,14 +247,14 @@ void pgmEffect::update(const gcoFrameData* frame)
             else
                 pause();
         }
-        m_startTimer -= dt;
+        m_startTimer -= frameTime();
     }
 
     if (m_hasEnd)
     {
         if (m_endTimer < 0.0f)
             requestStop(kStopOwnDuration);
-        m_endTimer -= dt;
+        m_endTimer -= frameTime();
     }
 
     if (m_state == kEnded && frame && frame->skipWork == 0)

@@ -70,6 +70,10 @@ void pgmEffectContainer::updateLife()
         if (request != pgmEffectLifeController::kRequestNone && request != pgmEffectLifeController::kRequestSuspend)
             m_lifeState = kDead;
     }
+    // Most frames no controller waits to go: the effects' parameters are
+    // then left unread.
+    if (m_finishedControllers.isEmpty())
+        return;
 
     for (pgmEffectLifeController* finished : m_finishedControllers)
         finished->setState(pgmEffectLifeController::kStateFinished);

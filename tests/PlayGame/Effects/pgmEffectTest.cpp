@@ -53,6 +53,7 @@
 #include "support/AnimationEvents.h"
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -604,6 +605,95 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+// The effects of a launch run at the speed of its owner of the moment:
+// asked after every change of owner or of the owner's speed, the launch
+// context answers for the owner it holds now.
+TEST_F(EffectTest, ALaunchRunsAtTheSpeedOfItsOwnerOfTheMoment)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    gcoGameActor* chest = spawn(*level, "chest", "GameActorInstanciable");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(hero->getCharacterState(), nullptr);
+    ASSERT_NE(foe->getCharacterState(), nullptr);
+    hero->getCharacterState()->setFastMotion(2.0f);
+    foe->getCharacterState()->setFastMotion(0.5f);
+    pgmEffectContext heroAtFoe(hero);
+    heroAtFoe.getTarget().actor = foe;
+
+    pgmEffectContext context(hero);
+    EXPECT_EQ(context.getOwnerSpeedFactor(), 2.0f);
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        float speed;
+    };
+    const Case cases[] = {
+        {"the owner speeds up", [&] { hero->getCharacterState()->setFastMotion(3.0f); }, 3.0f},
+        {"set to the foe", [&] { context.setOwner(foe); }, 0.5f},
+        {"copied from the hero's", [&] { ASSERT_TRUE(context.copy(heroAtFoe)); }, 3.0f},
+        {"turned back at the hero's target", [&] { context.setFromContext(heroAtFoe, 1); }, 0.5f},
+        {"relaunched as the hero's", [&] { context.setFromContext(heroAtFoe, 0); }, 3.0f},
+        {"set to an actor that is no character", [&] { context.setOwner(chest); }, 1.0f},
+        {"set to the hero again", [&] { context.setOwner(hero); }, 3.0f},
+        {"reset", [&] { context.reset(); }, 1.0f},
+    };
+    for (const Case& each : cases)
+    {
+        each.apply();
+        EXPECT_EQ(context.getOwnerSpeedFactor(), each.speed) << each.change;
+    }
+
+    // An effect of 7.5 frames counts its time at its owner's speed: twice
+    // as fast, its end comes 4 frames sooner (8 frames counted, then 4).
+    auto framesToEnd = [&](float speed)
+    {
+        hero->getCharacterState()->setFastMotion(speed);
+        manager->launchEffect(effectSet(7.5f), pgmEffectContext(hero), -1, true);
+        int frames = 0;
+        while (firstEffect(hero) && frames < 30)
+        {
+            step(1.0f / 30.0f);
+            ++frames;
+        }
+        return frames;
+    };
+    const int normal = framesToEnd(1.0f);
+    const int fast = framesToEnd(2.0f);
+    EXPECT_LT(normal, 30);
+    EXPECT_EQ(normal - fast, 4);
+}
+
+// The life controller an effect's context finds is the one its parameters
+// hold now, after every change of them.
+TEST_F(EffectTest, AnInstanceContextFindsTheLifeControllerItHoldsNow)
+{
+    auto makeController = []
+    {
+        return static_cast<pgmEffectLifeController*>(
+            gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    };
+    pgmEffectLifeController* first = makeController();
+    pgmEffectLifeController* second = makeController();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    pgmEffectInstanceContext context;
+    EXPECT_EQ(context.findLifeController(), nullptr);
+    ASSERT_TRUE(context.getHeader().addIntParam(5));
+    EXPECT_EQ(context.findLifeController(), nullptr);
+    ASSERT_TRUE(context.getHeader().addObjectParam(first));
+    EXPECT_EQ(context.findLifeController(), first);
+    ASSERT_TRUE(context.getHeader().addObjectParam(second));
+    EXPECT_EQ(context.findLifeController(), second) << "the newest, listed first";
+    context.getHeader().removeParams(second, gcoActionParam::OBJECT);
+    EXPECT_EQ(context.findLifeController(), first);
+    context.getHeader().reset();
+    EXPECT_EQ(context.findLifeController(), nullptr);
+    first->destroy(gcoGameObject::kDestroyFree);
+    second->destroy(gcoGameObject::kDestroyFree);
 }
 
 // Launch after launch, the containers and the effects' contexts of the

@@ -363,6 +363,28 @@ TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr);
 }
 
+// The sides a fight holds are told apart with the world's game state: the
+// player, a companion of the party, a plain ally and the enemy each add
+// their own flag.
+TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* buddy = spawn("buddy", pgmFightSide_ALLY);
+    pgmGAcCharacter* guard = spawn("guard", pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
+    pgmGAcGameState* gameState = makeGameState(hero);
+    ASSERT_TRUE(gameState->addCompanion(buddy));
+    fights->startDetecting();
+    fights->applyDamage({10.0f, hero, orc});
+    for (pgmGAcCharacter* friendly : {buddy, guard})
+        fights->engage(friendly, orc);
+    frame();
+    for (pgmGAcCharacter* each : {hero, buddy, guard, orc})
+        EXPECT_TRUE(fights->isActorInFight(each)) << each->getName();
+    EXPECT_EQ(fights->getEngagedSides(), pgmFightInstance::kSidePlayer | pgmFightInstance::kSideCompanion |
+                                             pgmFightInstance::kSideAlly | pgmFightInstance::kSideEnemy);
+}
+
 TEST_F(FightManagerTest, AFightStartsAndEndsWithItsHostEventsAndTheExperience)
 {
     pgmGAcCharacter* hero = spawn("hero", -1, true);

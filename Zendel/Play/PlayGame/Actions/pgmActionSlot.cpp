@@ -157,16 +157,22 @@ void pgmActionSlot::plan(pgmAction* action)
     next.to.action = action;
 
     const int32_t mode = current.action ? current.action->transitionMode : 0;
-    TransitionMemo& memo = m_transitionMemo;
     const uint32_t generation = pgmStanceMemo::getGeneration();
-    if (memo.generation == generation && memo.from == next.from.actionData && memo.fromAnim == next.from.nameOverride &&
-        memo.to == next.to.actionData && memo.startIn == next.to.entryIndex && memo.mode == mode)
+    const TransitionMemo* known = nullptr;
+    for (const TransitionMemo& memo : m_transitionMemos)
+        if (memo.generation == generation && memo.from == next.from.actionData &&
+            memo.fromAnim == next.from.nameOverride && memo.to == next.to.actionData &&
+            memo.startIn == next.to.entryIndex && memo.mode == mode)
+            known = &memo;
+    if (known)
     {
-        next.transition = memo.chosen;
-        next.to.entryIndex = memo.startOut;
+        next.transition = known->chosen;
+        next.to.entryIndex = known->startOut;
     }
     else
     {
+        TransitionMemo& memo = m_transitionMemos[m_nextTransitionMemo];
+        m_nextTransitionMemo = 1 - m_nextTransitionMemo;
         memo.from = next.from.actionData;
         memo.fromAnim = next.from.nameOverride;
         memo.to = next.to.actionData;

@@ -97,10 +97,12 @@ public:
     pgmBlendHistoryEntry history[kHistorySize];
 
 private:
-    // The last transition question the plan asked and its answer. A slot
-    // that goes on with what it plays asks the same one at every blend; the
-    // records and the names it holds belong to the libraries, so an answer
-    // stands until a library load (the stance memos' generation).
+    // The last two transition questions the plan asked and their answers. A
+    // blend plans every slot without action first, then with the action
+    // offered to it; a slot that goes on with what it plays asks the same
+    // two questions at every blend. The records and the names they hold
+    // belong to the libraries, so an answer stands until a library load (the
+    // stance memos' generation).
     struct TransitionMemo
     {
         uint32_t generation = 0;
@@ -112,6 +114,8 @@ private:
         const pliTransitionInfo* chosen = nullptr;
         int32_t startOut = 0;
     };
-    TransitionMemo m_transitionMemo;
+    TransitionMemo m_transitionMemos[2];
+    // The entry the next new question takes.
+    int32_t m_nextTransitionMemo = 0;
 };
 } // namespace ZendelGame

@@ -4,7 +4,6 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Effects/pgmCondition.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectFactory.h"
@@ -182,13 +181,28 @@ void pgmEffect::stop()
 float pgmEffect::scaledFrameTime(const gcoFrameData* frame) const
 {
     const float dt = frame ? frame->durations[0] : 0.0f;
-    const gcoGameActor* owner = m_context ? m_context->getOwner() : nullptr;
-    return dt * pgmGetAnimationSpeedFactor(owner);
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    // Without container there is no owner: the time runs at its own speed.
+    return dt * (container ? container->getContext().getOwnerSpeedFactor() : 1.0f);
 }
 
 void pgmEffect::update(const gcoFrameData* frame)
 {
-    const float dt = scaledFrameTime(frame);
+    // The frame time at the owner's speed of the frame's start. An effect
+    // that runs without end counts no time: it reads the owner's speed only
+    // if a stop gives it an end on the way (its own stop hooks leave the
+    // owner's speed alone).
+    float dt = 0.0f;
+    bool dtKnown = false;
+    auto frameTime = [&]
+    {
+        if (!dtKnown)
+            dt = scaledFrameTime(frame);
+        dtKnown = true;
+        return dt;
+    };
+    if (m_state != kStarted || m_hasEnd)
+        frameTime();
     if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
         life->applyToEffect(this, frame);
 
@@ -233,14 +247,14 @@ void pgmEffect::update(const gcoFrameData* frame)
             else
                 pause();
         }
-        m_startTimer -= dt;
+        m_startTimer -= frameTime();
     }
 
     if (m_hasEnd)
     {
         if (m_endTimer < 0.0f)
             requestStop(kStopOwnDuration);
-        m_endTimer -= dt;
+        m_endTimer -= frameTime();
     }
 
     if (m_state == kEnded && frame && frame->skipWork == 0)

@@ -10,6 +10,8 @@
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 
+#include <utility>
+
 namespace ZendelGame
 {
 namespace
@@ -68,11 +70,15 @@ void pgmEffectContainer::updateLife()
         if (request != pgmEffectLifeController::kRequestNone && request != pgmEffectLifeController::kRequestSuspend)
             m_lifeState = kDead;
     }
+    // Most frames no controller waits to go: the effects' parameters are
+    // then left unread.
+    if (m_finishedControllers.isEmpty())
+        return;
 
     for (pgmEffectLifeController* finished : m_finishedControllers)
         finished->setState(pgmEffectLifeController::kStateFinished);
     for (const Entry& entry : m_entries)
-        for (auto* node = entry.context->getHeader().getParams().getHead(); node; node = node->getNext())
+        for (auto* node = std::as_const(*entry.context).getHeader().getParams().getHead(); node; node = node->getNext())
             for (pgmEffectLifeController* finished : m_finishedControllers)
                 if (node->getValue().getObject() == finished)
                     finished->setState(pgmEffectLifeController::kStateFinishedReferenced);

@@ -1,5 +1,8 @@
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmCrossObjectWay.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
@@ -20,7 +23,7 @@ bool pgmEffectContext::copy(const pgmEffectContext& other)
     m_header.setWorld(other.m_header.getWorld());
     m_header.setSubject(other.m_header.getSubject());
     m_header.setData(other.m_header.getData());
-    m_owner = other.m_owner;
+    assignOwner(other.m_owner);
     m_target = other.m_target;
     m_startOffset = other.m_startOffset;
     m_finishUnstartable = other.m_finishUnstartable;
@@ -30,7 +33,7 @@ bool pgmEffectContext::copy(const pgmEffectContext& other)
 void pgmEffectContext::reset()
 {
     m_header.reset();
-    m_owner = nullptr;
+    assignOwner(nullptr);
     m_target.clear();
     m_areaTargets.clear();
     m_startOffset = 0.0f;
@@ -53,17 +56,32 @@ bool pgmEffectContext::reserveParams(gcoActionContext& header, int32_t count)
     return made;
 }
 
+float pgmEffectContext::getOwnerSpeedFactor() const
+{
+    if (!m_ownerCharacterKnown)
+    {
+        m_ownerCharacter = pgmGAcCharacter::fromActor(m_owner);
+        m_ownerCharacterKnown = true;
+    }
+    // A character answers from the state it holds; any other actor's state
+    // component is looked up, as it may come and go.
+    if (!m_ownerCharacter)
+        return pgmGetAnimationSpeedFactor(m_owner);
+    const pgmCharacterState* state = m_ownerCharacter->getCharacterState();
+    return state ? state->getFastMotion() : 1.0f;
+}
+
 void pgmEffectContext::setFromContext(const pgmEffectContext& source, int32_t direction)
 {
     m_startOffset = 0.0f;
     if (direction == 0)
     {
-        m_owner = source.m_owner;
+        assignOwner(source.m_owner);
         m_target = source.m_target;
     }
     else if (direction == 1)
     {
-        m_owner = source.m_target.actor;
+        assignOwner(source.m_target.actor);
         m_target = pgmEffectSource(source.m_owner, source.m_target.attackResult);
     }
     else

@@ -16,6 +16,7 @@ namespace ZendelGame
 class gcoGameActor;
 class pgmCrossObjectWay;
 class pgmEffect;
+class pgmGAcCharacter;
 
 struct pgmEffectSource
 {
@@ -52,7 +53,11 @@ public:
     static bool reserveParams(gcoActionContext& header, int32_t count);
 
     gcoGameActor* getOwner() const { return m_owner; }
-    void setOwner(gcoGameActor* owner) { m_owner = owner; }
+    void setOwner(gcoGameActor* owner) { assignOwner(owner); }
+    // The owner's animation speed factor (pgmGetAnimationSpeedFactor), which
+    // every running effect of the launch asks for every frame: whether the
+    // owner is a character is kept until the owner changes.
+    float getOwnerSpeedFactor() const;
     pgmEffectSource& getTarget() { return m_target; }
     const pgmEffectSource& getTarget() const { return m_target; }
     // The attack result of the main target.
@@ -88,8 +93,17 @@ public:
     static pgmCrossObjectWay* findCrossObjectWay(const gcoActionContext& context);
 
 private:
+    void assignOwner(gcoGameActor* owner)
+    {
+        m_owner = owner;
+        m_ownerCharacterKnown = false;
+    }
+
     gcoActionContext m_header{nullptr, nullptr, 0};
     gcoGameActor* m_owner;
+    // The owner as a character (null for another actor), once known.
+    mutable const pgmGAcCharacter* m_ownerCharacter = nullptr;
+    mutable bool m_ownerCharacterKnown = false;
     pgmEffectSource m_target;
     CommonCore::zdVector<pgmEffectSource> m_areaTargets;
     float m_startOffset = 0.0f;

@@ -81,8 +81,13 @@ uint32_t pgmEffectInstanceContext::mismatchBits(uint32_t targetFlags) const
 
 pgmEffectLifeController* pgmEffectInstanceContext::findLifeController() const
 {
-    return static_cast<pgmEffectLifeController*>(
-        m_header.findObjectOfClass(&pgmEffectLifeController::s_classDefinition));
+    if (!m_lifeControllerKnown)
+    {
+        m_lifeController = static_cast<pgmEffectLifeController*>(
+            m_header.findObjectOfClass(&pgmEffectLifeController::s_classDefinition));
+        m_lifeControllerKnown = true;
+    }
+    return m_lifeController;
 }
 
 pgmActionEffectLifeController* pgmEffectInstanceContext::findActionLifeController() const

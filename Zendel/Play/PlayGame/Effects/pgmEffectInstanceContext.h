@@ -32,7 +32,13 @@ public:
     pgmEffectInstanceContext(const pgmEffectInstanceContext&) = delete;
     pgmEffectInstanceContext& operator=(const pgmEffectInstanceContext&) = delete;
 
-    gcoActionContext& getHeader() { return m_header; }
+    // Whoever may change the parameters goes through here, which drops the
+    // life controller found among them.
+    gcoActionContext& getHeader()
+    {
+        m_lifeControllerKnown = false;
+        return m_header;
+    }
     const gcoActionContext& getHeader() const { return m_header; }
     gcoGameActor* getSubject() const { return m_header.getSubject(); }
     gcoGameActor* getTargetActor() const { return m_target; }
@@ -65,6 +71,8 @@ public:
         return computeAttachTransform(node).getTranslation();
     }
 
+    // Every effect asks for it every frame: the answer is kept until the
+    // parameters may have changed.
     pgmEffectLifeController* findLifeController() const;
     pgmActionEffectLifeController* findActionLifeController() const;
     // What the launcher left to say where the effect comes from (the
@@ -76,5 +84,7 @@ private:
     gcoGameActor* m_target = nullptr;
     pgmAttackResult m_attackResult;
     pgmEffectContainer* m_container = nullptr;
+    mutable pgmEffectLifeController* m_lifeController = nullptr;
+    mutable bool m_lifeControllerKnown = false;
 };
 } // namespace ZendelGame

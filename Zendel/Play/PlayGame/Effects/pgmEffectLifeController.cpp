@@ -95,9 +95,11 @@ bool pgmEffectLifeController::canApply(const pgmEffect* effect) const { return e
 
 void pgmEffectLifeController::applyToEffect(pgmEffect* effect, const gcoFrameData*)
 {
-    if (!canApply(effect))
+    // Most frames ask nothing: the effect is then left unread.
+    const int32_t request = getRequest();
+    if (request == kRequestNone || !canApply(effect))
         return;
-    switch (getRequest())
+    switch (request)
     {
     case kRequestEnd:
         effect->requestStop(pgmEffect::kStopContainerEnd);

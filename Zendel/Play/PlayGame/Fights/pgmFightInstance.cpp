@@ -409,6 +409,11 @@ void pgmFightInstance::computeEngagement()
     bool opposed = false;
     int32_t firstSide = pgmFightSide_NONE;
     uint32_t flags = 0;
+    // The game state is asked of the host by name: once per world the
+    // fighters stand in (one, as a rule), not once per fighter.
+    Zendel::zdiWorld* stateWorld = nullptr;
+    const pgmGAcGameState* worldState = nullptr;
+    bool stateFound = false;
     for (const pgmFightingCharacter* p : m_fighters)
     {
         if (!fights->isActorInFight(p->getActor()))
@@ -420,7 +425,14 @@ void pgmFightInstance::computeEngagement()
         }
         else if (p->getSide() != firstSide)
             opposed = true;
-        const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(p->getActor()->getWorld());
+        Zendel::zdiWorld* world = p->getActor()->getWorld();
+        if (!stateFound || world != stateWorld)
+        {
+            stateWorld = world;
+            worldState = pgmGAcGameState::findInWorld(world);
+            stateFound = true;
+        }
+        const pgmGAcGameState* gameState = worldState;
         if (pgmIsPlayerTypeCharacter(p->getActor()))
             flags |= kSidePlayer;
         else if (gameState && gameState->isCompanion(p->getActor()))

@@ -349,6 +349,13 @@ private:
     friend class Scene;
     friend class TriggerVolume;
 
+    // What the module reads of an object many times a frame (its position,
+    // angles, game object), first: in the cache line of the object's
+    // virtual table, which every call through the interface touches anyway.
+    Vec3 m_position{0.0f, 0.0f, 0.0f};
+    Vec3 m_rotation{0.0f, 0.0f, 0.0f};
+    Vec3 m_scale{1.0f, 1.0f, 1.0f};
+    ZendelGame::gcoGameObject* m_gameObject = nullptr;
     Scene& m_scene;
     World& m_world;
     Zendel::zdiEngineId m_id;
@@ -362,13 +369,9 @@ private:
     std::vector<Zendel::zdiEngineId> m_components;
     EngineObject* m_attachedTo = nullptr;
     std::vector<Zendel::zdiEngineId> m_attachedObjects;
-    ZendelGame::gcoGameObject* m_gameObject = nullptr;
     int32_t m_state = 0;
     std::vector<int32_t> m_stateLog;
     Zendel::zdiSceneNode m_node = 0;
-    Vec3 m_position{0.0f, 0.0f, 0.0f};
-    Vec3 m_rotation{0.0f, 0.0f, 0.0f};
-    Vec3 m_scale{1.0f, 1.0f, 1.0f};
     // rotationMatrix's matrix and the angles it was made from (compared bit
     // for bit, so that -0 and NaN angles give what rotationFromRadians gives).
     mutable Matrix m_rotationMatrix{};

@@ -557,12 +557,19 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
         *interaction = nullptr;
     if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
         return false;
-    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    // The character part is resolved once for its state, definition and
+    // interactions: each helper would test the actor's kind again.
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
+    const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
     if (state && (!state->canBeControlled() || state->isDead()))
         return false;
-    if (pgmIsPlayerTypeCharacter(actor))
+    const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+    if (definition && definition->isPlayer() && pgmIsPlayerTypeCharacter(actor))
         return true;
-    pgmInteraction* offered = findFightInteraction(actor, checkConditions);
+    const pgmGCoInteractionController* interactions =
+        character ? character->getInteractionController()
+                  : pgmGCoInteractionController::fromActor(const_cast<gcoGameActor*>(actor));
+    pgmInteraction* offered = interactions ? interactions->findFightInteraction(checkConditions) : nullptr;
     if (interaction)
         *interaction = offered;
     return offered != nullptr;
@@ -570,10 +577,12 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
 
 bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
 {
-    if (!actor || !isFightRunning() || !canJoinFight(actor, false))
+    if (!actor || !isFightRunning())
         return false;
+    // The fighter's hash probe first: an actor that is no engaged fighter
+    // needs none of the joining tests.
     const pgmFightingCharacter* fighter = m_instance.find(actor);
-    return fighter && fighter->isEngaged();
+    return fighter && fighter->isEngaged() && canJoinFight(actor, false);
 }
 
 bool pgmFightManager::isActorAlive(const gcoGameActor* actor)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,6 +384,41 @@ TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy
         EXPECT_TRUE(fights->isActorInFight(each)) << each->getName();
     EXPECT_EQ(fights->getEngagedSides(), pgmFightInstance::kSidePlayer | pgmFightInstance::kSideCompanion |
                                              pgmFightInstance::kSideAlly | pgmFightInstance::kSideEnemy);
+}
+
+// An engaged fighter is in the fight only while it could join one: out of
+// control or disabled it is not, and it is again once that is undone; a
+// disengaged one is not, whatever it could do.
+TEST_F(FightManagerTest, AnEngagedFighterIsInTheFightOnlyWhileItCouldJoinOne)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
+    makeGameState(hero);
+    fights->startDetecting();
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    const struct
+    {
+        const char* what;
+        pgmGAcCharacter* who;
+        std::function<void(bool)> allow;
+    } cases[] = {
+        {"orc controllable", orc, [orc](bool on) { pgmGetCharacterState(orc)->setCanBeControlled(on); }},
+        {"orc enabled", orc, [orc](bool on) { orc->setEnabled(on); }},
+        {"hero controllable", hero, [hero](bool on) { pgmGetCharacterState(hero)->setCanBeControlled(on); }},
+        {"hero enabled", hero, [hero](bool on) { hero->setEnabled(on); }},
+    };
+    for (const auto& each : cases)
+    {
+        ASSERT_TRUE(fights->isActorInFight(each.who)) << each.what;
+        each.allow(false);
+        EXPECT_FALSE(fights->isActorInFight(each.who)) << each.what;
+        each.allow(true);
+        EXPECT_TRUE(fights->isActorInFight(each.who)) << each.what;
+    }
+    fights->disengageFighter(orc);
+    EXPECT_FALSE(fights->isActorInFight(orc));
+    EXPECT_TRUE(fights->isActorInFight(hero));
 }
 
 TEST_F(FightManagerTest, AFightStartsAndEndsWithItsHostEventsAndTheExperience)

@@ -408,17 +408,24 @@ TEST_F(FightManagerTest, AnEngagedFighterIsInTheFightOnlyWhileItCouldJoinOne)
         {"hero controllable", hero, [hero](bool on) { pgmGetCharacterState(hero)->setCanBeControlled(on); }},
         {"hero enabled", hero, [hero](bool on) { hero->setEnabled(on); }},
     };
+    // Asked of the actor or of the character, the answer is the same.
+    const auto inFight = [this](pgmGAcCharacter* who)
+    {
+        const bool asActor = fights->isActorInFight(who);
+        EXPECT_EQ(fights->isCharacterInFight(who), asActor) << who->getName();
+        return asActor;
+    };
     for (const auto& each : cases)
     {
-        ASSERT_TRUE(fights->isActorInFight(each.who)) << each.what;
+        ASSERT_TRUE(inFight(each.who)) << each.what;
         each.allow(false);
-        EXPECT_FALSE(fights->isActorInFight(each.who)) << each.what;
+        EXPECT_FALSE(inFight(each.who)) << each.what;
         each.allow(true);
-        EXPECT_TRUE(fights->isActorInFight(each.who)) << each.what;
+        EXPECT_TRUE(inFight(each.who)) << each.what;
     }
     fights->disengageFighter(orc);
-    EXPECT_FALSE(fights->isActorInFight(orc));
-    EXPECT_TRUE(fights->isActorInFight(hero));
+    EXPECT_FALSE(inFight(orc));
+    EXPECT_TRUE(inFight(hero));
 }
 
 TEST_F(FightManagerTest, AFightStartsAndEndsWithItsHostEventsAndTheExperience)

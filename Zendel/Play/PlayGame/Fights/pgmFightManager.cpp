@@ -555,11 +555,17 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
 {
     if (interaction)
         *interaction = nullptr;
-    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
-        return false;
     // The character part is resolved once for its state, definition and
     // interactions: each helper would test the actor's kind again.
-    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
+    return actor &&
+           canJoinAs(actor, pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)), checkConditions, interaction);
+}
+
+bool pgmFightManager::canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter* character, bool checkConditions,
+                                pgmInteraction** interaction) const
+{
+    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor->isEnabled())
+        return false;
     const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
     if (state && (!state->canBeControlled() || state->isDead()))
         return false;
@@ -583,6 +589,14 @@ bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
     // needs none of the joining tests.
     const pgmFightingCharacter* fighter = m_instance.find(actor);
     return fighter && fighter->isEngaged() && canJoinFight(actor, false);
+}
+
+bool pgmFightManager::isCharacterInFight(const pgmGAcCharacter* character) const
+{
+    if (!character || !isFightRunning())
+        return false;
+    const pgmFightingCharacter* fighter = m_instance.find(character);
+    return fighter && fighter->isEngaged() && canJoinAs(character, character, false, nullptr);
 }
 
 bool pgmFightManager::isActorAlive(const gcoGameActor* actor)

@@ -343,8 +343,9 @@ EngineObject& Scene::createObject(World& world, const std::string& name, EngineO
     Zendel::zdiHandle handle = m_nextHandle++;
     auto object = std::make_unique<EngineObject>(*this, world, id, handle, name);
     EngineObject& ref = *object;
-    m_objects.emplace(id, std::move(object));
-    m_byHandle.emplace(handle, &ref);
+    m_objects.slot(id) = std::move(object);
+    ++m_objectCount;
+    m_byHandle.slot(handle) = &ref;
     world.m_objects.push_back(id);
     world.indexName(ref);
     if (parent)
@@ -379,14 +380,14 @@ Zendel::zdiSceneNode EngineObject::createSceneNode()
 
 EngineObject* Scene::object(Zendel::zdiEngineId id)
 {
-    auto it = m_objects.find(id);
-    return it == m_objects.end() ? nullptr : it->second.get();
+    std::unique_ptr<EngineObject>* slot = m_objects.find(id);
+    return slot ? slot->get() : nullptr;
 }
 
 EngineObject* Scene::objectByHandle(Zendel::zdiHandle handle)
 {
-    auto it = m_byHandle.find(handle);
-    return it == m_byHandle.end() ? nullptr : it->second;
+    EngineObject** slot = m_byHandle.find(handle);
+    return slot ? *slot : nullptr;
 }
 
 EngineObject* Scene::find(World& world, std::string_view name)
@@ -647,8 +648,9 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
             m_crossOrder.erase(std::find(m_crossOrder.begin(), m_crossOrder.end(), cross->second.get()));
             m_crossControllers.erase(cross);
         }
-        m_byHandle.erase(o->m_handle);
-        m_objects.erase(id);
+        m_byHandle.slot(o->m_handle) = nullptr;
+        m_objects.slot(id).reset();
+        --m_objectCount;
     }
 }
 
@@ -1224,8 +1226,8 @@ const ModelInstance* Scene::modelInstance(Zendel::zdiHandle instance) const
 
 const ModelInstance* Scene::modelInstanceOf(Zendel::zdiEngineId object) const
 {
-    auto bound = m_objectInstances.find(object);
-    const ModelInstance* instance = bound == m_objectInstances.end() ? nullptr : modelInstance(bound->second);
+    const Zendel::zdiHandle* bound = m_objectInstances.find(object);
+    const ModelInstance* instance = bound && *bound ? modelInstance(*bound) : nullptr;
     return instance && instance->object == object ? instance : nullptr;
 }
 
@@ -1282,16 +1284,16 @@ Zendel::zdiHandle Scene::createModelInstance(Zendel::zdiHandle object, const cha
     EngineObject* o = objectByHandle(object);
     if (!o)
         return 0;
-    auto bound = m_objectInstances.find(o->getId());
-    if (bound != m_objectInstances.end())
-        m_instances[bound->second].object = 0;
+    const Zendel::zdiHandle bound = m_objectInstances.slot(o->getId());
+    if (bound)
+        m_instances[bound].object = 0;
     Zendel::zdiHandle handle = m_nextInstance++;
     ModelInstance instance;
     instance.object = o->getId();
     instance.file = file ? file : "";
     instance.name = name ? name : "";
     m_instances[handle] = std::move(instance);
-    m_objectInstances[o->getId()] = handle;
+    m_objectInstances.slot(o->getId()) = handle;
     return handle;
 }
 
@@ -1314,9 +1316,9 @@ void Scene::destroyModelInstance(Zendel::zdiHandle instance)
     auto it = m_instances.find(instance);
     if (it == m_instances.end())
         return;
-    auto bound = m_objectInstances.find(it->second.object);
-    if (bound != m_objectInstances.end() && bound->second == instance)
-        m_objectInstances.erase(bound);
+    Zendel::zdiHandle* bound = m_objectInstances.find(it->second.object);
+    if (bound && *bound == instance)
+        *bound = 0;
     m_instances.erase(it);
     m_destroyedInstances.push_back(instance);
 }
@@ -1324,8 +1326,8 @@ void Scene::destroyModelInstance(Zendel::zdiHandle instance)
 Zendel::zdiHandle Scene::getModelInstance(Zendel::zdiHandle object)
 {
     EngineObject* o = objectByHandle(object);
-    auto it = o ? m_objectInstances.find(o->getId()) : m_objectInstances.end();
-    return it == m_objectInstances.end() ? 0 : it->second;
+    const Zendel::zdiHandle* bound = o ? m_objectInstances.find(o->getId()) : nullptr;
+    return bound ? *bound : 0;
 }
 
 void Scene::clearLookAtSites(Zendel::zdiHandle instance)

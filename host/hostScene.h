@@ -48,6 +48,34 @@ Matrix composeTransform(const Vec3& position, const Matrix& rotation, const Vec3
 class PhysicsService;
 class Scene;
 class World;
+
+// Values by a number the scene gives out in increasing order from a first
+// one (object ids, handles): a look-up is one index, where a hash map would
+// hash and chase a bucket on each of the module's many calls a frame.
+template <typename T> class NumberedTable
+{
+public:
+    explicit NumberedTable(uint32_t first) : m_first(first) {}
+    // The number's slot; null for a number below the first or not given out yet.
+    T* find(uint32_t number)
+    {
+        const uint32_t index = number - m_first;
+        return index < m_slots.size() ? &m_slots[index] : nullptr;
+    }
+    const T* find(uint32_t number) const { return const_cast<NumberedTable*>(this)->find(number); }
+    // The slot of a number given out (made empty when new).
+    T& slot(uint32_t number)
+    {
+        const size_t index = number - m_first;
+        if (index >= m_slots.size())
+            m_slots.resize(index + 1);
+        return m_slots[index];
+    }
+
+private:
+    uint32_t m_first;
+    std::vector<T> m_slots;
+};
 class EngineObject;
 
 // The streaming target of an engine object (its sub-object of kind 17): the
@@ -321,6 +349,13 @@ private:
     friend class Scene;
     friend class TriggerVolume;
 
+    // What the module reads of an object many times a frame (its position,
+    // angles, game object), first: in the cache line of the object's
+    // virtual table, which every call through the interface touches anyway.
+    Vec3 m_position{0.0f, 0.0f, 0.0f};
+    Vec3 m_rotation{0.0f, 0.0f, 0.0f};
+    Vec3 m_scale{1.0f, 1.0f, 1.0f};
+    ZendelGame::gcoGameObject* m_gameObject = nullptr;
     Scene& m_scene;
     World& m_world;
     Zendel::zdiEngineId m_id;
@@ -334,13 +369,9 @@ private:
     std::vector<Zendel::zdiEngineId> m_components;
     EngineObject* m_attachedTo = nullptr;
     std::vector<Zendel::zdiEngineId> m_attachedObjects;
-    ZendelGame::gcoGameObject* m_gameObject = nullptr;
     int32_t m_state = 0;
     std::vector<int32_t> m_stateLog;
     Zendel::zdiSceneNode m_node = 0;
-    Vec3 m_position{0.0f, 0.0f, 0.0f};
-    Vec3 m_rotation{0.0f, 0.0f, 0.0f};
-    Vec3 m_scale{1.0f, 1.0f, 1.0f};
     // rotationMatrix's matrix and the angles it was made from (compared bit
     // for bit, so that -0 and NaN angles give what rotationFromRadians gives).
     mutable Matrix m_rotationMatrix{};
@@ -640,7 +671,7 @@ public:
     const SceneNode* node(Zendel::zdiSceneNode node) const;
     // How a model node hangs (a default record for a node never touched).
     ModelAttachment attachment(Zendel::zdiSceneNode model) const;
-    size_t objectCount() const { return m_objects.size(); }
+    size_t objectCount() const { return m_objectCount; }
 
     // Called for each engine object about to be destroyed (by destroyObject or
     // destroyWorld), while every object of the destroyed set still exists: the
@@ -881,8 +912,10 @@ private:
     Zendel::zdiSceneNode m_nextNode = 0x20000000;
     std::vector<std::unique_ptr<World>> m_worlds;
     World* m_current = nullptr;
-    std::unordered_map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
-    std::unordered_map<Zendel::zdiHandle, EngineObject*> m_byHandle;
+    // Ids run from 1, handles from 0x10000 (objects', worlds' and others').
+    NumberedTable<std::unique_ptr<EngineObject>> m_objects{1};
+    size_t m_objectCount = 0;
+    NumberedTable<EngineObject*> m_byHandle{0x10000};
     // Gives the object a trigger volume and lists it in its world.
     TriggerVolume& addTriggerVolume(EngineObject& object);
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
@@ -899,8 +932,9 @@ private:
     std::map<Zendel::zdiSceneNode, SceneModel> m_sceneModels;
     // The scene model each object shows (attachModel's).
     std::map<Zendel::zdiEngineId, Zendel::zdiSceneNode> m_objectModels;
-    std::map<Zendel::zdiHandle, ModelInstance> m_instances;
-    std::map<Zendel::zdiEngineId, Zendel::zdiHandle> m_objectInstances;
+    std::unordered_map<Zendel::zdiHandle, ModelInstance> m_instances;
+    // The model instance of each object by id (0: none).
+    NumberedTable<Zendel::zdiHandle> m_objectInstances{1};
     std::vector<Zendel::zdiHandle> m_destroyedInstances;
     std::vector<ShaderCall> m_shaderCalls;
     std::vector<Zendel::zdiHandle> m_preparedShaderNodes;

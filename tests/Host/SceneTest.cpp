@@ -41,6 +41,35 @@ TEST_F(SceneTest, ObjectsKeepCreationOrderAndIdsHandlesAndNodesNeverMeet)
     EXPECT_EQ(host.getCurrentWorld(), &world);
 }
 
+// An object is found by its id and its handle until it is destroyed, and
+// its model instance by its handle until the instance is; numbers never
+// given out, or given to something else, find nothing.
+TEST_F(SceneTest, ObjectsAndModelInstancesResolveUntilDestroyed)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& kept = scene().createObject(world, "Kept");
+    EngineObject& doomed = scene().createObject(world, "Doomed");
+    const Zendel::zdiEngineId doomedId = doomed.getId();
+    const Zendel::zdiHandle doomedHandle = doomed.getHandle();
+    const size_t objects = scene().objectCount();
+    const Zendel::zdiHandle instance = scene().createModelInstance(kept.getHandle(), "orc.mdl", "orc");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(scene().getModelInstance(kept.getHandle()), instance);
+    EXPECT_EQ(scene().getModelInstance(doomedHandle), 0u);
+
+    scene().destroyObject(doomedId);
+    EXPECT_EQ(scene().objectCount(), objects - 1);
+    for (const Zendel::zdiEngineId unknown : {doomedId, 0u, doomedId + 1000u, 0xFFFFFFFFu})
+        EXPECT_EQ(scene().object(unknown), nullptr) << unknown;
+    for (const Zendel::zdiHandle unknown : {doomedHandle, 0u, world.getHandle(), doomedHandle + 1000u, 0xFFFFFFFFu})
+        EXPECT_EQ(scene().objectByHandle(unknown), nullptr) << unknown;
+    EXPECT_EQ(scene().object(kept.getId()), &kept);
+    EXPECT_EQ(scene().objectByHandle(kept.getHandle()), &kept);
+
+    scene().destroyModelInstance(instance);
+    EXPECT_EQ(scene().getModelInstance(kept.getHandle()), 0u);
+}
+
 TEST_F(SceneTest, AWalkOverAWorldMeetsEachObjectOnceWhileObjectsComeAndGo)
 {
     World& world = scene().createWorld("Level");

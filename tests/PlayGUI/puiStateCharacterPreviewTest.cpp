@@ -150,6 +150,15 @@ TEST_F(CharacterPreviewTest, ShowsTheSessionCharacterInTheHostsViewWithItsPrevie
         EXPECT_EQ(weapon->getMode(), c.mode) << c.pose;
         EXPECT_TRUE(asked(character->getEngineObject()->getId(), c.animation)) << c.animation;
     }
+    // The pose names were copied for the host when the screen loaded: turning
+    // the pose back and forth asks for no block.
+    const uint64_t blocks = host.memory().allocationCount();
+    for (int32_t pose : {1, 0, 1})
+    {
+        preview->setPose(pose);
+        preview->applyPose();
+    }
+    EXPECT_EQ(host.memory().allocationCount(), blocks);
 
     // Fifty degrees a second, at 30 or at 60 frames a second.
     const float start = preview->getTurnAngle();

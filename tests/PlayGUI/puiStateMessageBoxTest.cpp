@@ -161,6 +161,12 @@ TEST_F(MessageBoxTest, TheBoxOpensAndClosesWithItsSceneAnimations)
                                             guiPhaseInactive}));
     EXPECT_EQ(top->getMenuPauseCount(), 1);
     EXPECT_EQ(host.gui().topScene(), "gui_outgame_start.gui");
+
+    // Shown again, the box asks no block: its keys are read where they lie.
+    const uint64_t blocks = host.memory().allocationCount();
+    EXPECT_EQ(top->showSimpleMessageBox(2, "#GUI_OUTGAME_MENU_EXIT_CONFIRM", kAsker, "#GUI_MESSAGE_BOX_TITLE_WARNING"),
+              id);
+    EXPECT_EQ(host.memory().allocationCount(), blocks);
 }
 
 TEST_F(MessageBoxTest, BoxesStackAndTheFifthFindsNone)

@@ -10,6 +10,8 @@
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 
+#include <string>
+
 using namespace ZendelGame;
 
 namespace
@@ -93,6 +95,46 @@ TEST_F(QuickInfosTest, MessagesQueuedInACutsceneComeOneAfterAnotherAndLeaveTheSt
     EXPECT_EQ(gameState->getQuickInfoCount(), 0u);
     EXPECT_EQ(banner->getStep(), puiStateQuickInfos::IDLE);
     EXPECT_FALSE(host.gui().findShown("lab_desc"));
+}
+
+TEST_F(QuickInfosTest, TheQueueKeepsItsOrderAndReusesTheRecordsOfMessagesGone)
+{
+    pgmQuickInfo first("infomessage_quests_new_quest", 7, "#Q_Intro", u"first");
+    first.subTitle = "#Q_Orcs";
+    pgmQuickInfo second("infomessage_quests_update_counter", -1, "#Q_Orcs_Hunt");
+    pgmQuickInfo third("quickinfo_xp_gained", 120);
+    auto queued = [&]
+    {
+        std::string ids;
+        for (const auto* node = gameState->getQuickInfos().getHead(); node; node = node->next)
+        {
+            const pgmQuickInfo& info = node->value;
+            ids += std::string(info.infoMessageId.c_str()) + ":" + std::to_string(info.intParams.getCount()) + ":" +
+                   (info.locParam.isEmpty() ? "" : info.locParam.c_str()) + ":" + std::to_string(info.textParam.len()) +
+                   ":" + std::to_string(info.subTitle.len()) + " ";
+        }
+        return ids;
+    };
+    const std::string expected = "infomessage_quests_new_quest:1:#Q_Intro:5:7 "
+                                 "infomessage_quests_update_counter:0:#Q_Orcs_Hunt:0:0 quickinfo_xp_gained:1::0:0 ";
+    // The records of the messages gone are written over whole: no part of
+    // an earlier message shows through. The records were made with the game
+    // state: messages coming and going ask for no block.
+    const uint64_t blocks = host.memory().allocationCount();
+    for (int round = 0; round < 3; ++round)
+    {
+        for (pgmQuickInfo* info : {&first, &second, &third})
+            ASSERT_TRUE(gameState->addQuickInfo(*info));
+        EXPECT_EQ(queued(), expected) << round;
+        if (round < 2)
+            for (int i = 0; i < 3; ++i)
+                gameState->popQuickInfo();
+    }
+    EXPECT_EQ(host.memory().allocationCount(), blocks);
+    gameState->popQuickInfo();
+    ASSERT_TRUE(gameState->addQuickInfo(second));
+    EXPECT_EQ(queued(), "infomessage_quests_update_counter:0:#Q_Orcs_Hunt:0:0 quickinfo_xp_gained:1::0:0 "
+                        "infomessage_quests_update_counter:0:#Q_Orcs_Hunt:0:0 ");
 }
 
 TEST_F(QuickInfosTest, AParkedMessageIsHiddenAndResumesWithTheRestOfItsTime)

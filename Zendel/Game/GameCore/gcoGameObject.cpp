@@ -14,11 +14,6 @@ gcoGameObjectDefinition* gcoGameObject::getClassDefinition() const { return &s_c
 
 const char* gcoGameObject::getClassName() const { return "GameObject"; }
 
-bool gcoGameObject::isKindOf(const gcoGameObjectDefinition* definition) const
-{
-    return gcoGameObjectDefinition::isKindOf(getClassDefinition(), definition);
-}
-
 bool gcoGameObject::copyInto(gcoGameObject*) const { return true; }
 
 bool gcoGameObject::isDebugDisplayEnabled() const { return s_debugDisplay; }

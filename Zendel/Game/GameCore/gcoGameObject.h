@@ -6,7 +6,8 @@
 //
 // Every registered class:
 // - puts GCO_DECLARE_CLASS() at the top of its body, which declares its
-//   static class record and the name, record and kind-test overrides;
+//   static class record and the name and record overrides (the kind test
+//   answers through the record);
 // - defines the record, the name and the registration in its source file:
 //     gcoGameObjectDefinition gcoFoo::s_classDefinition;
 //     const char* gcoFoo::getRegisteredName() { return "Foo"; }
@@ -50,8 +51,6 @@ public:
     virtual gcoGameObjectDefinition* getClassDefinition() const;
     // The registered short name ("GameObject" for the root).
     virtual const char* getClassName() const;
-    // True when the object's class is the record's class or derives from it.
-    virtual bool isKindOf(const gcoGameObjectDefinition* definition) const;
     // Copies this object's data into target, base class part first; the chain
     // stops at the first part that answers false. The root part answers true.
     virtual bool copyInto(gcoGameObject* target) const;
@@ -75,6 +74,14 @@ public:
     virtual void setOwner(gcoGameObject* owner);
 
     // --- non-virtual
+    // True when the object's class is the record's class or derives from it.
+    // Not virtual: every class answers through its record, and the test is
+    // made inline (one call for the record) on the hot paths that ask an
+    // object for its class many times a frame.
+    bool isKindOf(const gcoGameObjectDefinition* definition) const
+    {
+        return gcoGameObjectDefinition::isKindOf(getClassDefinition(), definition);
+    }
     gcoGameObject* getOwner() const { return m_owner; }
     // A new object of the source's class with the source's data; null for a
     // null source, a class without factory, a refused allocation or a copy

@@ -3,7 +3,9 @@
 // and copied into the box: a title, a text, ten lines of a main and a
 // secondary text, the validate and back sounds and a width added to the box.
 // A text is either a narrow key (normally "#..." that the host resolves) or a
-// wide text already composed.
+// wide text already composed. A key is kept by pointer, not copied: keys are
+// literals and library names, and the box reads them while it is filled, so
+// that showing a box asks no block for its keys.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
@@ -14,10 +16,10 @@ namespace ZendelGame
 class puiMessageBoxText
 {
 public:
-    void setKey(const char* key)
+    void setKey(const char* text)
     {
         isWide = 0;
-        this->key = key ? key : "";
+        key = text ? text : "";
     }
     void setWide(const char16_t* text)
     {
@@ -25,10 +27,10 @@ public:
         wideText.set(text);
     }
     // Empty when the text selected holds nothing.
-    bool isEmpty() const { return isWide ? wideText.isEmpty() : key.isEmpty(); }
+    bool isEmpty() const { return isWide ? wideText.isEmpty() : key[0] == '\0'; }
 
     int32_t isWide = 0;
-    CommonCore::zdString key;
+    const char* key = "";
     CommonCore::zdUniString wideText;
 };
 

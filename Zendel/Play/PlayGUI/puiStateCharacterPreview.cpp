@@ -68,7 +68,8 @@ puiStateCharacterPreview::puiStateCharacterPreview(Zendel::zdiGuiHandle parentSc
 
 puiStateCharacterPreview::~puiStateCharacterPreview()
 {
-    m_poseName.release();
+    m_idlePoseName.release();
+    m_weaponPoseName.release();
     if (m_view)
         if (Zendel::zdiGuiService* service = guiGuiService())
             service->releaseView(m_view);
@@ -91,7 +92,15 @@ void puiStateCharacterPreview::load()
         service->registerState(this, m_scene);
     resetScreen();
     setSceneInt(false);
+    keepPoseNames();
     guiState::load();
+}
+
+bool puiStateCharacterPreview::keepPoseNames()
+{
+    if (m_idlePoseName.isNull() && !m_idlePoseName.assign(kIdleAnimation))
+        return false;
+    return !m_weaponPoseName.isNull() || m_weaponPoseName.assign(kWeaponAnimation);
 }
 
 void puiStateCharacterPreview::setTurnButtons(Zendel::zdiGuiHandle left, Zendel::zdiGuiHandle right)
@@ -307,15 +316,11 @@ void puiStateCharacterPreview::applyPose()
     pgmAnimationRequest request;
     std::memset(&request, 0, sizeof(request));
     pgmAnimationRequest::init(request);
-    // The request's name must lie in the host's memory: the pose's name is
-    // copied there once and kept while the pose stays.
-    if (m_poseNameOf != animation)
-    {
-        if (!m_poseName.assign(animation))
-            return;
-        m_poseNameOf = animation;
-    }
-    request.animationName.set(m_poseName.get());
+    // The request's name must lie in the host's memory: the names kept
+    // since the screen loaded (copied now when that failed).
+    if (!keepPoseNames())
+        return;
+    request.animationName.set(animation == kWeaponAnimation ? m_weaponPoseName.get() : m_idlePoseName.get());
     request.mode = kLoopedPlayMode;
     animations->findAnimation(object, reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
 }

@@ -70,9 +70,11 @@ private:
     int32_t m_pose = 0;
     float m_step = 0.0f;
     bool m_reloadAsked = false;
-    // The name of the pose last asked for, in a block of the host's, and
-    // the text it was copied from.
-    CommonCore::zdLibString m_poseName{0};
-    const char* m_poseNameOf = nullptr;
+    // The pose names copied into blocks of the host's (a request's name must
+    // lie there): copied when the screen loads and kept, so that turning the
+    // pose while the screen is up asks for no block.
+    bool keepPoseNames();
+    CommonCore::zdLibString m_idlePoseName{0};
+    CommonCore::zdLibString m_weaponPoseName{0};
 };
 } // namespace ZendelGame

@@ -1,6 +1,5 @@
 #include "Play/PlayGUI/puiStateInGameFightInfo.h"
 
-#include "Common/CommonCore/zdStringUtil.h"
 #include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
@@ -134,6 +133,9 @@ void puiStateInGameFightInfo::load()
     bindEntry(m_boss, service->findControlDeep("ctrl_boss_lifebar", m_scene));
     m_boss.bar.setProgressMode(1);
     service->setVisible(m_scene, false);
+    // Room for the usual name, so that the details of a new target ask for
+    // no block during the fight.
+    m_detailsName.reserve(kDetailsNameRoom);
     guiState::load();
 }
 
@@ -416,9 +418,12 @@ const CommonCore::zdUniString& puiStateInGameFightInfo::detailsName(pgmGAcCharac
     }
     else
     {
-        CommonCore::zdString missing;
-        missing.format("<ERR_LOC>%s", character->getCharacterTag().c_str() ? character->getCharacterTag().c_str() : "");
-        CommonCore::zdStringUtil::toUniString(missing.c_str(), m_detailsName);
+        // The tag as it stands, composed on the stack and written into the
+        // room the name kept.
+        puiComposedText missing;
+        missing.addNarrow("<ERR_LOC>");
+        missing.addNarrow(character->getCharacterTag().c_str());
+        missing.storeIn(m_detailsName);
     }
     return m_detailsName;
 }

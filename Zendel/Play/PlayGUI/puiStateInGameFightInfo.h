@@ -102,6 +102,7 @@ private:
     CommonCore::zdVector<int32_t> m_stateIds;
     const pgmGAcCharacter* m_detailsCharacter = nullptr;
     const pliCharacter* m_detailsDefinition = nullptr;
+    static constexpr uint32_t kDetailsNameRoom = 64;
     CommonCore::zdUniString m_detailsName;
 };
 } // namespace ZendelGame

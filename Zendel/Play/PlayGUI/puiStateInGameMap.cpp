@@ -11,6 +11,7 @@
 #include "Play/PlayLibrary/World/pliMarkerXui.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -40,9 +41,15 @@ bool startsWith(const char* text, const char* prefix)
     return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// The texts of the "scn_" group of a map.
+// The texts of the "scn_" group of a map. The name is written on the stack
+// (a string only for an id too long for it), so that showing a map asks for
+// no block.
 Zendel::zdiGuiHandle findMapTexts(Zendel::zdiGuiService* service, Zendel::zdiGuiHandle scene, const char* id)
 {
+    char local[128];
+    const int written = std::snprintf(local, sizeof(local), "scn_%s", id ? id : "");
+    if (written >= 0 && static_cast<size_t>(written) < sizeof(local))
+        return service->findControlDeep(local, scene);
     CommonCore::zdString name("scn_");
     name += id;
     return service->findControlDeep(name.c_str(), scene);

@@ -159,7 +159,7 @@ void puiStateMessageBox::setLabel(guiControlItem& label, const puiMessageBoxText
     if (text.isWide)
         label.setTextWide(text.wideText.c_str());
     else
-        label.setText(text.key.c_str(), 0);
+        label.setText(text.key, 0);
 }
 
 void puiStateMessageBox::fill(int32_t layout, const puiMessageBoxDesc& description, int32_t replyTarget)

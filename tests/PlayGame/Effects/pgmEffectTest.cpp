@@ -52,6 +52,7 @@
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
 #include "support/AnimationEvents.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -492,6 +493,88 @@ TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatches
     EXPECT_EQ(unstarted->getLifeState(), pgmEffectContainer::kDead);
     step(0.0f);
     EXPECT_EQ(launched(), 0);
+}
+
+// The dead containers of a frame leave the list in one go, the others keep
+// their order; what a dying container's watchers do meanwhile (read the
+// list, launch, remove an actor) sees the list as if each dead one had left
+// on its own.
+TEST_F(EffectTest, DeadContainersLeaveTheListTogetherAndTheOthersKeepTheirOrder)
+{
+    pgmGAcCharacter* hero = character("hero");
+    const int32_t heroEvents = manager->getContainerCount();
+    // The orc comes after most of ours: its own event launches, like the
+    // last of ours, lie above those that die.
+    pgmGAcCharacter* orc = nullptr;
+    std::vector<pgmEffectContainer*> ours;
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        if (i == 7)
+            orc = character("orc");
+        ours.push_back(manager->createContainer(pgmEffectContext(i == 7 ? orc : hero)));
+        ASSERT_NE(ours.back(), nullptr);
+    }
+    struct Watcher final : pgmEffectContainerObserver
+    {
+        pgmEffectContainer* onContainerDestroyed(pgmEffectContainer* container) override
+        {
+            gone.push_back(container);
+            if (auto hook = hooks.find(container); hook != hooks.end())
+                hook->second();
+            return container;
+        }
+        std::vector<pgmEffectContainer*> gone;
+        std::map<pgmEffectContainer*, std::function<void()>> hooks;
+    } watcher;
+    // Ours among the listed containers, in list order (a null is kept).
+    std::vector<std::vector<pgmEffectContainer*>> seen;
+    pgmEffectContainer* added = nullptr;
+    auto snapshot = [&]
+    {
+        std::vector<pgmEffectContainer*> listed;
+        for (int32_t i = 0; i < manager->getContainerCount(); ++i)
+        {
+            pgmEffectContainer* container = manager->getContainer(i);
+            if (!container || container == added || std::find(ours.begin(), ours.end(), container) != ours.end())
+                listed.push_back(container);
+        }
+        seen.push_back(listed);
+    };
+    watcher.hooks[ours[6]] = snapshot;
+    watcher.hooks[ours[4]] = [&]
+    {
+        added = manager->createContainer(pgmEffectContext(hero));
+        snapshot();
+    };
+    watcher.hooks[ours[3]] = [&]
+    {
+        manager->onActorRemoved(orc);
+        snapshot();
+    };
+    watcher.hooks[ours[1]] = snapshot;
+    for (pgmEffectContainer* container : ours)
+        container->addObserver(&watcher);
+    for (int32_t dead : {1, 3, 4, 6})
+        manager->requestEnd(ours[dead]);
+
+    step(0.0f);
+    auto* c = ours.data();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(watcher.gone, (std::vector<pgmEffectContainer*>{c[6], c[4], c[3], c[7], c[1]}));
+    const std::vector<std::vector<pgmEffectContainer*>> expected = {
+        {c[0], c[1], c[2], c[3], c[4], c[5], c[7]},
+        {c[0], c[1], c[2], c[3], c[5], c[7], added},
+        // Removing the orc frees every dead container at once: c1 before
+        // c3's watcher looks.
+        {c[0], c[2], c[5], added},
+        {c[0], c[2], c[5], added},
+    };
+    EXPECT_EQ(seen, expected);
+    snapshot();
+    EXPECT_EQ(seen.back(), (std::vector<pgmEffectContainer*>{c[0], c[2], c[5], added}));
+    EXPECT_EQ(manager->getContainerCount(), heroEvents + 4) << "the orc's own event launches went with it";
+    for (int32_t alive : {0, 2, 5})
+        ours[alive]->removeObserver(&watcher);
 }
 
 // A controller lists its users in the order they came, whether they fit

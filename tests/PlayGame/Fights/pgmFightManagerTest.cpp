@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,6 +384,48 @@ TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy
         EXPECT_TRUE(fights->isActorInFight(each)) << each->getName();
     EXPECT_EQ(fights->getEngagedSides(), pgmFightInstance::kSidePlayer | pgmFightInstance::kSideCompanion |
                                              pgmFightInstance::kSideAlly | pgmFightInstance::kSideEnemy);
+}
+
+// An engaged fighter is in the fight only while it could join one: out of
+// control or disabled it is not, and it is again once that is undone; a
+// disengaged one is not, whatever it could do.
+TEST_F(FightManagerTest, AnEngagedFighterIsInTheFightOnlyWhileItCouldJoinOne)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
+    makeGameState(hero);
+    fights->startDetecting();
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    const struct
+    {
+        const char* what;
+        pgmGAcCharacter* who;
+        std::function<void(bool)> allow;
+    } cases[] = {
+        {"orc controllable", orc, [orc](bool on) { pgmGetCharacterState(orc)->setCanBeControlled(on); }},
+        {"orc enabled", orc, [orc](bool on) { orc->setEnabled(on); }},
+        {"hero controllable", hero, [hero](bool on) { pgmGetCharacterState(hero)->setCanBeControlled(on); }},
+        {"hero enabled", hero, [hero](bool on) { hero->setEnabled(on); }},
+    };
+    // Asked of the actor or of the character, the answer is the same.
+    const auto inFight = [this](pgmGAcCharacter* who)
+    {
+        const bool asActor = fights->isActorInFight(who);
+        EXPECT_EQ(fights->isCharacterInFight(who), asActor) << who->getName();
+        return asActor;
+    };
+    for (const auto& each : cases)
+    {
+        ASSERT_TRUE(inFight(each.who)) << each.what;
+        each.allow(false);
+        EXPECT_FALSE(inFight(each.who)) << each.what;
+        each.allow(true);
+        EXPECT_TRUE(inFight(each.who)) << each.what;
+    }
+    fights->disengageFighter(orc);
+    EXPECT_FALSE(inFight(orc));
+    EXPECT_TRUE(inFight(hero));
 }
 
 TEST_F(FightManagerTest, AFightStartsAndEndsWithItsHostEventsAndTheExperience)

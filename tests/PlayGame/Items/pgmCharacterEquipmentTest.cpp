@@ -268,6 +268,7 @@ TEST_F(CharacterEquipmentTest, APlayersEquipmentLoadsItsResourcesBeforeItsLookCh
     preview->copySavedItemsFrom(equipment);
     preview->finishLoading();
     EXPECT_EQ(preview->getSavedItemCount(), 2);
+    EXPECT_EQ(equipment->getSavedItemCount(), 2) << "the list worn by both stays the hero's";
     EXPECT_EQ(preview->getLoadingState(), 0);
     ASSERT_NE(preview->getActiveContext(), 0u);
     EXPECT_EQ(contexts.find(preview->getActiveContext())->state, ZendelHost::ResourceContexts::State::Loaded);

@@ -1,5 +1,7 @@
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 
+#include <cstring>
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -64,6 +66,7 @@ pgmEffectManager::pgmEffectManager()
 
 pgmEffectManager::~pgmEffectManager()
 {
+    closeContainerHoles();
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
     m_despawnQueue.clear();
@@ -128,6 +131,7 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
     // sets and links), counted over every launch set aside.
     constexpr int32_t kEffectsPerContainer = 2;
     const int32_t instances = containers * kInstancesPerContainer;
+    closeContainerHoles();
     const int32_t allContainers = m_containers.getCount() + m_spareContainers.getCount() + containers;
     if (!m_containers.reserve(allContainers) || !m_spareContainers.reserve(allContainers) ||
         !m_spareInstances.reserve(m_spareInstances.getCount() + instances))
@@ -371,6 +375,57 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
 {
     pgmEffectContainer* container = m_containers[index];
     m_containers.removeAt(index);
+    recycleContainer(container);
+}
+
+void pgmEffectManager::closeContainerHoles()
+{
+    if (m_holeCount == 0)
+        return;
+    pgmEffectContainer** items = m_containers.getItems();
+    const int32_t count = m_containers.getCount();
+    const int32_t from = m_holeStart + m_holeCount;
+    std::memmove(static_cast<void*>(items + m_holeStart), items + from,
+                 sizeof(pgmEffectContainer*) * static_cast<size_t>(count - from));
+    for (int32_t i = 0; i < m_holeCount; ++i)
+        m_containers.popBack();
+    m_holeStart = 0;
+    m_holeCount = 0;
+}
+
+void pgmEffectManager::updateContainerLives()
+{
+    // Removing each dead container from the list would shift all those after
+    // it: a frame that frees many would pay for the list many times over.
+    // The dead ones leave a run of holes instead; at each death the
+    // survivors decided since the previous one move past the run (their
+    // order kept), and the run is closed once at the end, so that the list
+    // is walked about once whatever dies. Whatever reaches the list
+    // meanwhile (a container made or freed by a dying effect) sees it as if
+    // each dead one had left at once: reads skip the run, edits close it
+    // first.
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+    {
+        m_containers[i]->updateLife();
+        pgmEffectContainer* container = m_containers[i];
+        if (container->getLifeState() != pgmEffectContainer::kDead)
+            continue;
+        if (m_holeCount > 0)
+        {
+            pgmEffectContainer** items = m_containers.getItems();
+            std::memmove(static_cast<void*>(items + i + 1 + m_holeCount), items + i + 1,
+                         sizeof(pgmEffectContainer*) * static_cast<size_t>(m_holeStart - i - 1));
+        }
+        m_containers[i] = nullptr;
+        m_holeStart = i;
+        ++m_holeCount;
+        recycleContainer(container);
+    }
+    closeContainerHoles();
+}
+
+void pgmEffectManager::recycleContainer(pgmEffectContainer* container)
+{
     // Effects still held for the container go with it, so that none is
     // left pointing at a freed instance context.
     while (container->getEntryCount() > 0)
@@ -427,6 +482,7 @@ void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
         return;
     m_environment.clear();
     releaseAllEffects(reinterpret_cast<Zendel::zdiWorld*>(event->param0));
+    closeContainerHoles();
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
     m_despawnQueue.clear();
@@ -474,12 +530,7 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
         m_despawnQueue.popBack();
         actor->despawn();
     }
-    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
-    {
-        m_containers[i]->updateLife();
-        if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
-            destroyContainerAt(i);
-    }
+    updateContainerLives();
 }
 
 void pgmEffectManager::setScreenFilter(int32_t filter)
@@ -647,6 +698,7 @@ void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
     if (!actor)
         return;
     m_despawnQueue.removeValue(actor);
+    closeContainerHoles();
     for (int32_t i = 0; i < m_containers.getCount(); ++i)
         m_containers[i]->onActorRemoved(actor);
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
@@ -658,6 +710,7 @@ void pgmEffectManager::forwardActorEvent(const gcoGameEvent* event, gcoGameActor
 {
     if (!event || !actor)
         return;
+    closeContainerHoles();
     for (int32_t i = 0; i < m_containers.getCount(); ++i)
         m_containers[i]->forwardActorEvent(event, actor);
 }

@@ -145,8 +145,11 @@ public:
     void setDrawCountPerActor(bool on) { m_drawCountPerActor = on; }
     DebugSettings& getDebugSettings() { return m_debugSettings; }
 
-    int32_t getContainerCount() const { return m_containers.getCount(); }
-    pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }
+    int32_t getContainerCount() const { return m_containers.getCount() - m_holeCount; }
+    pgmEffectContainer* getContainer(int32_t index) const
+    {
+        return m_containers[index < m_holeStart ? index : index + m_holeCount];
+    }
     pgmEffectFactory& getFactory() { return m_factory; }
     // Where effects that report their events write them.
     pgmEffectDebugLog& getDebugLog() { return m_debugLog; }
@@ -199,6 +202,14 @@ private:
     // Observers and life-controller users are always told: they hold pointers
     // into the container.
     void destroyContainerAt(int32_t index);
+    // Releases the effects of a container out of the list and keeps it.
+    void recycleContainer(pgmEffectContainer* container);
+    // Decides the life of every container, last to first, freeing the dead.
+    void updateContainerLives();
+    // Closes the run of holes the dead containers of updateContainerLives
+    // leave in the list; whatever walks or edits the list in place does this
+    // first.
+    void closeContainerHoles();
     // A fresh container (reused or new); null when the host refuses.
     pgmEffectContainer* takeContainer();
     // Frees the kept containers, instance contexts and life controller blocks.
@@ -213,6 +224,10 @@ private:
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    // While updateContainerLives runs: the run of freed slots in
+    // m_containers (empty outside it, or once something closed it).
+    int32_t m_holeStart = 0;
+    int32_t m_holeCount = 0;
     CommonCore::zdVector<pgmEffectContainer*> m_spareContainers;
     CommonCore::zdVector<pgmEffectInstanceContext*> m_spareInstances;
     CommonCore::zdVector<pgmEffectContext*> m_spareLaunchContexts;

@@ -555,14 +555,27 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
 {
     if (interaction)
         *interaction = nullptr;
-    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
+    // The character part is resolved once for its state, definition and
+    // interactions: each helper would test the actor's kind again.
+    return actor &&
+           canJoinAs(actor, pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)), checkConditions, interaction);
+}
+
+bool pgmFightManager::canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter* character, bool checkConditions,
+                                pgmInteraction** interaction) const
+{
+    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor->isEnabled())
         return false;
-    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
     if (state && (!state->canBeControlled() || state->isDead()))
         return false;
-    if (pgmIsPlayerTypeCharacter(actor))
+    const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+    if (definition && definition->isPlayer() && pgmIsPlayerTypeCharacter(actor))
         return true;
-    pgmInteraction* offered = findFightInteraction(actor, checkConditions);
+    const pgmGCoInteractionController* interactions =
+        character ? character->getInteractionController()
+                  : pgmGCoInteractionController::fromActor(const_cast<gcoGameActor*>(actor));
+    pgmInteraction* offered = interactions ? interactions->findFightInteraction(checkConditions) : nullptr;
     if (interaction)
         *interaction = offered;
     return offered != nullptr;
@@ -570,10 +583,20 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
 
 bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
 {
-    if (!actor || !isFightRunning() || !canJoinFight(actor, false))
+    if (!actor || !isFightRunning())
         return false;
+    // The fighter's hash probe first: an actor that is no engaged fighter
+    // needs none of the joining tests.
     const pgmFightingCharacter* fighter = m_instance.find(actor);
-    return fighter && fighter->isEngaged();
+    return fighter && fighter->isEngaged() && canJoinFight(actor, false);
+}
+
+bool pgmFightManager::isCharacterInFight(const pgmGAcCharacter* character) const
+{
+    if (!character || !isFightRunning())
+        return false;
+    const pgmFightingCharacter* fighter = m_instance.find(character);
+    return fighter && fighter->isEngaged() && canJoinAs(character, character, false, nullptr);
 }
 
 bool pgmFightManager::isActorAlive(const gcoGameActor* actor)

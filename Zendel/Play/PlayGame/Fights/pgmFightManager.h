@@ -123,6 +123,9 @@ public:
     }
     // Whether the actor is engaged in a running fight it may be in.
     bool isActorInFight(const gcoGameActor* actor) const;
+    // The same for an actor already known as a character: its kind is not
+    // tested again.
+    bool isCharacterInFight(const pgmGAcCharacter* character) const;
     // False only for an actor whose character state reports it dead.
     static bool isActorAlive(const gcoGameActor* actor);
     static bool isFighterAlive(const pgmFightingCharacter* fighter);
@@ -270,6 +273,10 @@ public:
     void giveNearestScratch();
 
 private:
+    // canJoinFight with the actor's character part already resolved, null
+    // for an actor that is no character.
+    bool canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter* character, bool checkConditions,
+                   pgmInteraction** interaction) const;
     // Hands out the slots of the engaged fighters; their behaviours go to handedOut.
     void updateSurroundingSlots(float frameTime, CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut);
 

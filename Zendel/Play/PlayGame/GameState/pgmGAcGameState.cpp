@@ -255,6 +255,19 @@ void pgmGAcGameState::initComponents()
     m_diaryController = bindComponent<pgmGCoDiaryController>(*this);
     m_codexController = bindComponent<pgmGCoCodexController>(*this);
     m_reputationController = bindComponent<pgmGCoReputationController>(*this);
+    reserveQuickInfos();
+}
+
+void pgmGAcGameState::reserveQuickInfos()
+{
+    // A record for each info the queue can hold, made while the level
+    // loads; a refusal leaves fewer, and the queue asks for the rest later.
+    for (int32_t i = m_spareQuickInfos.getCount(); i < kMaxQuickInfos; ++i)
+    {
+        auto* node = m_spareQuickInfos.pushFront(pgmQuickInfo());
+        if (!node || !node->value.reserveRoom())
+            return;
+    }
 }
 
 void pgmGAcGameState::activate()
@@ -865,13 +878,40 @@ bool pgmGAcGameState::addQuickInfo(const pgmQuickInfo& info)
     const pliInfoMessage* message = pliInfoMessageLibrary::findInfoMessage(info.infoMessageId.c_str());
     if (!message || message->type != 1)
         return false;
-    return m_quickInfos.pushBack(info) != nullptr;
+    using Node = CommonCore::zdList<pgmQuickInfo>::Node;
+    Node* spare = m_spareQuickInfos.getHead();
+    if (!spare)
+        return m_quickInfos.pushBack(info) != nullptr;
+    m_spareQuickInfos.unlink(spare);
+    if (!spare->value.assignKeepingRoom(info))
+    {
+        m_spareQuickInfos.linkFront(spare);
+        return false;
+    }
+    // The list links an owned node only before its head: the waiting infos
+    // (ten at most) step aside, reversed, and come back before the new one.
+    CommonCore::zdList<pgmQuickInfo> waiting;
+    while (Node* node = m_quickInfos.getHead())
+    {
+        m_quickInfos.unlink(node);
+        waiting.linkFront(node);
+    }
+    m_quickInfos.linkFront(spare);
+    while (Node* node = waiting.getHead())
+    {
+        waiting.unlink(node);
+        m_quickInfos.linkFront(node);
+    }
+    return true;
 }
 
 void pgmGAcGameState::popQuickInfo()
 {
     if (auto* head = m_quickInfos.getHead())
-        m_quickInfos.remove(head);
+    {
+        m_quickInfos.unlink(head);
+        m_spareQuickInfos.linkFront(head);
+    }
 }
 
 void pgmGAcGameState::setDifficulty(int32_t difficulty)

@@ -315,6 +315,11 @@ private:
     CommonCore::zdVector<pgmGAcCharacter*> m_players;
     CommonCore::zdVector<pgmGAcCharacter*> m_companions;
     CommonCore::zdList<pgmQuickInfo> m_quickInfos;
+    // The nodes of the quick infos shown and gone, with their records'
+    // buffers: the next infos are written into them, so that the infos of
+    // play come and go without asking the host.
+    CommonCore::zdList<pgmQuickInfo> m_spareQuickInfos;
+    void reserveQuickInfos();
     bool m_quickInfosBlocked = false;
     float m_playTime = 0.0f;
     float m_cameraAngleX = 0.0f;

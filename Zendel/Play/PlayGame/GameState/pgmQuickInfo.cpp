@@ -36,6 +36,36 @@ bool pgmQuickInfo::copyFrom(const pgmQuickInfo& other)
     return true;
 }
 
+namespace
+{
+bool assignWideKeepingRoom(CommonCore::zdUniString& to, const CommonCore::zdUniString& from)
+{
+    to.clear();
+    return from.isEmpty() || to.append(from.c_str(), static_cast<int>(from.len())) != 0;
+}
+} // namespace
+
+bool pgmQuickInfo::assignKeepingRoom(const pgmQuickInfo& other)
+{
+    if (this == &other)
+        return true;
+    intParams.clear();
+    if (!intParams.reserve(other.intParams.getCount()))
+        return false;
+    for (int32_t i = 0; i < other.intParams.getCount(); ++i)
+        intParams.pushBack(other.intParams[i]);
+    return infoMessageId.assignKeepingRoom(other.infoMessageId.c_str()) &&
+           locParam.assignKeepingRoom(other.locParam.c_str()) && assignWideKeepingRoom(textParam, other.textParam) &&
+           subTitle.assignKeepingRoom(other.subTitle.c_str()) &&
+           assignWideKeepingRoom(subTitleText, other.subTitleText);
+}
+
+bool pgmQuickInfo::reserveRoom()
+{
+    return intParams.reserve(kParamRoom) && infoMessageId.reserve(kNameRoom) && locParam.reserve(kNameRoom) &&
+           subTitle.reserve(kNameRoom) && textParam.reserve(kTextRoom) && subTitleText.reserve(kTextRoom);
+}
+
 bool pgmQuickInfo::isLostCopyOf(const pgmQuickInfo& source) const
 {
     return intParams.getCount() != source.intParams.getCount() ||

@@ -32,6 +32,18 @@ struct pgmQuickInfo
     pgmQuickInfo& operator=(pgmQuickInfo&& other) noexcept = default;
 
     bool copyFrom(const pgmQuickInfo& other);
+    // The other record's content written into the buffers this one holds,
+    // asking the host only for the room they lack. False when the host
+    // refuses: this record is then left part written, for a caller that
+    // keeps records to reuse and drops the failed one back among them.
+    bool assignKeepingRoom(const pgmQuickInfo& other);
+    // Room for the texts and parameters of a usual info message, so that
+    // writing one into this record asks for no block. False when the host
+    // refuses (the record keeps what it got).
+    bool reserveRoom();
+    static constexpr uint32_t kNameRoom = 48;
+    static constexpr uint32_t kTextRoom = 64;
+    static constexpr int32_t kParamRoom = 4;
     // True when this copy of source lost a part to a refused block.
     bool isLostCopyOf(const pgmQuickInfo& source) const;
     // Posts {5, INFOMESSAGE_LAUNCHED, this, 0, 0} to the host; false without one.

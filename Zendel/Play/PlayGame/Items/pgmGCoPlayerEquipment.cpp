@@ -270,9 +270,9 @@ void pgmGCoPlayerEquipment::copySavedItemsFrom(const pgmGCoPlayerEquipment* othe
 {
     if (!other || other == this)
         return;
-    CommonCore::zdVector<pgmItemKey> saved;
-    saved.assign(other->m_savedItems);
-    equipItemList(saved.getItems(), saved.getCount());
+    // Equipping this one leaves the other's list as it is: it is read where
+    // it lies, with no copy to ask a block for.
+    equipItemList(other->m_savedItems.getItems(), other->m_savedItems.getCount());
 }
 
 void pgmGCoPlayerEquipment::releaseItemsAndReload()

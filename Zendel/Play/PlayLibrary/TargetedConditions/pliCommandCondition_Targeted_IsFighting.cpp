@@ -54,6 +54,6 @@ bool pliCommandCondition_Targeted_IsFighting::testActor(const pliCommandConditio
     (void)context;
     pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
     pgmFightManager* fights = pgmFightManager::getInstance();
-    return character && fights && fights->isActorInFight(character);
+    return character && fights && fights->isCharacterInFight(character);
 }
 } // namespace ZendelGame

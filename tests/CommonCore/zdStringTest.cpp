@@ -358,6 +358,59 @@ TEST_F(StringTest, TextsFromTheOwnBufferAreReadBeforeItIsFreed)
     EXPECT_EQ(text(grown), "abab");
 }
 
+// Assigning a text writes it into the buffer held when that has room (the
+// text may lie in the buffer itself); only a longer text takes a new block.
+TEST_F(StringTest, AssigningATextReusesTheRoomHeld)
+{
+    struct Case
+    {
+        const char* initial;
+        uint32_t room;        // reserved first; 0: none
+        const char* assigned; // null: the string's own text from ownOffset on
+        uint32_t ownOffset;
+        const char* expected; // null: the empty state
+        bool keepsBuffer;
+    } cases[] = {
+        {"abcdef", 0, "xyz", 0, "xyz", true},
+        {"abc", 0, "xyz", 0, "xyz", true},
+        {"abc", 16, "a longer text", 0, "a longer text", true},
+        {"abcdef", 0, nullptr, 2, "cdef", true},
+        {"abcdef", 0, nullptr, 5, "f", true},
+        {"abc", 0, "wxyz", 0, "wxyz", false},
+        {"abcdef", 0, "", 0, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.initial) + " <- " + (c.assigned ? c.assigned : "own text"));
+        zdString s(c.initial);
+        if (c.room)
+            ASSERT_TRUE(s.reserve(c.room));
+        const char* buffer = s.c_str();
+        uint32_t room = s.getBufsize();
+        uint64_t allocations = memory().allocationCount();
+        s = c.assigned ? c.assigned : buffer + c.ownOffset;
+        if (!c.expected)
+        {
+            EXPECT_EQ(s.c_str(), nullptr);
+            EXPECT_EQ(s.getBufsize(), 0u);
+            continue;
+        }
+        EXPECT_EQ(text(s), c.expected);
+        EXPECT_EQ(s.len(), strlen(c.expected));
+        if (c.keepsBuffer)
+        {
+            EXPECT_EQ(s.c_str(), buffer);
+            EXPECT_EQ(s.getBufsize(), room);
+            EXPECT_EQ(memory().allocationCount(), allocations);
+        }
+        else
+        {
+            EXPECT_EQ(s.getBufsize(), strlen(c.expected) + 1);
+            EXPECT_EQ(memory().allocationCount(), allocations + 1);
+        }
+    }
+}
+
 TEST_F(StringTest, CopyAndMoveKeepTheStorageRules)
 {
     zdString a("abc");

@@ -104,6 +104,36 @@ TEST_F(UniStringTest, AppendingFollowsTheExactGrowthRule)
     EXPECT_EQ(text(fresh), u"");
 }
 
+// Reserve looks at the room held, not at the length: room already there is
+// kept; setCapacity still makes the buffer exactly what is asked.
+TEST_F(UniStringTest, ReserveWithinTheRoomHeldKeepsTheBuffer)
+{
+    zdUniString s(u"abc");
+    ASSERT_TRUE(s.setCapacity(16));
+    const char16_t* buffer = s.c_str();
+    uint64_t allocations = memory().allocationCount();
+    for (uint32_t n : {4u, 10u, 16u})
+    {
+        ASSERT_TRUE(s.reserve(n));
+        EXPECT_EQ(s.c_str(), buffer) << n;
+        EXPECT_EQ(s.getCapacity(), 16u) << n;
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    ASSERT_TRUE(s.reserve(20));
+    EXPECT_EQ(s.getCapacity(), 20u);
+    EXPECT_EQ(text(s), u"abc");
+    EXPECT_EQ(memory().allocationCount(), allocations + 1);
+    ASSERT_TRUE(s.setCapacity(8));
+    EXPECT_EQ(s.getCapacity(), 8u);
+    EXPECT_EQ(text(s), u"abc");
+
+    char16_t storage[16] = u"ab";
+    zdUniString external(storage, true, sizeof storage);
+    EXPECT_TRUE(external.reserve(12));
+    EXPECT_EQ(external.c_str(), storage);
+    EXPECT_FALSE(external.reserve(17));
+}
+
 TEST_F(UniStringTest, SearchesAndEquality)
 {
     zdUniString s(u"a.b.c/d");

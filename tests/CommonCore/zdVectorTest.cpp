@@ -195,6 +195,41 @@ TEST_F(VectorTest, PushingAnOwnElementWhileGrowingCopiesItBeforeTheOldBlockGoes)
     EXPECT_EQ(v[21].value, 103);
 }
 
+// Plain values are copied into the block held when it has room for them; a
+// larger source still brings a new block of its capacity.
+TEST_F(VectorTest, AssigningPlainValuesReusesTheBlockHeld)
+{
+    auto filled = [](int32_t capacity, int32_t count, int base)
+    {
+        zdVector<int> v;
+        EXPECT_TRUE(v.setCapacity(capacity));
+        for (int32_t i = 0; i < count; ++i)
+            EXPECT_TRUE(v.pushBack(base + i));
+        return v;
+    };
+    zdVector<int> target = filled(35, 1, -1);
+    int* items = target.getItems();
+    uint64_t allocations = memory().allocationCount();
+    struct Case
+    {
+        int32_t capacity, count;
+        bool keepsBlock;
+    } cases[] = {{40, 30, true}, {20, 35, true}, {20, 2, true}, {50, 45, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        zdVector<int> source = filled(c.capacity, c.count, 100);
+        allocations = memory().allocationCount();
+        ASSERT_TRUE(target.assign(source));
+        ASSERT_EQ(target.getCount(), c.count);
+        for (int32_t i = 0; i < c.count; ++i)
+            EXPECT_EQ(target[i], 100 + i);
+        EXPECT_EQ(target.getItems() == items, c.keepsBlock);
+        EXPECT_EQ(target.getCapacity(), c.keepsBlock ? 35 : c.capacity);
+        EXPECT_EQ(memory().allocationCount(), allocations + (c.keepsBlock ? 0 : 1));
+    }
+}
+
 TEST_F(VectorTest, RefusedBlockLeavesTheVectorAsItWas)
 {
     zdVector<Owned> v;

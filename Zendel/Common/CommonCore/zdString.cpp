@@ -107,13 +107,24 @@ bool zdString::assignChars(const char* text, uint32_t n)
     return true;
 }
 
+bool zdString::assignInRoom(const char* text, uint32_t n)
+{
+    if (m_capacity <= n)
+        return assignChars(text, n);
+    // The text may lie in our own buffer.
+    memmove(m_buffer, text, n);
+    m_buffer[n] = '\0';
+    m_length = n + 1;
+    return true;
+}
+
 zdString& zdString::operator=(const char* text)
 {
     if (text && text == m_buffer)
         return *this;
     uint32_t n = stringTextLen(text);
     if (n)
-        assignChars(text, n);
+        assignInRoom(text, n);
     else
         destroy();
     return *this;
@@ -150,13 +161,7 @@ bool zdString::assignKeepingRoom(const char* text)
         clear();
         return true;
     }
-    if (m_capacity <= n)
-        return assignChars(text, n);
-    // The text may lie in our own buffer.
-    memmove(m_buffer, text, n);
-    m_buffer[n] = '\0';
-    m_length = n + 1;
-    return true;
+    return assignInRoom(text, n);
 }
 
 void zdString::destroy()

@@ -1,7 +1,10 @@
 #pragma once
 // zdString: the module's 8-bit string. Storage comes from the host's string
-// family and is always exact-size: the many short names and keys of the data
-// libraries stay small, and callers that build long texts reserve first.
+// family and every new block is exact-size: the many short names and keys of
+// the data libraries stay small, and callers that build long texts reserve
+// first. Assigning a text (operator= from a text, assignKeepingRoom) writes it
+// into the buffer already held when that has room, so a string reassigned
+// every frame asks the host for nothing once it is large enough.
 //
 // State: buffer null, length 0, capacity 0 when empty. Otherwise the buffer
 // holds length - 1 characters and a zero (length counts the terminator).
@@ -29,17 +32,19 @@ public:
     zdString(zdString&& other) noexcept;
     ~zdString();
 
+    // A non-empty text goes into the buffer held when it has room, otherwise
+    // into a new exact-size block; null or empty text gives the empty state.
     zdString& operator=(const char* text);
+    // An exact-size copy of the other's text (its capacity is not taken).
     zdString& operator=(const zdString& other);
     zdString& operator=(zdString&& other) noexcept;
 
     // Stores the first n characters of text (fewer when text ends earlier);
     // null text or n == 0 gives the empty state. False when the host refused.
     bool copy(const char* text, uint32_t n);
-    // The text written into the buffer held when it has room for it (the
-    // block is kept, as clear and append would), otherwise as operator=;
-    // null or empty text empties the string and keeps the buffer. False, and
-    // nothing changed, when the host refused.
+    // As operator= from a text, except that null or empty text empties the
+    // string and keeps the buffer (as clear would). False, and nothing
+    // changed, when the host refused.
     bool assignKeepingRoom(const char* text);
     // Frees the buffer: back to the empty state.
     void destroy();
@@ -88,7 +93,7 @@ public:
     // Replaces every non-overlapping occurrence of from, left to right; the
     // inserted text is never searched again.
     bool replace(const char* from, const char* to);
-    // printf-style, cut to 1023 characters, then assigned.
+    // printf-style, cut to 1023 characters, then stored in an exact-size block.
     bool format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     bool format(const char* fmt, va_list args);
 
@@ -125,6 +130,9 @@ protected:
 private:
     // Replaces the buffer with an exact copy of n characters of text (n > 0).
     __attribute__((visibility("hidden"))) bool assignChars(const char* text, uint32_t n);
+    // Writes n characters of text (n > 0) into the buffer held when it has
+    // room for them, otherwise as assignChars.
+    __attribute__((visibility("hidden"))) bool assignInRoom(const char* text, uint32_t n);
 
     char* m_buffer;
     uint32_t m_length;

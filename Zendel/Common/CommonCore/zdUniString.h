@@ -190,32 +190,25 @@ public:
         return assignUnits(text, n, n + 1);
     }
 
-    // Makes the buffer n units unless the length already reaches n. False for
-    // an external string and when the host refuses the block.
+    // Makes room for n units: nothing to do when the buffer already holds n
+    // (an external one included), otherwise an owned buffer of exactly n
+    // units. False for an external string without the room and when the host
+    // refuses the block.
     bool reserve(uint32_t n)
     {
-        if (m_length >= n)
+        if (m_capacity >= n)
             return true;
-        if (m_external || n > kMaxUnits)
-            return false;
-        char16_t* fresh = allocUnits(n, __LINE__);
-        if (!fresh)
-            return false;
-        if (m_length)
-            memcpy(fresh, m_buffer, m_length * sizeof(char16_t));
-        else
-            fresh[0] = 0;
-        memoryFree(m_buffer, kSource, __LINE__);
-        m_buffer = fresh;
-        m_capacity = n;
-        return true;
+        return rebuild(n);
     }
 
+    // Makes the buffer exactly n units (grow or shrink) unless the length
+    // already reaches n. False for an external string and when the host
+    // refuses the block.
     bool setCapacity(uint32_t n)
     {
-        if (m_external || n == m_capacity)
-            return m_external ? false : true;
-        return reserve(n);
+        if (m_external)
+            return false;
+        return n == m_capacity ? true : rebuild(n);
     }
 
     // --- searching
@@ -333,6 +326,27 @@ private:
     static char16_t* allocUnits(uint32_t units, uint32_t line)
     {
         return static_cast<char16_t*>(memoryAlloc(units * 2, kSource, line, kTag));
+    }
+
+    // An owned buffer of n units holding the text, unless the length already
+    // reaches n. False for an external string and when the host refuses.
+    bool rebuild(uint32_t n)
+    {
+        if (m_length >= n)
+            return true;
+        if (m_external || n > kMaxUnits)
+            return false;
+        char16_t* fresh = allocUnits(n, __LINE__);
+        if (!fresh)
+            return false;
+        if (m_length)
+            memcpy(fresh, m_buffer, m_length * sizeof(char16_t));
+        else
+            fresh[0] = 0;
+        memoryFree(m_buffer, kSource, __LINE__);
+        m_buffer = fresh;
+        m_capacity = n;
+        return true;
     }
 
     // Frees an owned buffer and returns to the empty, owned state.

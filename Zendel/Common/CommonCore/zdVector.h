@@ -73,8 +73,12 @@ public:
 
     ~zdVector() { release(kLineDestructor); }
 
-    // Replaces the content with a copy of the other vector's (same capacity).
-    // False, and nothing changed, when the host refuses the block.
+    // Replaces the content with a copy of the other vector's. Elements that
+    // copy bitwise go into the block held when it has room for them (its
+    // capacity stays); otherwise, and always for other elements, into a new
+    // block of the other's capacity, since a copy that loses its memory must
+    // leave this vector as it was. False, and nothing changed, when the host
+    // refuses the block.
     bool assign(const zdVector& other)
     {
         if (this == &other)
@@ -84,6 +88,15 @@ public:
             release(kLineAssign);
             return true;
         }
+        if constexpr (std::is_trivially_copyable_v<T>)
+            if (m_items && m_capacity >= other.m_count)
+            {
+                if (other.m_count > 0)
+                    std::memcpy(static_cast<void*>(m_items), other.m_items,
+                                sizeof(T) * static_cast<size_t>(other.m_count));
+                m_count = other.m_count;
+                return true;
+            }
         T* block = allocateBlock(other.m_capacity, kLineSetCapacityAlloc);
         if (!block)
             return false;

@@ -394,9 +394,12 @@ pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world)
 float pgmGetMeleeRange(const gcoGameActor* actor)
 {
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
-    if (!character)
-        return 100.0f;
-    const pliCharacter* definition = character->getCharacterElement();
+    return character ? pgmGetMeleeRange(*character) : 100.0f;
+}
+
+float pgmGetMeleeRange(const pgmGAcCharacter& character)
+{
+    const pliCharacter* definition = character.getCharacterElement();
     return definition && definition->fight.get() ? float(definition->fight->meleeRange) : 0.0f;
 }
 

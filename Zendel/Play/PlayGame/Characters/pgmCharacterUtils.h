@@ -141,6 +141,9 @@ pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world);
 // character with a definition, 0 for a character without one, 100 for null
 // or for an actor that is no character.
 float pgmGetMeleeRange(const gcoGameActor* actor);
+// The same for a character already resolved (no kind test): the walks over
+// every character of a crowd ask it per candidate.
+float pgmGetMeleeRange(const pgmGAcCharacter& character);
 // The gap between two characters: their horizontal distance less both melee
 // ranges, never below 0; -1 when either is null.
 float pgmGetCharacterEdgeDistance(const gcoGameActor* a, const gcoGameActor* b);

@@ -326,6 +326,12 @@ TEST_F(CharacterQueryTest, StateAccessorsInfosAndResistance)
     EXPECT_EQ(pgmGetCharacterStateValue(nullptr, 4), -1);
     pgmSetCharacterStateValue(hero, pliECharacterStateType_VISIBILITY, 3);
     EXPECT_TRUE(pgmIsCorpseHidden(hero));
+    // The resolved-character form reads the same kept state, and -1 without one.
+    EXPECT_EQ(pgmGetCharacterStateValue(*hero, pliECharacterStateType_VISIBILITY), 3);
+    pgmGAcCharacter* stateless = spawn("stateless", 50.0f, 0.0f, 0.0f);
+    stateless->setCharacterState(nullptr);
+    EXPECT_EQ(pgmGetCharacterStateValue(*stateless, pliECharacterStateType_VISIBILITY), -1);
+    EXPECT_EQ(pgmGetCharacterStateValue(stateless, pliECharacterStateType_VISIBILITY), -1);
     EXPECT_EQ(pgmGetAnimationSpeedFactor(hero), 1.0f);
     EXPECT_EQ(pgmGetAnimationSpeedFactor(nullptr), 1.0f);
 

@@ -522,6 +522,12 @@ int32_t pgmGetCharacterStateValue(const gcoGameActor* actor, int32_t type)
     return state ? state->getStateValue(type) : -1;
 }
 
+int32_t pgmGetCharacterStateValue(const pgmGAcCharacter& character, int32_t type)
+{
+    const pgmCharacterState* state = character.getCharacterState();
+    return state ? state->getStateValue(type) : -1;
+}
+
 void pgmSetCharacterStateValue(const gcoGameActor* actor, int32_t type, int32_t value)
 {
     if (pgmCharacterState* state = pgmGetCharacterState(actor))

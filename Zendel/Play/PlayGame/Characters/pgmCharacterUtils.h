@@ -180,6 +180,8 @@ pgmCharacterState* pgmGetCharacterState(const gcoGameActor* actor);
 float pgmGetCharacterAttribute(const gcoGameActor* actor, int32_t index);
 // The current value of a typed state; -1 without actor or state.
 int32_t pgmGetCharacterStateValue(const gcoGameActor* actor, int32_t type);
+// The same for a character already resolved: its kept state, no kind test.
+int32_t pgmGetCharacterStateValue(const pgmGAcCharacter& character, int32_t type);
 void pgmSetCharacterStateValue(const gcoGameActor* actor, int32_t type, int32_t value);
 // Whether the actor's VISIBILITY is CORPSE_HIDDEN; false without actor or state.
 bool pgmIsCorpseHidden(const gcoGameActor* actor);

@@ -293,12 +293,45 @@ TEST_F(CharacterQueryTest, SidesFacingAndBodies)
     EXPECT_EQ(pgmGetMeleeRange(nullptr), 100.0f);
 }
 
+TEST_F(CharacterQueryTest, MeleeRangesAndEdgeDistances)
+{
+    pgmGAcCharacter* a = spawn("a", 0.0f, 0.0f, 0.0f);
+    pgmGAcCharacter* b = spawn("b", 100.0f, 0.0f, 0.0f);
+    pgmGAcCharacter* bare = spawn("bare", 0.0f, 40.0f, 0.0f);
+    const_cast<pliCharacter*>(a->getCharacterElement())->fight->meleeRange = 30.0f;
+    const_cast<pliCharacter*>(b->getCharacterElement())->fight->meleeRange = 20.0f;
+    bare->setCharacterElement(nullptr);
+
+    // The actor and the resolved-character forms agree for each kind of character.
+    struct Case
+    {
+        const pgmGAcCharacter* character;
+        float range;
+    };
+    for (const Case& c : {Case{a, 30.0f}, Case{b, 20.0f}, Case{bare, 0.0f}})
+    {
+        EXPECT_EQ(pgmGetMeleeRange(c.character), c.range);
+        EXPECT_EQ(pgmGetMeleeRange(*c.character), c.range);
+    }
+    EXPECT_NEAR(pgmGetCharacterEdgeDistance(a, b), 50.0f, 1e-4f);
+    EXPECT_EQ(pgmGetCharacterEdgeDistance(a, bare), 10.0f); // 40 apart, 30 + 0 of reach
+    const_cast<pliCharacter*>(b->getCharacterElement())->fight->meleeRange = 90.0f;
+    EXPECT_EQ(pgmGetCharacterEdgeDistance(b, a), 0.0f); // overlapping reaches never go below 0
+    EXPECT_EQ(pgmGetCharacterEdgeDistance(nullptr, a), -1.0f);
+}
+
 TEST_F(CharacterQueryTest, StateAccessorsInfosAndResistance)
 {
     pgmGAcCharacter* hero = spawn("hero", 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(pgmGetCharacterStateValue(nullptr, 4), -1);
     pgmSetCharacterStateValue(hero, pliECharacterStateType_VISIBILITY, 3);
     EXPECT_TRUE(pgmIsCorpseHidden(hero));
+    // The resolved-character form reads the same kept state, and -1 without one.
+    EXPECT_EQ(pgmGetCharacterStateValue(*hero, pliECharacterStateType_VISIBILITY), 3);
+    pgmGAcCharacter* stateless = spawn("stateless", 50.0f, 0.0f, 0.0f);
+    stateless->setCharacterState(nullptr);
+    EXPECT_EQ(pgmGetCharacterStateValue(*stateless, pliECharacterStateType_VISIBILITY), -1);
+    EXPECT_EQ(pgmGetCharacterStateValue(stateless, pliECharacterStateType_VISIBILITY), -1);
     EXPECT_EQ(pgmGetAnimationSpeedFactor(hero), 1.0f);
     EXPECT_EQ(pgmGetAnimationSpeedFactor(nullptr), 1.0f);
 

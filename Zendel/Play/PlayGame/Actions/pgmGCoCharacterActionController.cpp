@@ -149,8 +149,10 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
         const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
         // The state's look-at permission (a stun or a scripted pose forbids
         // it) counts as much as death.
-        const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) ==
-                               kGCoCharacterActionControllerForbid;
+        const int32_t allowLookAt = character
+                                        ? pgmGetCharacterStateValue(*character, pliECharacterStateType_ALLOW_LOOK_AT)
+                                        : pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT);
+        const bool forbidden = allowLookAt == kGCoCharacterActionControllerForbid;
         movement->setLookAtEnabled(!(character && character->isDead()) && !forbidden);
         movement->setLookAtTarget(m_following ? m_followTarget : nullptr, kLookAtSlot);
     }

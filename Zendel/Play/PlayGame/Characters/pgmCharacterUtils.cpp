@@ -394,9 +394,12 @@ pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world)
 float pgmGetMeleeRange(const gcoGameActor* actor)
 {
     const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
-    if (!character)
-        return 100.0f;
-    const pliCharacter* definition = character->getCharacterElement();
+    return character ? pgmGetMeleeRange(*character) : 100.0f;
+}
+
+float pgmGetMeleeRange(const pgmGAcCharacter& character)
+{
+    const pliCharacter* definition = character.getCharacterElement();
     return definition && definition->fight.get() ? float(definition->fight->meleeRange) : 0.0f;
 }
 
@@ -516,6 +519,12 @@ float pgmGetCharacterAttribute(const gcoGameActor* actor, int32_t index)
 int32_t pgmGetCharacterStateValue(const gcoGameActor* actor, int32_t type)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return state ? state->getStateValue(type) : -1;
+}
+
+int32_t pgmGetCharacterStateValue(const pgmGAcCharacter& character, int32_t type)
+{
+    const pgmCharacterState* state = character.getCharacterState();
     return state ? state->getStateValue(type) : -1;
 }
 

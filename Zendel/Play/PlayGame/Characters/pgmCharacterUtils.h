@@ -141,6 +141,9 @@ pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world);
 // character with a definition, 0 for a character without one, 100 for null
 // or for an actor that is no character.
 float pgmGetMeleeRange(const gcoGameActor* actor);
+// The same for a character already resolved (no kind test): the walks over
+// every character of a crowd ask it per candidate.
+float pgmGetMeleeRange(const pgmGAcCharacter& character);
 // The gap between two characters: their horizontal distance less both melee
 // ranges, never below 0; -1 when either is null.
 float pgmGetCharacterEdgeDistance(const gcoGameActor* a, const gcoGameActor* b);
@@ -177,6 +180,8 @@ pgmCharacterState* pgmGetCharacterState(const gcoGameActor* actor);
 float pgmGetCharacterAttribute(const gcoGameActor* actor, int32_t index);
 // The current value of a typed state; -1 without actor or state.
 int32_t pgmGetCharacterStateValue(const gcoGameActor* actor, int32_t type);
+// The same for a character already resolved: its kept state, no kind test.
+int32_t pgmGetCharacterStateValue(const pgmGAcCharacter& character, int32_t type);
 void pgmSetCharacterStateValue(const gcoGameActor* actor, int32_t type, int32_t value);
 // Whether the actor's VISIBILITY is CORPSE_HIDDEN; false without actor or state.
 bool pgmIsCorpseHidden(const gcoGameActor* actor);

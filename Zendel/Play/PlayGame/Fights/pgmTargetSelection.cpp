@@ -276,7 +276,7 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         // Where it stands first: in a crowd most candidates are out of
         // reach, and the tests below (the stance among them) cost more.
         const CommonCore::zdVec3 at = candidate->getPosition();
-        const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - pgmGetMeleeRange(candidate));
+        const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - pgmGetMeleeRange(*candidate));
         if (d > maxDistance)
             continue;
         float towards = 0.0f;

@@ -176,6 +176,25 @@ TEST_F(ActorTest, CreationLabelsBindsAndLinksTheActorAndRebindingMovesIt)
     EXPECT_EQ(spare.getGameObject(), nullptr);
 }
 
+TEST_F(ActorTest, AnActorMadeAroundAHandleAsksForItsBlockAndItsLabelOnly)
+{
+    // Actors are made in play for cutscenes and dialogues: the label is
+    // formed without a block of its own, and a long one is cut as before.
+    const std::string longName(1100, 'n');
+    for (const std::string& name : {std::string("Sentry"), longName})
+    {
+        ZendelHost::EngineObject& engine = scene().createObject(*world, name);
+        const uint64_t before = memory().allocationCount();
+        auto* made =
+            static_cast<TestActor*>(gcoGameObjectDefinition::createByNameWithArg("ActorTestActor", engine.getHandle()));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(memory().allocationCount(), before + 2) << "the actor's block and its label's";
+        const std::string label = made->getLabel().c_str();
+        EXPECT_EQ(label, (name + "(ActorTestActor)").substr(0, 1023));
+        ZendelTest::releaseAndFree(made);
+    }
+}
+
 TEST_F(ActorTest, DestroyingAndDespawningUnlinkTheActor)
 {
     TestActor* a = spawnActor("A");

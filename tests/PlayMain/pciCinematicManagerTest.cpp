@@ -5,6 +5,7 @@
 // command that launches a cutscene, and cutscenes loaded with a level.
 #include "PlayMain/SessionFixture.h"
 
+#include "Game/GameCinematic/gciCamPostProcessor.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
@@ -28,8 +29,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -513,6 +516,47 @@ TEST_F(pciCinematicManagerTest, AStoryCutsceneOpensWithACutAndItsCharactersDropW
     EXPECT_EQ(player->getPostProcessors().findByClass(&gciTrackPostProcessor::s_classDefinition), nullptr);
     EXPECT_EQ(std::count(host.animation().cameraCuts().begin(), host.animation().cameraCuts().end(), 777u), 1);
     cinematics->setPostProcessEnabled(true);
+}
+
+TEST_F(pciCinematicManagerTest, PlaybacksTakeFreshPostProcessorsInBlocksTheManagerKeeps)
+{
+    // Entering the level made two players' post-processors ready.
+    constexpr int32_t kReady = 6;
+    EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady);
+    std::vector<const void*> first;
+    for (int playback = 0; playback < 2; ++playback)
+    {
+        SCOPED_TRACE(playback);
+        gciGAcCutscenePlayer* player = play("hero.pgz");
+        ASSERT_NE(player, nullptr);
+        step();
+        const gciTrackPostProcessorSet& set = player->getPostProcessors();
+        ASSERT_EQ(set.getCount(), 3);
+        EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady - 3);
+        std::vector<const void*> blocks;
+        for (int32_t i = 0; i < set.getCount(); ++i)
+            blocks.push_back(set.get(i));
+        for (const void* block : blocks)
+        {
+            const ZendelHost::BlockInfo* info = memory().find(block);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->sourcePath, "PlayCinematic\\pciCinematicManager") << "made when the level was entered";
+        }
+        if (playback == 0)
+            first = blocks;
+        else
+            EXPECT_EQ(std::set<const void*>(blocks.begin(), blocks.end()),
+                      std::set<const void*>(first.begin(), first.end()));
+        // Each playback's are new: the init-cinematic one activated once, one cut requested.
+        EXPECT_EQ(static_cast<const gciInitCinematicPostProcessor*>(set.get(0))->getActivationCount(), 1);
+        const auto* cuts =
+            static_cast<const gciCamPostProcessor*>(set.findByClass(&gciCamPostProcessor::s_classDefinition));
+        ASSERT_NE(cuts, nullptr);
+        EXPECT_EQ(cuts->getCutCount(), 1);
+        framesUntil(
+            [&] { return cinematics->getCutscenePlayers().isEmpty() && pmaGameStateManager::getGameType(world) == 1; });
+        EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady) << "given back at the end";
+    }
 }
 
 TEST_F(pciCinematicManagerTest, ACharacterSnappedByAStepKeyIsLiftedOnceAFrame)

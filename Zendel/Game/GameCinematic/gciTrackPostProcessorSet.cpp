@@ -11,6 +11,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <cstring>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -132,5 +133,19 @@ void gciTrackPostProcessorSet::clear()
             processor->destroy(gcoGameObject::kDestroyFree);
     m_processors.clear();
     m_bindings.clear();
+}
+
+bool gciTrackPostProcessorSet::exchangeRoom(gciTrackPostProcessorSet& other)
+{
+    if (!isEmpty() || !other.isEmpty())
+        return false;
+    std::swap(m_processors, other.m_processors);
+    std::swap(m_bindings, other.m_bindings);
+    return true;
+}
+
+bool gciTrackPostProcessorSet::reserve(int32_t processors, int32_t bindings)
+{
+    return m_processors.reserve(processors) && m_bindings.reserve(bindings);
 }
 } // namespace ZendelGame

@@ -52,6 +52,23 @@ public:
     void drawDebugText(gciGAcCutscenePlayer* player, float x, float* y);
     // Destroys every post-processor and binding.
     void clear();
+    // Empties the set without destroying: keep takes over each
+    // post-processor, in creation order. The lists keep their room.
+    template <typename Keep> void releaseEach(Keep keep)
+    {
+        for (gciTrackPostProcessor* processor : m_processors)
+            if (processor)
+                keep(processor);
+        m_processors.clear();
+        m_bindings.clear();
+    }
+    // Exchanges the room of the lists with another set; false, and nothing
+    // exchanged, unless both are empty.
+    bool exchangeRoom(gciTrackPostProcessorSet& other);
+    bool isEmpty() const { return m_processors.isEmpty() && m_bindings.isEmpty(); }
+    bool hasRoom() const { return m_processors.getCapacity() > 0 || m_bindings.getCapacity() > 0; }
+    // Makes room for that many post-processors and bindings.
+    bool reserve(int32_t processors, int32_t bindings);
 
     int32_t getCount() const { return m_processors.getCount(); }
     gciTrackPostProcessor* get(int32_t index) const

@@ -17,6 +17,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -127,15 +128,21 @@ gcoGameActor::gcoGameActor(const char* label) : m_label(label) {}
 
 gcoGameActor::~gcoGameActor() { bindEngineObject(0); }
 
-bool gcoGameActor::formatLabel(CommonCore::zdString& out, Zendel::zdiHandle handle, const char* className)
+bool gcoGameActor::formatLabel(char* out, uint32_t room, Zendel::zdiHandle handle, const char* className)
 {
     Zendel::zdiSceneService* scene = gameActorSceneService();
     Zendel::zdiEngineObject* engineObject = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
-    if (!engineObject)
+    if (!engineObject || !out || room == 0)
         return false;
-    if (out.format("%s(%s)", gameActorOrEmpty(engineObject->getName()), gameActorOrEmpty(className)))
+    std::snprintf(out, room, "%s(%s)", gameActorOrEmpty(engineObject->getName()), gameActorOrEmpty(className));
+    return true;
+}
+
+bool gcoGameActor::keepsLabel(const gcoGameActor& actor, const char* label, const char* className)
+{
+    if (!label || !*label || !actor.m_label.isEmpty())
         return true;
-    reportRefusedPart("ZendelGame::gcoGameActor::formatLabel", "name", className, engineObject->getName());
+    reportRefusedPart("ZendelGame::gcoGameActor::createAroundHandle", "name", className, label);
     return false;
 }
 

@@ -205,13 +205,20 @@ public:
     template <typename T>
     static gcoGameObject* createAroundHandle(uintptr_t handle, const char* sourcePath, uint32_t line)
     {
-        CommonCore::zdString label;
-        if (!formatLabel(label, static_cast<Zendel::zdiHandle>(handle), T::getRegisteredName()))
+        // The label is formed on the stack: the actor's own copy is the one
+        // block it costs (actors are made at play time, for cutscenes).
+        char label[kLabelRoom];
+        if (!formatLabel(label, sizeof label, static_cast<Zendel::zdiHandle>(handle), T::getRegisteredName()))
             return nullptr;
         void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
         if (!block)
             return nullptr;
-        T* actor = ::new (block) T(label.c_str());
+        T* actor = ::new (block) T(label);
+        if (!keepsLabel(*actor, label, T::getRegisteredName()))
+        {
+            actor->destroy(kDestroyFree);
+            return nullptr;
+        }
         actor->bindEngineObject(static_cast<Zendel::zdiHandle>(handle));
         return actor;
     }
@@ -219,9 +226,14 @@ public:
     static bool s_debugDisplay;
 
 protected:
-    // Forms "<engine name>(<class short name>)" for the engine object of the
-    // handle; false when there is none or the host refuses the memory.
-    static bool formatLabel(CommonCore::zdString& out, Zendel::zdiHandle handle, const char* className);
+    // A label's room: a longer one is cut to kLabelRoom - 1 characters.
+    static constexpr uint32_t kLabelRoom = 1024;
+    // Writes "<engine name>(<class short name>)" for the engine object of the
+    // handle into out (room bytes, cut to fit); false when there is none.
+    static bool formatLabel(char* out, uint32_t room, Zendel::zdiHandle handle, const char* className);
+    // Whether the actor holds the label it was made with; false (the host
+    // refused the copy's block, which is reported) when it lost it.
+    static bool keepsLabel(const gcoGameActor& actor, const char* label, const char* className);
     // The game component bound to an engine component id, or null.
     static gcoGameComponent* componentOf(Zendel::zdiEngineId id);
 

@@ -72,6 +72,18 @@ constexpr int32_t kGameTypeCutscene = 4;
 // The cinematic view modes: the cutscene drives the camera, the game does.
 constexpr int32_t kViewCutscene = 1;
 constexpr int32_t kViewGame = 3;
+// Post-processor blocks kept between playbacks, at most (a few players at
+// once), the players made ready for when a world is entered (a looping
+// night-and-day player holds its set while a story cutscene plays), and the
+// room made for a set's lists: the game's player makes three post-processors
+// and binds seven parameters.
+constexpr int32_t kSparePostProcessorRoom = 12;
+constexpr int32_t kReadyPlayerCount = 2;
+constexpr int32_t kSetProcessorRoom = 4;
+constexpr int32_t kSetBindingRoom = 8;
+constexpr const char* kCinematicManagerSource = "PlayCinematic\\pciCinematicManager";
+constexpr uint32_t kSparePostProcessorLine = 1;
+
 // The name buffer the scene fills with a unique name.
 constexpr uint32_t kUniqueNameSize = 129;
 // A player's object name: a formatted string's length and its end.
@@ -101,6 +113,91 @@ GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayC
                      kCinematicManagerDestroyInstanceLine)
 
 pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInstance(); }
+
+pciCinematicManager::~pciCinematicManager()
+{
+    for (const SparePostProcessor& spare : m_sparePostProcessors)
+        CommonCore::classFree(spare.block);
+}
+
+// --- post-processors kept between playbacks
+
+void* pciCinematicManager::takeSparePostProcessor(const gcoGameObjectDefinition* processorClass)
+{
+    for (int32_t i = m_sparePostProcessors.getCount() - 1; i >= 0; --i)
+    {
+        if (m_sparePostProcessors[i].processorClass != processorClass)
+            continue;
+        void* block = m_sparePostProcessors[i].block;
+        m_sparePostProcessors.removeAt(i);
+        return block;
+    }
+    return nullptr;
+}
+
+void pciCinematicManager::keepPostProcessor(gciTrackPostProcessor* processor)
+{
+    SparePostProcessor spare;
+    spare.processorClass = processor->getClassDefinition();
+    spare.block = processor;
+    processor->destroy(0);
+    // Only the room made beforehand is used: keeping never asks for a block.
+    if (m_sparePostProcessors.getCount() >= m_sparePostProcessors.getCapacity() ||
+        !m_sparePostProcessors.pushBack(spare))
+        CommonCore::classFree(spare.block);
+}
+
+void pciCinematicManager::keepPostProcessors(gciTrackPostProcessorSet& set)
+{
+    set.releaseEach([this](gciTrackPostProcessor* processor) { keepPostProcessor(processor); });
+    if (!set.hasRoom())
+        return;
+    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+        if (!room.hasRoom())
+        {
+            room.exchangeRoom(set);
+            return;
+        }
+}
+
+void pciCinematicManager::lendPostProcessorRoom(gciTrackPostProcessorSet& set)
+{
+    if (set.hasRoom())
+        return;
+    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+        if (room.hasRoom())
+        {
+            room.exchangeRoom(set);
+            return;
+        }
+}
+
+template <typename T> void pciCinematicManager::reserveSparePostProcessor()
+{
+    int32_t kept = 0;
+    for (const SparePostProcessor& spare : m_sparePostProcessors)
+        if (spare.processorClass == &T::s_classDefinition)
+            ++kept;
+    for (; kept < kReadyPlayerCount; ++kept)
+    {
+        T* made = CommonCore::create<T>(kCinematicManagerSource, kSparePostProcessorLine);
+        if (!made)
+            return;
+        keepPostProcessor(made);
+    }
+}
+
+void pciCinematicManager::reservePostProcessors()
+{
+    if (!m_sparePostProcessors.reserve(kSparePostProcessorRoom))
+        return;
+    reserveSparePostProcessor<pciChaPositionPostProcessor>();
+    reserveSparePostProcessor<pciCamPostProcessor>();
+    reserveSparePostProcessor<pciInitCinematicPostProcessor>();
+    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+        if (!room.hasRoom())
+            room.reserve(kSetProcessorRoom, kSetBindingRoom);
+}
 
 void pciCinematicManager::registerClasses()
 {
@@ -398,6 +495,7 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
     {
         if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
             render->resetPostEffects();
+        reservePostProcessors();
         return;
     }
     if (event->kind == gcoGameEventKind::LEVEL && event->code == 8)

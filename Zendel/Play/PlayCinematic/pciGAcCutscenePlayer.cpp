@@ -28,6 +28,15 @@ constexpr const char* kGAcCutscenePlayerSource = "PlayCinematic\\pciGAcCutsceneP
 constexpr int32_t kPostProcessorLine = 1;
 // The engine sub-object that carries a character's node.
 constexpr int32_t kGAcCutscenePlayerCharacterNodeKind = 17;
+
+// A new post-processor, in a block the cinematic manager kept when it has
+// one of the class.
+template <typename T> T* makePostProcessor(pciCinematicManager* manager)
+{
+    if (void* block = manager ? manager->takeSparePostProcessor(&T::s_classDefinition) : nullptr)
+        return ::new (block) T();
+    return CommonCore::create<T>(kGAcCutscenePlayerSource, kPostProcessorLine);
+}
 } // namespace
 
 gcoGameObjectDefinition pciGAcCutscenePlayer::s_classDefinition;
@@ -110,11 +119,13 @@ void pciGAcCutscenePlayer::notifyMusic(bool starting)
 
 void pciGAcCutscenePlayer::preparePostProcessors()
 {
-    const pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
     m_postProcessors.setEnabled(!manager || manager->isPostProcessEnabled());
+    if (manager)
+        manager->lendPostProcessorRoom(m_postProcessors);
     if (!m_postProcessors.findByClass(&pciChaPositionPostProcessor::s_classDefinition))
     {
-        auto* positions = CommonCore::create<pciChaPositionPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine);
+        auto* positions = makePostProcessor<pciChaPositionPostProcessor>(manager);
         if (m_postProcessors.add(positions))
         {
             m_postProcessors.bindParameter(positions, pgmGAcCharacter::s_classDefinition.getName(), "PLAYER\\Position");
@@ -125,7 +136,7 @@ void pciGAcCutscenePlayer::preparePostProcessors()
         static_cast<pciCamPostProcessor*>(m_postProcessors.findByClass(&pciCamPostProcessor::s_classDefinition));
     if (!cuts)
     {
-        cuts = CommonCore::create<pciCamPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine);
+        cuts = makePostProcessor<pciCamPostProcessor>(manager);
         if (!m_postProcessors.add(cuts))
             cuts = nullptr;
         const char* camera = gciGAcCutCamera::s_classDefinition.getName();
@@ -159,14 +170,19 @@ void pciGAcCutscenePlayer::endPlayback()
     handCharacters(false);
     notifyMusic(false);
     gciGAcCutscenePlayer::endPlayback();
-    m_postProcessors.clear();
+    if (pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded())
+        manager->keepPostProcessors(m_postProcessors);
+    else
+        m_postProcessors.clear();
 }
 
 void pciGAcCutscenePlayer::onCinematicStart()
 {
     gciGAcCutscenePlayer::onCinematicStart();
-    m_postProcessors.add(
-        CommonCore::create<pciInitCinematicPostProcessor>(kGAcCutscenePlayerSource, kPostProcessorLine));
+    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    if (manager)
+        manager->lendPostProcessorRoom(m_postProcessors);
+    m_postProcessors.add(makePostProcessor<pciInitCinematicPostProcessor>(manager));
     if (auto* init = static_cast<gciInitCinematicPostProcessor*>(
             m_postProcessors.findByClass(&gciInitCinematicPostProcessor::s_classDefinition)))
         init->setActivation(this, nullptr, true);

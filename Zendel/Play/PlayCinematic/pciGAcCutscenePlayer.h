@@ -9,7 +9,9 @@
 // before anything else: the character-position and camera-cut ones at the
 // start (a cutscene opens with a cut, unless it plays a dialogue line that
 // keeps the camera of the line before), the init-cinematic one when the
-// game switches to the cutscene; the end of the playback clears them.
+// game switches to the cutscene; the end of the playback clears them. Their
+// blocks and the room of the set's lists come from the cinematic manager,
+// which keeps them again at the end.
 
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 

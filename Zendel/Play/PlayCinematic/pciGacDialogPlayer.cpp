@@ -1,6 +1,7 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
 #include <cmath>
+#include <cstdio>
 #include <strings.h>
 
 #include "Game/GameCinematic/gciAnimatedObj.h"
@@ -86,6 +87,8 @@ constexpr int32_t kPartyActionPriority = 3;
 constexpr float kPartyActionBlend = 0.2f;
 // The cutscene type an ambient dialogue refuses for its lines.
 constexpr int32_t kCutsceneTypeCinematic = 0;
+// A line's generated cutscene name: a formatted string's length and its end.
+constexpr uint32_t kAutoCutsceneNameRoom = 1024;
 // Cinematic view modes: the cutscene drives the camera, the game camera.
 constexpr int32_t kViewModeCutscene = 1;
 constexpr int32_t kViewModeGame = 3;
@@ -602,12 +605,14 @@ void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
     if (!line || m_walker.getSentenceDuration() <= 0.0f)
         return;
     m_lineUsesNodeCutscene = 0;
-    // The host's cutscene made for the line, by the line's key.
-    CommonCore::zdString name;
-    name.format("%s_cutscene_auto", line->text.get() ? line->text.get() : "");
+    // The host's cutscene made for the line, by the line's key; the name is
+    // formed on the stack, cut as a formatted string is, so that a line asks
+    // no block for it.
+    char name[kAutoCutsceneNameRoom];
+    std::snprintf(name, sizeof name, "%s_cutscene_auto", line->text.get() ? line->text.get() : "");
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
-    const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), name.c_str()) : 0;
+    const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), name) : 0;
     if (!handle)
         return;
     pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();

@@ -14,9 +14,11 @@
 #include "Game/GameCinematic/gciTrackPostProcessor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayCinematic/pciCamPostProcessor.h"
 #include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayCinematic/pciInitCinematicPostProcessor.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
@@ -338,6 +340,33 @@ TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsThe
     EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
 }
 
+TEST_F(pciCinematicManagerTest, DialogueWalkersWriteIntoRoomTheManagerLendsAndTakesBack)
+{
+    std::vector<uint8_t> file;
+    ZendelHost::LibrarySource source;
+    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
+    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+
+    const char* names[2] = {};
+    for (const char*& name : names)
+    {
+        pciGacDialogPlayer* trade = cinematics->playDialog(world, hero, "Guard", "Trade", false, -1.0f, false);
+        ASSERT_NE(trade, nullptr);
+        const pciDialogNodeWalker& walker = trade->getNodeWalker();
+        EXPECT_STREQ(walker.getCharacterName(), "Guard");
+        EXPECT_STREQ(walker.getDialogName(), "Trade");
+        name = walker.getCharacterName();
+        const ZendelHost::BlockInfo* block = memory().find(name);
+        ASSERT_NE(block, nullptr);
+        EXPECT_GT(block->size, 64u) << "the room made when the level was entered, not an exact copy";
+        framesUntil([&] { return cinematics->getDialogPlayers().isEmpty(); }, 200);
+        ASSERT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    }
+    EXPECT_EQ(names[0], names[1]) << "the first dialogue's walker gave its room back";
+}
+
 // Sets a property of the manager through its table (type of the value as registered).
 template <typename Value> bool setCinematicProperty(pciCinematicManager* manager, const char* name, Value value)
 {
@@ -521,8 +550,16 @@ TEST_F(pciCinematicManagerTest, AStoryCutsceneOpensWithACutAndItsCharactersDropW
 TEST_F(pciCinematicManagerTest, PlaybacksTakeFreshPostProcessorsInBlocksTheManagerKeeps)
 {
     // Entering the level made two players' post-processors ready.
-    constexpr int32_t kReady = 6;
-    EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady);
+    gciPlayerSpares& spares = cinematics->getPlayerSpares();
+    const gcoGameObjectDefinition* classes[] = {&pciInitCinematicPostProcessor::s_classDefinition,
+                                                &pciChaPositionPostProcessor::s_classDefinition,
+                                                &pciCamPostProcessor::s_classDefinition};
+    auto kept = [&](int32_t each)
+    {
+        for (const gcoGameObjectDefinition* processorClass : classes)
+            EXPECT_EQ(spares.countOf(processorClass), each) << processorClass->getName();
+    };
+    kept(2);
     std::vector<const void*> first;
     for (int playback = 0; playback < 2; ++playback)
     {
@@ -532,7 +569,7 @@ TEST_F(pciCinematicManagerTest, PlaybacksTakeFreshPostProcessorsInBlocksTheManag
         step();
         const gciTrackPostProcessorSet& set = player->getPostProcessors();
         ASSERT_EQ(set.getCount(), 3);
-        EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady - 3);
+        kept(1);
         std::vector<const void*> blocks;
         for (int32_t i = 0; i < set.getCount(); ++i)
             blocks.push_back(set.get(i));
@@ -555,7 +592,8 @@ TEST_F(pciCinematicManagerTest, PlaybacksTakeFreshPostProcessorsInBlocksTheManag
         EXPECT_EQ(cuts->getCutCount(), 1);
         framesUntil(
             [&] { return cinematics->getCutscenePlayers().isEmpty() && pmaGameStateManager::getGameType(world) == 1; });
-        EXPECT_EQ(cinematics->getSparePostProcessorCount(), kReady) << "given back at the end";
+        SCOPED_TRACE("given back at the end");
+        kept(2);
     }
 }
 

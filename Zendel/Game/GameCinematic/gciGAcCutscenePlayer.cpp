@@ -431,7 +431,7 @@ void gciGAcCutscenePlayer::evaluate(float from, float to, int32_t filter)
         {
             context->stop(this);
             m_keyContexts.removeAt(i);
-            context->destroy(kDestroyFree);
+            releaseKeyContext(context);
         }
         else
             context->update(this, from, to);
@@ -507,7 +507,7 @@ void gciGAcCutscenePlayer::addKeyContext(gciKeyDynamicContext* context)
         return;
     if (m_refreshing)
     {
-        context->destroy(kDestroyFree);
+        releaseKeyContext(context);
         return;
     }
     for (int32_t i = m_keyContexts.getCount() - 1; i >= 0; --i)
@@ -517,11 +517,14 @@ void gciGAcCutscenePlayer::addKeyContext(gciKeyDynamicContext* context)
             continue;
         old->stop(this);
         m_keyContexts.removeAt(i);
-        old->destroy(kDestroyFree);
+        releaseKeyContext(old);
     }
+    if (m_keyContexts.getCapacity() == 0)
+        if (gciPlayerSpares* spares = getSpares())
+            spares->lendContextRoom(m_keyContexts);
     if (!m_keyContexts.pushBack(context))
     {
-        context->destroy(kDestroyFree);
+        releaseKeyContext(context);
         return;
     }
     context->start(this);
@@ -536,7 +539,7 @@ void gciGAcCutscenePlayer::removeKeyContexts(const gciKeyAction* key, const gcoG
             continue;
         context->stop(this);
         m_keyContexts.removeAt(i);
-        context->destroy(kDestroyFree);
+        releaseKeyContext(context);
     }
 }
 
@@ -551,6 +554,17 @@ void gciGAcCutscenePlayer::clearKeyContexts(bool stopFirst)
         for (gciKeyDynamicContext* context : contexts)
             context->stop(this);
     for (gciKeyDynamicContext* context : contexts)
+        releaseKeyContext(context);
+    contexts.clear();
+    if (gciPlayerSpares* spares = getSpares())
+        spares->keepContextRoom(contexts);
+}
+
+void gciGAcCutscenePlayer::releaseKeyContext(gciKeyDynamicContext* context)
+{
+    if (gciPlayerSpares* spares = getSpares())
+        spares->keep(context);
+    else
         context->destroy(kDestroyFree);
 }
 

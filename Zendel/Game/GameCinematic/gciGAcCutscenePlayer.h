@@ -20,6 +20,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCinematic/gciCutscenePlaySettings.h"
 #include "Game/GameCinematic/gciKey.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciTrackPostProcessorSet.h"
 #include "Game/GameCore/gcoGameActor.h"
 
@@ -110,6 +111,18 @@ public:
     // Destroys every context without stopping it.
     void destroyKeyContexts();
     int32_t getKeyContextCount() const { return m_keyContexts.getCount(); }
+    // A key's new context, in a block the player's spares kept when they
+    // hold one of its class.
+    template <typename T, typename... Args> T* makeKeyContext(const char* sourcePath, uint32_t line, Args&&... args)
+    {
+        if (gciPlayerSpares* spares = getSpares())
+            return spares->make<T>(sourcePath, line, std::forward<Args>(args)...);
+        return CommonCore::create<T>(sourcePath, line, std::forward<Args>(args)...);
+    }
+    // Where the player's post-processors and key contexts come from and go
+    // back to, with the room of its lists; the core player has none (they
+    // are made and freed each time).
+    virtual gciPlayerSpares* getSpares() const { return nullptr; }
 
     gciBoundObject getBoundObject(int32_t index) const;
     // The engine id of what a handle is bound to (an engine object, or a
@@ -269,6 +282,8 @@ protected:
     void unlinkCutscene();
     // The context list emptied with or without a stop of each.
     void clearKeyContexts(bool stopFirst);
+    // A context done with: destroyed, its block kept by the spares or freed.
+    void releaseKeyContext(gciKeyDynamicContext* context);
     // What a handle resolves to in the player's world (0 when nothing).
     gciBoundObject resolveHandle(int32_t index) const;
     bool isHandleToDestroy(int32_t index) const;

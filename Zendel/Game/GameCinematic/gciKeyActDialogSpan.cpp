@@ -23,7 +23,7 @@ bool gciKeyActDialogSpan::serializeSpan(Zendel::zdiArchive& archive, const char*
 bool gciKeyActDialogSpan::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
 {
     if (player)
-        player->addKeyContext(createContext());
+        player->addKeyContext(createContext(*player));
     return true;
 }
 

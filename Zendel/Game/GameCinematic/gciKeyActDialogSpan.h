@@ -29,8 +29,9 @@ public:
 protected:
     // The section `section` version 2, then the action key's sections.
     bool serializeSpan(Zendel::zdiArchive& archive, const char* section);
-    // The context the key hands the player when it fires.
-    virtual gciKeyDynamicContext* createContext() = 0;
+    // The context the key hands the player when it fires (made through the
+    // player, which keeps the blocks of the contexts it is done with).
+    virtual gciKeyDynamicContext* createContext(gciGAcCutscenePlayer& player) = 0;
     // The start and end of the span told at once to the dialogue player.
     virtual void reportSkippedSpan(gciGacDialogPlayer& dialog) = 0;
 };

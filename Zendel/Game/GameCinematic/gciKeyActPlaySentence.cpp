@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciPlaySentenceContext.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -27,9 +28,9 @@ bool gciKeyActPlaySentence::serialize(Zendel::zdiArchive& archive)
     return serializeSpan(archive, "KeyActPlaySentence");
 }
 
-gciKeyDynamicContext* gciKeyActPlaySentence::createContext()
+gciKeyDynamicContext* gciKeyActPlaySentence::createContext(gciGAcCutscenePlayer& player)
 {
-    return CommonCore::create<gciPlaySentenceContext>("GameCinematic\\gciKeyActPlaySentence", __LINE__, this);
+    return player.makeKeyContext<gciPlaySentenceContext>("GameCinematic\\gciKeyActPlaySentence", __LINE__, this);
 }
 
 void gciKeyActPlaySentence::reportSkippedSpan(gciGacDialogPlayer& dialog)

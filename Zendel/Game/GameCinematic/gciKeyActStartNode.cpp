@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciKeyActStartNode.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciStartNodeContext.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -23,9 +24,9 @@ gcoGameObject* gciKeyActStartNode::create()
 
 bool gciKeyActStartNode::serialize(Zendel::zdiArchive& archive) { return serializeSpan(archive, "KeyActStartNode"); }
 
-gciKeyDynamicContext* gciKeyActStartNode::createContext()
+gciKeyDynamicContext* gciKeyActStartNode::createContext(gciGAcCutscenePlayer& player)
 {
-    return CommonCore::create<gciStartNodeContext>("GameCinematic\\gciKeyActStartNode", __LINE__, this);
+    return player.makeKeyContext<gciStartNodeContext>("GameCinematic\\gciKeyActStartNode", __LINE__, this);
 }
 
 void gciKeyActStartNode::reportSkippedSpan(gciGacDialogPlayer& dialog)

@@ -18,7 +18,7 @@ public:
     bool serialize(Zendel::zdiArchive& archive) override;
 
 protected:
-    gciKeyDynamicContext* createContext() override;
+    gciKeyDynamicContext* createContext(gciGAcCutscenePlayer& player) override;
     void reportSkippedSpan(gciGacDialogPlayer& dialog) override;
 };
 } // namespace ZendelGame

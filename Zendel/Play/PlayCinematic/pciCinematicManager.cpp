@@ -16,6 +16,8 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
+#include "Game/GameCinematic/gciPlaySentenceContext.h"
+#include "Game/GameCinematic/gciStartNodeContext.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -72,17 +74,21 @@ constexpr int32_t kGameTypeCutscene = 4;
 // The cinematic view modes: the cutscene drives the camera, the game does.
 constexpr int32_t kViewCutscene = 1;
 constexpr int32_t kViewGame = 3;
-// Post-processor blocks kept between playbacks, at most (a few players at
-// once), the players made ready for when a world is entered (a looping
-// night-and-day player holds its set while a story cutscene plays), and the
-// room made for a set's lists: the game's player makes three post-processors
-// and binds seven parameters.
-constexpr int32_t kSparePostProcessorRoom = 12;
+// The players' spares made ready when a world is entered: two players at
+// once (a looping night-and-day player holds its own while a story cutscene
+// plays), each with the game's three post-processors binding seven
+// parameters and the two contexts of a dialogue line's span keys.
 constexpr int32_t kReadyPlayerCount = 2;
+constexpr int32_t kSpareBlockRoom = 16;
 constexpr int32_t kSetProcessorRoom = 4;
 constexpr int32_t kSetBindingRoom = 8;
+constexpr int32_t kContextRoom = 4;
+// A dialogue walker's room: names and keys of that many characters, paths
+// that deep.
+constexpr uint32_t kWalkerTextRoom = 95;
+constexpr int32_t kWalkerPathRoom = 16;
 constexpr const char* kCinematicManagerSource = "PlayCinematic\\pciCinematicManager";
-constexpr uint32_t kSparePostProcessorLine = 1;
+constexpr uint32_t kSpareLine = 1;
 
 // The name buffer the scene fills with a unique name.
 constexpr uint32_t kUniqueNameSize = 129;
@@ -114,89 +120,44 @@ GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayC
 
 pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInstance(); }
 
-pciCinematicManager::~pciCinematicManager()
+void pciCinematicManager::makePlayerSparesReady()
 {
-    for (const SparePostProcessor& spare : m_sparePostProcessors)
-        CommonCore::classFree(spare.block);
-}
-
-// --- post-processors kept between playbacks
-
-void* pciCinematicManager::takeSparePostProcessor(const gcoGameObjectDefinition* processorClass)
-{
-    for (int32_t i = m_sparePostProcessors.getCount() - 1; i >= 0; --i)
-    {
-        if (m_sparePostProcessors[i].processorClass != processorClass)
-            continue;
-        void* block = m_sparePostProcessors[i].block;
-        m_sparePostProcessors.removeAt(i);
-        return block;
-    }
-    return nullptr;
-}
-
-void pciCinematicManager::keepPostProcessor(gciTrackPostProcessor* processor)
-{
-    SparePostProcessor spare;
-    spare.processorClass = processor->getClassDefinition();
-    spare.block = processor;
-    processor->destroy(0);
-    // Only the room made beforehand is used: keeping never asks for a block.
-    if (m_sparePostProcessors.getCount() >= m_sparePostProcessors.getCapacity() ||
-        !m_sparePostProcessors.pushBack(spare))
-        CommonCore::classFree(spare.block);
-}
-
-void pciCinematicManager::keepPostProcessors(gciTrackPostProcessorSet& set)
-{
-    set.releaseEach([this](gciTrackPostProcessor* processor) { keepPostProcessor(processor); });
-    if (!set.hasRoom())
-        return;
-    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+    m_playerSpares.reserve(kSpareBlockRoom);
+    m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
+    m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<pciInitCinematicPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    // A context is made again around its key when taken.
+    gciKeyAction* const noKey = nullptr;
+    m_playerSpares.makeReady<gciStartNodeContext>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine, noKey);
+    m_playerSpares.makeReady<gciPlaySentenceContext>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine, noKey);
+    for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
-        {
-            room.exchangeRoom(set);
-            return;
-        }
+            room.reserveRoom(kWalkerTextRoom, kWalkerPathRoom);
 }
 
-void pciCinematicManager::lendPostProcessorRoom(gciTrackPostProcessorSet& set)
+void pciCinematicManager::lendWalkerRoom(pciDialogNodeWalker& walker)
 {
-    if (set.hasRoom())
+    if (walker.hasRoom())
         return;
-    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+    for (pciDialogNodeWalker& room : m_walkerRooms)
         if (room.hasRoom())
         {
-            room.exchangeRoom(set);
+            room.exchangeRoom(walker);
             return;
         }
 }
 
-template <typename T> void pciCinematicManager::reserveSparePostProcessor()
+void pciCinematicManager::keepWalkerRoom(pciDialogNodeWalker& walker)
 {
-    int32_t kept = 0;
-    for (const SparePostProcessor& spare : m_sparePostProcessors)
-        if (spare.processorClass == &T::s_classDefinition)
-            ++kept;
-    for (; kept < kReadyPlayerCount; ++kept)
-    {
-        T* made = CommonCore::create<T>(kCinematicManagerSource, kSparePostProcessorLine);
-        if (!made)
-            return;
-        keepPostProcessor(made);
-    }
-}
-
-void pciCinematicManager::reservePostProcessors()
-{
-    if (!m_sparePostProcessors.reserve(kSparePostProcessorRoom))
+    if (!walker.hasRoom())
         return;
-    reserveSparePostProcessor<pciChaPositionPostProcessor>();
-    reserveSparePostProcessor<pciCamPostProcessor>();
-    reserveSparePostProcessor<pciInitCinematicPostProcessor>();
-    for (gciTrackPostProcessorSet& room : m_postProcessorRooms)
+    for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
-            room.reserve(kSetProcessorRoom, kSetBindingRoom);
+        {
+            room.exchangeRoom(walker);
+            return;
+        }
 }
 
 void pciCinematicManager::registerClasses()
@@ -495,7 +456,7 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
     {
         if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
             render->resetPostEffects();
-        reservePostProcessors();
+        makePlayerSparesReady();
         return;
     }
     if (event->kind == gcoGameEventKind::LEVEL && event->code == 8)
@@ -682,6 +643,7 @@ pciGacDialogPlayer* pciCinematicManager::playDialog(Zendel::zdiWorld* world, gco
     pciGacDialogPlayer* dialog = object ? pciGacDialogPlayer::fromObject(object->getGameObject()) : nullptr;
     if (!dialog)
         return nullptr;
+    lendWalkerRoom(dialog->getNodeWalker());
     pciDialogLaunchParams params;
     params.characterName = characterName;
     params.dialogName = dialogName;

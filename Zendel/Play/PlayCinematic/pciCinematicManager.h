@@ -21,10 +21,11 @@
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
-#include "Game/GameCinematic/gciTrackPostProcessorSet.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayCinematic/pciCutscenePlayParams.h"
+#include "Play/PlayCinematic/pciDialogNodeWalker.h"
 
 namespace Zendel
 {
@@ -36,8 +37,6 @@ namespace ZendelGame
 struct gcoFrameData;
 class gciGAcCutscenePlayer;
 class gciCutscene;
-class gciTrackPostProcessor;
-class gcoGameObjectDefinition;
 class pciGacDialogPlayer;
 
 class pciCinematicManager : public gcoManager
@@ -47,7 +46,7 @@ class pciCinematicManager : public gcoManager
 
 public:
     pciCinematicManager() = default;
-    ~pciCinematicManager() override;
+    ~pciCinematicManager() override = default;
 
     // --- launching
     // Null while cinematics are disabled, for a cutscene the world does not
@@ -140,21 +139,14 @@ public:
     // The cinematic manager while the host answers valid, null otherwise.
     static pciCinematicManager* getInstanceGuarded();
 
-    // --- post-processors kept between playbacks
-    // Players start and end during play: the post-processors they made and
-    // the room of their sets' lists come back here instead of to the host,
-    // and those of two players are made when a world is entered, so that a
-    // playback's start asks the host for nothing.
-    // A kept block of exactly that class (the object it held destroyed: the
-    // caller constructs a new one in it), null when none is kept.
-    void* takeSparePostProcessor(const gcoGameObjectDefinition* processorClass);
-    // Destroys the set's post-processors and keeps their blocks (those past
-    // the kept room go back to the host) and the set's room; the set is
-    // left empty.
-    void keepPostProcessors(gciTrackPostProcessorSet& set);
-    // An empty set without room takes the kept room of the lists.
-    void lendPostProcessorRoom(gciTrackPostProcessorSet& set);
-    int32_t getSparePostProcessorCount() const { return m_sparePostProcessors.getCount(); }
+    // What the players it makes give back and take again: the blocks of
+    // their post-processors and dialogue span contexts and the room of their
+    // lists, made ready for two players when a world is entered.
+    gciPlayerSpares& getPlayerSpares() { return m_playerSpares; }
+    // The room of a dialogue player's walker (texts and paths): lent to the
+    // players it makes, taken back when they go.
+    void lendWalkerRoom(pciDialogNodeWalker& walker);
+    void keepWalkerRoom(pciDialogNodeWalker& walker);
 
 private:
     // Checks the players of the world, then makes, loads and plays one.
@@ -189,17 +181,8 @@ private:
     // interaction controllers.
     template <typename Visit> static void forEachActionList(Zendel::zdiWorld* world, Visit visit);
     void endStoryDialogs(Zendel::zdiWorld* world);
-    // One kept block of each post-processor class the game's player makes,
-    // and room for a set's lists (entering a world).
-    void reservePostProcessors();
-    void keepPostProcessor(gciTrackPostProcessor* processor);
-    template <typename T> void reserveSparePostProcessor();
-
-    struct SparePostProcessor
-    {
-        const gcoGameObjectDefinition* processorClass = nullptr;
-        void* block = nullptr;
-    };
+    // The spares of two players (entering a world).
+    void makePlayerSparesReady();
 
     gciGAcCutscenePlayer* m_debugCutscenePlayer = nullptr;
     pciGacDialogPlayer* m_debugDialogPlayer = nullptr;
@@ -210,7 +193,7 @@ private:
     bool m_postProcessEnabled = true;
     bool m_cinematicsDisabled = false;
     int32_t m_cinematicToken = 0;
-    CommonCore::zdVector<SparePostProcessor> m_sparePostProcessors;
-    gciTrackPostProcessorSet m_postProcessorRooms[2];
+    gciPlayerSpares m_playerSpares;
+    pciDialogNodeWalker m_walkerRooms[2];
 };
 } // namespace ZendelGame

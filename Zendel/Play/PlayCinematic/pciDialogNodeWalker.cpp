@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -67,6 +68,37 @@ void pciDialogNodeWalker::reset()
     m_playFullDialog = false;
     m_pendingJump = false;
     m_ignoreConditions = false;
+}
+
+void pciDialogNodeWalker::emptyTextsAndPaths()
+{
+    for (CommonCore::zdString* textRoom : {&m_characterName, &m_dialogName, &m_currentKey, &m_scratchKey})
+        textRoom->clear();
+    for (Path* pathRoom : {&m_pendingPath, &m_scratchPath, &m_currentPath})
+        pathRoom->clear();
+}
+
+void pciDialogNodeWalker::exchangeRoom(pciDialogNodeWalker& other)
+{
+    emptyTextsAndPaths();
+    other.emptyTextsAndPaths();
+    std::swap(m_characterName, other.m_characterName);
+    std::swap(m_dialogName, other.m_dialogName);
+    std::swap(m_currentKey, other.m_currentKey);
+    std::swap(m_scratchKey, other.m_scratchKey);
+    std::swap(m_pendingPath, other.m_pendingPath);
+    std::swap(m_scratchPath, other.m_scratchPath);
+    std::swap(m_currentPath, other.m_currentPath);
+}
+
+bool pciDialogNodeWalker::reserveRoom(uint32_t chars, int32_t depth)
+{
+    bool done = true;
+    for (CommonCore::zdString* textRoom : {&m_characterName, &m_dialogName, &m_currentKey, &m_scratchKey})
+        done = (textRoom->getBufsize() > chars || textRoom->reserve(chars + 1)) && done;
+    for (Path* pathRoom : {&m_pendingPath, &m_scratchPath, &m_currentPath})
+        done = pathRoom->reserve(depth) && done;
+    return done;
 }
 
 bool pciDialogNodeWalker::start(pciGacDialogPlayer* owner, const char* characterName, const char* dialogName)
@@ -174,7 +206,11 @@ void pciDialogNodeWalker::makeKey(CommonCore::zdString& out, const char* charact
 void pciDialogNodeWalker::setPath(const Path& path)
 {
     m_ignoreConditions = false;
-    if (&path != &m_currentPath)
+    // The root's empty path keeps the room of the walker's path (copying a
+    // vector without room would give it back).
+    if (path.isEmpty())
+        m_currentPath.clear();
+    else if (&path != &m_currentPath)
         m_currentPath = path;
     makeKey(m_currentKey, getCharacterName(), getDialogName(), m_currentPath);
     const pliDialogNode* old = m_currentNode;

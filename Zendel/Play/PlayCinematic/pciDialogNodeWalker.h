@@ -138,6 +138,17 @@ public:
     bool isPathValid(Zendel::zdiWorld* world, const Path& path) const;
     static void makeKey(CommonCore::zdString& out, const char* characterName, const char* dialogName, const Path& path);
 
+    // --- room kept between dialogues
+    // Dialogue players are made in play: the cinematic manager lends the
+    // walker of a new one the room of its texts and paths, and takes it back
+    // when the player goes.
+    // Exchanges the room of the texts and paths with the other walker's:
+    // both are emptied first (names, keys, paths), so only the room moves.
+    void exchangeRoom(pciDialogNodeWalker& other);
+    // Room for names and keys of `chars` characters and paths `depth` deep.
+    bool reserveRoom(uint32_t chars, int32_t depth);
+    bool hasRoom() const { return m_characterName.getBufsize() > 0; }
+
     // Editor switches: walk every node depth-first ignoring conditions and
     // choices; ignore conditions until the next move.
     void setPlayFullDialog(bool on) { m_playFullDialog = on; }
@@ -149,6 +160,7 @@ private:
     static const char* text(const CommonCore::zdString& value) { return value.c_str() ? value.c_str() : ""; }
 
     void setPath(const Path& path);
+    void emptyTextsAndPaths();
     bool firstValidChild(Zendel::zdiWorld* world);
     bool nextValidSibling(Zendel::zdiWorld* world);
     bool chooseChild(int32_t index);

@@ -29,14 +29,6 @@ constexpr int32_t kPostProcessorLine = 1;
 // The engine sub-object that carries a character's node.
 constexpr int32_t kGAcCutscenePlayerCharacterNodeKind = 17;
 
-// A new post-processor, in a block the cinematic manager kept when it has
-// one of the class.
-template <typename T> T* makePostProcessor(pciCinematicManager* manager)
-{
-    if (void* block = manager ? manager->takeSparePostProcessor(&T::s_classDefinition) : nullptr)
-        return ::new (block) T();
-    return CommonCore::create<T>(kGAcCutscenePlayerSource, kPostProcessorLine);
-}
 } // namespace
 
 gcoGameObjectDefinition pciGAcCutscenePlayer::s_classDefinition;
@@ -56,6 +48,18 @@ gcoGameObject* pciGAcCutscenePlayer::createWithArg(uintptr_t handle)
 pciGAcCutscenePlayer* pciGAcCutscenePlayer::fromObject(gcoGameObject* object)
 {
     return gcoInstanceAs<pciGAcCutscenePlayer>(object);
+}
+
+gciPlayerSpares* pciGAcCutscenePlayer::getSpares() const
+{
+    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    return manager ? &manager->getPlayerSpares() : nullptr;
+}
+
+template <typename T> T* pciGAcCutscenePlayer::makePostProcessor(gciPlayerSpares* spares)
+{
+    return spares ? spares->make<T>(kGAcCutscenePlayerSource, kPostProcessorLine)
+                  : CommonCore::create<T>(kGAcCutscenePlayerSource, kPostProcessorLine);
 }
 
 void pciGAcCutscenePlayer::handCharacters(bool starting)
@@ -119,13 +123,14 @@ void pciGAcCutscenePlayer::notifyMusic(bool starting)
 
 void pciGAcCutscenePlayer::preparePostProcessors()
 {
-    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    const pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
     m_postProcessors.setEnabled(!manager || manager->isPostProcessEnabled());
-    if (manager)
-        manager->lendPostProcessorRoom(m_postProcessors);
+    gciPlayerSpares* spares = getSpares();
+    if (spares)
+        spares->lendPostProcessorRoom(m_postProcessors);
     if (!m_postProcessors.findByClass(&pciChaPositionPostProcessor::s_classDefinition))
     {
-        auto* positions = makePostProcessor<pciChaPositionPostProcessor>(manager);
+        auto* positions = makePostProcessor<pciChaPositionPostProcessor>(spares);
         if (m_postProcessors.add(positions))
         {
             m_postProcessors.bindParameter(positions, pgmGAcCharacter::s_classDefinition.getName(), "PLAYER\\Position");
@@ -136,7 +141,7 @@ void pciGAcCutscenePlayer::preparePostProcessors()
         static_cast<pciCamPostProcessor*>(m_postProcessors.findByClass(&pciCamPostProcessor::s_classDefinition));
     if (!cuts)
     {
-        cuts = makePostProcessor<pciCamPostProcessor>(manager);
+        cuts = makePostProcessor<pciCamPostProcessor>(spares);
         if (!m_postProcessors.add(cuts))
             cuts = nullptr;
         const char* camera = gciGAcCutCamera::s_classDefinition.getName();
@@ -170,8 +175,8 @@ void pciGAcCutscenePlayer::endPlayback()
     handCharacters(false);
     notifyMusic(false);
     gciGAcCutscenePlayer::endPlayback();
-    if (pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded())
-        manager->keepPostProcessors(m_postProcessors);
+    if (gciPlayerSpares* spares = getSpares())
+        spares->keepPostProcessors(m_postProcessors);
     else
         m_postProcessors.clear();
 }
@@ -179,10 +184,10 @@ void pciGAcCutscenePlayer::endPlayback()
 void pciGAcCutscenePlayer::onCinematicStart()
 {
     gciGAcCutscenePlayer::onCinematicStart();
-    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
-    if (manager)
-        manager->lendPostProcessorRoom(m_postProcessors);
-    m_postProcessors.add(makePostProcessor<pciInitCinematicPostProcessor>(manager));
+    gciPlayerSpares* spares = getSpares();
+    if (spares)
+        spares->lendPostProcessorRoom(m_postProcessors);
+    m_postProcessors.add(makePostProcessor<pciInitCinematicPostProcessor>(spares));
     if (auto* init = static_cast<gciInitCinematicPostProcessor*>(
             m_postProcessors.findByClass(&gciInitCinematicPostProcessor::s_classDefinition)))
         init->setActivation(this, nullptr, true);

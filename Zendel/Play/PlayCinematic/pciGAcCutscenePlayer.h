@@ -10,8 +10,8 @@
 // start (a cutscene opens with a cut, unless it plays a dialogue line that
 // keeps the camera of the line before), the init-cinematic one when the
 // game switches to the cutscene; the end of the playback clears them. Their
-// blocks and the room of the set's lists come from the cinematic manager,
-// which keeps them again at the end.
+// blocks and the room of the set's lists come from the cinematic manager's
+// player spares, which keep them again at the end (so do key contexts).
 
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 
@@ -30,6 +30,8 @@ public:
     void startPlayback(const gcoFrameData* frame) override;
     void endPlayback() override;
     void onCinematicStart() override;
+    // The cinematic manager's.
+    gciPlayerSpares* getSpares() const override;
 
 private:
     // The characters the cutscene binds, at its start and its end: their
@@ -38,5 +40,6 @@ private:
     void handCharacters(bool starting);
     void notifyMusic(bool starting);
     void preparePostProcessors();
+    template <typename T> static T* makePostProcessor(gciPlayerSpares* spares);
 };
 } // namespace ZendelGame

@@ -159,7 +159,12 @@ bool isDeadActor(const gcoGameActor* actor)
 }
 } // namespace
 
-pciGacDialogPlayer::~pciGacDialogPlayer() = default;
+pciGacDialogPlayer::~pciGacDialogPlayer()
+{
+    // Nothing reads the walker after this: its room serves the next dialogue.
+    if (pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded())
+        manager->keepWalkerRoom(m_walker);
+}
 
 void pciGacDialogPlayer::release(bool destroying)
 {

@@ -1,0 +1,137 @@
+#include "Game/GameCinematic/gciPlayerSpares.h"
+
+#include "Game/GameCinematic/gciTrackPostProcessor.h"
+#include "Game/GameCore/gcoGameObject.h"
+
+namespace ZendelGame
+{
+gciPlayerSpares::~gciPlayerSpares()
+{
+    for (const Block& kept : m_blocks)
+        CommonCore::classFree(kept.block);
+}
+
+bool gciPlayerSpares::reserve(int32_t blocks) { return m_blocks.reserve(blocks); }
+
+bool gciPlayerSpares::allowClass(const gcoGameObjectDefinition* objectClass, int32_t most)
+{
+    for (Allowed& allowed : m_allowed)
+        if (allowed.objectClass == objectClass || !allowed.objectClass)
+        {
+            allowed.objectClass = objectClass;
+            if (allowed.most < most)
+                allowed.most = most;
+            return true;
+        }
+    return false;
+}
+
+int32_t gciPlayerSpares::mostOf(const gcoGameObjectDefinition* objectClass) const
+{
+    for (const Allowed& allowed : m_allowed)
+        if (allowed.objectClass == objectClass)
+            return allowed.most;
+    return 0;
+}
+
+int32_t gciPlayerSpares::countOf(const gcoGameObjectDefinition* objectClass) const
+{
+    int32_t count = 0;
+    for (const Block& kept : m_blocks)
+        if (kept.objectClass == objectClass)
+            ++count;
+    return count;
+}
+
+void* gciPlayerSpares::take(const gcoGameObjectDefinition* objectClass)
+{
+    for (int32_t i = m_blocks.getCount() - 1; i >= 0; --i)
+    {
+        if (m_blocks[i].objectClass != objectClass)
+            continue;
+        void* block = m_blocks[i].block;
+        m_blocks.removeAt(i);
+        return block;
+    }
+    return nullptr;
+}
+
+void gciPlayerSpares::keep(gcoGameObject* object)
+{
+    if (!object)
+        return;
+    Block kept;
+    kept.objectClass = object->getClassDefinition();
+    kept.block = object;
+    const bool room =
+        m_blocks.getCount() < m_blocks.getCapacity() && countOf(kept.objectClass) < mostOf(kept.objectClass);
+    if (!room)
+    {
+        object->destroy(gcoGameObject::kDestroyFree);
+        return;
+    }
+    object->destroy(0);
+    m_blocks.pushBack(kept);
+}
+
+bool gciPlayerSpares::reserveRooms(int32_t processors, int32_t bindings, int32_t contexts)
+{
+    bool done = true;
+    for (gciTrackPostProcessorSet& room : m_setRooms)
+        if (!room.hasRoom())
+            done = room.reserve(processors, bindings) && done;
+    for (ContextList& room : m_contextRooms)
+        if (room.getCapacity() == 0)
+            done = room.reserve(contexts) && done;
+    return done;
+}
+
+void gciPlayerSpares::keepPostProcessors(gciTrackPostProcessorSet& set)
+{
+    set.releaseEach([this](gciTrackPostProcessor* processor) { keep(processor); });
+    if (!set.hasRoom())
+        return;
+    for (gciTrackPostProcessorSet& room : m_setRooms)
+        if (!room.hasRoom())
+        {
+            room.exchangeRoom(set);
+            return;
+        }
+}
+
+void gciPlayerSpares::lendPostProcessorRoom(gciTrackPostProcessorSet& set)
+{
+    if (set.hasRoom())
+        return;
+    for (gciTrackPostProcessorSet& room : m_setRooms)
+        if (room.hasRoom())
+        {
+            room.exchangeRoom(set);
+            return;
+        }
+}
+
+void gciPlayerSpares::keepContextRoom(ContextList& list)
+{
+    if (!list.isEmpty() || list.getCapacity() == 0)
+        return;
+    for (ContextList& room : m_contextRooms)
+        if (room.getCapacity() == 0)
+        {
+            std::swap(room, list);
+            return;
+        }
+}
+
+void gciPlayerSpares::lendContextRoom(ContextList& list)
+{
+    if (!list.isEmpty() || list.getCapacity() != 0)
+        return;
+    for (ContextList& room : m_contextRooms)
+        if (room.getCapacity() != 0)
+        {
+            std::swap(room, list);
+            return;
+        }
+}
+} // namespace ZendelGame

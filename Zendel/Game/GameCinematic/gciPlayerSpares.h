@@ -1,0 +1,109 @@
+#pragma once
+// gciPlayerSpares: what cutscene players give back at the end of a playback
+// or of a key's work and take at the next start, so that a cutscene started
+// during play asks the host for nothing: blocks of the post-processors and
+// key contexts they make, and the room of their post-processor sets and key
+// context lists.
+//
+// A block is kept by the exact class of the object it held; keeping destroys
+// the object, and the taker constructs a new one in the block (a kept object
+// starts exactly as a new one). Only the classes made ready (makeReady) are
+// kept, at most as many of each as were made ready, within the room
+// reserved: anything else goes back to the host, so keeping never asks for
+// memory. Whatever is kept is freed with the spares.
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCinematic/gciTrackPostProcessorSet.h"
+
+#include <new>
+#include <utility>
+
+namespace ZendelGame
+{
+class gciKeyDynamicContext;
+class gcoGameObject;
+class gcoGameObjectDefinition;
+
+class gciPlayerSpares
+{
+public:
+    using ContextList = CommonCore::zdVector<gciKeyDynamicContext*>;
+
+    gciPlayerSpares() = default;
+    ~gciPlayerSpares();
+    gciPlayerSpares(const gciPlayerSpares&) = delete;
+    gciPlayerSpares& operator=(const gciPlayerSpares&) = delete;
+
+    // Room for that many kept blocks; false when the host refuses it.
+    bool reserve(int32_t blocks);
+    // Makes objects of the class (from args) until `count` are kept, the
+    // most of it kept from then on; false when the room or the host refuses.
+    template <typename T, typename... Args>
+    bool makeReady(int32_t count, const char* sourcePath, uint32_t line, const Args&... args)
+    {
+        if (!allowClass(&T::s_classDefinition, count))
+            return false;
+        while (countOf(&T::s_classDefinition) < count)
+        {
+            T* made = CommonCore::create<T>(sourcePath, line, args...);
+            if (!made)
+                return false;
+            const int32_t before = getCount();
+            keep(made);
+            if (getCount() == before)
+                return false;
+        }
+        return true;
+    }
+    // A new T in a kept block of its class, else in a new block.
+    template <typename T, typename... Args> T* make(const char* sourcePath, uint32_t line, Args&&... args)
+    {
+        if (void* block = take(&T::s_classDefinition))
+            return ::new (block) T(std::forward<Args>(args)...);
+        return CommonCore::create<T>(sourcePath, line, std::forward<Args>(args)...);
+    }
+    // A kept block of exactly that class (the caller constructs in it), null
+    // when none is kept.
+    void* take(const gcoGameObjectDefinition* objectClass);
+    // Destroys the object and keeps its block, or frees it.
+    void keep(gcoGameObject* object);
+    int32_t getCount() const { return m_blocks.getCount(); }
+    int32_t countOf(const gcoGameObjectDefinition* objectClass) const;
+
+    // --- the room of the players' lists (two players' at once)
+    // Room for a post-processor set and a key context list of each player.
+    bool reserveRooms(int32_t processors, int32_t bindings, int32_t contexts);
+    // Keeps the set's post-processors and, when no kept room is free, the
+    // set's room; the set is left empty.
+    void keepPostProcessors(gciTrackPostProcessorSet& set);
+    // An empty set without room takes a kept room.
+    void lendPostProcessorRoom(gciTrackPostProcessorSet& set);
+    // The room of an empty key context list is kept; a list without room
+    // takes a kept one.
+    void keepContextRoom(ContextList& list);
+    void lendContextRoom(ContextList& list);
+
+private:
+    struct Block
+    {
+        const gcoGameObjectDefinition* objectClass = nullptr;
+        void* block = nullptr;
+    };
+    struct Allowed
+    {
+        const gcoGameObjectDefinition* objectClass = nullptr;
+        int32_t most = 0;
+    };
+    static constexpr int32_t kClassRoom = 8;
+    static constexpr int32_t kRoomCount = 2;
+
+    bool allowClass(const gcoGameObjectDefinition* objectClass, int32_t most);
+    int32_t mostOf(const gcoGameObjectDefinition* objectClass) const;
+
+    CommonCore::zdVector<Block> m_blocks;
+    Allowed m_allowed[kClassRoom];
+    gciTrackPostProcessorSet m_setRooms[kRoomCount];
+    ContextList m_contextRooms[kRoomCount];
+};
+} // namespace ZendelGame

@@ -1,0 +1,109 @@
+// The spares of cutscene players: blocks kept by exact class and handed back
+// for new objects without asking the host, kept only for the classes made
+// ready and as many as were made ready, within the room reserved; the room
+// of post-processor sets and key context lists lent and kept again.
+#include "Game/GameCinematic/gciCamPostProcessor.h"
+#include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
+#include "Game/GameCinematic/gciPlaySentenceContext.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
+#include "Game/GameCinematic/gciStartNodeContext.h"
+#include "support/HostFixture.h"
+
+namespace
+{
+using namespace ZendelGame;
+
+constexpr const char* kSparesSource = "GameCinematicTest\\Spares";
+gciKeyAction* const kSparesNoKey = nullptr;
+
+// Each test's spares go before the fixture's check that every block the
+// test made was freed.
+using PlayerSparesTest = ZendelTest::HostTest;
+
+TEST_F(PlayerSparesTest, ABlockIsKeptByExactClassAndServesANewObjectWithoutTheHost)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserve(3));
+    ASSERT_TRUE(spares.makeReady<gciStartNodeContext>(2, kSparesSource, 1, kSparesNoKey));
+    ASSERT_TRUE(spares.makeReady<gciInitCinematicPostProcessor>(1, kSparesSource, 1));
+    EXPECT_EQ(spares.getCount(), 3);
+    EXPECT_FALSE(spares.makeReady<gciPlaySentenceContext>(1, kSparesSource, 1, kSparesNoKey)) << "no room left";
+    EXPECT_EQ(spares.getCount(), 3);
+
+    // Taking: the kept blocks of the class, then new ones; another class's
+    // kept block never serves.
+    auto* key = reinterpret_cast<gciKeyAction*>(uintptr_t(0x40));
+    const uint64_t before = memory().allocationCount();
+    gciStartNodeContext* first = spares.make<gciStartNodeContext>(kSparesSource, 2, key);
+    gciStartNodeContext* second = spares.make<gciStartNodeContext>(kSparesSource, 2, key);
+    EXPECT_EQ(memory().allocationCount(), before);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getKey(), key) << "made anew in the kept block";
+    EXPECT_EQ(spares.countOf(&gciStartNodeContext::s_classDefinition), 0);
+    gciStartNodeContext* third = spares.make<gciStartNodeContext>(kSparesSource, 2, key);
+    EXPECT_EQ(memory().allocationCount(), before + 1);
+    gciPlaySentenceContext* sentence = spares.make<gciPlaySentenceContext>(kSparesSource, 2, key);
+    EXPECT_EQ(memory().allocationCount(), before + 2);
+    EXPECT_EQ(spares.countOf(&gciInitCinematicPostProcessor::s_classDefinition), 1);
+
+    // Keeping: up to the count made ready of a class made ready; the rest
+    // goes back to the host.
+    const size_t live = memory().liveCount();
+    struct Case
+    {
+        gcoGameObject* object;
+        int32_t keptAfter;
+        size_t freed;
+    } cases[] = {
+        {first, 2, 0},
+        {second, 3, 0},
+        {third, 3, 1},    // the room and the class's count are full
+        {sentence, 3, 2}, // a class never made ready
+    };
+    for (const Case& c : cases)
+    {
+        spares.keep(c.object);
+        EXPECT_EQ(spares.getCount(), c.keptAfter);
+        EXPECT_EQ(live - memory().liveCount(), c.freed);
+    }
+    EXPECT_EQ(spares.countOf(&gciStartNodeContext::s_classDefinition), 2);
+}
+
+TEST_F(PlayerSparesTest, PlayersBorrowTheRoomOfTheirListsAndGiveItBack)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserve(4));
+    ASSERT_TRUE(spares.makeReady<gciCamPostProcessor>(2, kSparesSource, 1));
+    ASSERT_TRUE(spares.reserveRooms(4, 8, 4));
+
+    gciTrackPostProcessorSet set;
+    gciPlayerSpares::ContextList contexts;
+    spares.lendPostProcessorRoom(set);
+    spares.lendContextRoom(contexts);
+    EXPECT_TRUE(set.hasRoom());
+    EXPECT_GE(contexts.getCapacity(), 4);
+    const uint64_t before = memory().allocationCount();
+    auto* cuts = spares.make<gciCamPostProcessor>(kSparesSource, 2);
+    ASSERT_TRUE(set.add(cuts));
+    for (const char* path : {"CAM\\Position", "CAM\\Orientation", "CAM\\LookAt"})
+        EXPECT_TRUE(set.bindParameter(cuts, "CutCamera", path));
+    EXPECT_EQ(memory().allocationCount(), before) << "the block and the room were kept";
+
+    // Back at the end: the post-processor's block and the room; a second
+    // set borrows the room the first had.
+    spares.keepPostProcessors(set);
+    EXPECT_TRUE(set.isEmpty());
+    EXPECT_EQ(spares.countOf(&gciCamPostProcessor::s_classDefinition), 2);
+    gciTrackPostProcessorSet next;
+    gciTrackPostProcessorSet third;
+    for (gciTrackPostProcessorSet* borrower : {&next, &third, &set})
+        spares.lendPostProcessorRoom(*borrower);
+    EXPECT_TRUE(next.hasRoom());
+    EXPECT_TRUE(third.hasRoom());
+    EXPECT_FALSE(set.hasRoom()) << "two rooms were made";
+    spares.keepContextRoom(contexts);
+    EXPECT_EQ(contexts.getCapacity(), 0);
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+} // namespace

@@ -139,4 +139,36 @@ TEST_F(QueueTest, ADynamicResourceLoadsAndReleasesItsPictures)
     EXPECT_EQ(pictures.getContext(), 0u);
     EXPECT_EQ(host.async().taskCount(), 0u) << "every task released";
 }
+
+// Names recorded in the room reserved ask for no block, and only the names
+// recorded since the last release are loaded.
+TEST_F(QueueTest, ADynamicResourceRecordsNamesInTheRoomItReserved)
+{
+    guiDynamicResource pictures;
+    ASSERT_TRUE(pictures.reserve(2, 32));
+    EXPECT_EQ(pictures.getNameCount(), 0) << "room is not a name";
+    const uint64_t before = memory().allocationCount();
+    pictures.addName("artwork_01.dds");
+    pictures.addName("artwork_02.dds");
+    EXPECT_EQ(memory().allocationCount(), before);
+    EXPECT_EQ(pictures.getNameCount(), 2);
+    pictures.load();
+    const uint32_t context = pictures.getContext();
+    ASSERT_NE(context, 0u);
+    EXPECT_EQ(host.resources().contexts().find(context)->files.size(), 2u);
+    host.async().runPending();
+    EXPECT_TRUE(pictures.poll());
+
+    // The next name releases the set and takes the first name's room.
+    pictures.addName("artwork_03.dds");
+    EXPECT_EQ(pictures.getNameCount(), 1);
+    pictures.load();
+    const uint32_t next = pictures.getContext();
+    ASSERT_NE(next, 0u);
+    const auto& files = host.resources().contexts().find(next)->files;
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(std::string(files.front()).find("artwork_03"), std::string::npos);
+    host.async().runPending();
+    EXPECT_TRUE(pictures.poll());
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include "PlayGUI/FightGuiFixture.h"
 
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGUI/puiLineOfSightTable.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateInGameFightDamageInfo.h"
 #include "Play/PlayGUI/puiStateInGameFightInfo.h"
@@ -104,6 +105,38 @@ TEST_F(FightInfoTest, TheLevelsWallHidesTheHeadBarUntilTheOrcStepsOutOfItsShadow
     placeOrc(2300.0f, 400.0f);
     play(6);
     EXPECT_NE(orcBar(), nullptr);
+}
+
+// A sight table keeps the ranges of the characters that leave it and checks
+// the next ones with them: the blocks it holds stay those it made, and go
+// with the table.
+TEST_F(FightInfoTest, ASightTableChecksNewCharactersWithTheRangesItKept)
+{
+    auto rangeBlocks = [&]
+    {
+        size_t count = 0;
+        for (const ZendelHost::BlockInfo& block : memory().liveSince(0))
+            count += block.sourcePath == "PlayGUI\\puiLineOfSightTable" ? 1 : 0;
+        return count;
+    };
+    const size_t before = rangeBlocks();
+    {
+        puiLineOfSightTable table(0.5f);
+        ASSERT_TRUE(table.reserve(1));
+        EXPECT_EQ(rangeBlocks(), before + 1);
+        const CommonCore::zdVec3 eye = hero->getCapsuleTop();
+        table.check(orc, 33, false, 2, orc->getCapsuleTop(), eye);
+        EXPECT_EQ(table.getCount(), 1);
+        EXPECT_EQ(rangeBlocks(), before + 1) << "the reserved range serves the first character";
+        table.age(1.0f);
+        EXPECT_EQ(table.getCount(), 0);
+        table.check(hero, 33, true, 1, eye, orc->getCapsuleTop());
+        EXPECT_EQ(table.getCount(), 1);
+        EXPECT_EQ(rangeBlocks(), before + 1) << "the orc's range, made new again, checks the hero";
+        table.clear();
+        EXPECT_EQ(rangeBlocks(), before + 1);
+    }
+    EXPECT_EQ(rangeBlocks(), before);
 }
 
 TEST_F(FightInfoTest, TheHeadBarsTrailWaitsAfterALossThenFalls)

@@ -169,6 +169,38 @@ TEST_F(MessageBoxTest, TheBoxOpensAndClosesWithItsSceneAnimations)
     EXPECT_EQ(host.memory().allocationCount(), blocks);
 }
 
+// A wide text is pointed at until the box is filled, not copied: a text the
+// caller composed on its stack shows without a block, an empty one hides
+// the label.
+TEST_F(MessageBoxTest, AWideTextShowsFromWhereItsCallerKeepsIt)
+{
+    const std::u16string question = u"Craft the blade?";
+    const uint64_t blocks = host.memory().allocationCount();
+    const int32_t id = top->showWideMessageBox(2, question.c_str(), kAsker, "#GUI_MESSAGE_BOX_TITLE_WARNING");
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(host.memory().allocationCount(), blocks);
+    puiStateMessageBox* box = top->getMessageBox(0);
+    const Zendel::zdiGuiHandle label = host.gui().findControlDeep("lab_message_box_text", box->getScene());
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(label)), "Craft the blade?");
+    EXPECT_TRUE(host.gui().isVisible(label));
+
+    struct Row
+    {
+        const char16_t* text;
+        bool empty;
+    };
+    for (const Row& row : {Row{nullptr, true}, Row{u"", true}, Row{u"x", false}})
+    {
+        puiMessageBoxText text;
+        text.pointWide(row.text);
+        EXPECT_EQ(text.isEmpty(), row.empty);
+        // A copy set afterwards replaces what was pointed at.
+        text.setWide(u"copied");
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_EQ(ZendelTest::narrowText(text.wide()), "copied");
+    }
+}
+
 TEST_F(MessageBoxTest, BoxesStackAndTheFifthFindsNone)
 {
     EXPECT_EQ(show(1), 5);

@@ -112,6 +112,34 @@ TEST_F(LoadSaveMenuTest, TheLoadMenuListsTheSavesWithTheirLabelsAndDetails)
     EXPECT_EQ(shown("lab_outgame_menu_load_playerlevel"), "Level 5");
 }
 
+// The menu lists its entries in items it keeps from one listing to the next
+// (made with room for their texts when it loads): a listing shown again
+// makes none and shows the same texts.
+TEST_F(LoadSaveMenuTest, AListingShownAgainIsBuiltInTheItemsOfTheLastOne)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    store(Zendel::kSaveSlotAutosave, 6, "sample");
+    auto itemBlocks = [&]
+    {
+        size_t count = 0;
+        for (const ZendelHost::BlockInfo& block : memory().liveSince(0))
+            count += block.sourcePath == "PlayGUI\\puiStateOutgameMenuLoadSave" && block.line == 30 ? 1 : 0;
+        return count;
+    };
+    const size_t made = itemBlocks();
+    const std::vector<std::string> listed{"Autosave - The Valley Camp", "The Valley Camp"};
+    ASSERT_NE(open(puiStateOutgameMenuLoadSave::kLoadMenuId), nullptr);
+    EXPECT_EQ(rows(), listed);
+    EXPECT_EQ(itemBlocks(), made);
+    ASSERT_NE(open(puiStateOutgameMenuLoadSave::kSaveMenuId), nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"New save", "The Valley Camp"}));
+    auto* menu = open(puiStateOutgameMenuLoadSave::kLoadMenuId);
+    ASSERT_TRUE(menu->isMain());
+    EXPECT_EQ(rows(), listed);
+    EXPECT_EQ(shown("lab_outgame_menu_load_playerlevel"), "Level 6");
+    EXPECT_EQ(itemBlocks(), made);
+}
+
 TEST_F(LoadSaveMenuTest, TheSaveMenuOffersANewSaveAndCountsTheFreePlaces)
 {
     store(Zendel::kSaveSlotNew, 3, "sample");

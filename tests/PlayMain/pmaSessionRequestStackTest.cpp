@@ -12,6 +12,7 @@
 #include "Play/PlayMain/pmaSessionRequestStack.h"
 
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -63,6 +64,48 @@ TEST_F(pmaSessionRequestStackTest, AStackGoingAwayFinishesItsRequests)
         stack.push(make<pcoSessionLoadLevelRequest>(&done));
     }
     EXPECT_TRUE(done);
+}
+
+// Requests built in kept blocks give them back when they leave a stack that
+// has the keeper; the next request is built in the same block without a new
+// one from the host, and what is kept goes with the keeper.
+TEST_F(pmaSessionRequestStackTest, RequestsInKeptBlocksGiveThemBackWhenTheyLeave)
+{
+    const uint64_t before = memory().allocationCount();
+    {
+        pmaSessionRequestBlocks blocks(sizeof(pcoSessionLoadLevelRequest) > sizeof(pcoSessionEndGameRequest)
+                                           ? sizeof(pcoSessionLoadLevelRequest)
+                                           : sizeof(pcoSessionEndGameRequest));
+        ASSERT_TRUE(blocks.reserve(1));
+        EXPECT_EQ(memory().allocationCount(), before + 1);
+        pmaSessionRequestStack stack;
+        stack.setBlocks(&blocks);
+
+        void* block = blocks.take(sizeof(pcoSessionLoadLevelRequest));
+        ASSERT_NE(block, nullptr);
+        auto* load = ::new (block) pcoSessionLoadLevelRequest(nullptr);
+        load->setInKeptBlock();
+        bool done = false;
+        load->setDone(&done);
+        stack.push(load);
+        EXPECT_EQ(blocks.getKeptCount(), 0);
+        stack.pop();
+        EXPECT_TRUE(done) << "the request ran its destructor chain";
+        EXPECT_EQ(blocks.getKeptCount(), 1);
+
+        // Another kind in the same block, no block asked for.
+        EXPECT_EQ(blocks.take(sizeof(pcoSessionEndGameRequest)), block);
+        auto* end = ::new (block) pcoSessionEndGameRequest(nullptr);
+        end->setInKeptBlock();
+        stack.push(end);
+        // A request made apart is freed as before.
+        stack.push(make<pcoSessionEndGameRequest>(nullptr));
+        stack.clear();
+        EXPECT_EQ(blocks.getKeptCount(), 1);
+        EXPECT_EQ(memory().allocationCount(), before + 2);
+        EXPECT_EQ(blocks.take(1u << 20), nullptr) << "larger than a block";
+    }
+    EXPECT_TRUE(memory().liveSince(before).empty()) << "the keeper frees what it kept";
 }
 
 TEST_F(pmaSessionRequestStackTest, SessionRecordsCopyDeeplyAndAllOrNothing)

@@ -43,14 +43,33 @@ void guiDynamicResource::released()
     if (Zendel::zdiResourceService* service = dynamicResourceResources())
         service->releaseResource(m_context);
     m_context = 0;
-    m_names.clear();
+    m_nameCount = 0;
     m_tag = -1;
 }
 
 void guiDynamicResource::addName(const char* fileName)
 {
     unload(true);
-    m_names.pushBack(CommonCore::zdString(fileName));
+    if (m_nameCount < m_names.getCount())
+    {
+        if (m_names[m_nameCount].assignKeepingRoom(fileName))
+            ++m_nameCount;
+    }
+    else if (m_names.pushBack(CommonCore::zdString(fileName)))
+        ++m_nameCount;
+}
+
+bool guiDynamicResource::reserve(int32_t names, uint32_t room)
+{
+    if (!m_names.reserve(names))
+        return false;
+    while (m_names.getCount() < names)
+        if (!m_names.pushBack(CommonCore::zdString()))
+            return false;
+    for (CommonCore::zdString& name : m_names)
+        if (name.getBufsize() < room && !name.reserve(room))
+            return false;
+    return true;
 }
 
 void guiDynamicResource::load()
@@ -63,8 +82,8 @@ void guiDynamicResource::load()
         return;
     uint32_t load = 0;
     service->beginLoad(&load, m_context);
-    for (const CommonCore::zdString& name : m_names)
-        service->loadByName(load, name.c_str());
+    for (int32_t i = 0; i < m_nameCount; ++i)
+        service->loadByName(load, m_names[i].c_str());
     service->endLoad(load);
     m_state = 1;
     m_request = service->requestLoad(m_context, 1);

@@ -21,6 +21,10 @@ public:
 
     // Releases what is loaded (waiting for it), then records the name.
     void addName(const char* fileName);
+    // Makes room for `names` names of `room` characters each, kept through
+    // releases, so that an owner that reserves when its screen loads records
+    // names in play without asking for blocks. False when the host refuses.
+    bool reserve(int32_t names, uint32_t room);
     void load();
     // True when nothing is pending (or nothing was ever loaded); once a
     // request ends, true when it succeeded.
@@ -29,7 +33,7 @@ public:
 
     int32_t getState() const { return m_state; }
     uint32_t getContext() const { return m_context; }
-    int32_t getNameCount() const { return m_names.getCount(); }
+    int32_t getNameCount() const { return m_nameCount; }
     int32_t getTag() const { return m_tag; }
     void setTag(int32_t tag) { m_tag = tag; }
 
@@ -39,7 +43,10 @@ private:
     int32_t m_state = 0;
     uint32_t m_context = 0;
     uint32_t m_request = 0;
+    // The first m_nameCount names are recorded; those after them are kept
+    // room.
     CommonCore::zdVector<CommonCore::zdString> m_names;
+    int32_t m_nameCount = 0;
     int32_t m_tag = -1;
 };
 } // namespace ZendelGame

@@ -42,6 +42,9 @@ public:
 
     // --- items and focus
     bool addItem(const guiControlItem& item, int32_t id);
+    // Room for n items, kept through clear: an owner that reserves when its
+    // screen loads adds its items in play without asking for blocks.
+    bool reserve(int32_t n) { return m_items.reserve(n); }
     void clear();
     int32_t getItemCount() const { return m_items.getCount(); }
     guiControlItem& getItem(int32_t index) { return m_items[index].item; }

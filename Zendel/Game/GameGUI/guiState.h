@@ -137,6 +137,9 @@ public:
 
     // --- controls
     bool registerControl(Zendel::zdiGuiHandle handle, int32_t id);
+    // Room for n controls, kept through unregisterControls: a state that
+    // binds its controls at each opening reserves when it loads.
+    bool reserveControls(int32_t n) { return m_controls.reserve(n); }
     bool registerControlByName(const char* name, Zendel::zdiGuiHandle parent, int32_t id);
     bool findControlId(Zendel::zdiGuiHandle handle, int32_t& id) const;
     void unregisterControls();

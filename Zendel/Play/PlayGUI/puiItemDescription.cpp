@@ -41,6 +41,14 @@ void puiItemDescription::reset()
     upgraded = false;
 }
 
+void puiItemDescription::reserve()
+{
+    name.reserve(kNameRoom);
+    for (pliDescriptionLineResult& line : lines)
+        line.reserveValues(kValueRoom);
+    evaluated.reserve(kEvaluatedRoom, kValueRoom);
+}
+
 void puiItemDescription::build(const pgmInventoryEntry& entry, const char* nameKey, const pliConditionContext& context)
 {
     puiItemDisplayName(nameKey, entry.id, name);

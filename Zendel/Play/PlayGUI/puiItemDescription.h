@@ -21,8 +21,16 @@ struct puiItemDescription
 {
     static constexpr int32_t kLineCount = 7;
 
+    // Room for a name and lines of the usual sizes, taken when the owning
+    // screen loads so that describing items in play asks for nothing.
+    static constexpr uint32_t kNameRoom = 128;
+    static constexpr int32_t kEvaluatedRoom = 16;
+    static constexpr int32_t kValueRoom = 4;
+
     // No name, every line unset.
     void reset();
+    // Takes the room above (reset keeps it).
+    void reserve();
     // The name is the localised text of the key (at least two characters),
     // else "ERR:" and the item's identifier.
     void build(const pgmInventoryEntry& entry, const char* nameKey, const pliConditionContext& context);

@@ -22,6 +22,9 @@ public:
         kShown = 5,
     };
 
+    // Characters of a picture's name its owner keeps room for.
+    static constexpr uint32_t kNameRoom = 64;
+
     puiJournalPicture() = default;
     puiJournalPicture(const puiJournalPicture&) = delete;
     puiJournalPicture& operator=(const puiJournalPicture&) = delete;

@@ -5,6 +5,7 @@
 #include "Play/PlayGame/Camera/pgmRaycastRange.h"
 
 #include <cmath>
+#include <new>
 
 namespace ZendelGame
 {
@@ -61,11 +62,48 @@ void puiLineOfSightTable::releaseQuery(Entry& entry)
     entry.pending = false;
 }
 
-void puiLineOfSightTable::destroyRange(Entry& entry)
+puiLineOfSightTable::~puiLineOfSightTable()
+{
+    clear();
+    for (pgmRaycastRange* range : m_spareRanges)
+        CommonCore::destroy(range, kLineOfSightTableSource, kRangeLine);
+}
+
+void puiLineOfSightTable::keepRange(Entry& entry)
 {
     releaseQuery(entry);
-    CommonCore::destroy(entry.range, kLineOfSightTableSource, kRangeLine);
+    pgmRaycastRange* range = entry.range;
     entry.range = nullptr;
+    if (!range)
+        return;
+    // Made again in its block: the next entry gets exactly a new range.
+    range->~pgmRaycastRange();
+    ::new (static_cast<void*>(range)) pgmRaycastRange(true);
+    if (!m_spareRanges.pushBack(range))
+        CommonCore::destroy(range, kLineOfSightTableSource, kRangeLine);
+}
+
+pgmRaycastRange* puiLineOfSightTable::takeRange()
+{
+    if (m_spareRanges.isEmpty())
+        return CommonCore::create<pgmRaycastRange>(kLineOfSightTableSource, kRangeLine, true);
+    pgmRaycastRange* range = m_spareRanges.back();
+    m_spareRanges.popBack();
+    return range;
+}
+
+bool puiLineOfSightTable::reserve(int32_t count)
+{
+    if (!m_entries.reserve(count) || !m_spareRanges.reserve(count))
+        return false;
+    while (m_entries.getCount() + m_spareRanges.getCount() < count)
+    {
+        pgmRaycastRange* range = CommonCore::create<pgmRaycastRange>(kLineOfSightTableSource, kRangeLine, true);
+        if (!range)
+            return false;
+        m_spareRanges.pushBack(range);
+    }
+    return true;
 }
 
 void puiLineOfSightTable::cast(Entry& entry, uint32_t mask, bool twoWay, int32_t level, const CommonCore::zdVec3& head,
@@ -90,14 +128,14 @@ int32_t puiLineOfSightTable::check(gcoGameActor* character, uint32_t mask, bool 
     {
         Entry made;
         made.character = character;
-        made.range = CommonCore::create<pgmRaycastRange>(kLineOfSightTableSource, kRangeLine, true);
+        made.range = takeRange();
         if (!made.range)
             return kNoAnswer;
         // The rays are cast in the character's world.
         made.range->setOwner(character);
         if (!m_entries.pushBack(made))
         {
-            CommonCore::destroy(made.range, kLineOfSightTableSource, kRangeLine);
+            keepRange(made);
             return kNoAnswer;
         }
         entry = &m_entries[m_entries.getCount() - 1];
@@ -138,7 +176,7 @@ void puiLineOfSightTable::age(float step)
             ++i;
             continue;
         }
-        destroyRange(entry);
+        keepRange(entry);
         // The last entry takes the place of the one that goes.
         const int32_t last = m_entries.getCount() - 1;
         if (i != last)
@@ -150,7 +188,7 @@ void puiLineOfSightTable::age(float step)
 void puiLineOfSightTable::clear()
 {
     for (int32_t i = 0; i < m_entries.getCount(); ++i)
-        destroyRange(m_entries[i]);
+        keepRange(m_entries[i]);
     m_entries.clear();
 }
 

@@ -24,7 +24,7 @@ public:
     explicit puiLineOfSightTable(float keepTime) : m_keepTime(keepTime) {}
     puiLineOfSightTable(const puiLineOfSightTable&) = delete;
     puiLineOfSightTable& operator=(const puiLineOfSightTable&) = delete;
-    ~puiLineOfSightTable() { clear(); }
+    ~puiLineOfSightTable();
 
     // The last known sight of the character's head from the camera point;
     // keeps a query of that level pending (level 0: no query is cast again).
@@ -32,8 +32,13 @@ public:
                   const CommonCore::zdVec3& camera);
     // Ages every entry by the step; entries past the keep time go.
     void age(float step);
-    // Every query released, the table emptied.
+    // Every query released, the table emptied; the ranges are kept for the
+    // characters checked next.
     void clear();
+    // Makes room for `count` characters, their ranges made now, so that an
+    // owner that reserves when its screen loads starts checking a fight's
+    // characters without asking for blocks. False when the host refuses.
+    bool reserve(int32_t count);
     void setDebug(bool on) { m_debug = on; }
     bool isDebug() const { return m_debug; }
     int32_t getCount() const { return m_entries.getCount(); }
@@ -60,9 +65,14 @@ private:
     static void cast(Entry& entry, uint32_t mask, bool twoWay, int32_t level, const CommonCore::zdVec3& head,
                      const CommonCore::zdVec3& camera);
     static void releaseQuery(Entry& entry);
-    static void destroyRange(Entry& entry);
+    // The entry's range released and kept as a new one for the next entry.
+    void keepRange(Entry& entry);
+    // A kept range, else a new one; null when the host refuses.
+    pgmRaycastRange* takeRange();
 
     CommonCore::zdVector<Entry> m_entries;
+    // Ranges no entry holds, each in a new range's state.
+    CommonCore::zdVector<pgmRaycastRange*> m_spareRanges;
     float m_keepTime;
     bool m_debug = false;
 };

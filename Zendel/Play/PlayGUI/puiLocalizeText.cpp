@@ -289,6 +289,11 @@ uint32_t puiReplaceRecipeTag(CommonCore::zdUniString& text, const CommonCore::zd
     return replaceSingleTag(text, u"@RECIPE", recipe);
 }
 
+void puiComposeRecipeTag(puiComposedText& out, const char16_t* text, const char16_t* recipe)
+{
+    composeSingleTag(out, text, u"@RECIPE", recipe);
+}
+
 uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
                               const CommonCore::zdVector<CommonCore::zdUniString>& recipes)
 {

@@ -78,6 +78,9 @@ uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdU
 // nothing).
 void puiComposeActorTag(puiComposedText& out, const char16_t* text, const char16_t* actor);
 uint32_t puiReplaceRecipeTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& recipe);
+// Adds text to out with its "@RECIPE" tags replaced by recipe (null texts
+// add nothing).
+void puiComposeRecipeTag(puiComposedText& out, const char16_t* text, const char16_t* recipe);
 uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
                               const CommonCore::zdVector<CommonCore::zdUniString>& recipes);
 

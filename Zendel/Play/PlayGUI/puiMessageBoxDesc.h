@@ -24,14 +24,34 @@ public:
     void setWide(const char16_t* text)
     {
         isWide = 1;
+        m_wideView = nullptr;
         wideText.set(text);
     }
+    // A wide text the caller keeps until the box has been filled (a text
+    // composed on its stack, a string it owns): pointed at, not copied.
+    void pointWide(const char16_t* text)
+    {
+        isWide = 1;
+        m_wideView = text;
+        wideText.clear();
+    }
+    // The wide text shown: the one pointed at, else the copy.
+    const char16_t* wide() const { return m_wideView ? m_wideView : wideText.c_str(); }
     // Empty when the text selected holds nothing.
-    bool isEmpty() const { return isWide ? wideText.isEmpty() : key[0] == '\0'; }
+    bool isEmpty() const
+    {
+        if (!isWide)
+            return key[0] == '\0';
+        const char16_t* shown = wide();
+        return !shown || !shown[0];
+    }
 
     int32_t isWide = 0;
     const char* key = "";
     CommonCore::zdUniString wideText;
+
+private:
+    const char16_t* m_wideView = nullptr;
 };
 
 class puiMessageBoxDesc

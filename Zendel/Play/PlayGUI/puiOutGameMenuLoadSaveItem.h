@@ -14,6 +14,12 @@ public:
     puiOutGameMenuLoadSaveItem() = default;
     virtual ~puiOutGameMenuLoadSaveItem();
 
+    // Back to a new item's state, the texts emptied in place (their room is
+    // kept for the next listing).
+    void reset();
+    // Room for each text; false when the host refuses.
+    bool reserve(uint32_t units);
+
     int32_t slotIndex = 0;
     bool corrupt = false;
     CommonCore::zdUniString label;

@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiRecycleLines.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -33,6 +34,17 @@ void puiItemPublicName(const pliItemDesc* item, CommonCore::zdUniString& out)
     out = key ? puiGetLocalizedText(key, found) : CommonCore::zdUniString(u"");
     if (!found)
         CommonCore::zdStringUtil::toUniString(key ? key : "", out);
+}
+
+void puiComposeItemPublicName(puiComposedText& out, const pliItemDesc* item)
+{
+    const char* key = item ? pliItemDesc::getPublicNameKey(item) : nullptr;
+    bool found = false;
+    const char16_t* text = key ? puiHostText(key, found) : nullptr;
+    if (found)
+        out.add(text);
+    else
+        out.addNarrow(key);
 }
 
 void puiAddRecycleChanceLines(puiMessageBoxDesc& box, const CommonCore::zdVector<pgmCraftOutput>& yields)

@@ -9,6 +9,7 @@
 
 namespace ZendelGame
 {
+class puiComposedText;
 class puiMessageBoxDesc;
 
 // One line per yield (at most the box's ten): the item's name followed by
@@ -19,4 +20,6 @@ void puiAddRecycleChanceLines(puiMessageBoxDesc& box, const CommonCore::zdVector
 int32_t puiShowRecycleResults(const CommonCore::zdVector<pgmCraftOutput>& given, int32_t replyId);
 // An item's public name: localised when the host has its key, else the key.
 void puiItemPublicName(const pliItemDesc* item, CommonCore::zdUniString& out);
+// The same name added to a composed text, the host's text read in place.
+void puiComposeItemPublicName(puiComposedText& out, const pliItemDesc* item);
 } // namespace ZendelGame

@@ -56,6 +56,7 @@ puiStateDialogChoices::puiStateDialogChoices() : puiState("puiStateChoice", kId)
 
 void puiStateDialogChoices::load()
 {
+    m_answerPath.reserve(kPathRoom);
     if (Zendel::zdiGuiService* service = guiGuiService())
     {
         loadOwnSubScene(kSceneFile, "grp_dialog_answer");
@@ -118,7 +119,9 @@ int32_t puiStateDialogChoices::layout()
         const pliDialogNodeText* answer = m_walker->getChoiceChild(i);
         if (!answer)
             continue;
-        pciDialogNodeWalker::Path path = m_walker->getCurrentPath();
+        // The answer's path is written into the room kept from the load.
+        pciDialogNodeWalker::Path& path = m_answerPath;
+        path = m_walker->getCurrentPath();
         if (!path.pushBack(i) || !m_walker->isPathValid(world, path))
             continue;
         AnswerSlot& slot = m_answers[kept++];

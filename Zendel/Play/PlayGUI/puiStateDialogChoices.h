@@ -10,6 +10,7 @@
 // children), then the list closes. While it is open the game camera holds
 // still (mode 1) and on the PC with keyboard and mouse the pointer shows.
 
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiListFocusController.h"
 #include "Play/PlayGUI/puiState.h"
@@ -27,6 +28,8 @@ class puiStateDialogChoices : public puiState
 public:
     static constexpr int32_t kId = 94;
     static constexpr int32_t kSlotCount = 6;
+    // Depth of a dialogue path kept from the load.
+    static constexpr int32_t kPathRoom = 32;
     static constexpr int32_t kNoSlot = 7;
     // Sent to the dialogue layer with the chosen answer's index.
     static constexpr int32_t kAnswerChosen = 12;
@@ -89,6 +92,8 @@ private:
     const pliDialog* m_dialog = nullptr;
     const pliDialogNodeText* m_node = nullptr;
     AnswerSlot m_answers[kSlotCount];
+    // The path of the answer being checked, kept for its room.
+    CommonCore::zdVector<int32_t> m_answerPath;
     int32_t m_current = kNoSlot;
     float m_bottom = 0.0f;
     float m_gap = 10.0f;

@@ -97,6 +97,9 @@ puiStateInGame::~puiStateInGame() = default;
 // infos, trade).
 void puiStateInGame::load()
 {
+    // The names a trade leaves for after it keep this room.
+    m_nextCharName.reserve(kNameRoom);
+    m_nextDialogName.reserve(kNameRoom);
     if (getChildren().isEmpty())
     {
         addChild(CommonCore::create<puiStateCinematic>("PlayGUI\\puiStateInGame", kCinematicLine));
@@ -194,8 +197,8 @@ void puiStateInGame::onGameEvent(const gcoGameEvent& event)
         const char* dialog = trade->nextDialogName.get();
         if (auto* screen = gcoInstanceAs<puiStateInGameTrade>(findDirectChildById(kTrade)))
             screen->setTrader(trade->traderName.get());
-        m_nextCharName = character ? character : "";
-        m_nextDialogName = dialog ? dialog : "";
+        m_nextCharName.assignKeepingRoom(character);
+        m_nextDialogName.assignKeepingRoom(dialog);
         m_tradeRequested = true;
         m_nextDialogPending = !m_nextCharName.isEmpty() && !m_nextDialogName.isEmpty();
     }
@@ -333,8 +336,9 @@ void puiStateInGame::resetScreen()
 {
     m_tradeRequested = false;
     m_nextDialogPending = false;
-    m_nextCharName.destroy();
-    m_nextDialogName.destroy();
+    // Emptied in place: the names keep their room for the next trade.
+    m_nextCharName.clear();
+    m_nextDialogName.clear();
 }
 
 void puiStateInGame::clearChildrenIdle(guiState* child)

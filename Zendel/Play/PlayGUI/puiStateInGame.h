@@ -26,6 +26,8 @@ class puiStateInGame : public puiState
 
 public:
     static constexpr int32_t kId = 36;
+    // Characters of a character's or dialogue's name kept from the load.
+    static constexpr uint32_t kNameRoom = 64;
     // The children, by id.
     static constexpr int32_t kCinematic = 89;
     static constexpr int32_t kMapManager = 69;

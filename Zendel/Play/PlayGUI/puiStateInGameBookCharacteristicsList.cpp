@@ -6,6 +6,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiComposedText.h"
+#include "Play/PlayGUI/puiItemDescription.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
@@ -22,6 +23,8 @@
 #include "Play/PlayLibrary/Descriptions/pliDescriptionLibEntry.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionResult.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionValueCharacteristics.h"
+
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -53,14 +56,13 @@ constexpr const char* kRequirementMissingVisual = "XuiLabel_normal_center_top_in
 constexpr const char* kValueVisual = "XuLabel_animated_normal_right_center";
 constexpr const char* kValueTooDearVisual = "XuLabel_animated_normal_right_center_invalid";
 
-// The localised text of a key with its first value tag filled.
-CommonCore::zdUniString localisedWithValue(const char* key, const CommonCore::zdUniString& value)
+// The host's text of a key with its first value tag filled by the host's
+// text of another key, composed on the stack.
+void characteristicsComposeWithValue(puiComposedText& out, const char* key, const char* valueKey)
 {
-    CommonCore::zdUniString text = puiGetLocalizedText(key);
-    CommonCore::zdVector<CommonCore::zdUniString> values;
-    values.pushBack(value);
-    puiReplaceValueTags(text, values);
-    return text;
+    bool found = false;
+    const char16_t* const values[] = {puiHostText(valueKey, found)};
+    puiComposeValueTags(out, puiHostText(key, found), values, 1);
 }
 
 // An entry's text emptied, never null: its room is kept.
@@ -80,26 +82,25 @@ void characteristicsLocalisedInto(const char* key, CommonCore::zdUniString& text
         text.set(u"");
 }
 
-// costText composed on the stack and written into text's room.
-void characteristicsCostInto(int32_t cost, CommonCore::zdUniString& text)
+// A feat's cost in the host's words, composed on the stack.
+void characteristicsComposeCost(puiComposedText& composed, int32_t cost)
 {
     char16_t number[16];
     CommonCore::zdUniString::formatInt(number, 16, cost);
     const char16_t* const values[] = {number};
     bool found = false;
     const char16_t* format = puiHostText("#GUI_CHARACS_FEATS_COST", found);
-    puiComposedText composed;
     puiComposeValueTags(composed, format, values, 1);
+}
+
+// The cost written into text's room.
+void characteristicsCostInto(int32_t cost, CommonCore::zdUniString& text)
+{
+    puiComposedText composed;
+    characteristicsComposeCost(composed, cost);
     characteristicsEmptyText(text);
     if (composed.len() > 0)
         composed.storeIn(text);
-}
-
-CommonCore::zdUniString costText(int32_t cost)
-{
-    CommonCore::zdUniString text;
-    characteristicsCostInto(cost, text);
-    return text;
 }
 
 // The main player character: party member 0, whatever member the book shows.
@@ -178,6 +179,23 @@ void puiStateInGameBookCharacteristicsList::onScrolled(uintptr_t self)
 
 void puiStateInGameBookCharacteristicsList::load()
 {
+    // Entries with room for their texts, and the pane's texts, from here on:
+    // building the list and describing an entry in play ask for nothing.
+    m_entries.reserve(kEntryRoom);
+    m_spareEntries.reserve(kEntryRoom);
+    while (m_entries.getCount() + m_spareEntries.getCount() < kEntryRoom)
+    {
+        puiCharacteristicsEntry spare;
+        spare.text.reserve(kTextRoom);
+        spare.value.reserve(kTextRoom);
+        spare.parentFeat.reserve(kKeyRoom);
+        if (!m_spareEntries.pushBack(static_cast<puiCharacteristicsEntry&&>(spare)))
+            break;
+    }
+    m_statResults.reserve(kStatResultRoom, puiItemDescription::kValueRoom);
+    m_statText.reserve(kTextRoom);
+    m_statValue.reserve(kTextRoom);
+    m_pendingQuest.reserve(kKeyRoom);
     setFocusController(&m_scroller);
     Zendel::zdiGuiService* service = guiGuiService();
     auto find = [&](const char* name) { return service && m_scene ? service->findControlDeep(name, m_scene) : 0; };
@@ -433,17 +451,14 @@ void puiStateInGameBookCharacteristicsList::describeFocused()
     int32_t line = 0;
     if (entry && entry->subBlock && m_mode == kAttributesMode)
     {
-        pliDescriptionResult lines;
+        pliDescriptionResult& lines = m_statResults;
+        lines.clear();
         pliDescriptionResult::evaluateEntries(entry->subBlock->descEntries, contextFor(mainPlayer()), lines);
         for (int32_t i = 0; i < lines.getCount() && line < kStatLineCount; ++i)
         {
             if (lines[i].getFlags() != 0)
                 continue;
-            CommonCore::zdUniString text(u"");
-            CommonCore::zdUniString value(u"");
-            lines[i].formatText(text);
-            lines[i].formatMainValueText(value);
-            showStatLine(line, text.c_str(), value.c_str(), true);
+            showStatResult(line, lines[i], true);
         }
     }
     hideStatLinesFrom(line);
@@ -467,6 +482,18 @@ bool puiStateInGameBookCharacteristicsList::showStatLine(int32_t& line, const ch
     return true;
 }
 
+bool puiStateInGameBookCharacteristicsList::showStatResult(int32_t& line, const pliDescriptionLineResult& result,
+                                                           bool enabled)
+{
+    // Emptied in place: the texts keep their room for the next line.
+    m_statText.clear();
+    m_statValue.clear();
+    result.formatText(m_statText);
+    result.formatMainValueText(m_statValue);
+    return showStatLine(line, m_statText.c_str() ? m_statText.c_str() : u"",
+                        m_statValue.c_str() ? m_statValue.c_str() : u"", enabled);
+}
+
 bool puiStateInGameBookCharacteristicsList::showStatKeyLine(int32_t& line, const char* key, const char* visual)
 {
     Zendel::zdiGuiService* service = guiGuiService();
@@ -479,15 +506,14 @@ bool puiStateInGameBookCharacteristicsList::showStatKeyLine(int32_t& line, const
     return true;
 }
 
-bool puiStateInGameBookCharacteristicsList::showStatWideLine(int32_t& line, const CommonCore::zdUniString& text,
-                                                             const char* visual)
+bool puiStateInGameBookCharacteristicsList::showStatWideLine(int32_t& line, const char16_t* text, const char* visual)
 {
     Zendel::zdiGuiService* service = guiGuiService();
     if (line >= kStatLineCount || !service)
         return false;
     guiControlItem& stat = m_statLines[line++];
     stat.setVisible(true);
-    stat.setTextWide(text.c_str());
+    stat.setTextWide(text);
     service->setVisual(stat.getHandle(), visual);
     return true;
 }
@@ -506,38 +532,39 @@ void puiStateInGameBookCharacteristicsList::describeFeat(int32_t index)
     showValidate(entry.status != kQuestSuccess && isBuyable(entry));
     m_longText.setVisible(false);
     int32_t line = 0;
-    pliDescriptionResult lines;
+    pliDescriptionResult& lines = m_statResults;
+    lines.clear();
     pliDescriptionResult::evaluateEntries(entry.subBlock->descEntries, contextFor(mainPlayer()), lines);
     for (int32_t i = 0; i < lines.getCount(); ++i)
-    {
-        CommonCore::zdUniString text(u"");
-        CommonCore::zdUniString value(u"");
-        lines[i].formatText(text);
-        lines[i].formatMainValueText(value);
-        showStatLine(line, text.c_str(), value.c_str(), entry.status == kQuestSuccess);
-    }
+        showStatResult(line, lines[i], entry.status == kQuestSuccess);
     // A gap between the feat's effects and what it asks for.
     if (line < kStatLineCount)
         m_statLines[line++].setVisible(false);
     if (entry.status != kQuestSuccess)
     {
         const pliDescriptionLine* main = entry.subBlock->mainEntry.get();
-        CommonCore::zdString key(main && main->text.get() ? main->text.get() : "");
-        key += "_DESC";
-        showStatKeyLine(line, key.c_str(),
+        char key[256];
+        std::snprintf(key, sizeof(key), "%s_DESC", main && main->text.get() ? main->text.get() : "");
+        showStatKeyLine(line, key,
                         entry.status == kQuestActive ? kStateInGameBookCharacteristicsListRequirementVisual
                                                      : kRequirementMissingVisual);
         if (!entry.parentFeat.isEmpty())
-            showStatWideLine(
-                line,
-                localisedWithValue("#GUI_CHARACS_FEATS_REQUIRES_FEAT", puiGetLocalizedText(entry.parentFeat.c_str())),
-                entry.parentStatus == kQuestSuccess ? kStateInGameBookCharacteristicsListRequirementVisual
-                                                    : kRequirementMissingVisual);
+        {
+            puiComposedText required;
+            characteristicsComposeWithValue(required, "#GUI_CHARACS_FEATS_REQUIRES_FEAT", entry.parentFeat.c_str());
+            showStatWideLine(line, required.shown(),
+                             entry.parentStatus == kQuestSuccess ? kStateInGameBookCharacteristicsListRequirementVisual
+                                                                 : kRequirementMissingVisual);
+        }
         const pliDescriptionValueCharacteristics* value = featValue(entry.subBlock);
         if (value && value->cost != -1)
-            showStatWideLine(line, costText(value->cost),
+        {
+            puiComposedText cost;
+            characteristicsComposeCost(cost, value->cost);
+            showStatWideLine(line, cost.shown(),
                              featPointsLeft() < value->cost ? kRequirementMissingVisual
                                                             : kStateInGameBookCharacteristicsListRequirementVisual);
+        }
     }
     hideStatLinesFrom(line);
 }
@@ -589,7 +616,7 @@ void puiStateInGameBookCharacteristicsList::confirmPurchase()
     box.title.setKey("#GUI_BOOK_PERKS_TITLE_VALIDATE");
     box.text.setKey("#GUI_BOOK_PERKS_DESC_VALIDATE");
     if (const puiCharacteristicsEntry* entry = m_entries.at(focusedEntry()))
-        box.lines[0].setWide(entry->text.c_str());
+        box.lines[0].pointWide(entry->text.c_str());
     puiStateTop* top = puiStateTop::getInstance();
     m_confirmBoxId = top ? top->showMessageBox(kStateInGameBookCharacteristicsListOkCancelLayout, box, kId) : 0;
 }

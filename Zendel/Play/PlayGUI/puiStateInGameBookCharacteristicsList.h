@@ -15,6 +15,7 @@
 #include "Play/PlayGUI/puiListScrollController.h"
 #include "Play/PlayGUI/puiStateInGameBookPage.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionResult.h"
 
 namespace ZendelGame
 {
@@ -29,6 +30,12 @@ public:
     static constexpr int32_t kId = 51;
     static constexpr int32_t kRowCount = 8;
     static constexpr int32_t kStatLineCount = 5;
+    // Room taken when the screen loads: entries, units of an entry's or a
+    // stat line's text, characters of a key, evaluated description lines.
+    static constexpr int32_t kEntryRoom = 48;
+    static constexpr uint32_t kTextRoom = 128;
+    static constexpr uint32_t kKeyRoom = 64;
+    static constexpr int32_t kStatResultRoom = 8;
     static constexpr int32_t kScrollUp = 8;
     static constexpr int32_t kScrollDown = 9;
     static constexpr int32_t kValidate = 10;
@@ -73,8 +80,10 @@ private:
     // Shows the next stat line with a text and its value; false when the
     // five are taken.
     bool showStatLine(int32_t& line, const char16_t* text, const char16_t* value, bool enabled);
+    // The same with the texts of an evaluated description line.
+    bool showStatResult(int32_t& line, const pliDescriptionLineResult& result, bool enabled);
     bool showStatKeyLine(int32_t& line, const char* key, const char* visual);
-    bool showStatWideLine(int32_t& line, const CommonCore::zdUniString& text, const char* visual);
+    bool showStatWideLine(int32_t& line, const char16_t* text, const char* visual);
     void hideStatLinesFrom(int32_t line);
     void showValidate(bool visible);
     void confirmPurchase();
@@ -88,6 +97,10 @@ private:
     // again asks the host for nothing once it has held as many entries.
     CommonCore::zdVector<puiCharacteristicsEntry> m_spareEntries;
     pliDescriptionLineResult m_attributeLine;
+    // What the description pane evaluates and shows, kept for its room.
+    pliDescriptionResult m_statResults;
+    CommonCore::zdUniString m_statText;
+    CommonCore::zdUniString m_statValue;
     puiListScrollController m_scroller;
     int32_t m_describedIndex = 0;
     guiControlItem m_descTitle;

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiRecycleLines.h"
@@ -90,6 +91,9 @@ puiStateInGameBookCraft::~puiStateInGameBookCraft() = default;
 
 void puiStateInGameBookCraft::load()
 {
+    // The descriptions keep their room from here on (see puiItemDescription).
+    m_itemDescription.reserve();
+    m_madeDescription.reserve();
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile, "scn_book_craft_body");
     if (!service)
         return;
@@ -398,11 +402,13 @@ void puiStateInGameBookCraft::askCraft()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top)
         return;
+    // The question is composed on the stack from the host's texts read in place.
     bool found = false;
-    CommonCore::zdUniString text = puiGetLocalizedText("#GUI_BOOK_CRAFT_VALIDATE_RECIPE", found);
-    CommonCore::zdUniString name;
-    puiItemPublicName(m_selectedRecipe.getBaseItem(), name);
-    puiReplaceRecipeTag(text, name);
+    const char16_t* question = puiHostText("#GUI_BOOK_CRAFT_VALIDATE_RECIPE", found);
+    puiComposedText name;
+    puiComposeItemPublicName(name, m_selectedRecipe.getBaseItem());
+    puiComposedText text;
+    puiComposeRecipeTag(text, question, name.c_str());
     m_confirmBoxId =
         top->showWideMessageBox(kStateInGameBookCraftYesNoLayout, text.c_str(), kId, "#GUI_BOOK_CRAFT_SLOT_TITLE");
     m_pendingAction = kCraftAction;

@@ -47,6 +47,9 @@ puiStateInGameBookCraftRecipes::puiStateInGameBookCraftRecipes()
 
 void puiStateInGameBookCraftRecipes::load()
 {
+    // The lists a slot's recipes are gathered in keep this room.
+    m_entries.reserve(kEntryRoom);
+    m_recipeKeys.reserve(kEntryRoom);
     setFocusController(&m_scroller);
     if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
     {
@@ -144,19 +147,20 @@ void puiStateInGameBookCraftRecipes::showRecipes(const pgmItemKey& item, int32_t
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
+    // The title is composed on the stack from the host's texts read in place.
     bool found = false;
-    CommonCore::zdUniString title(u"");
+    puiComposedText title;
     if ((slotType >= 1 && slotType <= 4) || slotType == 9)
     {
-        title = puiGetLocalizedText("#GUI_BOOK_CRAFT_SLOT", found);
-        title.append(u" : ");
+        title.add(puiHostText("#GUI_BOOK_CRAFT_SLOT", found));
+        title.add(u" : ");
     }
-    CommonCore::zdString key("#GUI_CRAFT_SLOT_");
-    key += pliItemCraftSlot::getTypeName(slotType);
-    if (slotType == 11)
-        key += "_TITLE";
-    title.append(puiGetLocalizedText(key.c_str(), found).c_str());
-    service->setTextWide(service->findControlDeep("lab_craft_slots_title", m_scene), title.c_str());
+    char key[128];
+    std::snprintf(key, sizeof(key), "#GUI_CRAFT_SLOT_%s%s", pliItemCraftSlot::getTypeName(slotType),
+                  slotType == 11 ? "_TITLE" : "");
+    const char16_t* named = puiHostText(key, found);
+    title.add(named ? named : u"NULL Pointer");
+    service->setTextWide(service->findControlDeep("lab_craft_slots_title", m_scene), title.shown());
     m_shownSlot = slotType;
 }
 

@@ -28,6 +28,7 @@ class puiStateInGameBookCraftRecipes : public puiStateInGameBookCraftList
 public:
     static constexpr int32_t kId = 59;
     static constexpr int32_t kRowCount = 7;
+    static constexpr int32_t kEntryRoom = 32;
     static constexpr int32_t kRecipeFocused = 64;
     static constexpr int32_t kMake = 65;
 

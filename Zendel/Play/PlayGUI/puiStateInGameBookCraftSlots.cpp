@@ -30,6 +30,17 @@ puiStateInGameBookCraftSlots::puiStateInGameBookCraftSlots()
 
 void puiStateInGameBookCraftSlots::load()
 {
+    // The item's slots are listed in this room, their ids in the room of
+    // the spare ids.
+    m_entries.reserve(kEntryRoom);
+    m_spareIds.reserve(kEntryRoom);
+    while (m_spareIds.getCount() + m_entries.getCount() < kIdRoomCount)
+    {
+        CommonCore::zdString id;
+        id.reserve(kIdRoom);
+        if (!m_spareIds.pushBack(static_cast<CommonCore::zdString&&>(id)))
+            break;
+    }
     setFocusController(&m_scroller);
     if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
         for (int32_t i = 0; i < kRowCount; ++i)
@@ -45,16 +56,44 @@ void puiStateInGameBookCraftSlots::load()
     guiState::load();
 }
 
+puiCraftSlotEntry puiStateInGameBookCraftSlots::takeSpareEntry()
+{
+    puiCraftSlotEntry entry;
+    if (!m_spareIds.isEmpty())
+    {
+        entry.fittedId = static_cast<CommonCore::zdString&&>(m_spareIds.back());
+        m_spareIds.popBack();
+    }
+    return entry;
+}
+
+void puiStateInGameBookCraftSlots::dropEntriesFrom(int32_t count)
+{
+    while (m_entries.getCount() > count)
+    {
+        CommonCore::zdString& id = m_entries.back().fittedId;
+        id.clear();
+        if (m_spareIds.reserveForPush())
+            m_spareIds.pushBack(static_cast<CommonCore::zdString&&>(id));
+        m_entries.popBack();
+    }
+}
+
 void puiStateInGameBookCraftSlots::refresh(const pgmItemKey& item)
 {
-    m_entries.clear();
     const pliItemDesc* base = item.isResolved() ? item.getBaseItem() : nullptr;
     if (!base)
+    {
+        dropEntriesFrom(0);
         return;
+    }
     const pliItemCraftSettings* craft = base->craftSettings.get();
     const pgmGAcGameState* gameState = puiGetGameState();
     gcoGameActor* character = gameState ? gameState->getControlledCharacter() : nullptr;
     const uint32_t count = craft ? craft->craftSlots.getCount() : 0;
+    // The entries are written over those of the item shown before, so that
+    // their ids keep their room.
+    int32_t used = 0;
     for (uint32_t i = 0; i < count; ++i)
     {
         const pliItemCraftSlot* slot = craft->craftSlots.at(i);
@@ -62,18 +101,20 @@ void puiStateInGameBookCraftSlots::refresh(const pgmItemKey& item)
             continue;
         const int32_t type = static_cast<int32_t>(slot->type);
         bool listed = false;
-        for (const puiCraftSlotEntry& entry : m_entries)
-            listed = listed || entry.type == type;
+        for (int32_t k = 0; k < used; ++k)
+            listed = listed || m_entries[k].type == type;
         if (listed || !puiDisplayConditionHolds(slot->displayConditionSet.get(), character))
             continue;
-        puiCraftSlotEntry entry;
+        if (used == m_entries.getCount() && !m_entries.pushBack(takeSpareEntry()))
+            break;
+        puiCraftSlotEntry& entry = m_entries[used++];
         entry.type = type;
         entry.isUpgradeSlot = pgmFindItemPartProperty(item.id, type);
         const int32_t level = pgmFindItemCraftLevel(item.id, type);
         const pliItemDesc* fitted = level >= 0 ? item.id.getPart(static_cast<uint32_t>(level)) : nullptr;
-        entry.fittedId = fitted ? fitted->getId() : "";
-        m_entries.pushBack(entry);
+        entry.fittedId.assignKeepingRoom(fitted ? fitted->getId() : "");
     }
+    dropEntriesFrom(used);
     m_scroller.setTotal(m_entries.getCount());
     m_scroller.countVisibleItems();
     m_scroller.ensureFocus(false);
@@ -115,10 +156,10 @@ void puiStateInGameBookCraftSlots::fillRows()
         service->setVisible(row, entry != nullptr);
         if (!entry)
             continue;
-        CommonCore::zdString key("#GUI_CRAFT_SLOT_");
-        key += pliItemCraftSlot::getTypeName(entry->type);
+        char key[128];
+        std::snprintf(key, sizeof(key), "#GUI_CRAFT_SLOT_%s", pliItemCraftSlot::getTypeName(entry->type));
         guiControlItem rowItem(row);
-        puiSetKeyOrLiteral(rowItem, key.c_str());
+        puiSetKeyOrLiteral(rowItem, key);
         guiControlItem content(findBeside(row, "lab_slot_content"));
         if (entry->isUpgradeSlot)
         {

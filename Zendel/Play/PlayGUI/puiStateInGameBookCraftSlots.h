@@ -30,6 +30,10 @@ class puiStateInGameBookCraftSlots : public puiStateInGameBookCraftList
 public:
     static constexpr int32_t kId = 58;
     static constexpr int32_t kRowCount = 4;
+    static constexpr int32_t kEntryRoom = 16;
+    // Ids with room for kIdRoom characters made at the load.
+    static constexpr int32_t kIdRoomCount = 8;
+    static constexpr uint32_t kIdRoom = 64;
     static constexpr int32_t kSlotFocused = 60;
     static constexpr int32_t kSlotValidated = 61;
 
@@ -49,7 +53,14 @@ protected:
     void postFocused() override;
 
 private:
+    // A new entry, its id taken from the spare ids when there is one.
+    puiCraftSlotEntry takeSpareEntry();
+    // The entries from count on leave the list, their ids kept as spares.
+    void dropEntriesFrom(int32_t count);
+
     guiControlItem m_rows[kRowCount];
     CommonCore::zdVector<puiCraftSlotEntry> m_entries;
+    // The ids of the entries dropped, kept for their room.
+    CommonCore::zdVector<CommonCore::zdString> m_spareIds;
 };
 } // namespace ZendelGame

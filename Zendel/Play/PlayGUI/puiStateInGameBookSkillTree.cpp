@@ -9,6 +9,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiComposedText.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTreeInfo.h"
@@ -19,6 +20,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -188,21 +190,15 @@ void puiStateInGameBookSkillTree::playTreeAnimation(int32_t from, int32_t to)
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    CommonCore::zdString name;
+    // The animation's name is written on the stack.
+    char name[64];
     if (to >= 0 && to < puiSkillTreeCount)
-    {
-        name = "ZoomTree";
-        name += puiSkillTreeAnimSuffix(to);
-    }
+        std::snprintf(name, sizeof(name), "ZoomTree%s", puiSkillTreeAnimSuffix(to));
     else if (from >= 0 && from < puiSkillTreeCount)
-    {
-        name = "UnzoomTree";
-        name += puiSkillTreeAnimSuffix(from);
-    }
+        std::snprintf(name, sizeof(name), "UnzoomTree%s", puiSkillTreeAnimSuffix(from));
     else
-        name = "MainAllTrees";
-    if (!name.isEmpty())
-        service->playAnimation(find("scn_skilltrees"), name.c_str(), 1.0f);
+        std::snprintf(name, sizeof(name), "MainAllTrees");
+    service->playAnimation(find("scn_skilltrees"), name, 1.0f);
 }
 
 void puiStateInGameBookSkillTree::setValidateText(const char* key)
@@ -312,17 +308,17 @@ void puiStateInGameBookSkillTree::refreshGates()
 
 void puiStateInGameBookSkillTree::refreshPointsLabel()
 {
+    // Composed on the stack from the host's text read in place.
     bool found = false;
-    CommonCore::zdUniString text;
-    found = gcoGetLocalizedText("#GUI_AVAILABLE_POINTS", text);
-    if (!found)
-        text.set(u"<Erro loc : points >");
+    const char16_t* label = puiHostText("#GUI_AVAILABLE_POINTS", found);
     const pgmCharacterState* state = puiControlledCharacterState();
     if (!hasControlledCharacter() || !state)
         return;
-    text.append(u" : ");
-    text.appendInt(state->getSkillPointsLeft());
-    m_pointsLabel.setTextWide(text.c_str());
+    puiComposedText text;
+    text.add(found ? label : u"<Erro loc : points >");
+    text.add(u" : ");
+    text.addInt(state->getSkillPointsLeft());
+    m_pointsLabel.setTextWide(text.shown());
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setHighlight(m_pointsLabel.getHandle(), kStateInGameBookSkillTreeHighlight,
                               state->hasNewSkillPoints());

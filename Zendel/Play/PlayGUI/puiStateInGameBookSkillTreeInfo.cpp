@@ -156,9 +156,8 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     pliSkillTreeItem::getPublicName(text, definition);
     m_titleLabel.setTextWide(text.c_str());
     m_titleLabel.setVisible(true);
-    CommonCore::zdString icon;
-    pliSkillTreeItem::getIcon(icon, page ? page->getTreeDefinition() : nullptr, definition);
-    service->setImage(find("ctl_skill_ico"), icon.c_str() ? icon.c_str() : "");
+    const char* icon = pliSkillTreeItem::findIcon(page ? page->getTreeDefinition() : nullptr, definition);
+    service->setImage(find("ctl_skill_ico"), icon ? icon : "");
 
     const int32_t status = tree->getItemStatus(item);
     const bool learnt = status >= 2 && status <= 4;

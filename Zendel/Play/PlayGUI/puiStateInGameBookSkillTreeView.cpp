@@ -186,9 +186,9 @@ void puiStateInGameBookSkillTreeView::refreshItems()
         const pgmSkillTreeItem* prerequisite = tree->findPrerequisite(state);
         const bool linkLit = page && page->getPointsSpent() >= tree->getPointsRequired(state) && prerequisite &&
                              tree->getItemStatus(prerequisite) >= 2;
-        CommonCore::zdString icon;
-        pliSkillTreeItem::getIcon(icon, page ? page->getTreeDefinition() : nullptr, state->getDefinition());
-        item.refreshVisual(status, linkLit, icon.c_str() ? icon.c_str() : "");
+        const char* icon =
+            pliSkillTreeItem::findIcon(page ? page->getTreeDefinition() : nullptr, state->getDefinition());
+        item.refreshVisual(status, linkLit, icon ? icon : "");
         item.setEnabled(canUnlock && status >= 2);
     }
     refreshArcs();

@@ -103,10 +103,9 @@ void puiStateInGameFightCharacterActions::setSlotIcon(Zendel::zdiGuiHandle contr
         service->setOpacity(control, 0.25f);
         return;
     }
-    CommonCore::zdString icon;
     const pliSkillTree* tree = item->getPage() ? item->getPage()->getTreeDefinition() : nullptr;
-    pliSkillTreeItem::getIcon(icon, tree, item->getDefinition());
-    service->setImage(control, icon.isEmpty() ? kMissingIcon : icon.c_str());
+    const char* icon = pliSkillTreeItem::findIcon(tree, item->getDefinition());
+    service->setImage(control, icon && *icon ? icon : kMissingIcon);
     service->setOpacity(control, 1.0f);
 }
 

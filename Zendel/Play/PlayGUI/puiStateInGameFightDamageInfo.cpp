@@ -56,6 +56,8 @@ puiStateInGameFightDamageInfo::puiStateInGameFightDamageInfo() : puiState("puiSt
 
 void puiStateInGameFightDamageInfo::load()
 {
+    // The records a frame takes from the characters fit the room kept here.
+    m_infos.reserve(kInfoRoom);
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;

@@ -22,6 +22,7 @@ class puiStateInGameFightDamageInfo : public puiState
 public:
     static constexpr int32_t kId = 83;
     static constexpr int32_t kRowCount = 30;
+    static constexpr int32_t kInfoRoom = 32;
 
     puiStateInGameFightDamageInfo();
 

@@ -116,6 +116,8 @@ void puiStateInGameFightInfo::bindEntry(HeadEntry& entry, Zendel::zdiGuiHandle h
 
 void puiStateInGameFightInfo::load()
 {
+    // A fight's characters are checked with ranges made here.
+    m_sight.reserve(kSightRoom);
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;

@@ -28,6 +28,8 @@ class puiStateInGameFightInfo : public puiState
 public:
     static constexpr int32_t kId = 84;
     static constexpr int32_t kEntryCount = 30;
+    // Characters whose sight is checked with ranges made at the screen's load.
+    static constexpr int32_t kSightRoom = 8;
     static constexpr uint32_t kSightMask = 33;
     static constexpr float kSightKeepTime = 5.0f;
 

@@ -325,6 +325,13 @@ void puiStateInGameFightSkillBind::onMessage(const guiMessage& message)
     puiState::onMessage(message);
 }
 
+void puiStateInGameFightSkillBind::load()
+{
+    // An item's conditions are gathered in the room kept here.
+    m_conditions.reserve(kConditionRoom);
+    puiStateActivePauseWheel::load();
+}
+
 void puiStateInGameFightSkillBind::startOpen()
 {
     refreshSlots();

@@ -24,6 +24,8 @@ class puiStateInGameFightSkillBind : public puiStateActivePauseWheel
 
 public:
     static constexpr int32_t kId = 85;
+    // An item's conditions gathered in the room kept from the load.
+    static constexpr int32_t kConditionRoom = 16;
     // What the wheel posts to the pause once a skill is launched.
     static constexpr int32_t kSkillLaunchedMessage = 25;
     // How a slot's skill uses items.
@@ -48,6 +50,7 @@ public:
 
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t controlId) override;
+    void load() override;
     void startOpen() override;
     void onInput(const gcoFrameData* frame) override;
     bool isPointOverWheel(float x, float y) override;

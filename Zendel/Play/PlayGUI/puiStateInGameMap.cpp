@@ -1,4 +1,5 @@
 #include "Play/PlayGUI/puiStateInGameMap.h"
+#include "Play/PlayGUI/puiStateInGameMapManager.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Common/CommonCore/zdUniString.h"
@@ -72,6 +73,11 @@ puiStateInGameMap::puiStateInGameMap(const char* levelId) : puiState("puiStateIn
 
 void puiStateInGameMap::load()
 {
+    // The markers' names, keys and texts and the map's name keep this room.
+    m_markerControlName.reserve(puiStateInGameMapManager::kNameRoom);
+    m_markerKey.reserve(puiStateInGameMapManager::kNameRoom);
+    m_markerText.reserve(puiStateInGameMapManager::kTextRoom);
+    m_currentMapName.reserve(puiStateInGameMapManager::kNameRoom);
     m_xuiLabels.clear();
     Zendel::zdiGuiService* service = guiGuiService();
     if (service)
@@ -172,7 +178,7 @@ pliMap* puiStateInGameMap::chooseMap(const pliLevelMap* levelMap)
         return nullptr;
     pliMap* first = pliLevelMap::getMap(levelMap, 0);
     const char* id = pliMap::getMapId(first);
-    m_currentMapName = id ? id : "";
+    m_currentMapName.assignKeepingRoom(id ? id : "");
     return first;
 }
 
@@ -291,7 +297,7 @@ void puiStateInGameMap::followGameState()
     const char* id = map ? pliMap::getMapId(map) : nullptr;
     if (std::strcmp(getCurrentMapName(), id ? id : "") == 0)
         return;
-    m_currentMapName = id ? id : "";
+    m_currentMapName.assignKeepingRoom(id ? id : "");
     if (!showMap(getCurrentMapName()))
     {
         requestClose();

@@ -106,6 +106,9 @@ const char* puiStateInGameMapManager::markerTypeName(const pliMarker* marker)
 
 void puiStateInGameMapManager::load()
 {
+    m_levelFile.reserve(kNameRoom);
+    m_markerKey.reserve(kNameRoom);
+    m_markerText.reserve(kTextRoom);
     createLevelMaps(false);
     guiState::load();
     Zendel::zdiGuiService* service = loadOwnSceneReadyFirst(kSceneFile);
@@ -232,7 +235,9 @@ void puiStateInGameMapManager::openLevelMap()
     pgmGAcGameState* gameState = puiGetGameState();
     if (!gameState)
         return;
-    CommonCore::zdString level(gameState->getLevelName().getString().c_str());
+    // Worked on in the room kept from the screen's load.
+    CommonCore::zdString& level = m_levelFile;
+    level.assignKeepingRoom(gameState->getLevelName().getString().c_str());
     CommonCore::zdStringUtil::getFileNameWithoutExtension(level);
     if (puiStateInGameMap* screen = findLevelMap(level.c_str()))
     {

@@ -37,6 +37,10 @@ public:
     static constexpr int32_t kId = 69;
     static constexpr const char* kSceneFile = "gui_ingame_book_map.gui";
     static constexpr int32_t kMapChanged = 69;
+    // Room the map screens keep from their load for a name or key and for a
+    // marker's text.
+    static constexpr uint32_t kNameRoom = 64;
+    static constexpr uint32_t kTextRoom = 256;
     static constexpr int32_t kBackToExplore = 28;
     static constexpr int32_t kInGameRoot = 36;
     // Control ids.
@@ -126,6 +130,8 @@ private:
     // A marker's key and text, kept so that the next marker reuses their room.
     CommonCore::zdString m_markerKey;
     CommonCore::zdUniString m_markerText;
+    // The level's file name without its folder and extension.
+    CommonCore::zdString m_levelFile;
     bool m_refreshPending = false;
     bool m_quickMode = false;
 };

@@ -62,6 +62,7 @@ puiStateInGameTrade::~puiStateInGameTrade() = default;
 
 void puiStateInGameTrade::load()
 {
+    m_traderName.reserve(puiStateInventory::kNameRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
@@ -98,7 +99,7 @@ void puiStateInGameTrade::load()
 
 void puiStateInGameTrade::setTrader(const char* name)
 {
-    m_traderName = "";
+    m_traderName.clear(); // keeps its room
     m_tradeFlags = 0;
     if (!name || !*name)
         return;
@@ -118,7 +119,7 @@ void puiStateInGameTrade::setTrader(const char* name)
         if (trade->canUpgrade)
             m_tradeFlags |= kTraderUpgrades;
     }
-    m_traderName = name;
+    m_traderName.assignKeepingRoom(name);
     if (m_tradeList)
         m_tradeList->setTraderName(name);
 }
@@ -276,7 +277,7 @@ void puiStateInGameTrade::onClosed()
 // names none trades with nobody rather than with the last one.
 void puiStateInGameTrade::resetScreen()
 {
-    m_traderName = "";
+    m_traderName.clear(); // keeps its room
     m_tradeFlags = 0;
     if (m_tradeList)
         m_tradeList->setTraderName("");

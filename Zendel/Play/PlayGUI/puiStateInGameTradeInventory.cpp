@@ -6,6 +6,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Play/PlayGUI/puiItemRules.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiSessionEquipment.h"
@@ -47,12 +48,11 @@ const pliEquipmentItemDesc* tradeEquipmentOf(const pgmItemKey& key)
 }
 
 // The price as a box line shows it: the amount and the gold icon.
-CommonCore::zdUniString priceText(uint32_t price)
+// A price with the currency's icon, composed on the caller's stack.
+void composePrice(puiComposedText& text, uint32_t price)
 {
-    CommonCore::zdUniString text(u"");
-    text.appendInt(static_cast<int>(price));
-    text.append(u"@ICONE(img_icon_fluid)");
-    return text;
+    text.addInt(static_cast<int>(price));
+    text.add(u"@ICONE(img_icon_fluid)");
 }
 
 // What a purchase of the item gives: its on-buy result when that names an
@@ -80,10 +80,17 @@ puiStateInGameTradeInventory::puiStateInGameTradeInventory()
 {
 }
 
+void puiStateInGameTradeInventory::load()
+{
+    // The trader's name keeps this room from here on.
+    m_traderName.reserve(kNameRoom);
+    puiStateInventory::load();
+}
+
 void puiStateInGameTradeInventory::resetScreen()
 {
     puiStateInventory::resetScreen();
-    m_traderName = "";
+    m_traderName.clear(); // keeps its room
 }
 
 bool puiStateInGameTradeInventory::canRecycle(int32_t index) const
@@ -215,12 +222,17 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
         puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
         box.title.setKey("#GUI_TRADE_SALE");
         box.text.setKey("#GUI_TRADE_CONFIRMSELL");
-        CommonCore::zdUniString name = puiGetLocalizedText(record.nameKey);
-        name.append(u" (");
-        name.appendInt(1);
-        name.append(u")");
-        box.lines[0].setWide(name.c_str());
-        box.lines[1].setWide(priceText(record.price).c_str());
+        // The lines are composed on the stack and pointed at until the box is filled.
+        bool found = false;
+        puiComposedText name;
+        name.add(puiHostText(record.nameKey, found));
+        name.add(u" (");
+        name.addInt(1);
+        name.add(u")");
+        box.lines[0].pointWide(name.c_str());
+        puiComposedText price;
+        composePrice(price, record.price);
+        box.lines[1].pointWide(price.c_str());
         m_pendingItem = record;
         m_hasPending = true;
         m_confirmBoxId = top->showMessageBox(kStateInGameTradeInventoryOkCancelLayout, box, getId());
@@ -237,7 +249,9 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     box.title.setKey("#GUI_TRADE_PURCHASE");
     box.text.setKey("#GUI_TRADE_CONFIRMBUY");
     box.lines[0].setKey(record.nameKey);
-    box.lines[1].setWide(priceText(record.price).c_str());
+    puiComposedText price;
+    composePrice(price, record.price);
+    box.lines[1].pointWide(price.c_str());
     m_pendingItem = record;
     m_hasPending = true;
     m_confirmBoxId = top->showMessageBox(kStateInGameTradeInventoryOkCancelLayout, box, getId());

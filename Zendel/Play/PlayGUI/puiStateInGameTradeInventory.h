@@ -26,6 +26,7 @@ public:
 
     puiStateInGameTradeInventory();
 
+    void load() override;
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t id) override;
     void resetScreen() override;
@@ -39,7 +40,7 @@ public:
     void onFocusedItemChanged() override;
     void onCategoryChanged() override;
 
-    void setTraderName(const char* name) { m_traderName = name ? name : ""; }
+    void setTraderName(const char* name) { m_traderName.assignKeepingRoom(name); }
     const char* getTraderName() const { return m_traderName.c_str() ? m_traderName.c_str() : ""; }
     void setMode(int32_t mode) { m_mode = mode; }
     int32_t getMode() const { return m_mode; }

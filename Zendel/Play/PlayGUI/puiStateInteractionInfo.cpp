@@ -212,6 +212,8 @@ puiStateInteractionInfo::~puiStateInteractionInfo()
 
 void puiStateInteractionInfo::load()
 {
+    // The interactions gathered each frame fit the room kept here.
+    m_candidates.reserve(kCandidateRoom);
     Zendel::zdiGuiService* service = stateInteractionInfoGui();
     if (!service)
         return;

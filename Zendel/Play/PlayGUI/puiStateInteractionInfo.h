@@ -30,6 +30,8 @@ class puiStateInteractionInfo : public puiState
 
 public:
     static constexpr int32_t kId = 33;
+    // Interactions gathered in the room kept from the load.
+    static constexpr int32_t kCandidateRoom = 32;
     static constexpr const char* kSceneFile = "gui_ingame_interaction.gui";
     static constexpr int32_t kSlotCount = 5;
     static constexpr int32_t kInfoSlot = 4;

@@ -95,6 +95,12 @@ puiStateInventory::~puiStateInventory()
 
 void puiStateInventory::load()
 {
+    // What the list and its panels build in play keeps the room taken here.
+    m_paneDescription.reserve();
+    m_equippedDescription.reserve();
+    m_items.reserve(kItemRoom);
+    m_ownerName.reserve(kNameRoom);
+    m_descriptionKey.reserve(kNameRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile, "scn_inventory");
     if (!service)
         return;
@@ -142,7 +148,7 @@ void puiStateInventory::resetScreen()
 {
     for (int32_t i = 0; i < kRowCount; ++i)
         setRowVisible(i, false);
-    m_ownerName = "";
+    m_ownerName.clear(); // keeps its room
     m_scroll.resetFocus(false);
     m_firstVisible = 0;
     m_scroll.selectItemAndFocus(0, true);
@@ -476,7 +482,7 @@ void puiStateInventory::describeItem(int32_t index)
         puiComposedText name;
         puiComposeItemDisplayName(name, item->nameKey, item->entry.id);
         service->setTextWide(service->findControl("lab_inventory_choice_name", descPane), name.shown());
-        CommonCore::zdString key;
+        CommonCore::zdString& key = m_descriptionKey;
         pliItemDesc::getDescriptionKey(item->entry.getBaseItem(), key);
         service->setText(service->findControl("lab_inventory_choice_desc", descPane),
                          key.isEmpty() ? "#EMPTY" : key.c_str(), 0);

@@ -32,6 +32,10 @@ class puiStateInventory : public puiState
 
 public:
     static constexpr int32_t kRowCount = 7;
+    // Room taken when the screen loads: items listed, characters of a name
+    // or key.
+    static constexpr int32_t kItemRoom = 64;
+    static constexpr uint32_t kNameRoom = 64;
     static constexpr int32_t kFocusableRows = 5;
     static constexpr int32_t kNoCharacter = 0x7fffffff;
     static constexpr int32_t kEquippedInfoId = 55;
@@ -130,6 +134,8 @@ protected:
     guiControlItem m_rowItems[kRowCount];
     CommonCore::zdVector<puiSInventoryItem> m_items;
     CommonCore::zdString m_ownerName;
+    // The shown item's description key, kept for its room.
+    CommonCore::zdString m_descriptionKey;
     puiListScrollController m_scroll;
     int32_t m_firstVisible = 0;
     bool m_keepScroll = false;

@@ -55,6 +55,10 @@ puiStateInventoryEquipInfos::puiStateInventoryEquipInfos(const char* name, int32
 
 void puiStateInventoryEquipInfos::load()
 {
+    // The rows' texts keep this room from here on.
+    m_rowText.reserve(kTextRoom);
+    m_rowValue.reserve(kTextRoom);
+    m_neutralLine.reserveValues(puiItemDescription::kValueRoom);
     setFocusController(&m_focus);
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)

@@ -24,6 +24,8 @@ class puiStateInventoryEquipInfos : public puiState
 
 public:
     static constexpr int32_t kRowCount = 7;
+    // Units of a row's text and value kept from the screen's load.
+    static constexpr uint32_t kTextRoom = 256;
 
     puiStateInventoryEquipInfos(const char* name, int32_t id);
 

@@ -69,13 +69,15 @@ double puiStateLoadingScreen::hostTime() const
 
 const char* puiStateLoadingScreen::getChosenHint(int32_t index) const
 {
-    if (index < 0 || index >= kChosenHintCount || !m_chosenHints[index])
+    if (index < 0 || index >= kChosenHintCount)
         return "";
-    return m_chosenHints[index]->c_str() ? m_chosenHints[index]->c_str() : "";
+    return m_chosenHints[index];
 }
 
 void puiStateLoadingScreen::load()
 {
+    for (guiDynamicResource& artwork : m_artworks)
+        artwork.reserve(1, kArtworkNameRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
@@ -141,20 +143,20 @@ void puiStateLoadingScreen::setBackgroundToLoad(int32_t stateId)
 
 void puiStateLoadingScreen::collectHints()
 {
-    m_hintKeys.clear();
-    for (const CommonCore::zdString*& chosen : m_chosenHints)
-        chosen = nullptr;
+    m_hintCount = 0;
+    for (char* chosen : m_chosenHints)
+        chosen[0] = 0;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host)
         return;
-    for (int32_t i = 0;; ++i)
+    for (;; ++m_hintCount)
     {
-        char key[48];
-        std::snprintf(key, sizeof(key), "#GUI_OUTGAME_HINT%d_DESC", i);
-        if (!host->hasLocalizedText(key) || !m_hintKeys.pushBack(CommonCore::zdString(key)))
+        char key[kHintKeyRoom];
+        std::snprintf(key, sizeof(key), "#GUI_OUTGAME_HINT%d_DESC", m_hintCount);
+        if (!host->hasLocalizedText(key))
             break;
     }
-    const int32_t count = m_hintKeys.getCount();
+    const int32_t count = m_hintCount;
     if (!m_hintsEnabled || count == 0)
         return;
     // Ten draws, each tried up to five times to differ from the ones before;
@@ -173,7 +175,7 @@ void puiStateLoadingScreen::collectHints()
                 break;
         }
         drawn[i] = index;
-        m_chosenHints[i] = &m_hintKeys[index];
+        std::snprintf(m_chosenHints[i], kHintKeyRoom, "#GUI_OUTGAME_HINT%d_DESC", index);
     }
 }
 
@@ -361,9 +363,9 @@ void puiStateLoadingScreen::updateHints(const gcoFrameData* frame, double elapse
     {
         service->setVisible(m_hintLabel, true);
         service->setText(m_hintLabel, key, 1);
-        CommonCore::zdUniString shown;
-        gcoGetLocalizedText(key, shown);
-        const float forText = static_cast<float>(length(shown.c_str())) / kCharactersPerSecond;
+        // Only the text's length is needed: it is read where the host keeps it.
+        bool found = false;
+        const float forText = static_cast<float>(length(gcoHostLocalizedText(key, found))) / kCharactersPerSecond;
         m_hintTime = forText > kHintShortest ? (forText < kHintLongest ? forText : kHintLongest) : kHintShortest;
     }
     else

@@ -24,6 +24,10 @@ public:
     static constexpr int32_t kId = 2;
     static constexpr const char* kSceneFile = "gui_loading_screen.gui";
     static constexpr int32_t kChosenHintCount = 10;
+    static constexpr uint32_t kHintKeyRoom = 48;
+    // Characters of an artwork's file name kept from the screen's load (the
+    // name is written in a 96-character buffer).
+    static constexpr uint32_t kArtworkNameRoom = 96;
 
     puiStateLoadingScreen();
     ~puiStateLoadingScreen() override;
@@ -55,7 +59,7 @@ public:
     bool isAutoClose() const { return m_autoClose; }
     int32_t getArtworkStep() const { return m_artworkStep; }
     bool areArtworksEnabled() const { return m_artworksEnabled; }
-    int32_t getHintCount() const { return m_hintKeys.getCount(); }
+    int32_t getHintCount() const { return m_hintCount; }
     const char* getChosenHint(int32_t index) const;
     bool isHintShown() const { return m_hintShown; }
     bool isWarningShown() const { return m_warningShown; }
@@ -92,8 +96,10 @@ private:
     CommonCore::zdString m_levelName;
     Zendel::zdiGuiHandle m_hintScene = 0;
     Zendel::zdiGuiHandle m_hintLabel = 0;
-    CommonCore::zdVector<CommonCore::zdString> m_hintKeys;
-    const CommonCore::zdString* m_chosenHints[kChosenHintCount] = {};
+    // The hints the host has texts for are numbered from 0: their keys are
+    // written out, the chosen ones in place.
+    int32_t m_hintCount = 0;
+    char m_chosenHints[kChosenHintCount][kHintKeyRoom] = {};
     int32_t m_hintIndex = 0;
     float m_hintTime = 0.0f;
     bool m_hintsEnabled = true;

@@ -125,15 +125,16 @@ bool puiStateLoot::handle(const guiMessage& message)
     puiMessageBoxDesc box("ui_outgame_valid", "ui_outgame_back");
     box.extraWidth = -50.0f;
     int32_t layout = kOkLayout;
+    // The lines are composed on the stack and pointed at until the box is filled.
+    puiComposedText text[kMaxLines];
     if (loot->getCount() > 0)
     {
         box.title.setKey("#GUI_QUICK_INFO_LOOT_ADDED");
         const int32_t lines = loot->getCount() < kMaxLines ? loot->getCount() : kMaxLines;
         for (int32_t i = 0; i < lines; ++i)
         {
-            puiComposedText line;
-            lootLine((*loot)[i], line);
-            box.lines[2 * i].setWide(line.shown());
+            lootLine((*loot)[i], text[i]);
+            box.lines[2 * i].pointWide(text[i].shown());
         }
         layout = kOkInventoryLayout;
     }

@@ -106,6 +106,8 @@ puiStateMessageBox::puiStateMessageBox(int32_t id) : puiState("puiStateMessageBo
 
 void puiStateMessageBox::load()
 {
+    // Every layout's buttons fit the room kept here.
+    m_focus.reserve(kButtonRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
@@ -157,7 +159,7 @@ void puiStateMessageBox::setLabel(guiControlItem& label, const puiMessageBoxText
     }
     label.setVisible(true);
     if (text.isWide)
-        label.setTextWide(text.wideText.c_str());
+        label.setTextWide(text.wide());
     else
         label.setText(text.key, 0);
 }

@@ -25,6 +25,8 @@ class puiStateMessageBox : public puiState
 public:
     static constexpr const char* kSceneFile = "gui_message_box.gui";
     static constexpr int32_t kLayoutCount = 12;
+    // The most buttons a layout shows.
+    static constexpr int32_t kButtonRoom = 3;
     static constexpr int32_t kAnswerKind = 97;
     static constexpr int32_t kNetworkBackKind = 98;
     static constexpr int32_t kCloseKind = 96;

@@ -48,6 +48,10 @@ puiStateMirethCodex::puiStateMirethCodex(puiStateInGameBookMireth* page)
 
 void puiStateMirethCodex::load()
 {
+    m_entries.reserve(kEntryRoom);
+    m_pages.reserve(kPageRoom);
+    m_pagesText.reserve(kPageTextRoom);
+    m_picture.resource.reserve(1, puiJournalPicture::kNameRoom);
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)
     {
@@ -135,10 +139,11 @@ void puiStateMirethCodex::rebuildEntries()
     m_entries.clear();
     const pgmGCoCodexController* codex = puiGetGameState() ? codexController() : nullptr;
     const int32_t count = codex ? static_cast<int32_t>(pliCodexLibrary::getEntryCount(m_category)) : 0;
-    if (count > 0 && !m_entries.resize(count))
+    // Grown within the room kept from the screen's load.
+    if (count > 0 && !m_entries.reserve(count))
         return;
     for (int32_t i = 0; i < count; ++i)
-        m_entries[i] = nullptr;
+        m_entries.pushBack(nullptr);
     // Creatures keep their place in the library; characters and places show
     // the discovered ones first.
     for (int32_t i = 0, packed = 0; i < count; ++i)
@@ -271,6 +276,7 @@ void puiStateMirethCodex::showSelectedEntry()
 void puiStateMirethCodex::paginate()
 {
     m_pages.clear();
+    m_pagesText.clear();
     Zendel::zdiGuiService* service = guiGuiService();
     const int32_t written = service ? service->getTextLines(m_pageText.getHandle(), s_lines, kMaxLines) : 0;
     int32_t lineCount = 0;
@@ -284,12 +290,14 @@ void puiStateMirethCodex::paginate()
     for (int32_t start = 0; start == 0 || start < lineCount;)
     {
         const int32_t end = start == 0 ? first : start + other;
-        CommonCore::zdUniString page(u"");
+        Page page;
+        page.start = m_pagesText.len();
         for (int32_t line = start; line < end && line < lineCount; ++line)
         {
-            page.append(s_lines[line]);
-            page.append(u"\n\r");
+            m_pagesText.append(s_lines[line]);
+            m_pagesText.append(u"\n\r");
         }
+        page.length = m_pagesText.len() - page.start;
         if (!m_pages.pushBack(page))
             return;
         start = end;
@@ -324,7 +332,11 @@ void puiStateMirethCodex::showPage()
     if (m_pageIndex < 0)
         m_pageIndex = 0;
     const Zendel::zdiGuiHandle content = m_pageText.getContentControl();
-    const char16_t* text = m_pages[m_pageIndex].c_str() ? m_pages[m_pageIndex].c_str() : u"";
+    const Page& page = m_pages[m_pageIndex];
+    puiComposedText pageText;
+    if (page.length)
+        pageText.add(m_pagesText.c_str() + page.start, page.length);
+    const char16_t* text = pageText.shown();
     if (m_pageIndex == 0)
     {
         service->playAnimation(content, "Image", 1.0f);

@@ -29,6 +29,11 @@ public:
     static constexpr int32_t kNoCategory = 3;
     // Most laid-out lines of a description.
     static constexpr int32_t kMaxLines = 64;
+    // Room taken when the screen loads: entries listed, pages and units of
+    // the pages' text.
+    static constexpr int32_t kEntryRoom = 64;
+    static constexpr int32_t kPageRoom = 16;
+    static constexpr uint32_t kPageTextRoom = 4096;
     // Height of a text line in the page's labels.
     static constexpr float kLineHeight = 22.0f;
     // Control ids.
@@ -36,6 +41,13 @@ public:
     static constexpr int32_t kListDown = 15;
     static constexpr int32_t kPageLeft = 16;
     static constexpr int32_t kPageRight = 17;
+
+    // A page: its units in the pages' text.
+    struct Page
+    {
+        uint32_t start = 0;
+        uint32_t length = 0;
+    };
 
     explicit puiStateMirethCodex(puiStateInGameBookMireth* page);
 
@@ -65,7 +77,7 @@ public:
     const CommonCore::zdVector<const pliLibraryCodexEntry*>& getEntries() const { return m_entries; }
     int32_t getListOffset() const { return m_listOffset; }
     int32_t getPageIndex() const { return m_pageIndex; }
-    const CommonCore::zdVector<CommonCore::zdUniString>& getPages() const { return m_pages; }
+    const CommonCore::zdVector<Page>& getPages() const { return m_pages; }
     const puiJournalPicture& getPicture() const { return m_picture; }
     puiListScrollController& getEntryList() { return m_entryList; }
 
@@ -82,7 +94,10 @@ private:
     int32_t m_category = kNoCategory;
     bool m_refreshPending = false;
     int32_t m_pageIndex = 0;
-    CommonCore::zdVector<CommonCore::zdUniString> m_pages;
+    // The pages of the entry shown, one after the other in one text kept
+    // for its room.
+    CommonCore::zdVector<Page> m_pages;
+    CommonCore::zdUniString m_pagesText;
     float m_measuredWidth = 0.0f;
     float m_measuredHeight = 0.0f;
     int32_t m_firstPageLines = 7;

@@ -39,6 +39,8 @@ puiStateMirethDiary::puiStateMirethDiary(puiStateInGameBookMireth* page)
 
 void puiStateMirethDiary::load()
 {
+    for (puiJournalPicture& picture : m_pictures)
+        picture.resource.reserve(1, puiJournalPicture::kNameRoom);
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)
     {

@@ -103,6 +103,11 @@ puiStateMirethQuests::puiStateMirethQuests(puiStateInGameBookMireth* page)
 
 void puiStateMirethQuests::load()
 {
+    // The lists and the remembered names keep this room.
+    m_quests.reserve(kListRoom);
+    m_steps.reserve(kListRoom);
+    m_selectedMainName.reserve(kNameRoom);
+    m_selectedSideName.reserve(kNameRoom);
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)
     {

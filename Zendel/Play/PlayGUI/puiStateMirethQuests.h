@@ -26,6 +26,10 @@ class puiStateMirethQuests : public puiStateMirethTab
 
 public:
     static constexpr int32_t kId = 72;
+    // Room taken when the screen loads: quests or steps listed, characters
+    // of a quest's name.
+    static constexpr int32_t kListRoom = 32;
+    static constexpr uint32_t kNameRoom = 64;
     static constexpr int32_t kQuestRowCount = 10;
     static constexpr int32_t kStepRowCount = 9;
     // Steps shown at once (step rows 1 to 7).

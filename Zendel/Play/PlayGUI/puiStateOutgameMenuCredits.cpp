@@ -8,6 +8,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiComposedText.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/General/pliLibraryCredits.h"
@@ -56,6 +57,9 @@ puiStateOutgameMenuCredits::puiStateOutgameMenuCredits() : puiState("puiStateOut
 
 void puiStateOutgameMenuCredits::load()
 {
+    // The roll is built when the screen opens, in play: in this room.
+    m_lines.reserve(kLineRoom);
+    m_lineUnits.reserve(kUnitRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
@@ -88,26 +92,39 @@ void puiStateOutgameMenuCredits::load()
 
 void puiStateOutgameMenuCredits::addLine(const char16_t* text, uint32_t length, int32_t kind)
 {
+    // Twice the room when it runs out, so that a long roll grows a few times.
+    const int64_t needed = int64_t(m_lineUnits.getCount()) + length + 1;
+    if (needed > m_lineUnits.getCapacity())
+    {
+        const int64_t room = needed > 0x3FFFFFFF ? needed : 2 * needed;
+        if (needed > 0x7FFFFFFF || !m_lineUnits.reserve(static_cast<int32_t>(room)))
+            return;
+    }
+    if (!m_lines.reserveForPush())
+        return;
     Line line;
     line.kind = kind;
-    if (!line.text.copy(text, length) && length > 0)
-        return;
-    if (length == 0)
-        line.text.set(u"");
+    line.text.start = static_cast<uint32_t>(m_lineUnits.getCount());
+    line.text.length = length;
+    for (uint32_t i = 0; i < length; ++i)
+        m_lineUnits.pushBack(text[i]);
+    m_lineUnits.pushBack(u'\0');
     m_lines.pushBack(line);
 }
 
 void puiStateOutgameMenuCredits::buildLines()
 {
     m_lines.clear();
+    m_lineUnits.clear();
     const pliLibraryCredits* credits = pliLibraryCredits::getCurrent();
     if (!credits)
         return;
     for (const pliLibraryCreditsPageItem& page : credits->pages)
     {
-        CommonCore::zdUniString header;
-        CommonCore::zdStringUtil::toUniString(page.creditsHeader.get(), header);
-        addLine(header.c_str() ? header.c_str() : u"", header.len(), Header);
+        // The header as it stands, widened unit by unit on the stack.
+        puiComposedText header;
+        header.addNarrow(page.creditsHeader.get());
+        addLine(header.shown(), header.len(), Header);
 
         // The page's text: one key a line.
         const char* text = page.creditsText.get();
@@ -122,11 +139,17 @@ void puiStateOutgameMenuCredits::buildLines()
                 std::memcpy(key, text, keyLength);
                 key[keyLength] = 0;
                 const int32_t kind = keyLength >= 5 && std::strcmp(key + keyLength - 5, "_LIST") == 0 ? List : Text;
-                CommonCore::zdUniString localised;
-                CommonCore::zdStringUtil::toUniString(key, localised);
-                puiLocalizeText(localised);
+                // The key localised on the stack (puiLocalizeText: "@NULL" stays).
+                char16_t wideKey[kStateOutgameMenuCreditsMaxKeyLength + 1];
+                for (uint32_t i = 0; i <= keyLength; ++i)
+                    wideKey[i] = static_cast<char16_t>(static_cast<unsigned char>(key[i]));
+                puiComposedText localised;
+                if (std::strcmp(key, "@NULL") == 0)
+                    localised.add(wideKey, keyLength);
+                else
+                    puiComposeLocalized(localised, wideKey, keyLength);
                 // Split at line breaks; a pair of break characters is one break.
-                const char16_t* at = localised.c_str() ? localised.c_str() : u"";
+                const char16_t* at = localised.shown();
                 while (true)
                 {
                     uint32_t n = 0;
@@ -145,6 +168,9 @@ void puiStateOutgameMenuCredits::buildLines()
             text = end ? end + 1 : nullptr;
         }
     }
+    // The texts stay where they are until the lines are built again.
+    for (Line& line : m_lines)
+        line.text.units = m_lineUnits.getItems() + line.text.start;
 }
 
 void puiStateOutgameMenuCredits::startOpen()

@@ -33,11 +33,23 @@ public:
         Text = 1,
         List = 2,
     };
+    // A line's units, stored one line after the other (each with its
+    // terminator) in the text the screen keeps from its load.
+    struct LineText
+    {
+        const char16_t* c_str() const { return units; }
+        const char16_t* units = nullptr;
+        uint32_t start = 0;
+        uint32_t length = 0;
+    };
     struct Line
     {
-        CommonCore::zdUniString text;
+        LineText text;
         int32_t kind = Text;
     };
+    // Room taken when the screen loads: lines and units of their texts.
+    static constexpr int32_t kLineRoom = 256;
+    static constexpr int32_t kUnitRoom = 8192;
 
     puiStateOutgameMenuCredits();
 
@@ -76,5 +88,6 @@ private:
     int32_t m_nextLine = 0;
     int32_t m_nextSlot = 0;
     CommonCore::zdVector<Line> m_lines;
+    CommonCore::zdVector<char16_t> m_lineUnits;
 };
 } // namespace ZendelGame

@@ -100,7 +100,10 @@ puiStateOutgameMenuLoadSave::~puiStateOutgameMenuLoadSave()
     // lost with the menu (the save read goes with its own member).
     puiHostTaskWaited(m_enumerateOp);
     puiHostTaskWaited(m_deleteOp);
-    freeItems();
+    for (puiOutGameMenuLoadSaveItem* item : m_items)
+        CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
+    m_items.clear();
+    destroySpareItems();
 }
 
 const char* puiStateOutgameMenuLoadSave::name(const char* loadName) const
@@ -133,13 +136,37 @@ int32_t puiStateOutgameMenuLoadSave::getSelectedIndex() const
 
 void puiStateOutgameMenuLoadSave::freeItems()
 {
+    // Kept for the next listing when there is room for them.
+    m_spareItems.reserve(m_spareItems.getCount() + m_items.getCount());
     for (puiOutGameMenuLoadSaveItem* item : m_items)
-        CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
+    {
+        item->reset();
+        if (!m_spareItems.pushBack(item))
+            CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
+    }
     m_items.clear();
+}
+
+void puiStateOutgameMenuLoadSave::destroySpareItems()
+{
+    for (puiOutGameMenuLoadSaveItem* item : m_spareItems)
+        CommonCore::destroy(item, kStateOutgameMenuLoadSaveSourcePath, kItemFreeLine);
+    m_spareItems.clear();
 }
 
 void puiStateOutgameMenuLoadSave::load()
 {
+    // A listing in play takes these items, their texts' room included.
+    m_items.reserve(kItemRoom);
+    m_spareItems.reserve(kItemRoom);
+    while (m_items.getCount() + m_spareItems.getCount() < kItemRoom)
+    {
+        auto* item = CommonCore::create<puiOutGameMenuLoadSaveItem>(kStateOutgameMenuLoadSaveSourcePath, kItemLine);
+        if (!item)
+            break;
+        item->reserve(kItemTextRoom);
+        m_spareItems.pushBack(item);
+    }
     Zendel::zdiGuiService* service = loadOwnScene(isSaveMenu() ? "gui_outgame_save.gui" : "gui_outgame_load.gui");
     if (!service)
         return;
@@ -257,7 +284,14 @@ const Zendel::zdiSaveInfo* puiStateOutgameMenuLoadSave::infoOf(int32_t slot) con
 
 bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveInfo* info)
 {
-    auto* item = CommonCore::create<puiOutGameMenuLoadSaveItem>(kStateOutgameMenuLoadSaveSourcePath, kItemLine);
+    puiOutGameMenuLoadSaveItem* item = nullptr;
+    if (!m_spareItems.isEmpty())
+    {
+        item = m_spareItems.back();
+        m_spareItems.popBack();
+    }
+    else
+        item = CommonCore::create<puiOutGameMenuLoadSaveItem>(kStateOutgameMenuLoadSaveSourcePath, kItemLine);
     if (!item)
         return false;
     if (!m_items.pushBack(item))

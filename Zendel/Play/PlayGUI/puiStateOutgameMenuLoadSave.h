@@ -34,6 +34,9 @@ public:
     static constexpr int32_t kSaveMenuId = 28;
     static constexpr int32_t kRowCount = 10;
     static constexpr int32_t kMaxSaves = 50;
+    // Items made with room for their texts when the menu loads.
+    static constexpr int32_t kItemRoom = 4;
+    static constexpr uint32_t kItemTextRoom = 64;
 
     // Control ids.
     static constexpr int32_t kLoadSelected = 10;
@@ -89,6 +92,7 @@ private:
     void refreshPlatformHints();
     void rebuildList();
     void freeItems();
+    void destroySpareItems();
     bool addEntry(int32_t slot, const Zendel::zdiSaveInfo* info);
     const Zendel::zdiSaveInfo* infoOf(int32_t slot) const;
     void refreshRows();
@@ -109,6 +113,8 @@ private:
 
     puiOutGameMenuLoadSaveSlot m_rows[kRowCount];
     CommonCore::zdVector<puiOutGameMenuLoadSaveItem*> m_items;
+    // Items of an earlier listing (reset), taken before new ones are made.
+    CommonCore::zdVector<puiOutGameMenuLoadSaveItem*> m_spareItems;
     puiListScrollController m_scroll;
     Zendel::zdiAsyncHandle m_enumerateOp = Zendel::kNoAsyncHandle;
     Zendel::zdiAsyncHandle m_deleteOp = Zendel::kNoAsyncHandle;

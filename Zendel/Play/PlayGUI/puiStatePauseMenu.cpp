@@ -93,6 +93,8 @@ puiStatePauseMenu::~puiStatePauseMenu() = default;
 
 void puiStatePauseMenu::load()
 {
+    // The entries bound at each opening fit the room kept here.
+    m_focus.reserve(kEntryRoom);
     Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;

@@ -19,6 +19,8 @@ class puiStatePauseMenu : public puiState
 
 public:
     static constexpr int32_t kId = 99;
+    // The most entries the menu lists on a platform.
+    static constexpr int32_t kEntryRoom = 9;
     static constexpr const char* kSceneFile = "gui_pause_menu.gui";
 
     // Entry ids.

@@ -327,7 +327,7 @@ int32_t puiStateTop::showSimpleMessageBox(int32_t layout, const char* textKey, i
 int32_t puiStateTop::showWideMessageBox(int32_t layout, const char16_t* text, int32_t replyId, const char* titleKey)
 {
     puiMessageBoxDesc description("ui_outgame_valid", "ui_outgame_back");
-    description.text.setWide(text);
+    description.text.pointWide(text);
     description.title.setKey(titleKey);
     return showMessageBox(layout, description, replyId);
 }

@@ -34,6 +34,8 @@ puiStateTutorialInfoBox::puiStateTutorialInfoBox(const pliInfoMessage* message)
 
 void puiStateTutorialInfoBox::load()
 {
+    // The close button bound at each opening.
+    reserveControls(1);
     puiStateBoxBase::load();
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)

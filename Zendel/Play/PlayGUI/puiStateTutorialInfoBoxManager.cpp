@@ -146,6 +146,8 @@ void puiStateTutorialInfoBoxManager::dropAll()
 
 void puiStateTutorialInfoBoxManager::load()
 {
+    // Boxes queued in play fit the room kept here.
+    m_queue.reserve(kQueueRoom);
     if (m_stackables.isEmpty())
         build(false);
     guiState::load();

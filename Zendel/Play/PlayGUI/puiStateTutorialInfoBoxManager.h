@@ -25,6 +25,8 @@ class puiStateTutorialInfoBoxManager : public puiState
 
 public:
     static constexpr int32_t kId = 101;
+    // Boxes waiting their turn in the room kept from the load.
+    static constexpr int32_t kQueueRoom = 16;
     static constexpr int32_t kExploreOverlay = 75;
     static constexpr int32_t kQuickInfos = 34;
     // Messages it handles.

@@ -34,7 +34,9 @@
 #include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace ZendelGame
 {
@@ -110,16 +112,30 @@ bool taskFinished(Zendel::zdiAsyncHandle& task)
     return true;
 }
 
-// A request of type T made for the issuer: null when the host refuses its
-// memory (the done flag is then untouched).
-template <typename T> T* makeRequest()
+// Every request fits one block size, so that the blocks of those gone serve
+// the next ones whatever their kinds.
+constexpr uint32_t kRequestBlockSize = static_cast<uint32_t>(std::max(
+    {sizeof(pcoSessionLoadLevelRequest), sizeof(pcoSessionNewGameRequest), sizeof(pcoSessionLoadGameRequest),
+     sizeof(pcoSessionEndGameRequest), sizeof(pcoSessionSaveGameRequest), sizeof(pcoSessionSaveLoadRequest),
+     sizeof(pcoSessionSwitchLevelRequest), sizeof(pcoSessionSwitchRequest), sizeof(pcoSessionLoadLevelResources)}));
+// Requests that may wait on the stacks at once, their blocks made with the manager.
+constexpr int32_t kReservedRequestBlocks = 4;
+
+// A request of type T made for the issuer in one of the manager's blocks:
+// null when the host refuses its memory (the done flag is then untouched).
+template <typename T> T* makeRequest(pmaSessionRequestBlocks& blocks)
 {
-    return CommonCore::create<T>(pmaSessionRequest::kSourcePath, __LINE__, nullptr);
+    void* block = blocks.take(static_cast<uint32_t>(sizeof(T)));
+    if (!block)
+        return nullptr;
+    T* request = ::new (block) T(nullptr);
+    request->setInKeptBlock();
+    return request;
 }
-template <typename T> void dropRequest(T* request)
+template <typename T> void dropRequest(pmaSessionRequestBlocks& blocks, T* request)
 {
     request->destroy(0);
-    CommonCore::memoryFree(request, pmaSessionRequest::kSourcePath, __LINE__);
+    blocks.giveBack(request);
 }
 // Sets a text field from a text; false when the copy was refused.
 bool sessionManagerCopyText(CommonCore::zdString& field, const char* text)
@@ -135,6 +151,13 @@ bool copyName(CommonCore::zdFileName& field, const char* text)
 
 GCO_DEFINE_SINGLETON(pmaSessionManager, gcoManager, "SessionManager", "PlayMain\\pmaSessionManager",
                      kSessionManagerFactoryLine, "playmain\\pmaSessionManager", kSessionManagerDestroyInstanceLine)
+
+pmaSessionManager::pmaSessionManager() : m_requestBlocks(kRequestBlockSize)
+{
+    m_requestBlocks.reserve(kReservedRequestBlocks);
+    m_levelStack.setBlocks(&m_requestBlocks);
+    m_saveStack.setBlocks(&m_requestBlocks);
+}
 
 pmaSessionManager::~pmaSessionManager()
 {
@@ -287,7 +310,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, co
     if (!confirmLevelLoad(levelName, done, noPrompt))
         return nullptr;
     showLoadingScreen(levelName);
-    auto* request = makeRequest<pcoSessionLoadLevelRequest>();
+    auto* request = makeRequest<pcoSessionLoadLevelRequest>(m_requestBlocks);
     if (!request)
     {
         closeLoadingScreenWhenIdle();
@@ -295,7 +318,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, co
     }
     if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint))
     {
-        dropRequest(request);
+        dropRequest(m_requestBlocks, request);
         closeLoadingScreenWhenIdle();
         return nullptr;
     }
@@ -307,7 +330,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, co
 pmaSessionRequest* pmaSessionManager::requestNewGame(const char* levelName, const char* startPoint, bool* done)
 {
     showLoadingScreen(levelName);
-    auto* request = makeRequest<pcoSessionNewGameRequest>();
+    auto* request = makeRequest<pcoSessionNewGameRequest>(m_requestBlocks);
     if (!request)
     {
         closeLoadingScreenWhenIdle();
@@ -315,7 +338,7 @@ pmaSessionRequest* pmaSessionManager::requestNewGame(const char* levelName, cons
     }
     if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint))
     {
-        dropRequest(request);
+        dropRequest(m_requestBlocks, request);
         closeLoadingScreenWhenIdle();
         return nullptr;
     }
@@ -333,7 +356,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadGame(Zendel::zdiHandle saveWorl
             levelName = save.getGameState()->getLevelName().getString();
     }
     showLoadingScreen(levelName.isEmpty() ? "" : levelName.c_str());
-    auto* request = makeRequest<pcoSessionLoadGameRequest>();
+    auto* request = makeRequest<pcoSessionLoadGameRequest>(m_requestBlocks);
     if (!request)
     {
         closeLoadingScreenWhenIdle();
@@ -348,7 +371,7 @@ pmaSessionRequest* pmaSessionManager::requestLoadGame(Zendel::zdiHandle saveWorl
 
 pmaSessionRequest* pmaSessionManager::requestEndGame(bool* done)
 {
-    auto* request = makeRequest<pcoSessionEndGameRequest>();
+    auto* request = makeRequest<pcoSessionEndGameRequest>(m_requestBlocks);
     if (!request)
         return nullptr;
     request->setDone(done);
@@ -366,7 +389,7 @@ pmaSessionRequest* pmaSessionManager::requestSave(int32_t slot, int32_t* result,
             *done = true;
         return nullptr;
     }
-    auto* request = makeRequest<pcoSessionSaveGameRequest>();
+    auto* request = makeRequest<pcoSessionSaveGameRequest>(m_requestBlocks);
     if (!request)
         return nullptr;
     request->slot = slot;
@@ -399,7 +422,7 @@ pmaSessionRequest* pmaSessionManager::requestSaveAndLoad(bool* done)
     showLoadingScreen(nullptr);
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->refreshDebugMenu(0);
-    auto* request = makeRequest<pcoSessionSaveLoadRequest>();
+    auto* request = makeRequest<pcoSessionSaveLoadRequest>(m_requestBlocks);
     if (!request)
     {
         closeLoadingScreenWhenIdle();
@@ -523,13 +546,13 @@ bool pmaSessionManager::pushSwitchLevel(pmaSessionRequestStack& stack, const cha
                                         const CommonCore::zdVector<CommonCore::zdString>* tags,
                                         Zendel::zdiHandle* levelWorldOut)
 {
-    auto* request = makeRequest<pcoSessionSwitchLevelRequest>();
+    auto* request = makeRequest<pcoSessionSwitchLevelRequest>(m_requestBlocks);
     if (!request)
         return false;
     if (!copyName(request->levelName, levelName) || !sessionManagerCopyText(request->startPoint, startPoint) ||
         (tags && !request->startTags.assign(*tags)))
     {
-        dropRequest(request);
+        dropRequest(m_requestBlocks, request);
         return false;
     }
     request->levelWorldOut = levelWorldOut;
@@ -540,7 +563,7 @@ bool pmaSessionManager::pushSwitchLevel(pmaSessionRequestStack& stack, const cha
 bool pmaSessionManager::pushSessionSwitch(pmaSessionRequestStack& stack, pmaGameSessionRecord* from,
                                           pmaGameSessionRecord* to, Zendel::zdiHandle levelWorld, bool carryOver)
 {
-    auto* request = makeRequest<pcoSessionSwitchRequest>();
+    auto* request = makeRequest<pcoSessionSwitchRequest>(m_requestBlocks);
     if (!request)
         return false;
     request->from = from;
@@ -554,7 +577,7 @@ bool pmaSessionManager::pushSessionSwitch(pmaSessionRequestStack& stack, pmaGame
 bool pmaSessionManager::pushLevelResources(pmaSessionRequestStack& stack, pmaGameSessionRecord* from,
                                            pmaGameSessionRecord* to, Zendel::zdiHandle levelWorld)
 {
-    auto* request = makeRequest<pcoSessionLoadLevelResources>();
+    auto* request = makeRequest<pcoSessionLoadLevelResources>(m_requestBlocks);
     if (!request)
         return false;
     request->from = from;
@@ -949,7 +972,7 @@ void pmaSessionManager::saveLoad(pmaSessionRequestStack& stack, pmaSessionReques
     auto* request = static_cast<pcoSessionSaveLoadRequest*>(base);
     if (!request->saveQueued)
     {
-        auto* save = makeRequest<pcoSessionSaveGameRequest>();
+        auto* save = makeRequest<pcoSessionSaveGameRequest>(m_requestBlocks);
         if (!save)
             return; // retried on the next visit
         request->saveQueued = true;
@@ -973,7 +996,7 @@ void pmaSessionManager::saveLoad(pmaSessionRequestStack& stack, pmaSessionReques
     {
         if (!taskFinished(request->loadOperation))
             return;
-        auto* load = makeRequest<pcoSessionLoadGameRequest>();
+        auto* load = makeRequest<pcoSessionLoadGameRequest>(m_requestBlocks);
         if (!load)
             return; // retried on the next visit
         request->loadFinished = true;
@@ -1074,6 +1097,7 @@ void pmaSessionManager::runLevelResources(pmaGameSessionRecord* from, pmaGameSes
                                           Zendel::zdiHandle levelWorld)
 {
     pmaSessionRequestStack local;
+    local.setBlocks(&m_requestBlocks);
     if (!pushLevelResources(local, from, to, levelWorld))
         return;
     auto* request = static_cast<pcoSessionLoadLevelResources*>(local.top());

@@ -37,7 +37,7 @@ class pmaSessionManager : public gcoManager
     GCO_DECLARE_SINGLETON(pmaSessionManager)
 
 public:
-    pmaSessionManager() = default;
+    pmaSessionManager();
     // Releases a held snapshot, destroys the pending requests without running
     // them (their done flags turn true), frees the session's pending list.
     ~pmaSessionManager() override;
@@ -173,6 +173,9 @@ private:
     pmaGameSessionRecord m_session;
     Zendel::zdiSnapshotHandle m_heldSnapshot = 0;
     pmaSaveHeader m_heldHeader;
+    // Declared before the stacks: the requests left on them at the end give
+    // their blocks back before the blocks go.
+    pmaSessionRequestBlocks m_requestBlocks;
     pmaSessionRequestStack m_levelStack;
     pmaSessionRequestStack m_saveStack;
     // The loading screen is up for a load and no level was made active since.

@@ -55,6 +55,10 @@ public:
 
     pmaSessionRequest* getNext() const { return m_next; }
     void setNext(pmaSessionRequest* next) { m_next = next; }
+    // Whether the request stands in a block of a pmaSessionRequestBlocks,
+    // which takes the block back when the request leaves its stack.
+    bool isInKeptBlock() const { return m_inKeptBlock; }
+    void setInKeptBlock() { m_inKeptBlock = true; }
 
 protected:
     virtual ~pmaSessionRequest()
@@ -66,5 +70,6 @@ protected:
 private:
     pmaSessionRequest* m_next = nullptr;
     bool* m_done;
+    bool m_inKeptBlock = false;
 };
 } // namespace ZendelGame

@@ -239,6 +239,16 @@ TEST_F(DescriptionEvaluationTest, ListsAndLinesWrittenAgainKeepTheirRoom)
     slots[1] = gaps;
     CommonCore::zdLibPtrArray<pliDescriptionEntryBase> entries;
     entries.set(slots, 2);
+    // Room reserved beforehand serves the first evaluation too, and is no line.
+    pliDescriptionResult reserved;
+    ASSERT_TRUE(reserved.reserve(2, 2));
+    EXPECT_EQ(reserved.getCount(), 0);
+    const uint64_t beforeReserved = memory().allocationCount();
+    pliDescriptionResult::evaluateEntries(entries, m_context, reserved);
+    EXPECT_EQ(memory().allocationCount(), beforeReserved);
+    ASSERT_EQ(reserved.getCount(), 2);
+    EXPECT_EQ(reserved[1].getLine(), gaps);
+
     pliDescriptionResult list;
     pliDescriptionResult::evaluateEntries(entries, m_context, list);
     list.clear();

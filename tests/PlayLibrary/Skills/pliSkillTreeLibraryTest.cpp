@@ -265,10 +265,16 @@ TEST_F(SkillTreeLibraryTest, IconsFollowThePrerequisiteChainAndALoopEnds)
     {
         CommonCore::zdString icon;
         EXPECT_STREQ(pliSkillTreeItem::getIcon(icon, page, &item(page, row.index)).c_str(), row.icon) << row.index;
+        EXPECT_STREQ(pliSkillTreeItem::findIcon(page, &item(page, row.index)), row.icon) << row.index;
     }
     EXPECT_STREQ(pliSkillTreeItem::kIconNotFound, "img_skill_not_found.png");
     CommonCore::zdString unchanged("kept");
     EXPECT_STREQ(pliSkillTreeItem::getIcon(unchanged, page, nullptr).c_str(), "kept");
+    EXPECT_EQ(pliSkillTreeItem::findIcon(page, nullptr), nullptr);
+    // The name is read where the library keeps it: showing it asks no block.
+    const uint64_t allocations = memory().allocationCount();
+    EXPECT_STREQ(pliSkillTreeItem::findIcon(page, &item(page, 2)), "ico_base.png");
+    EXPECT_EQ(memory().allocationCount(), allocations);
 }
 
 TEST_F(SkillTreeLibraryTest, PublicNamesComeFromTheHostWithTheIdAsLastResort)

@@ -39,6 +39,8 @@ public:
     void clearValues();
     // No line, flags -1 and no values; the values' room stays.
     void reset();
+    // Makes room for n values. False when the host refuses the memory.
+    bool reserveValues(int32_t n) { return m_values.reserve(n); }
     // The same content as `other`, written into the room this result has
     // where it fits (a copy otherwise). False when the host refuses the
     // memory (the values may then be partly copied).

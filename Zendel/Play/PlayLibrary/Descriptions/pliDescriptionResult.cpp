@@ -15,6 +15,19 @@ void pliDescriptionResult::evaluateEntries(const CommonCore::zdLibPtrArray<pliDe
     }
 }
 
+bool pliDescriptionResult::reserve(int32_t lines, int32_t values)
+{
+    if (!m_lines.reserve(lines) || !m_working.reserveValues(values))
+        return false;
+    while (m_lines.getCount() < lines)
+        if (!m_lines.pushBack(pliDescriptionLineResult()))
+            return false;
+    for (int32_t i = 0; i < lines; ++i)
+        if (!m_lines[i].reserveValues(values))
+            return false;
+    return true;
+}
+
 bool pliDescriptionResult::addLineResult(const pliDescriptionLineResult& result)
 {
     if (result.getLine())

@@ -21,6 +21,11 @@ public:
                                 const pliConditionContext& context, pliDescriptionResult& list);
     // Empties the list; the room of its lines stays for the next results.
     void clear() { m_count = 0; }
+    // Makes room for `lines` lines of `values` values each (the working line
+    // too), so that an owner that reserves when its screen loads asks for
+    // nothing while the list stays within them. False when the host refuses
+    // the memory.
+    bool reserve(int32_t lines, int32_t values);
     // Appends a copy of `result` unless the list holds a result for the
     // same line already (the earlier one wins). False when the host refuses
     // the memory.

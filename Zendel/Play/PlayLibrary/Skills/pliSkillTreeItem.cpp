@@ -17,11 +17,10 @@ namespace
 constexpr uint32_t kMaxChain = 64;
 } // namespace
 
-CommonCore::zdString& pliSkillTreeItem::getIcon(CommonCore::zdString& out, const pliSkillTree* tree,
-                                                const pliSkillTreeItem* item)
+const char* pliSkillTreeItem::findIcon(const pliSkillTree* tree, const pliSkillTreeItem* item)
 {
     if (!item)
-        return out;
+        return nullptr;
     const pliSkillTreeItem* seen[kMaxChain];
     uint32_t count = 0;
     while (item && count < kMaxChain)
@@ -36,13 +35,17 @@ CommonCore::zdString& pliSkillTreeItem::getIcon(CommonCore::zdString& out, const
         seen[count++] = item;
         const pliSkillTreeItemDesc* description = item->description.get();
         if (description && !description->icon.isEmpty())
-        {
-            out = description->icon.get();
-            return out;
-        }
+            return description->icon.get();
         item = pliSkillTree::findPrerequisite(tree, item);
     }
-    out = kIconNotFound;
+    return kIconNotFound;
+}
+
+CommonCore::zdString& pliSkillTreeItem::getIcon(CommonCore::zdString& out, const pliSkillTree* tree,
+                                                const pliSkillTreeItem* item)
+{
+    if (const char* icon = findIcon(tree, item))
+        out = icon;
     return out;
 }
 

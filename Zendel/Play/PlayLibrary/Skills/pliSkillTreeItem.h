@@ -44,6 +44,9 @@ struct pliSkillTreeItem : pliSkillTreeItem_Base
     // when the host refuses memory.
     static CommonCore::zdString& getIcon(CommonCore::zdString& out, const pliSkillTree* tree,
                                          const pliSkillTreeItem* item);
+    // The same icon name where the library (or kIconNotFound) holds it, for
+    // showing at once without a copy; null for a null item.
+    static const char* findIcon(const pliSkillTree* tree, const pliSkillTreeItem* item);
 
     // The item's name in the player's language: the host's text of the
     // description's publicName, or without one of "#SKILL_" and the id in

@@ -373,12 +373,28 @@ int32_t pgmGCoActionController::findDeclaredStance(const pliActionInfo* definiti
 int32_t pgmGCoActionController::getStance()
 {
     int32_t declared = kNoStance;
-    for (const pgmActionSlot& slot : m_blender.slots)
+    const uint32_t generation = pgmStanceMemo::getGeneration();
+    const int32_t slotCount = m_blender.slots.getCount();
+    for (int32_t index = 0; index < slotCount; ++index)
     {
+        const pgmActionSlot& slot = m_blender.slots[index];
         const pliAnimationInfo* entry = slot.current.action ? slot.current.getEntry() : nullptr;
         if (!entry)
             continue;
-        const int32_t stance = m_stanceMemo.entryStance(*entry);
+        int32_t stance;
+        if (index < kSlotStanceRoom)
+        {
+            SlotStance& kept = m_slotStances[index];
+            if (kept.entry != entry || kept.generation != generation)
+            {
+                kept.stance = pgmStanceMemo::findEntryStance(*entry);
+                kept.entry = entry;
+                kept.generation = generation;
+            }
+            stance = kept.stance;
+        }
+        else
+            stance = pgmStanceMemo::findEntryStance(*entry);
         if (stance != kNoStance)
             declared = stance;
     }

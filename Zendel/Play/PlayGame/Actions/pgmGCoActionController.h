@@ -212,8 +212,21 @@ protected:
     int32_t m_lastDesiredStance;
     pgmActionSet m_actionSet;
     pgmActionBlender m_blender;
-    // The stances the entries and definitions played here declare.
+    // The stances the definitions played here declare.
     pgmStanceMemo m_stanceMemo;
+    // The stance the entry each slot plays declares, by slot index. A slot
+    // keeps its entry for many frames while its stance is asked several
+    // times a frame: the answer stands until the slot's entry changes (or
+    // the libraries, by the memos' generation). Slots past the room ask
+    // the walk each time.
+    struct SlotStance
+    {
+        const pliAnimationInfo* entry = nullptr;
+        uint32_t generation = 0;
+        int32_t stance = kNoStance;
+    };
+    static constexpr int32_t kSlotStanceRoom = 4;
+    SlotStance m_slotStances[kSlotStanceRoom];
     bool m_debugPath = false;
     bool m_moving = true;
     bool m_alive = true;

@@ -559,33 +559,34 @@ template <typename Step> void gcoGameActor::forEachComponent(Step step) const
     }
 }
 
+template <typename Match> gcoGameComponent* gcoGameActor::firstComponent(Match match) const
+{
+    if (!m_engineObject)
+        return nullptr;
+    Zendel::zdiEngineObject* engineObject = m_engineObject;
+    for (Zendel::zdiEngineId id = engineObject->firstComponent(); id != 0; id = engineObject->nextComponent(id))
+        if (gcoGameComponent* component = componentOf(id); component && match(component))
+            return component;
+    return nullptr;
+}
+
 gcoGameComponent* gcoGameActor::findComponentByName(const char* name) const
 {
-    gcoGameComponent* found = nullptr;
     if (!name)
         return nullptr;
-    forEachComponent(
-        [&](gcoGameComponent* component)
+    return firstComponent(
+        [name](const gcoGameComponent* component)
         {
             const char* className = component->getClassName();
-            if (!found && className && std::strcmp(className, name) == 0)
-                found = component;
+            return className && std::strcmp(className, name) == 0;
         });
-    return found;
 }
 
 gcoGameComponent* gcoGameActor::findComponent(const gcoGameObjectDefinition* definition) const
 {
-    gcoGameComponent* found = nullptr;
     if (!definition)
         return nullptr;
-    forEachComponent(
-        [&](gcoGameComponent* component)
-        {
-            if (!found && component->isKindOf(definition))
-                found = component;
-        });
-    return found;
+    return firstComponent([definition](const gcoGameComponent* component) { return component->isKindOf(definition); });
 }
 
 bool gcoGameActor::collectComponentsByName(const char* name, CommonCore::zdVector<gcoGameComponent*>& out) const

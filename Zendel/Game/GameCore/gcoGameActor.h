@@ -241,6 +241,10 @@ protected:
     // engine's order. The following id is read before the step, so a
     // component may detach or destroy itself.
     template <typename Step> void forEachComponent(Step step) const;
+    // The first game component, in the engine's order, that match accepts;
+    // the walk ends there (asking the host for the rest could not change
+    // the answer). Null when none does.
+    template <typename Match> gcoGameComponent* firstComponent(Match match) const;
 
     Zendel::zdiEngineObject* m_engineObject = nullptr;
     CommonCore::zdString m_label;

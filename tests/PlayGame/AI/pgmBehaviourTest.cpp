@@ -33,6 +33,7 @@
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
 #include "hostArchive.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,12 @@ class BehaviourProbe : public pgmBehaviour
 public:
     static gcoGameObject* create() { return CommonCore::create<BehaviourProbe>("Tests\\BehaviourProbe", __LINE__); }
 
-    void update(const gcoFrameData*) override { note(""); }
+    void update(const gcoFrameData*) override
+    {
+        note("");
+        if (onStep)
+            onStep();
+    }
     void updateInactive(const gcoFrameData*) override { note("~"); }
     void onActivate() override { note("+"); }
     void onDeactivate() override { note("-"); }
@@ -72,6 +78,8 @@ public:
 
     std::string name;
     std::vector<std::string>* log = nullptr;
+    // Run after each step (a behaviour acting on the world).
+    std::function<void()> onStep;
     bool saves = false;
     int32_t value = 0;
 };
@@ -703,6 +711,51 @@ TEST_F(BehaviourTreeTest, TheFightManagerRunsTheTreesAndCutscenesSuspendThem)
     controller->applyEnabled(false);
     fights->updateBehaviourControllers(world, &frame);
     EXPECT_TRUE(takeLog().empty());
+}
+
+// The pass looks the game state up once; one that a behaviour ends during
+// the pass is seen gone by the trees that run after it, and the next pass
+// finds the one made since.
+TEST_F(BehaviourTreeTest, AGameStateEndedDuringThePassIsSeenGoneByTheTreesAfterIt)
+{
+    pgmGAcGameState* gameState = makeGameState(pgmGAcGameState::EXPLORE);
+    actors.pop_back(); // ended by the test
+    pgmGAcCharacter* orcs[] = {spawnCharacter("Orc"), spawnCharacter("Orc2")};
+    BehaviourProbe* probes[2] = {};
+    for (int i = 0; i < 2; ++i)
+    {
+        probes[i] = probe(i == 0 ? "A" : "B", orcs[i]);
+        probes[i]->setForceConditionsTrue(true);
+        orcs[i]->getBehaviourController()->getRoot().appendChild(probes[i]);
+    }
+    fights->updateBehaviourControllers(world, &frame);
+    takeLog();
+    for (BehaviourProbe* each : probes)
+        each->onStep = [this, &gameState]
+        {
+            if (!gameState)
+                return;
+            const Zendel::zdiEngineId id = gameState->getEngineId();
+            gameState->release(true);
+            gameState->destroy(gcoGameObject::kDestroyFree);
+            gameState = nullptr;
+            host.scene().destroyObject(id);
+        };
+    fights->updateBehaviourControllers(world, &frame);
+    // The first tree to run stepped and ended the game state; the other one
+    // found none and was suspended.
+    const bool suspended[] = {orcs[0]->getBehaviourController()->isSuspended(),
+                              orcs[1]->getBehaviourController()->isSuspended()};
+    EXPECT_NE(suspended[0], suspended[1]);
+    EXPECT_EQ(takeLog().size(), 2u);
+
+    makeGameState(pgmGAcGameState::FIGHT);
+    fights->updateBehaviourControllers(world, &frame);
+    for (pgmGAcCharacter* orc : orcs)
+        EXPECT_FALSE(orc->getBehaviourController()->isSuspended());
+    fights->updateBehaviourControllers(world, &frame);
+    for (pgmGAcCharacter* orc : orcs)
+        EXPECT_FALSE(orc->getBehaviourController()->isSuspended());
 }
 
 TEST_F(BehaviourTreeTest, TheTreeIsFlaggedWhileItsOwnerIsDeadAndSavesItsState)

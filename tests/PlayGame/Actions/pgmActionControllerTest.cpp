@@ -557,6 +557,62 @@ TEST_F(ActionControllerTest, ATransitionChangedByALibraryLoadIsSeenByTheSlotAlre
     EXPECT_EQ(playing().back(), "draw@1");
 }
 
+// What a slot's entry declares is answered from the entry the slot plays
+// now: a slot that moves to another entry, back to the first, or gives its
+// entry up is answered anew, and so is the same record changed by a load.
+TEST_F(ActionControllerTest, TheStanceFollowsTheEntryEachSlotPlaysAndALibraryLoad)
+{
+    frame(0.0);
+    controller().setStance(pliLibEActionStance_NORMAL);
+    ASSERT_EQ(controller().getCurrentAction(), nullptr);
+    const pliActionInfo* alerted = pliActionLibrary::findAction("to_alerted");
+    const pliActionInfo* attack = pliActionLibrary::findAction("attack");
+    ASSERT_NE(alerted, nullptr);
+    ASSERT_NE(attack, nullptr);
+    pgmActionSimple holder;
+    struct Row
+    {
+        int32_t mask;
+        const pliActionInfo* data;
+        int32_t entry;
+        int32_t stance;
+    };
+    const Row rows[] = {
+        {pgmActionSlotMask_ACTION, alerted, 0, pliLibEActionStance_ALERTED},
+        {pgmActionSlotMask_ACTION, attack, 1, pliLibEActionStance_NORMAL},
+        {pgmActionSlotMask_ACTION, alerted, 0, pliLibEActionStance_ALERTED},
+        {pgmActionSlotMask_ACTION, nullptr, -1, pliLibEActionStance_NORMAL},
+        {pgmActionSlotMask_FACIAL, alerted, 0, pliLibEActionStance_ALERTED},
+        {pgmActionSlotMask_FACIAL, nullptr, -1, pliLibEActionStance_NORMAL},
+    };
+    for (const Row& row : rows)
+    {
+        pgmActionSlot* slot = controller().getBlender().findSlot(row.mask);
+        ASSERT_NE(slot, nullptr);
+        slot->current.action = row.data ? &holder : nullptr;
+        slot->current.actionData = row.data;
+        slot->current.entryIndex = row.entry;
+        EXPECT_EQ(controller().getStance(), row.stance) << (row.data ? row.data->getId() : "none");
+    }
+
+    // The same entry record, its stance effect changed as a reload would.
+    pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    slot->current.action = &holder;
+    slot->current.actionData = alerted;
+    slot->current.entryIndex = 0;
+    EXPECT_EQ(controller().getStance(), pliLibEActionStance_ALERTED);
+    const pliEffect* set = static_cast<const pliEffect*>(alerted->sequence[0].effectSet.get());
+    auto* stance = static_cast<pliSkillEffectStance*>(static_cast<const pliEffectSet*>(set)->effects[0]);
+    stance->value = pliLibEEffectStance(pliLibEActionStance_STEALTH);
+    pgmStanceMemo::forgetAll();
+    EXPECT_EQ(controller().getStance(), pliLibEActionStance_STEALTH);
+    stance->value = pliLibEEffectStance(pliLibEActionStance_ALERTED);
+    pgmStanceMemo::forgetAll();
+    slot->current.action = nullptr;
+    slot->current.actionData = nullptr;
+    slot->current.entryIndex = -1;
+}
+
 TEST_F(ActionControllerTest, TheMoodOfTheCharacterPlaysOnTheFaceBesideTheAction)
 {
     frame(0.0);

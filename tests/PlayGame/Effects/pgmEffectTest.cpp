@@ -980,6 +980,32 @@ TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
+// A character answers the effect controller it found at its set-up for as
+// long as that one stays its own: one that leaves it, comes back or goes
+// away is answered as the character's components answer.
+TEST_F(EffectTest, TheEffectControllerOfACharacterFollowsItsComponents)
+{
+    auto onComponents = [](pgmGAcCharacter* owner)
+    { return gcoInstanceAs<pgmGCoEffectController>(owner->findComponent(&pgmGCoEffectController::s_classDefinition)); };
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects, onComponents(hero));
+    EXPECT_EQ(hero->getEffectController(), effects);
+
+    effects->setOwner(nullptr);
+    EXPECT_EQ(hero->getEffectController(), nullptr);
+    EXPECT_EQ(pgmGetEffectController(hero), onComponents(hero));
+    effects->setOwner(hero);
+    EXPECT_EQ(pgmGetEffectController(hero), effects);
+
+    pgmGAcCharacter* foe = character("foe");
+    ASSERT_NE(foe->getEffectController(), nullptr);
+    foe->destroyComponent(foe->getEffectController());
+    EXPECT_EQ(onComponents(foe), nullptr);
+    EXPECT_EQ(pgmGetEffectController(foe), nullptr);
+}
+
 TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsThePrevious)
 {
     pgmGAcCharacter* hero = character("hero");

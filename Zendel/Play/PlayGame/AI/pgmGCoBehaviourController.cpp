@@ -301,10 +301,50 @@ void pgmGCoBehaviourController::buildTree()
     m_root.setDefinition(m_runtimeSet);
 }
 
+pgmGCoBehaviourController::PassGameState::~PassGameState()
+{
+    if (m_state)
+        m_state->removeObserver(this);
+}
+
+const pgmGAcGameState* pgmGCoBehaviourController::PassGameState::get(Zendel::zdiWorld* world)
+{
+    if (world != m_world || m_released)
+        return pgmGAcGameState::findInWorld(world);
+    if (!m_state)
+    {
+        // Kept only while it can tell its release.
+        pgmGAcGameState* found = pgmGAcGameState::findInWorld(world);
+        if (found && found->addObserver(this))
+            m_state = found;
+        return found;
+    }
+    return m_state;
+}
+
+void pgmGCoBehaviourController::PassGameState::onActorDestroyed(gcoGameActor* actor)
+{
+    if (actor == m_state)
+    {
+        m_state = nullptr;
+        m_released = true;
+    }
+}
+
 void pgmGCoBehaviourController::update(const gcoFrameData* frame)
 {
     gcoGameActor* owner = getOwnerActor();
-    const pgmGAcGameState* gameState = owner ? pgmGAcGameState::findInWorld(owner->getWorld()) : nullptr;
+    updateIn(frame, owner ? pgmGAcGameState::findInWorld(owner->getWorld()) : nullptr);
+}
+
+void pgmGCoBehaviourController::update(const gcoFrameData* frame, PassGameState& pass)
+{
+    gcoGameActor* owner = getOwnerActor();
+    updateIn(frame, owner ? pass.get(owner->getWorld()) : nullptr);
+}
+
+void pgmGCoBehaviourController::updateIn(const gcoFrameData* frame, const pgmGAcGameState* gameState)
+{
     const bool cutscene = !gameState || gameState->getGameType() == pgmGAcGameState::CUTSCENE;
     if (!m_suspended && cutscene)
     {

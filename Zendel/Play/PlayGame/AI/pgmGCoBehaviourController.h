@@ -14,6 +14,7 @@
 // It also owns the character's fighting character (pgmFightingCharacter),
 // made when the fight first asks for it and freed with the controller.
 
+#include "Game/GameCore/gcoGameActorObserver.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/AI/pgmBehaviourSet.h"
 
@@ -27,6 +28,7 @@ namespace ZendelGame
 class gcoGameActor;
 class pgmFightInstance;
 class pgmFightingCharacter;
+class pgmGAcGameState;
 class pgmGAcSpawnCharacter;
 struct pliBehaviourSet;
 struct pliCharacter;
@@ -68,6 +70,31 @@ public:
     // tree once per change), then, unless suspended, the root's step (its
     // own conditions are never evaluated).
     void update(const gcoFrameData* frame);
+
+    // The game state of the world a behaviour pass runs in, looked up once
+    // for the pass rather than by name for every controller. Once the game
+    // state kept is released (a behaviour's command may end it) the rest of
+    // the pass looks it up for every controller again, as a released actor
+    // may still be found until it is destroyed; no game state is never kept,
+    // so one made during the pass is found.
+    class PassGameState final : public gcoGameActorObserver
+    {
+    public:
+        explicit PassGameState(Zendel::zdiWorld* world) : m_world(world) {}
+        PassGameState(const PassGameState&) = delete;
+        PassGameState& operator=(const PassGameState&) = delete;
+        ~PassGameState() override;
+        // What pgmGAcGameState::findInWorld answers for that world.
+        const pgmGAcGameState* get(Zendel::zdiWorld* world);
+        void onActorDestroyed(gcoGameActor* actor) override;
+
+    private:
+        Zendel::zdiWorld* m_world;
+        pgmGAcGameState* m_state = nullptr;
+        bool m_released = false;
+    };
+    // update(frame) with the owner's game state taken from the pass.
+    void update(const gcoFrameData* frame, PassGameState& pass);
     // Drops the behaviours that have nothing to do on the owner
     // (pgmBehaviour::isUsable over the root).
     void pruneBehaviours();
@@ -113,6 +140,8 @@ private:
     // Destroys the cloned definitions and empties the run-time set.
     void releaseRuntimeDefinitions();
     gcoGameActor* getOwnerActor() const;
+    // update's step once the owner's game state is known.
+    void updateIn(const gcoFrameData* frame, const pgmGAcGameState* gameState);
 
     bool m_suspended = false;
     const pliCharacter* m_characterDefinition = nullptr;

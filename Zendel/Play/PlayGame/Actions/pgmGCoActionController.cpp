@@ -373,16 +373,39 @@ int32_t pgmGCoActionController::findDeclaredStance(const pliActionInfo* definiti
 int32_t pgmGCoActionController::getStance()
 {
     int32_t declared = kNoStance;
-    for (const pgmActionSlot& slot : m_blender.slots)
+    const uint32_t generation = pgmStanceMemo::getGeneration();
+    const int32_t slotCount = m_blender.slots.getCount();
+    for (int32_t index = 0; index < slotCount; ++index)
     {
-        const pliAnimationInfo* entry = slot.current.action ? slot.current.getEntry() : nullptr;
-        if (!entry)
+        const pgmActionAnimation& current = m_blender.slots[index].current;
+        if (!current.action)
             continue;
-        const int32_t stance = m_stanceMemo.entryStance(*entry);
+        int32_t stance;
+        if (index < kSlotStanceRoom)
+        {
+            SlotStance& kept = m_slotStances[index];
+            if (kept.actionData != current.actionData || kept.entryIndex != current.entryIndex ||
+                kept.generation != generation)
+            {
+                kept.stance = entryStance(current);
+                kept.actionData = current.actionData;
+                kept.entryIndex = current.entryIndex;
+                kept.generation = generation;
+            }
+            stance = kept.stance;
+        }
+        else
+            stance = entryStance(current);
         if (stance != kNoStance)
             declared = stance;
     }
     return declared != kNoStance ? declared : m_stance;
+}
+
+int32_t pgmGCoActionController::entryStance(const pgmActionAnimation& animation)
+{
+    const pliAnimationInfo* entry = animation.getEntry();
+    return entry ? m_stanceMemo.entryStance(*entry) : kNoStance;
 }
 
 bool pgmGCoActionController::forgetAction(pgmAction* action)

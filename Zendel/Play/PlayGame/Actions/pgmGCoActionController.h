@@ -198,6 +198,8 @@ protected:
     // The stance a stance effect of the entries of the definition declares
     // (the last one found), or kNoStance.
     int32_t findDeclaredStance(const pliActionInfo* definition);
+    // The stance the animation's entry declares; kNoStance without entry.
+    int32_t entryStance(const pgmActionAnimation& animation);
     // The action's reset (releasing: the controller forgets it too).
     void releaseAction(pgmAction& action, bool releasing);
     // One update of the owner's effect controller with a frame without time.
@@ -214,6 +216,20 @@ protected:
     pgmActionBlender m_blender;
     // The stances the entries and definitions played here declare.
     pgmStanceMemo m_stanceMemo;
+    // The stance the entry each slot plays declares, by slot index. A slot
+    // keeps its entry for many frames while its stance is asked several
+    // times a frame: the answer stands until the slot's definition or entry
+    // index changes (or the libraries, by the memos' generation), which is
+    // all the entry follows from. Slots past the room ask the memo.
+    struct SlotStance
+    {
+        const pliActionInfo* actionData = nullptr;
+        int32_t entryIndex = -1;
+        uint32_t generation = 0;
+        int32_t stance = kNoStance;
+    };
+    static constexpr int32_t kSlotStanceRoom = 4;
+    SlotStance m_slotStances[kSlotStanceRoom];
     bool m_debugPath = false;
     bool m_moving = true;
     bool m_alive = true;

@@ -259,6 +259,8 @@ void pgmGAcCharacter::initComponents()
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
     m_equipment = pgmGCoEquipment::fromActor(this);
+    m_effectController =
+        gcoInstanceAs<pgmGCoEffectController>(findComponent(&pgmGCoEffectController::s_classDefinition));
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     reserveObservers(kCharacterObserverRoom);

@@ -40,6 +40,7 @@ class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoEquipment;
+class pgmGCoEffectController;
 class pgmEquipmentWeapon;
 class pgmGCoMovementController;
 class pgmGCoSkillController;
@@ -173,6 +174,15 @@ public:
     void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
     // The equipment and inventory components, found (not made) by initComponents.
     pgmGCoEquipment* getEquipment() const { return m_equipment; }
+    // The effect controller initComponents found, while it stays this
+    // character's (it forgets itself when it leaves or is released); null
+    // when there was none then.
+    pgmGCoEffectController* getEffectController() const { return m_effectController; }
+    void forgetEffectController(const pgmGCoEffectController* controller)
+    {
+        if (m_effectController == controller)
+            m_effectController = nullptr;
+    }
     // The weapon items worn in the main hand / off hand; null without.
     pgmEquipmentWeapon* getMainHandWeapon() const;
     pgmEquipmentWeapon* getOffHandWeapon() const;
@@ -492,6 +502,7 @@ private:
     pgmGCoInteractionController* m_interactionController = nullptr;
     pgmGCoBehaviourController* m_behaviourController = nullptr;
     pgmGCoEquipment* m_equipment = nullptr;
+    pgmGCoEffectController* m_effectController = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;
     int32_t m_controlKind = 0;

@@ -378,13 +378,21 @@ void pgmGCoEffectController::stopEffectsOfDefinition(const pliEffect* definition
 
 void pgmGCoEffectController::release(bool destroying)
 {
+    leaveOwnerCharacter();
     releaseAllEffects();
     leaveManager();
     gcoGameComponent::release(destroying);
 }
 
+void pgmGCoEffectController::leaveOwnerCharacter()
+{
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(getOwner()))
+        character->forgetEffectController(this);
+}
+
 void pgmGCoEffectController::setOwner(gcoGameObject* owner)
 {
+    leaveOwnerCharacter();
     gcoGameComponent::setOwner(owner);
     if (auto* actor = gcoInstanceAs<gcoGameActor>(owner))
         m_actor = actor;
@@ -514,6 +522,12 @@ pgmGCoEffectController* pgmGetEffectController(gcoGameActor* actor)
 {
     if (!actor)
         return nullptr;
+    // A character keeps the one it found at its set-up: the walk over the
+    // host's component list is for the others, and for a character whose
+    // controller left it.
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        if (pgmGCoEffectController* kept = character->getEffectController())
+            return kept;
     return gcoInstanceAs<pgmGCoEffectController>(actor->findComponent(&pgmGCoEffectController::s_classDefinition));
 }
 

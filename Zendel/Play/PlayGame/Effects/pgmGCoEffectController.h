@@ -53,7 +53,8 @@ public:
     // Its effects are ended and released; the effect manager forgets the
     // containers that involve its actor.
     void release(bool destroying) override;
-    // The actor is remembered: it may be cleared before the release.
+    // The actor is remembered: it may be cleared before the release. A
+    // character owner that kept this controller forgets it.
     void setOwner(gcoGameObject* owner) override;
     // Disabled: every effect goes. Enabled: the passive, stance and
     // rage-at-minimum event effects are launched.
@@ -135,6 +136,8 @@ private:
     void releaseEffectAt(int32_t index);
     // The effect manager drops the containers that involve the actor.
     void leaveManager();
+    // A character owner that kept this controller forgets it.
+    void leaveOwnerCharacter();
     template <typename Sets> void registerEventSets(const Sets& sets);
     // Room for this actor's launches, made while it is set up rather than
     // at its first events mid-fight (see pgmEffectManager::reserveLaunches).

@@ -345,11 +345,12 @@ void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld* world, const 
 {
     if (!world)
         return;
+    pgmGCoBehaviourController::PassGameState gameState(world);
     for (gcoGameActorClassIterator it(world, &pgmGCoBehaviourController::s_classDefinition); it.get(); it.next())
     {
         gcoGameLevelObject* object = it.get();
         if (object->isApplied() && object->isKindOf(&pgmGCoBehaviourController::s_classDefinition))
-            static_cast<pgmGCoBehaviourController*>(object)->update(frameData);
+            static_cast<pgmGCoBehaviourController*>(object)->update(frameData, gameState);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Play/PlayGame/Fights/pgmPlaceGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ZendelGame
 {
@@ -10,9 +12,18 @@ int32_t pgmPlaceGrid::cellOf(float value, float size)
     return int32_t(std::clamp(std::floor(value / size), -kLimit, kLimit));
 }
 
+namespace
+{
+// The block indexed holds at most this many cells per place of room (and a
+// few more), so its table stays within a small multiple of the places.
+constexpr int64_t kIndexedCellsPerPlace = 4;
+constexpr int64_t kIndexedCellsExtra = 64;
+} // namespace
+
 bool pgmPlaceGrid::begin(float cellSize, int32_t count)
 {
     m_built = false;
+    m_indexed = false;
     m_overflow = false;
     m_cells.clear();
     if (!std::isfinite(cellSize) || !(cellSize > 0.0f) ||
@@ -36,13 +47,55 @@ bool pgmPlaceGrid::finish()
 {
     std::sort(m_cells.begin(), m_cells.end());
     m_built = !m_overflow;
+    m_indexed = m_built && indexCells();
     return m_built;
+}
+
+bool pgmPlaceGrid::indexCells()
+{
+    const int32_t count = m_cells.getCount();
+    if (count == 0)
+        return false;
+    int32_t firstColumn = m_cells[0].column;
+    int32_t lastColumn = firstColumn;
+    for (const Cell& cell : m_cells)
+    {
+        firstColumn = std::min(firstColumn, cell.column);
+        lastColumn = std::max(lastColumn, cell.column);
+    }
+    const int64_t rows = int64_t(m_cells[count - 1].row) - m_cells[0].row + 1;
+    const int64_t columns = int64_t(lastColumn) - firstColumn + 1;
+    // The table's room follows the room for places, made once for as many
+    // cells as the block may hold: blocks that change shape from one build
+    // to the next fit in it without asking the host again.
+    const int64_t most = kIndexedCellsPerPlace * m_cells.getCapacity() + kIndexedCellsExtra;
+    if (most >= INT32_MAX || rows > most || columns > most || rows * columns > most ||
+        (m_starts.getCapacity() < most + 1 && !m_starts.reserve(int32_t(most + 1))))
+        return false;
+    m_firstRow = m_cells[0].row;
+    m_firstColumn = firstColumn;
+    m_rowCount = int32_t(rows);
+    m_columnCount = int32_t(columns);
+    // Cell k of the block (row by row) starts at the first place whose cell
+    // is not before it; the list is sorted in that same order.
+    const int32_t cells = m_rowCount * m_columnCount;
+    m_starts.clear();
+    int32_t next = 0;
+    for (int32_t k = 0; k <= cells; ++k)
+    {
+        while (next < count &&
+               (m_cells[next].row - m_firstRow) * m_columnCount + (m_cells[next].column - m_firstColumn) < k)
+            ++next;
+        m_starts.pushBack(next);
+    }
+    return true;
 }
 
 void pgmPlaceGrid::clear()
 {
     m_cells.clear();
     m_built = false;
+    m_indexed = false;
 }
 
 } // namespace ZendelGame

@@ -70,7 +70,7 @@ bool pgmPlaceGrid::indexCells()
     // to the next fit in it without asking the host again.
     const int64_t most = kIndexedCellsPerPlace * m_cells.getCapacity() + kIndexedCellsExtra;
     if (most >= INT32_MAX || rows > most || columns > most || rows * columns > most ||
-        (m_starts.getCapacity() < most + 1 && !m_starts.reserve(int32_t(most + 1))))
+        (m_starts.getCount() < most + 1 && !m_starts.resize(int32_t(most + 1))))
         return false;
     m_firstRow = m_cells[0].row;
     m_firstColumn = firstColumn;
@@ -79,15 +79,16 @@ bool pgmPlaceGrid::indexCells()
     // Cell k of the block (row by row) starts at the first place whose cell
     // is not before it; the list is sorted in that same order.
     const int32_t cells = m_rowCount * m_columnCount;
-    m_starts.clear();
-    int32_t next = 0;
-    for (int32_t k = 0; k <= cells; ++k)
+    int32_t* starts = m_starts.begin();
+    int32_t k = 0;
+    for (int32_t i = 0; i < count; ++i)
     {
-        while (next < count &&
-               (m_cells[next].row - m_firstRow) * m_columnCount + (m_cells[next].column - m_firstColumn) < k)
-            ++next;
-        m_starts.pushBack(next);
+        const int32_t cell = (m_cells[i].row - m_firstRow) * m_columnCount + (m_cells[i].column - m_firstColumn);
+        while (k <= cell)
+            starts[k++] = i;
     }
+    while (k <= cells)
+        starts[k++] = count;
     return true;
 }
 

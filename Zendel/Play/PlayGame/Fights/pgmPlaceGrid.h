@@ -128,7 +128,8 @@ private:
     CommonCore::zdVector<Cell> m_cells;
     // For the block of m_rowCount rows from m_firstRow and m_columnCount
     // columns from m_firstColumn, row by row: where each cell's places start
-    // in m_cells, and one more entry for the end.
+    // in m_cells, and one more entry for the end (the table is as long as
+    // the largest block allowed; the entries past those are stale).
     CommonCore::zdVector<int32_t> m_starts;
     int32_t m_firstRow = 0;
     int32_t m_firstColumn = 0;

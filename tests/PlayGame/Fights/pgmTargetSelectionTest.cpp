@@ -322,6 +322,7 @@ pgmGAcCharacter* findByWalk(const gcoGameActor* actor, float yaw, float maxAngle
                             int32_t mode, int32_t& ties)
 {
     const auto ratio = [](float value, float limit) { return limit != 0.0f ? value / limit : value; };
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(actor->getWorld());
     pgmGAcCharacter* result = nullptr;
     float best = 0.0f;
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
@@ -336,7 +337,8 @@ pgmGAcCharacter* findByWalk(const gcoGameActor* actor, float yaw, float maxAngle
         if (d > maxDistance || a > maxAngle || pgmIsBurrowed(candidate) ||
             (aliveOnly && !pgmFightManager::isActorAlive(candidate)) ||
             (mode == pgmTargetSearchMode_ENEMIES &&
-             (!pgmGetFightingCharacter(candidate) || pgmFightManager::isSameFaction(actor, candidate))))
+             (!pgmGetFightingCharacter(candidate) || pgmFightManager::isSameFaction(actor, candidate))) ||
+            (mode == pgmTargetSearchMode_COMPANIONS && !(gameState && gameState->isCompanion(candidate))))
             continue;
         const float score = 1.5f * (1.0f - ratio(a, maxAngle)) + (1.0f - ratio(d, maxDistance));
         ties += result && score == best;
@@ -354,7 +356,8 @@ TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
     // A seeded crowd: half on a lattice of 50 (equal distances and mirrored
     // angles make ties, whole distances put candidates exactly on a limit),
     // half anywhere; of both factions, some dead, some not fighting, with
-    // melee ranges from none to wide.
+    // melee ranges from none to wide; a game state whose companions join
+    // from the third round.
     std::mt19937 random(6405);
     const auto uniform = [&](float low, float high)
     { return std::uniform_real_distribution<float>(low, high)(random); };
@@ -381,10 +384,17 @@ TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
         crowd.push_back(c);
     }
 
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "GameState");
+    auto* gameState =
+        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", engine.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+
     int32_t found = 0;
     int32_t ties = 0;
     for (int32_t round = 0; round < 6; ++round)
     {
+        for (int32_t k = 0; round >= 2 && k < 3; ++k)
+            gameState->addCompanion(crowd[std::uniform_int_distribution<size_t>(1, crowd.size() - 1)(random)]);
         // Between rounds some move and change their reach, the hero too.
         for (int32_t k = 0; k < 30; ++k)
         {
@@ -400,7 +410,9 @@ TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
             const float maxAngle = pick({0.0f, 0.3f, 0.7853982f, 3.1415927f, uniform(0.0f, 3.2f)});
             const float maxDistance = pick({0.0f, 50.0f, 250.0f, 400.0f, 1000.0f, uniform(0.0f, 900.0f), -1.0f});
             const bool aliveOnly = q % 3 != 0;
-            const int32_t mode = q % 2 == 0 ? pgmTargetSearchMode_ENEMIES : pgmTargetSearchMode_ANY;
+            const int32_t mode = q % 3 == 0   ? pgmTargetSearchMode_ENEMIES
+                                 : q % 3 == 1 ? pgmTargetSearchMode_ANY
+                                              : pgmTargetSearchMode_COMPANIONS;
             pgmGAcCharacter* expected = findByWalk(searcher, yaw, maxAngle, maxDistance, aliveOnly, mode, ties);
             ASSERT_EQ(pgmFindTargetInDirection(searcher, yaw, maxAngle, maxDistance, aliveOnly, mode), expected)
                 << "round " << round << " query " << q << " yaw " << yaw << " angle " << maxAngle << " distance "
@@ -410,8 +422,10 @@ TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
     }
     // The crowd is dense enough that most searches find someone, and ties
     // for the best are met on the way.
-    EXPECT_GT(found, 600);
+    EXPECT_GT(found, 500);
     EXPECT_GT(ties, 0);
+    gameState->release(true);
+    gameState->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(TargetSelectionTest, LockedTargetHoldsWithinItsDistanceAndCycles)

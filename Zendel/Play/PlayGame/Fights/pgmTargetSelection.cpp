@@ -261,6 +261,9 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         return nullptr;
     pgmGAcGameState* gameState =
         mode == pgmTargetSearchMode_COMPANIONS ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
+    // Only a companion is found in that mode: without any, nobody is.
+    if (mode == pgmTargetSearchMode_COMPANIONS && !(gameState && gameState->getCompanionCount() > 0))
+        return nullptr;
     float best = 0.0f;
     pgmGAcCharacter* result = nullptr;
     // The searcher's place and reach are read once for the walk (the edge

@@ -89,8 +89,9 @@ TEST_F(PlaceGridTest, CrowdsAndScatteredPlacesAreVisitedAsTheirCellsSay)
 {
     // Seeded layouts: a crowd on a compact block of cells (its starts are
     // kept), the same crowd with one place far off and places scattered
-    // wide (searched); each visit must give the places of the cells in the
-    // square, row by row, column by column, in index order.
+    // wide (searched), each added in falling and in rising index order;
+    // each visit must give the places of the cells in the square, row by
+    // row, column by column, in index order.
     std::mt19937 random(6402);
     const auto uniform = [&](float low, float high)
     { return std::uniform_real_distribution<float>(low, high)(random); };
@@ -108,18 +109,22 @@ TEST_F(PlaceGridTest, CrowdsAndScatteredPlacesAreVisitedAsTheirCellsSay)
             places.push_back({uniform(-layout.spread, layout.spread), uniform(-layout.spread, layout.spread), 0});
         if (layout.outlier)
             places[17] = {4.0e5f, -3.0e5f, 0};
+        const int32_t count = int32_t(places.size());
         pgmPlaceGrid grid;
-        ASSERT_TRUE(grid.begin(cell, int32_t(places.size())));
-        for (int32_t i = int32_t(places.size()) - 1; i >= 0; --i)
-            grid.add(places[i], i);
-        ASSERT_TRUE(grid.finish());
-        EXPECT_EQ(grid.isIndexed(), layout.indexed);
-        for (int32_t q = 0; q < 200; ++q)
+        for (int32_t q = 0; q < 400; ++q)
         {
             const zdVec3 centre =
-                q % 10 == 0 ? places[q]
+                q % 10 == 0 ? places[q % count]
                             : zdVec3(uniform(-1.2f, 1.2f) * layout.spread, uniform(-1.2f, 1.2f) * layout.spread, 0);
             const int32_t span = q % (pgmPlaceGrid::kMostSpan + 1);
+            if (q % 200 == 0)
+            {
+                ASSERT_TRUE(grid.begin(cell, count));
+                for (int32_t k = 0; k < count; ++k)
+                    grid.add(places[q == 0 ? count - 1 - k : k], q == 0 ? count - 1 - k : k);
+                ASSERT_TRUE(grid.finish());
+                EXPECT_EQ(grid.isIndexed(), layout.indexed);
+            }
             const int32_t row = pgmPlaceGrid::cellOf(centre.y, cell);
             const int32_t column = pgmPlaceGrid::cellOf(centre.x, cell);
             std::vector<std::tuple<int32_t, int32_t, int32_t>> inSquare;

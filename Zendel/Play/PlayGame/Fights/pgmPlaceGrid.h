@@ -121,11 +121,22 @@ private:
             return column != other.column ? column < other.column : index < other.index;
         }
     };
-    // Keeps the starts of the block of cells the places cover when it is
-    // small enough; says whether it did.
-    bool indexCells();
+    // The block of cells the places cover, with room for its starts; false
+    // when it is too large to keep them.
+    bool measureBlock();
+    // The starts of the block's cells in the sorted list.
+    bool fillStarts();
+    // Sorts the places (added in index order) by cell and fills the starts;
+    // false, the list untouched, without room to sort into.
+    bool sortByCounting();
+    int32_t blockIndexOf(const Cell& cell) const
+    {
+        return (cell.row - m_firstRow) * m_columnCount + (cell.column - m_firstColumn);
+    }
 
     CommonCore::zdVector<Cell> m_cells;
+    // Where a counting sort puts the places, as long as the room for places.
+    CommonCore::zdVector<Cell> m_sorted;
     // For the block of m_rowCount rows from m_firstRow and m_columnCount
     // columns from m_firstColumn, row by row: where each cell's places start
     // in m_cells, and one more entry for the end (the table is as long as
@@ -140,5 +151,9 @@ private:
     bool m_built = false;
     // A place found no room since begin.
     bool m_overflow = false;
+    // Whether the places came in rising index order since begin, and the
+    // last index added.
+    bool m_inIndexOrder = true;
+    int32_t m_lastIndex = 0;
 };
 } // namespace ZendelGame

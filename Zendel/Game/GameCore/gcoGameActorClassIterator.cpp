@@ -58,7 +58,7 @@ void gcoGameActorClassIterator::settle()
     m_following = m_current ? m_current->next : nullptr;
 }
 
-void gcoGameActorClassIterator::next()
+void gcoGameActorClassIterator::step()
 {
     if (!m_current)
         return;

@@ -39,8 +39,20 @@ public:
     // class outside the level-object class table, or a table made before the
     // class had its place.
     void init(Zendel::zdiWorld* world, const gcoGameObjectDefinition* definition);
-    // Moves to the next object; nothing at the end.
-    void next();
+    // Moves to the next object; nothing at the end. Inside a run the step is
+    // made here (walks over a crowd take it once per object); the ends of
+    // runs and objects that left the list take the full step.
+    void next()
+    {
+        gcoInstanceNode* following = m_current ? m_current->next : nullptr;
+        if (following && following != &m_nextBucket->link)
+        {
+            m_current = following;
+            m_following = following->next;
+            return;
+        }
+        step();
+    }
     // The current object, null when the walk is over.
     gcoGameLevelObject* get() const;
     gcoInstanceNode* getCurrentNode() const { return m_current; }
@@ -48,6 +60,7 @@ public:
 
 private:
     void settle();
+    void step();
 
     gcoInstanceBucket* m_nextBucket = nullptr;
     int32_t m_depthLimit = -1;

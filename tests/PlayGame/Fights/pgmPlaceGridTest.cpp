@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <tuple>
 #include <vector>
 
 using namespace ZendelGame;
@@ -80,6 +83,79 @@ TEST_F(PlaceGridTest, VisitsTheCellsAroundAPointRowByRowInIndexOrder)
     EXPECT_FALSE(answered);
     EXPECT_TRUE(placesAround(grid, {0, 0, 0}, -1, &answered).empty());
     EXPECT_FALSE(answered);
+}
+
+TEST_F(PlaceGridTest, CrowdsAndScatteredPlacesAreVisitedAsTheirCellsSay)
+{
+    // Seeded layouts: a crowd on a compact block of cells (its starts are
+    // kept), the same crowd with one place far off and places scattered
+    // wide (searched), each added in falling and in rising index order;
+    // each visit must give the places of the cells in the square, row by
+    // row, column by column, in index order.
+    std::mt19937 random(6402);
+    const auto uniform = [&](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    struct Layout
+    {
+        float spread;
+        bool outlier;
+        bool indexed;
+    } layouts[] = {{1500.0f, false, true}, {1500.0f, true, false}, {1.0e6f, false, false}};
+    const float cell = 130.0f;
+    for (const Layout& layout : layouts)
+    {
+        std::vector<zdVec3> places;
+        for (int32_t i = 0; i < 300; ++i)
+            places.push_back({uniform(-layout.spread, layout.spread), uniform(-layout.spread, layout.spread), 0});
+        if (layout.outlier)
+            places[17] = {4.0e5f, -3.0e5f, 0};
+        const int32_t count = int32_t(places.size());
+        pgmPlaceGrid grid;
+        for (int32_t q = 0; q < 400; ++q)
+        {
+            const zdVec3 centre =
+                q % 10 == 0 ? places[q % count]
+                            : zdVec3(uniform(-1.2f, 1.2f) * layout.spread, uniform(-1.2f, 1.2f) * layout.spread, 0);
+            const int32_t span = q % (pgmPlaceGrid::kMostSpan + 1);
+            if (q % 200 == 0)
+            {
+                ASSERT_TRUE(grid.begin(cell, count));
+                for (int32_t k = 0; k < count; ++k)
+                    grid.add(places[q == 0 ? count - 1 - k : k], q == 0 ? count - 1 - k : k);
+                ASSERT_TRUE(grid.finish());
+                EXPECT_EQ(grid.isIndexed(), layout.indexed);
+            }
+            const int32_t row = pgmPlaceGrid::cellOf(centre.y, cell);
+            const int32_t column = pgmPlaceGrid::cellOf(centre.x, cell);
+            std::vector<std::tuple<int32_t, int32_t, int32_t>> inSquare;
+            for (int32_t i = 0; i < int32_t(places.size()); ++i)
+            {
+                const int32_t r = pgmPlaceGrid::cellOf(places[i].y, cell);
+                const int32_t c = pgmPlaceGrid::cellOf(places[i].x, cell);
+                if (std::abs(r - row) <= span && std::abs(c - column) <= span)
+                    inSquare.emplace_back(r, c, i);
+            }
+            std::sort(inSquare.begin(), inSquare.end());
+            std::vector<int32_t> expected;
+            for (const auto& entry : inSquare)
+                expected.push_back(std::get<2>(entry));
+            bool answered = false;
+            ASSERT_EQ(placesAround(grid, centre, span, &answered), expected) << layout.spread << " query " << q;
+            EXPECT_TRUE(answered);
+            // A visit that stops early stops at the place it wants.
+            if (expected.size() > 2)
+            {
+                std::vector<int32_t> seen;
+                grid.visitAround(centre, span,
+                                 [&](int32_t index)
+                                 {
+                                     seen.push_back(index);
+                                     return seen.size() < 2;
+                                 });
+                EXPECT_EQ(seen, std::vector<int32_t>(expected.begin(), expected.begin() + 2));
+            }
+        }
+    }
 }
 
 TEST_F(PlaceGridTest, AVisitWithinADistanceFindsEveryPlaceThatNearAndUnusableBuildsAnswerNothing)

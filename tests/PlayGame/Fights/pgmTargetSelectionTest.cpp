@@ -6,9 +6,11 @@
 #include "support/CharacterTeardown.h"
 #include "support/FightOffer.h"
 
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -19,8 +21,10 @@
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "hostLibraryWriter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -308,6 +312,120 @@ TEST_F(TargetSelectionTest, DirectionSearchScoresAngleAndDistance)
     EXPECT_EQ(pgmFindTargetInDirection(hero, 0.0f, 0.0f, 2000.0f, false, 2), far);
     pgmGAcCharacter* twin = spawn("twin", 0.0f, 0.0f, 1);
     EXPECT_EQ(pgmFindTargetInDirection(hero, 0.0f, 0.0f, 0.0f, false, 0), twin);
+}
+
+// The direction search as a plain walk of every character of the world, each
+// judged by the documented rule and the first best kept: what the search must
+// find, whatever it passes over on the way.
+// ties counts the admitted candidates that scored exactly the best so far.
+pgmGAcCharacter* findByWalk(const gcoGameActor* actor, float yaw, float maxAngle, float maxDistance, bool aliveOnly,
+                            int32_t mode, int32_t& ties)
+{
+    const auto ratio = [](float value, float limit) { return limit != 0.0f ? value / limit : value; };
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(actor->getWorld());
+    pgmGAcCharacter* result = nullptr;
+    float best = 0.0f;
+    for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* candidate = pgmGAcCharacter::fromActor(it.get());
+        if (!candidate || candidate == actor)
+            continue;
+        const float d = std::max(0.0f, pgmGetCharacterEdgeDistance(actor, candidate));
+        float towards = 0.0f;
+        pgmComputeYaw(towards, actor->getPosition(), candidate->getPosition());
+        const float a = std::fabs(pgmAngleDifference(yaw, towards));
+        if (d > maxDistance || a > maxAngle || pgmIsBurrowed(candidate) ||
+            (aliveOnly && !pgmFightManager::isActorAlive(candidate)) ||
+            (mode == pgmTargetSearchMode_ENEMIES &&
+             (!pgmGetFightingCharacter(candidate) || pgmFightManager::isSameFaction(actor, candidate))) ||
+            (mode == pgmTargetSearchMode_COMPANIONS && !(gameState && gameState->isCompanion(candidate))))
+            continue;
+        const float score = 1.5f * (1.0f - ratio(a, maxAngle)) + (1.0f - ratio(d, maxDistance));
+        ties += result && score == best;
+        if (score > best)
+        {
+            best = score;
+            result = candidate;
+        }
+    }
+    return result;
+}
+
+TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
+{
+    // A seeded crowd: half on a lattice of 50 (equal distances and mirrored
+    // angles make ties, whole distances put candidates exactly on a limit),
+    // half anywhere; of both factions, some dead, some not fighting, with
+    // melee ranges from none to wide; a game state whose companions join
+    // from the third round.
+    std::mt19937 random(6405);
+    const auto uniform = [&](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto pick = [&](std::initializer_list<float> values)
+    { return values.begin()[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)]; };
+    const auto place = [&](int32_t i)
+    {
+        if (i % 2 == 0)
+            return CommonCore::zdVec3(50.0f * float(int32_t(uniform(-12.0f, 13.0f))),
+                                      50.0f * float(int32_t(uniform(-12.0f, 13.0f))), 0.0f);
+        return CommonCore::zdVec3(uniform(-700.0f, 700.0f), uniform(-700.0f, 700.0f), uniform(-50.0f, 50.0f));
+    };
+    const auto setMelee = [](pgmGAcCharacter* character, float range)
+    { const_cast<pliCharacter*>(character->getCharacterElement())->fight->meleeRange = range; };
+    std::vector<pgmGAcCharacter*> crowd{hero};
+    for (int32_t i = 0; i < 120; ++i)
+    {
+        const std::string name = "c" + std::to_string(i);
+        pgmGAcCharacter* c = spawn(name.c_str(), 0.0f, 0.0f, i % 3 == 0 ? 0 : 1, i % 7 != 3);
+        c->setPosition(place(i));
+        setMelee(c, pick({0.0f, 0.0f, 25.0f, 50.0f, 100.0f, uniform(0.0f, 300.0f)}));
+        if (i % 5 == 4)
+            c->getCharacterState()->setDead(true);
+        crowd.push_back(c);
+    }
+
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "GameState");
+    auto* gameState =
+        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", engine.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+
+    int32_t found = 0;
+    int32_t ties = 0;
+    for (int32_t round = 0; round < 6; ++round)
+    {
+        for (int32_t k = 0; round >= 2 && k < 3; ++k)
+            gameState->addCompanion(crowd[std::uniform_int_distribution<size_t>(1, crowd.size() - 1)(random)]);
+        // Between rounds some move and change their reach, the hero too.
+        for (int32_t k = 0; k < 30; ++k)
+        {
+            pgmGAcCharacter* c = crowd[std::uniform_int_distribution<size_t>(0, crowd.size() - 1)(random)];
+            c->setPosition(place(k));
+            setMelee(c, pick({0.0f, 50.0f, uniform(0.0f, 200.0f)}));
+        }
+        for (int32_t q = 0; q < 200; ++q)
+        {
+            const pgmGAcCharacter* searcher =
+                q % 4 == 0 ? hero : crowd[std::uniform_int_distribution<size_t>(0, crowd.size() - 1)(random)];
+            const float yaw = pick({0.0f, 1.5707964f, -0.7853982f, uniform(-4.0f, 4.0f)});
+            const float maxAngle = pick({0.0f, 0.3f, 0.7853982f, 3.1415927f, uniform(0.0f, 3.2f)});
+            const float maxDistance = pick({0.0f, 50.0f, 250.0f, 400.0f, 1000.0f, uniform(0.0f, 900.0f), -1.0f});
+            const bool aliveOnly = q % 3 != 0;
+            const int32_t mode = q % 3 == 0   ? pgmTargetSearchMode_ENEMIES
+                                 : q % 3 == 1 ? pgmTargetSearchMode_ANY
+                                              : pgmTargetSearchMode_COMPANIONS;
+            pgmGAcCharacter* expected = findByWalk(searcher, yaw, maxAngle, maxDistance, aliveOnly, mode, ties);
+            ASSERT_EQ(pgmFindTargetInDirection(searcher, yaw, maxAngle, maxDistance, aliveOnly, mode), expected)
+                << "round " << round << " query " << q << " yaw " << yaw << " angle " << maxAngle << " distance "
+                << maxDistance << " alive " << aliveOnly << " mode " << mode;
+            found += expected != nullptr;
+        }
+    }
+    // The crowd is dense enough that most searches find someone, and ties
+    // for the best are met on the way.
+    EXPECT_GT(found, 500);
+    EXPECT_GT(ties, 0);
+    gameState->release(true);
+    gameState->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(TargetSelectionTest, LockedTargetHoldsWithinItsDistanceAndCycles)

@@ -6,6 +6,11 @@
 // finite is left out; a far coordinate only shares a cell with others as
 // far (the cell numbers are held within a range where neighbours keep
 // their order). The storage is kept from one build to the next.
+//
+// When the places cover a compact block of cells (a fight's crowd, as a
+// rule), a build also keeps where each cell of that block starts in the
+// sorted list, so a visit reads each row's run in one step instead of a
+// binary search; places spread thinly over a wide area are searched.
 
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
@@ -35,6 +40,8 @@ public:
     // Drops the places: the grid answers nothing until it is built again.
     void clear();
     bool isBuilt() const { return m_built; }
+    // Whether the last build keeps the starts of its cells.
+    bool isIndexed() const { return m_indexed; }
     float getCellSize() const { return m_cellSize; }
 
     // Calls visit(index) for each place in the cells up to span cells away
@@ -73,6 +80,24 @@ private:
     template <typename Visit>
     bool visitCells(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn, Visit& visit) const
     {
+        if (m_indexed)
+        {
+            // The cells of the block within the square: each row's run is
+            // one stretch of the sorted list.
+            const int32_t fromRow = std::max(firstRow, m_firstRow);
+            const int32_t toRow = std::min(lastRow, m_firstRow + m_rowCount - 1);
+            const int32_t fromColumn = std::max(firstColumn, m_firstColumn);
+            const int32_t toColumn = std::min(lastColumn, m_firstColumn + m_columnCount - 1);
+            for (int32_t r = fromRow; fromColumn <= toColumn && r <= toRow; ++r)
+            {
+                const int32_t row = (r - m_firstRow) * m_columnCount;
+                const int32_t end = m_starts[row + (toColumn - m_firstColumn) + 1];
+                for (int32_t i = m_starts[row + (fromColumn - m_firstColumn)]; i < end; ++i)
+                    if (!visit(m_cells[i].index))
+                        return true;
+            }
+            return true;
+        }
         for (int32_t r = firstRow; r <= lastRow; ++r)
         {
             const Cell from{r, firstColumn, -1};
@@ -96,10 +121,39 @@ private:
             return column != other.column ? column < other.column : index < other.index;
         }
     };
+    // The block of cells the places cover, with room for its starts; false
+    // when it is too large to keep them.
+    bool measureBlock();
+    // The starts of the block's cells in the sorted list.
+    bool fillStarts();
+    // Sorts the places (added in index order) by cell and fills the starts;
+    // false, the list untouched, without room to sort into.
+    bool sortByCounting();
+    int32_t blockIndexOf(const Cell& cell) const
+    {
+        return (cell.row - m_firstRow) * m_columnCount + (cell.column - m_firstColumn);
+    }
+
     CommonCore::zdVector<Cell> m_cells;
+    // Where a counting sort puts the places, as long as the room for places.
+    CommonCore::zdVector<Cell> m_sorted;
+    // For the block of m_rowCount rows from m_firstRow and m_columnCount
+    // columns from m_firstColumn, row by row: where each cell's places start
+    // in m_cells, and one more entry for the end (the table is as long as
+    // the largest block allowed; the entries past those are stale).
+    CommonCore::zdVector<int32_t> m_starts;
+    int32_t m_firstRow = 0;
+    int32_t m_firstColumn = 0;
+    int32_t m_rowCount = 0;
+    int32_t m_columnCount = 0;
+    bool m_indexed = false;
     float m_cellSize = 1.0f;
     bool m_built = false;
     // A place found no room since begin.
     bool m_overflow = false;
+    // Whether the places came in rising index order since begin, and the
+    // last index added.
+    bool m_inIndexOrder = true;
+    int32_t m_lastIndex = 0;
 };
 } // namespace ZendelGame

@@ -261,13 +261,24 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         return nullptr;
     pgmGAcGameState* gameState =
         mode == pgmTargetSearchMode_COMPANIONS ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
+    // Only a companion is found in that mode: without any, nobody is.
+    if (mode == pgmTargetSearchMode_COMPANIONS && !(gameState && gameState->getCompanionCount() > 0))
+        return nullptr;
     float best = 0.0f;
     pgmGAcCharacter* result = nullptr;
     // The searcher's place and reach are read once for the walk (the edge
     // distance and the yaw of each candidate are measured from them).
     const CommonCore::zdVec3 from = actor->getPosition();
     const float reach = pgmGetMeleeRange(actor);
-    for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    // An admitted candidate's centre lies within maxDistance and both melee
+    // ranges of the searcher's. In a crowd most candidates are much farther:
+    // their squared distance against that bound, with a margin far above any
+    // rounding of the exact test, turns them away without a square root.
+    // The bound holds only for limits and ranges that are finite and not
+    // negative; otherwise (and for a candidate with such a range) the exact
+    // test alone decides.
+    const bool screened = maxDistance >= 0.0f && reach >= 0.0f && std::isfinite(maxDistance) && std::isfinite(reach);
+    for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); !it.isDone(); it.next())
     {
         // The walk yields characters only (their class and its subclasses).
         pgmGAcCharacter* candidate = static_cast<pgmGAcCharacter*>(it.get());
@@ -276,7 +287,16 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         // Where it stands first: in a crowd most candidates are out of
         // reach, and the tests below (the stance among them) cost more.
         const CommonCore::zdVec3 at = candidate->getPosition();
-        const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - pgmGetMeleeRange(*candidate));
+        const float melee = pgmGetMeleeRange(*candidate);
+        if (screened && melee >= 0.0f)
+        {
+            const float bound = (maxDistance + reach + melee) * 1.001f + 1.0f;
+            const float dx = at.x - from.x;
+            const float dy = at.y - from.y;
+            if (dx * dx + dy * dy > bound * bound)
+                continue;
+        }
+        const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - melee);
         if (d > maxDistance)
             continue;
         float towards = 0.0f;

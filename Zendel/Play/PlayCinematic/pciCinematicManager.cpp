@@ -87,6 +87,10 @@ constexpr int32_t kContextRoom = 4;
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
 constexpr int32_t kWalkerPathRoom = 16;
+// Speaker actions: two dialogues of two speakers, tags of that many
+// characters.
+constexpr int32_t kReadyDialogActions = 4;
+constexpr uint32_t kSpeakerTagRoom = 31;
 constexpr const char* kCinematicManagerSource = "PlayCinematic\\pciCinematicManager";
 constexpr uint32_t kSpareLine = 1;
 
@@ -134,6 +138,7 @@ void pciCinematicManager::makePlayerSparesReady()
     for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
             room.reserveRoom(kWalkerTextRoom, kWalkerPathRoom);
+    m_dialogActionSpares.makeReady(kReadyDialogActions, kSpeakerTagRoom);
 }
 
 void pciCinematicManager::lendWalkerRoom(pciDialogNodeWalker& walker)

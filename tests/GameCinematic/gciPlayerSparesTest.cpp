@@ -106,4 +106,39 @@ TEST_F(PlayerSparesTest, PlayersBorrowTheRoomOfTheirListsAndGiveItBack)
     EXPECT_EQ(contexts.getCapacity(), 0);
     EXPECT_EQ(memory().allocationCount(), before);
 }
+
+TEST_F(PlayerSparesTest, PlayersBindIntoKeptRoomWhichComesBackOnlyEmpty)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserveBindingRooms(8, 2));
+    gciPlayerSpares::BoundList bound[3];
+    gciPlayerSpares::NameList names[3];
+    gciPlayerSpares::HandleList created[3];
+    const uint64_t before = memory().allocationCount();
+    for (int i = 0; i < 3; ++i)
+        spares.lendBindingRoom(bound[i], names[i], created[i]);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_GE(bound[i].getCapacity(), 8);
+        EXPECT_GE(names[i].getCapacity(), 2);
+        EXPECT_GE(created[i].getCapacity(), 2);
+    }
+    EXPECT_EQ(bound[2].getCapacity(), 0) << "two rooms were made";
+    ASSERT_TRUE(bound[0].pushBack(1));
+    ASSERT_TRUE(created[0].pushBack(2));
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    // A room still in use stays with its player; emptied, it comes back and
+    // serves the third.
+    spares.keepBindingRoom(bound[0], names[0], created[0]);
+    EXPECT_GE(bound[0].getCapacity(), 8);
+    bound[0].clear();
+    created[0].clear();
+    spares.keepBindingRoom(bound[0], names[0], created[0]);
+    EXPECT_EQ(bound[0].getCapacity(), 0);
+    EXPECT_EQ(created[0].getCapacity(), 0);
+    spares.lendBindingRoom(bound[2], names[2], created[2]);
+    EXPECT_GE(bound[2].getCapacity(), 8);
+    EXPECT_EQ(memory().allocationCount(), before);
+}
 } // namespace

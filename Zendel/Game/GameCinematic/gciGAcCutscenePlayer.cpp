@@ -80,6 +80,17 @@ void disableAndDestroy(Zendel::zdiHandle handle)
         actor->setEnabled(false);
     scene->destroyObject(object->getId());
 }
+// As resize, but within the room the list has: no new block when it fits.
+bool resizeWithinRoom(CommonCore::zdVector<gciBoundObject>& list, int32_t count)
+{
+    if (count < 0 || count > list.getCapacity())
+        return list.resize(count);
+    while (list.getCount() > count)
+        list.removeAt(list.getCount() - 1);
+    while (list.getCount() < count)
+        list.pushBack(0);
+    return true;
+}
 } // namespace
 
 gciGAcCutscenePlayer::gciGAcCutscenePlayer(const char* label) : gcoGameActor(label) {}
@@ -98,6 +109,12 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
     m_createdObjects.clear();
     releaseHostHandle();
     unlinkCutscene();
+    // Last: nothing of this player reads its bindings after this.
+    if (m_bindingLender)
+    {
+        m_boundObjects.clear();
+        m_bindingLender->keepBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
+    }
 }
 
 void gciGAcCutscenePlayer::linkCutscene(gciCutscene* cutscene)
@@ -1104,7 +1121,14 @@ void gciGAcCutscenePlayer::bindHandles()
                             key->Time = end - kEndKeyMargin;
     const int32_t count = m_cutscene->getHandleCount();
     const int32_t old = m_boundObjects.getCount();
-    if (!m_boundObjects.resize(count))
+    if (!m_bindingLender && m_boundObjects.getCapacity() == 0)
+        if (gciPlayerSpares* spares = getSpares())
+        {
+            spares->lendBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
+            if (m_boundObjects.getCapacity() != 0)
+                m_bindingLender = spares;
+        }
+    if (!resizeWithinRoom(m_boundObjects, count))
         return;
     for (int32_t i = old; i < count; ++i)
         m_boundObjects[i] = 0;

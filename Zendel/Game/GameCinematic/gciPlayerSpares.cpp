@@ -134,4 +134,40 @@ void gciPlayerSpares::lendContextRoom(ContextList& list)
             return;
         }
 }
+
+bool gciPlayerSpares::reserveBindingRooms(int32_t bound, int32_t created)
+{
+    bool done = true;
+    for (BindingRoom& room : m_bindingRooms)
+        done = room.bound.reserve(bound) && room.names.reserve(created) && room.created.reserve(created) && done;
+    return done;
+}
+
+void gciPlayerSpares::lendBindingRoom(BoundList& bound, NameList& names, HandleList& created)
+{
+    if (bound.getCapacity() != 0 || names.getCapacity() != 0 || created.getCapacity() != 0)
+        return;
+    for (BindingRoom& room : m_bindingRooms)
+        if (room.bound.getCapacity() != 0)
+        {
+            std::swap(room.bound, bound);
+            std::swap(room.names, names);
+            std::swap(room.created, created);
+            return;
+        }
+}
+
+void gciPlayerSpares::keepBindingRoom(BoundList& bound, NameList& names, HandleList& created)
+{
+    if (!bound.isEmpty() || !names.isEmpty() || !created.isEmpty() || bound.getCapacity() == 0)
+        return;
+    for (BindingRoom& room : m_bindingRooms)
+        if (room.bound.getCapacity() == 0 && room.names.getCapacity() == 0 && room.created.getCapacity() == 0)
+        {
+            std::swap(room.bound, bound);
+            std::swap(room.names, names);
+            std::swap(room.created, created);
+            return;
+        }
+}
 } // namespace ZendelGame

@@ -14,7 +14,9 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCinematic/gciTrackPostProcessorSet.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 #include <new>
 #include <utility>
@@ -25,10 +27,21 @@ class gciKeyDynamicContext;
 class gcoGameObject;
 class gcoGameObjectDefinition;
 
+// A design name of an instance a player made and the unique name the scene
+// gave it.
+struct gciInstanceName
+{
+    CommonCore::zdString name;
+    CommonCore::zdString uniqueName;
+};
+
 class gciPlayerSpares
 {
 public:
     using ContextList = CommonCore::zdVector<gciKeyDynamicContext*>;
+    using BoundList = CommonCore::zdVector<gciBoundObject>;
+    using NameList = CommonCore::zdVector<gciInstanceName>;
+    using HandleList = CommonCore::zdVector<Zendel::zdiHandle>;
 
     gciPlayerSpares() = default;
     ~gciPlayerSpares();
@@ -83,6 +96,12 @@ public:
     // takes a kept one.
     void keepContextRoom(ContextList& list);
     void lendContextRoom(ContextList& list);
+    // The room of a player's bindings: what its handles are bound to, the
+    // names of the instances it made and their engine objects. Lent to a
+    // player whose lists have none, kept again when they are empty.
+    bool reserveBindingRooms(int32_t bound, int32_t created);
+    void lendBindingRoom(BoundList& bound, NameList& names, HandleList& created);
+    void keepBindingRoom(BoundList& bound, NameList& names, HandleList& created);
 
 private:
     struct Block
@@ -105,5 +124,12 @@ private:
     Allowed m_allowed[kClassRoom];
     gciTrackPostProcessorSet m_setRooms[kRoomCount];
     ContextList m_contextRooms[kRoomCount];
+    struct BindingRoom
+    {
+        BoundList bound;
+        NameList names;
+        HandleList created;
+    };
+    BindingRoom m_bindingRooms[kRoomCount];
 };
 } // namespace ZendelGame

@@ -83,6 +83,10 @@ constexpr int32_t kSpareBlockRoom = 16;
 constexpr int32_t kSetProcessorRoom = 4;
 constexpr int32_t kSetBindingRoom = 8;
 constexpr int32_t kContextRoom = 4;
+// A player's bindings: that many handles, that many instances it makes
+// (a dialogue line's master and camera).
+constexpr int32_t kBoundRoom = 32;
+constexpr int32_t kCreatedRoom = 4;
 // A dialogue walker's room: names and keys of that many characters, paths
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
@@ -128,6 +132,7 @@ void pciCinematicManager::makePlayerSparesReady()
 {
     m_playerSpares.reserve(kSpareBlockRoom);
     m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
+    m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom);
     m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciInitCinematicPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);

@@ -101,6 +101,12 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
         m_cutscene->setEditedBy(false, 0);
     m_editionMode = EDITION_NONE;
     destroyKeyContexts();
+    if (m_bindingLender)
+        for (InstanceName& entry : m_instanceNames)
+        {
+            m_bindingLender->keepNameRoom(entry.name);
+            m_bindingLender->keepNameRoom(entry.uniqueName);
+        }
     m_instanceNames.clear();
     m_cameras.clear();
     m_master = nullptr;
@@ -1075,6 +1081,11 @@ void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
         if (!scene->createObject(gAcCutscenePlayerOrEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
             return;
         InstanceName entry;
+        if (m_bindingLender)
+        {
+            m_bindingLender->lendNameRoom(entry.name);
+            m_bindingLender->lendNameRoom(entry.uniqueName);
+        }
         entry.name = gAcCutscenePlayerOrEmpty(handle->Str1.c_str());
         entry.uniqueName = unique;
         m_instanceNames.pushBack(std::move(entry));

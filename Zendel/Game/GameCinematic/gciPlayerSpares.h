@@ -99,9 +99,15 @@ public:
     // The room of a player's bindings: what its handles are bound to, the
     // names of the instances it made and their engine objects. Lent to a
     // player whose lists have none, kept again when they are empty.
-    bool reserveBindingRooms(int32_t bound, int32_t created);
+    // Each kept room with room for `created` instances and their names, the
+    // names with room for `nameRoom` characters.
+    bool reserveBindingRooms(int32_t bound, int32_t created, uint32_t nameRoom);
     void lendBindingRoom(BoundList& bound, NameList& names, HandleList& created);
     void keepBindingRoom(BoundList& bound, NameList& names, HandleList& created);
+    // A name without room takes a kept one; a name's room is kept, emptied,
+    // while there is room to keep it.
+    void lendNameRoom(CommonCore::zdString& name);
+    void keepNameRoom(CommonCore::zdString& name);
 
 private:
     struct Block
@@ -131,5 +137,6 @@ private:
         HandleList created;
     };
     BindingRoom m_bindingRooms[kRoomCount];
+    CommonCore::zdVector<CommonCore::zdString> m_nameRooms;
 };
 } // namespace ZendelGame

@@ -87,6 +87,9 @@ constexpr int32_t kContextRoom = 4;
 // (a dialogue line's master and camera).
 constexpr int32_t kBoundRoom = 32;
 constexpr int32_t kCreatedRoom = 4;
+// An instance's design and unique names: the scene's unique names are that
+// long at most.
+constexpr uint32_t kInstanceNameRoom = 128;
 // A dialogue walker's room: names and keys of that many characters, paths
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
@@ -132,7 +135,7 @@ void pciCinematicManager::makePlayerSparesReady()
 {
     m_playerSpares.reserve(kSpareBlockRoom);
     m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
-    m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom);
+    m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom, kInstanceNameRoom);
     m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciInitCinematicPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);

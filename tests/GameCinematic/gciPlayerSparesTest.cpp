@@ -106,4 +106,67 @@ TEST_F(PlayerSparesTest, PlayersBorrowTheRoomOfTheirListsAndGiveItBack)
     EXPECT_EQ(contexts.getCapacity(), 0);
     EXPECT_EQ(memory().allocationCount(), before);
 }
+
+TEST_F(PlayerSparesTest, PlayersBindIntoKeptRoomWhichComesBackOnlyEmpty)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserveBindingRooms(8, 2, 40));
+    gciPlayerSpares::BoundList bound[3];
+    gciPlayerSpares::NameList names[3];
+    gciPlayerSpares::HandleList created[3];
+    const uint64_t before = memory().allocationCount();
+    for (int i = 0; i < 3; ++i)
+        spares.lendBindingRoom(bound[i], names[i], created[i]);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_GE(bound[i].getCapacity(), 8);
+        EXPECT_GE(names[i].getCapacity(), 2);
+        EXPECT_GE(created[i].getCapacity(), 2);
+    }
+    EXPECT_EQ(bound[2].getCapacity(), 0) << "two rooms were made";
+    ASSERT_TRUE(bound[0].pushBack(1));
+    ASSERT_TRUE(created[0].pushBack(2));
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    // A room still in use stays with its player; emptied, it comes back and
+    // serves the third.
+    spares.keepBindingRoom(bound[0], names[0], created[0]);
+    EXPECT_GE(bound[0].getCapacity(), 8);
+    bound[0].clear();
+    created[0].clear();
+    spares.keepBindingRoom(bound[0], names[0], created[0]);
+    EXPECT_EQ(bound[0].getCapacity(), 0);
+    EXPECT_EQ(created[0].getCapacity(), 0);
+    spares.lendBindingRoom(bound[2], names[2], created[2]);
+    EXPECT_GE(bound[2].getCapacity(), 8);
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+
+TEST_F(PlayerSparesTest, InstanceNamesAreWrittenIntoKeptRoomAsLongAsThereIsSome)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserveBindingRooms(1, 1, 40)); // two rooms of one instance: four names
+    CommonCore::zdString names[5];
+    const uint64_t before = memory().allocationCount();
+    for (CommonCore::zdString& name : names)
+    {
+        spares.lendNameRoom(name);
+        name = "CutMaster_dialogue_line_01";
+    }
+    EXPECT_EQ(memory().allocationCount(), before + 1) << "four names kept room, the fifth asked the host";
+    EXPECT_STREQ(names[0].c_str(), "CutMaster_dialogue_line_01");
+
+    // Kept back emptied, at most as many as were made; the fifth is freed.
+    const size_t live = memory().liveCount();
+    for (CommonCore::zdString& name : names)
+        spares.keepNameRoom(name);
+    EXPECT_EQ(live - memory().liveCount(), 0u) << "the fifth stays with its owner";
+    EXPECT_EQ(names[0].getBufsize(), 0u);
+    EXPECT_STREQ(names[4].c_str(), "CutMaster_dialogue_line_01");
+    CommonCore::zdString again;
+    spares.lendNameRoom(again);
+    EXPECT_GE(again.getBufsize(), 41u);
+    EXPECT_EQ(again.len(), 0u);
+    EXPECT_EQ(memory().allocationCount(), before + 1);
+}
 } // namespace

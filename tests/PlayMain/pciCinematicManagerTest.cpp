@@ -367,6 +367,24 @@ TEST_F(pciCinematicManagerTest, DialogueWalkersWriteIntoRoomTheManagerLendsAndTa
     EXPECT_EQ(names[0], names[1]) << "the first dialogue's walker gave its room back";
 }
 
+TEST_F(pciCinematicManagerTest, PlayersBindIntoRoomTheManagerLendsAndTakesBackWhenTheyGo)
+{
+    const void* rooms[2] = {};
+    for (const void*& room : rooms)
+    {
+        gciGAcCutscenePlayer* player = play("hero.pgz");
+        ASSERT_NE(player, nullptr);
+        step();
+        const auto& bound = player->getBoundObjects();
+        EXPECT_GE(bound.getCapacity(), 32) << "the room made when the level was entered, not an exact list";
+        EXPECT_EQ(bound.getCount(), player->getCutscene()->getHandleCount());
+        room = bound.begin();
+        framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+        ASSERT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+    }
+    EXPECT_EQ(rooms[0], rooms[1]) << "the first player gave its room back";
+}
+
 // Sets a property of the manager through its table (type of the value as registered).
 template <typename Value> bool setCinematicProperty(pciCinematicManager* manager, const char* name, Value value)
 {

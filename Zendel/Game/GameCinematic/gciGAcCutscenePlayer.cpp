@@ -80,6 +80,17 @@ void disableAndDestroy(Zendel::zdiHandle handle)
         actor->setEnabled(false);
     scene->destroyObject(object->getId());
 }
+// As resize, but within the room the list has: no new block when it fits.
+bool resizeWithinRoom(CommonCore::zdVector<gciBoundObject>& list, int32_t count)
+{
+    if (count < 0 || count > list.getCapacity())
+        return list.resize(count);
+    while (list.getCount() > count)
+        list.removeAt(list.getCount() - 1);
+    while (list.getCount() < count)
+        list.pushBack(0);
+    return true;
+}
 } // namespace
 
 gciGAcCutscenePlayer::gciGAcCutscenePlayer(const char* label) : gcoGameActor(label) {}
@@ -90,6 +101,12 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
         m_cutscene->setEditedBy(false, 0);
     m_editionMode = EDITION_NONE;
     destroyKeyContexts();
+    if (m_bindingLender)
+        for (InstanceName& entry : m_instanceNames)
+        {
+            m_bindingLender->keepNameRoom(entry.name);
+            m_bindingLender->keepNameRoom(entry.uniqueName);
+        }
     m_instanceNames.clear();
     m_cameras.clear();
     m_master = nullptr;
@@ -98,6 +115,12 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
     m_createdObjects.clear();
     releaseHostHandle();
     unlinkCutscene();
+    // Last: nothing of this player reads its bindings after this.
+    if (m_bindingLender)
+    {
+        m_boundObjects.clear();
+        m_bindingLender->keepBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
+    }
 }
 
 void gciGAcCutscenePlayer::linkCutscene(gciCutscene* cutscene)
@@ -1058,6 +1081,11 @@ void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
         if (!scene->createObject(gAcCutscenePlayerOrEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
             return;
         InstanceName entry;
+        if (m_bindingLender)
+        {
+            m_bindingLender->lendNameRoom(entry.name);
+            m_bindingLender->lendNameRoom(entry.uniqueName);
+        }
         entry.name = gAcCutscenePlayerOrEmpty(handle->Str1.c_str());
         entry.uniqueName = unique;
         m_instanceNames.pushBack(std::move(entry));
@@ -1104,7 +1132,14 @@ void gciGAcCutscenePlayer::bindHandles()
                             key->Time = end - kEndKeyMargin;
     const int32_t count = m_cutscene->getHandleCount();
     const int32_t old = m_boundObjects.getCount();
-    if (!m_boundObjects.resize(count))
+    if (!m_bindingLender && m_boundObjects.getCapacity() == 0)
+        if (gciPlayerSpares* spares = getSpares())
+        {
+            spares->lendBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
+            if (m_boundObjects.getCapacity() != 0)
+                m_bindingLender = spares;
+        }
+    if (!resizeWithinRoom(m_boundObjects, count))
         return;
     for (int32_t i = old; i < count; ++i)
         m_boundObjects[i] = 0;

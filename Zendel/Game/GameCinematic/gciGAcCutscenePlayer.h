@@ -292,11 +292,7 @@ protected:
     // name and still holds, or 0.
     Zendel::zdiHandle findCreatedInstance(const char* name) const;
 
-    struct InstanceName
-    {
-        CommonCore::zdString name;
-        CommonCore::zdString uniqueName;
-    };
+    using InstanceName = gciInstanceName;
 
     int32_t m_state = IDLE;
     uint8_t m_editorPreview = 0;
@@ -331,5 +327,8 @@ protected:
     gciGacDialogPlayer* m_dialogPlayer = nullptr;
     gciCutscenePlaySettings m_settings;
     gciTrackPostProcessorSet m_postProcessors;
+    // The spares that lent the room of the bindings, which take it back
+    // when the player goes (null when it has its own room).
+    gciPlayerSpares* m_bindingLender = nullptr;
 };
 } // namespace ZendelGame

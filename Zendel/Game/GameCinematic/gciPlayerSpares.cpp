@@ -134,4 +134,67 @@ void gciPlayerSpares::lendContextRoom(ContextList& list)
             return;
         }
 }
+
+bool gciPlayerSpares::reserveBindingRooms(int32_t bound, int32_t created, uint32_t nameRoom)
+{
+    bool done = true;
+    for (BindingRoom& room : m_bindingRooms)
+        done = room.bound.reserve(bound) && room.names.reserve(created) && room.created.reserve(created) && done;
+    // A design name and a unique name for each instance of both rooms.
+    const int32_t names = created * 2 * kRoomCount;
+    if (!m_nameRooms.reserve(names))
+        return false;
+    while (m_nameRooms.getCount() < names)
+    {
+        CommonCore::zdString name;
+        if (!name.reserve(nameRoom + 1))
+            return false;
+        m_nameRooms.pushBack(std::move(name));
+    }
+    return done;
+}
+
+void gciPlayerSpares::lendNameRoom(CommonCore::zdString& name)
+{
+    if (name.getBufsize() != 0 || m_nameRooms.isEmpty())
+        return;
+    name = std::move(m_nameRooms[m_nameRooms.getCount() - 1]);
+    m_nameRooms.removeAt(m_nameRooms.getCount() - 1);
+}
+
+void gciPlayerSpares::keepNameRoom(CommonCore::zdString& name)
+{
+    if (name.getBufsize() == 0 || m_nameRooms.getCount() >= m_nameRooms.getCapacity())
+        return;
+    name.clear();
+    m_nameRooms.pushBack(std::move(name));
+}
+
+void gciPlayerSpares::lendBindingRoom(BoundList& bound, NameList& names, HandleList& created)
+{
+    if (bound.getCapacity() != 0 || names.getCapacity() != 0 || created.getCapacity() != 0)
+        return;
+    for (BindingRoom& room : m_bindingRooms)
+        if (room.bound.getCapacity() != 0)
+        {
+            std::swap(room.bound, bound);
+            std::swap(room.names, names);
+            std::swap(room.created, created);
+            return;
+        }
+}
+
+void gciPlayerSpares::keepBindingRoom(BoundList& bound, NameList& names, HandleList& created)
+{
+    if (!bound.isEmpty() || !names.isEmpty() || !created.isEmpty() || bound.getCapacity() == 0)
+        return;
+    for (BindingRoom& room : m_bindingRooms)
+        if (room.bound.getCapacity() == 0 && room.names.getCapacity() == 0 && room.created.getCapacity() == 0)
+        {
+            std::swap(room.bound, bound);
+            std::swap(room.names, names);
+            std::swap(room.created, created);
+            return;
+        }
+}
 } // namespace ZendelGame

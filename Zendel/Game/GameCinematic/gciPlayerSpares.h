@@ -14,7 +14,9 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCinematic/gciTrackPostProcessorSet.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 #include <new>
 #include <utility>
@@ -25,10 +27,21 @@ class gciKeyDynamicContext;
 class gcoGameObject;
 class gcoGameObjectDefinition;
 
+// A design name of an instance a player made and the unique name the scene
+// gave it.
+struct gciInstanceName
+{
+    CommonCore::zdString name;
+    CommonCore::zdString uniqueName;
+};
+
 class gciPlayerSpares
 {
 public:
     using ContextList = CommonCore::zdVector<gciKeyDynamicContext*>;
+    using BoundList = CommonCore::zdVector<gciBoundObject>;
+    using NameList = CommonCore::zdVector<gciInstanceName>;
+    using HandleList = CommonCore::zdVector<Zendel::zdiHandle>;
 
     gciPlayerSpares() = default;
     ~gciPlayerSpares();
@@ -83,6 +96,18 @@ public:
     // takes a kept one.
     void keepContextRoom(ContextList& list);
     void lendContextRoom(ContextList& list);
+    // The room of a player's bindings: what its handles are bound to, the
+    // names of the instances it made and their engine objects. Lent to a
+    // player whose lists have none, kept again when they are empty.
+    // Each kept room with room for `created` instances and their names, the
+    // names with room for `nameRoom` characters.
+    bool reserveBindingRooms(int32_t bound, int32_t created, uint32_t nameRoom);
+    void lendBindingRoom(BoundList& bound, NameList& names, HandleList& created);
+    void keepBindingRoom(BoundList& bound, NameList& names, HandleList& created);
+    // A name without room takes a kept one; a name's room is kept, emptied,
+    // while there is room to keep it.
+    void lendNameRoom(CommonCore::zdString& name);
+    void keepNameRoom(CommonCore::zdString& name);
 
 private:
     struct Block
@@ -105,5 +130,13 @@ private:
     Allowed m_allowed[kClassRoom];
     gciTrackPostProcessorSet m_setRooms[kRoomCount];
     ContextList m_contextRooms[kRoomCount];
+    struct BindingRoom
+    {
+        BoundList bound;
+        NameList names;
+        HandleList created;
+    };
+    BindingRoom m_bindingRooms[kRoomCount];
+    CommonCore::zdVector<CommonCore::zdString> m_nameRooms;
 };
 } // namespace ZendelGame

@@ -83,10 +83,21 @@ constexpr int32_t kSpareBlockRoom = 16;
 constexpr int32_t kSetProcessorRoom = 4;
 constexpr int32_t kSetBindingRoom = 8;
 constexpr int32_t kContextRoom = 4;
+// A player's bindings: that many handles, that many instances it makes
+// (a dialogue line's master and camera).
+constexpr int32_t kBoundRoom = 32;
+constexpr int32_t kCreatedRoom = 4;
+// An instance's design and unique names: the scene's unique names are that
+// long at most.
+constexpr uint32_t kInstanceNameRoom = 128;
 // A dialogue walker's room: names and keys of that many characters, paths
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
 constexpr int32_t kWalkerPathRoom = 16;
+// Speaker actions: two dialogues of two speakers, tags of that many
+// characters.
+constexpr int32_t kReadyDialogActions = 4;
+constexpr uint32_t kSpeakerTagRoom = 31;
 constexpr const char* kCinematicManagerSource = "PlayCinematic\\pciCinematicManager";
 constexpr uint32_t kSpareLine = 1;
 
@@ -124,6 +135,7 @@ void pciCinematicManager::makePlayerSparesReady()
 {
     m_playerSpares.reserve(kSpareBlockRoom);
     m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
+    m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom, kInstanceNameRoom);
     m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciInitCinematicPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
@@ -134,6 +146,7 @@ void pciCinematicManager::makePlayerSparesReady()
     for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
             room.reserveRoom(kWalkerTextRoom, kWalkerPathRoom);
+    m_dialogActionSpares.makeReady(kReadyDialogActions, kSpeakerTagRoom);
 }
 
 void pciCinematicManager::lendWalkerRoom(pciDialogNodeWalker& walker)

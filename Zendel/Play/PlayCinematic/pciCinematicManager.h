@@ -25,6 +25,7 @@
 #include "Game/GameCore/gcoSingleton.h"
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayCinematic/pciCutscenePlayParams.h"
+#include "Play/PlayCinematic/pciDialogActionSpares.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
 
 namespace Zendel
@@ -147,6 +148,9 @@ public:
     // players it makes, taken back when they go.
     void lendWalkerRoom(pciDialogNodeWalker& walker);
     void keepWalkerRoom(pciDialogNodeWalker& walker);
+    // The speaker actions of the dialogue players and the room of their
+    // lists, made ready for two dialogues when a world is entered.
+    pciDialogActionSpares& getDialogActionSpares() { return m_dialogActionSpares; }
 
 private:
     // Checks the players of the world, then makes, loads and plays one.
@@ -195,5 +199,6 @@ private:
     int32_t m_cinematicToken = 0;
     gciPlayerSpares m_playerSpares;
     pciDialogNodeWalker m_walkerRooms[2];
+    pciDialogActionSpares m_dialogActionSpares;
 };
 } // namespace ZendelGame

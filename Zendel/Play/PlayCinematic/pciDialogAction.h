@@ -14,6 +14,8 @@
 #include "Common/CommonCore/zdString.h"
 #include "Play/PlayGame/Actions/pgmAction.h"
 
+#include <utility>
+
 namespace ZendelGame
 {
 class pciGacDialogPlayer;
@@ -41,6 +43,16 @@ public:
     // host refuses the copy).
     bool setSpeakerTag(const char* tag);
     const char* getSpeakerTag() const { return m_speakerTag.c_str() ? m_speakerTag.c_str() : ""; }
+    // Room for a tag of that many characters (false when the host refuses).
+    bool reserveSpeakerTag(uint32_t characters) { return m_speakerTag.reserve(characters + 1); }
+    // The tag's room, emptied, goes to a kept action made again in place.
+    CommonCore::zdString takeSpeakerTagRoom()
+    {
+        CommonCore::zdString room(std::move(m_speakerTag));
+        room.clear();
+        return room;
+    }
+    void giveSpeakerTagRoom(CommonCore::zdString&& room) { m_speakerTag = std::move(room); }
     int32_t getMode() const { return m_mode; }
 
     // Requested on the owner's action controller when its current action

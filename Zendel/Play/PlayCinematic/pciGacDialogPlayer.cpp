@@ -152,6 +152,30 @@ bool hasSentenceKey(const gciCutscene* cutscene)
     return false;
 }
 
+// The manager's kept speaker actions, null without a manager.
+pciDialogActionSpares* dialogActionSpares()
+{
+    pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    return manager ? &manager->getDialogActionSpares() : nullptr;
+}
+
+// A speaker action in a kept block when the manager has one.
+pciDialogAction* makeDialogAction()
+{
+    if (pciDialogActionSpares* spares = dialogActionSpares())
+        return spares->make();
+    return CommonCore::create<pciDialogAction>("PlayCinematic\\pciGacDialogPlayer", __LINE__);
+}
+
+// An action done with: destroyed, its block kept by the manager or freed.
+void dropDialogAction(pciDialogAction* action)
+{
+    if (pciDialogActionSpares* spares = dialogActionSpares())
+        spares->keep(action);
+    else
+        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+}
+
 bool isDeadActor(const gcoGameActor* actor)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
@@ -161,9 +185,13 @@ bool isDeadActor(const gcoGameActor* actor)
 
 pciGacDialogPlayer::~pciGacDialogPlayer()
 {
-    // Nothing reads the walker after this: its room serves the next dialogue.
+    // Nothing reads the walker or the action list after this: their room
+    // serves the next dialogue.
     if (pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded())
+    {
         manager->keepWalkerRoom(m_walker);
+        manager->getDialogActionSpares().keepListRoom(m_actions);
+    }
 }
 
 void pciGacDialogPlayer::release(bool destroying)
@@ -719,14 +747,17 @@ void pciGacDialogPlayer::setupActions()
                                   : findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
         if (!actor)
             continue;
-        auto* action = CommonCore::create<pciDialogAction>("PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        auto* action = makeDialogAction();
         if (!action)
             return;
         action->setDialogPlayer(this);
         action->owner = actor;
+        if (m_actions.getCapacity() == 0)
+            if (pciDialogActionSpares* spares = dialogActionSpares())
+                spares->lendListRoom(m_actions);
         if (!action->setSpeakerTag(speaker.tag.get()) || !m_actions.pushBack(action))
         {
-            CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+            dropDialogAction(action);
             return;
         }
         if (!actor->hasObserver(this))
@@ -742,7 +773,7 @@ void pciGacDialogPlayer::releaseActions(bool notify)
         if (action->owner)
             action->owner->removeObserver(this);
         action->reset(notify);
-        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        dropDialogAction(action);
     }
     m_actions.clear();
 }
@@ -764,7 +795,7 @@ void pciGacDialogPlayer::onActorDestroyed(gcoGameActor* actor)
             continue;
         action->reset(false);
         action->owner = nullptr;
-        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        dropDialogAction(action);
         m_actions.removeAt(i);
     }
 }

@@ -24,6 +24,7 @@ namespace ZendelGame
 struct gcoFrameData;
 class pgmQuest;
 class pgmQuestStep;
+struct pgmQuickInfo;
 struct pliLibraryQuestElement;
 struct pliLibraryQuestStep;
 
@@ -78,6 +79,12 @@ public:
     // A GENERIC event's tag: counts one up for the Counter conditions that
     // count up on it, else one down for those that count down on it.
     void applyEventToCounters(const char* tag);
+
+    // --- messages
+    // A record to write a quest message into before it is posted, reset to
+    // the id: the kept one of the game state that holds the log (a usual
+    // message then asks the host for nothing), else local.
+    static pgmQuickInfo& draftQuickInfo(const pgmGCoQuestController* log, const char* id, pgmQuickInfo& local);
     // Examines every Counter-bearing entry of every ACTIVE step, once per
     // change of the log.
     void recheckStepTransitions();

@@ -75,7 +75,28 @@ template <typename Visit> void forEachCounter(pgmQuestStep& step, Visit&& visit)
 }
 } // namespace
 
-pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
+pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
+{
+    // Events move counters from the first frames of play.
+    m_found.reserveForPush();
+}
+
+pgmGCoQuestController::TransitionList& pgmGCoQuestController::takeFoundList(TransitionList& local)
+{
+    if (m_foundTaken)
+        return local;
+    m_foundTaken = true;
+    m_found.clear();
+    return m_found;
+}
+
+void pgmGCoQuestController::giveFoundList(TransitionList& found)
+{
+    if (&found != &m_found)
+        return;
+    m_found.clear();
+    m_foundTaken = false;
+}
 
 pgmGCoQuestController::~pgmGCoQuestController()
 {
@@ -297,7 +318,8 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
 {
     if (!name || !name[0])
         return;
-    TransitionList found;
+    TransitionList local;
+    TransitionList& found = takeFoundList(local);
     for (pgmQuest* quest : m_quests)
     {
         if (!isActive(quest))
@@ -362,6 +384,7 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
         }
     }
     applyTransitions(found);
+    giveFoundList(found);
 }
 
 pgmQuickInfo& pgmGCoQuestController::draftQuickInfo(const pgmGCoQuestController* log, const char* id,
@@ -387,7 +410,8 @@ void pgmGCoQuestController::recheckStepTransitions()
     if (m_changeStamp == m_processedStamp)
         return;
     m_processedStamp = m_changeStamp;
-    TransitionList found;
+    TransitionList local;
+    TransitionList& found = takeFoundList(local);
     for (pgmQuest* quest : m_quests)
     {
         for (pgmQuestWay* way : quest->getWays())
@@ -402,6 +426,7 @@ void pgmGCoQuestController::recheckStepTransitions()
         }
     }
     applyTransitions(found);
+    giveFoundList(found);
 }
 
 void pgmGCoQuestController::runStepStateActions(pgmQuestStep& step)

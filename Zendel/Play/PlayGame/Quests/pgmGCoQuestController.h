@@ -133,6 +133,11 @@ private:
         int32_t state;
     };
     using TransitionList = CommonCore::zdVector<Transition>;
+    // The list a walk gathers its transitions in: the kept one, or local
+    // while a walk that holds it applies its own (their commands may walk
+    // again). giveFoundList empties the kept one for the next walk.
+    TransitionList& takeFoundList(TransitionList& local);
+    void giveFoundList(TransitionList& found);
     enum class CounterMode
     {
         INCREMENT,
@@ -156,5 +161,8 @@ private:
     uint32_t m_processedStamp = 0;
     // The steps whose state actions are running, outermost first.
     CommonCore::zdVector<const pgmQuestStep*> m_runningSteps;
+    // Kept from walk to walk, with its room made with the log.
+    TransitionList m_found;
+    bool m_foundTaken = false;
 };
 } // namespace ZendelGame

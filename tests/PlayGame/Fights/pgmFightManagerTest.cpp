@@ -1086,6 +1086,27 @@ TEST_F(FightManagerTest, AFightStartsInTheRoomMadeWithItsCharacters)
     }
 }
 
+TEST_F(FightManagerTest, TheListsTheBehavioursChoicesShareHaveTheirRoomBeforeAFight)
+{
+    // Made as the level's characters are: the nearest-first order and the
+    // skill candidates the fight lends its behaviours take a usual fight's
+    // entries without asking the host.
+    ASSERT_TRUE(fights->reserveFighters(16));
+    const uint64_t before = host.memory().allocationCount();
+    CommonCore::zdVector<pgmFightingCharacter*>* order = nullptr;
+    CommonCore::zdVector<float>* keys = nullptr;
+    ASSERT_TRUE(fights->takeNearestScratch(order, keys));
+    for (int32_t i = 0; i < 16; ++i)
+        ASSERT_TRUE(order->pushBack(nullptr) && keys->pushBack(float(i)));
+    fights->giveNearestScratch();
+    pgmAISkillCandidates* candidates = fights->takeSkillCandidates();
+    ASSERT_NE(candidates, nullptr);
+    for (int32_t i = 0; i < 16; ++i)
+        ASSERT_TRUE(candidates->pushBack(pgmAISkillCandidate{}));
+    fights->giveSkillCandidates(candidates);
+    EXPECT_EQ(host.memory().allocationCount(), before);
+}
+
 TEST_F(FightManagerTest, TheFightersOfACrowdAreFoundByActorAsTheyJoinLeaveAndChangeActor)
 {
     // Enough fighters that the index grows past its first size; some leave

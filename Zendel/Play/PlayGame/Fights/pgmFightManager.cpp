@@ -725,7 +725,8 @@ void pgmFightManager::engage(const gcoGameActor* attacker, const gcoGameActor* t
 bool pgmFightManager::reserveFighters(int32_t count)
 {
     return m_instance.reserveFighters(count) && m_combatants.reserve(count) && m_combatantPositions.reserve(count) &&
-           m_combatantGrid.reserve(count) && m_handedOut.reserve(count);
+           m_combatantGrid.reserve(count) && m_handedOut.reserve(count) && m_nearestFighters.reserve(count) &&
+           m_nearestDistances.reserve(count) && m_skillCandidates.reserveForPush();
 }
 
 pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <string>
@@ -322,6 +323,32 @@ TEST_F(QuestLogTest, CountersMoveStepsAlongTheirTransitions)
     log->incrementCounter("orcs");
     EXPECT_EQ(log->getQuestState("Kill"), pliLibEQuestState_SUCCESS);
     EXPECT_EQ(log->getQuestState("Report"), pliLibEQuestState_ACTIVE) << "the entry's actions ran";
+}
+
+TEST_F(QuestLogTest, CountingItsTransitionsAndItsMessagesAskTheHostForNothing)
+{
+    // Each count finds the step's entry (to the state it has, which changes
+    // nothing) in the log's kept list and shows the counter through the
+    // game state's kept record.
+    ASSERT_TRUE(loadLibrary(
+        buildQuestLibrary(m_builder, {{"Q", {{"W", {{"S", {{pliLibEQuestState_ACTIVE, {counter("n", 1)}}}}}}}}}),
+        pliQuestLibrary::kFileName));
+    ASSERT_TRUE(log->setQuestState("Q", pliLibEQuestState_ACTIVE));
+    ASSERT_TRUE(log->setQuestState("W", pliLibEQuestState_ACTIVE));
+    ASSERT_TRUE(log->setQuestState("S", pliLibEQuestState_ACTIVE));
+    log->incrementCounter("n");
+    shown.clear();
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    log->incrementCounter("n");
+    log->incrementCounter("n");
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        ADD_FAILURE() << where << ": " << count;
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{2}) << "it stops one past its goal";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].locParam, "#S");
+    EXPECT_EQ(log->getQuestState("S"), pliLibEQuestState_ACTIVE);
 }
 
 TEST_F(QuestLogTest, ACounterStopsOnePastItsGoal)

@@ -260,6 +260,17 @@ TEST_F(BodyTest, ModesForcedRestrictionsAndOverridesStackOnTheDefaults)
     EXPECT_NEAR(head->getForceValue(Site::YAW, Site::UPPER).value, 30.0f * kBodyDegree, 1e-6f);
 }
 
+TEST_F(BodyTest, AModeChangeInPlayBuildsItsRestrictionsInTheRoomMadeWithTheConstraints)
+{
+    hero->setCharacterElement(neckAndHead());
+    pgmCharacterState* state = hero->getCharacterState();
+    const uint64_t allocations = memory().allocationCount();
+    state->setStateValue(pliECharacterStateType_LOOKAT_CONSTRAINTS, pliLibEBodyConstraintsMode_EYES);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(body->getMode(), pliLibEBodyConstraintsMode_EYES);
+    EXPECT_NEAR(body->getSite(1)->getParameter(Site::YAW, Site::UPPER, true), 10.0f, 1e-4f);
+}
+
 TEST_F(BodyTest, TheGraphicControllerKeepsOneInstanceAndRegistersTheLookAtBones)
 {
     hero->setCharacterElement(neckAndHead());

@@ -14,6 +14,8 @@
 #include "Play/PlayLibrary/Quests/pliInfoMessageLibrary.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -245,6 +247,24 @@ TEST_F(ExperienceTest, ALevelUpIsAnnouncedToTheControlledCharacterOnly)
     EXPECT_EQ(hero->getLevel(), 40);
     EXPECT_EQ(hero->getSkillPointsLeft(), 78);
     EXPECT_EQ(hero->getUnspentPerkPoints(), 39);
+}
+
+TEST_F(ExperienceTest, TheGainAndLevelUpMessagesAreWrittenInTheRoomMadeWithTheGameState)
+{
+    // The messages' texts and parameters go through the game state's kept
+    // records: a level up in play asks for no string or parameter block.
+    hero->setExperienceRaw(90.0f);
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    hero->setExperience(450.0f, true);
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        EXPECT_TRUE(where.rfind("CommonCore\\zdString", 0) != 0 && where.rfind("commoncore\\zdVector", 0) != 0)
+            << where << ": " << count;
+    std::vector<std::string> ids;
+    EXPECT_EQ(takeQuickInfos(ids), (std::vector<std::vector<int32_t>>{{360}, {3}, {4, 2}}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"quickinfo_xp_gained", "quickinfo_level_up", "quickinfo_level_up_skills"}));
 }
 
 TEST_F(ExperienceTest, IntermediateExperienceArrivesWithoutTheGainMessage)

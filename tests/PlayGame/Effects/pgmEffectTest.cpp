@@ -962,6 +962,27 @@ TEST_F(EffectTest, ScratchLaunchContextsComeAsNewAndKeepTheirRoom)
     EXPECT_EQ(manager->getSpareLaunchContextCount(), 0);
 }
 
+// The launches reserved for the level's actors leave a scratch context
+// ready, with room for a skill step's parameters: the level's first step
+// asks the host for nothing.
+TEST_F(EffectTest, ReservedLaunchesLeaveAScratchContextReady)
+{
+    levelGoesAway();
+    ASSERT_EQ(manager->getSpareLaunchContextCount(), 0);
+    ASSERT_TRUE(manager->reserveLaunches(1));
+    ASSERT_TRUE(manager->reserveLaunches(1));
+    EXPECT_EQ(manager->getSpareLaunchContextCount(), 1) << "one is enough while none is taken";
+    const uint64_t before = memory().allocationCount();
+    {
+        pgmScratchEffectContext scope;
+        ASSERT_TRUE(scope.isKept());
+        for (int32_t i = 0; i < 8; ++i)
+            ASSERT_TRUE(scope.get().getHeader().addIntParam(i));
+    }
+    EXPECT_EQ(memory().allocationCount(), before);
+    levelGoesAway();
+}
+
 TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
 {
     pgmGAcCharacter* hero = character("hero");

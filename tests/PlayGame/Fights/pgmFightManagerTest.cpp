@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1032,6 +1033,78 @@ TEST_F(FightManagerTest, FightersBelongToTheBehaviourControllersOfTheirCharacter
     pgmGAcCharacter* bandit = spawn("bandit", 1);
     ASSERT_NE(fights->getFightingCharacter(bandit), nullptr);
     EXPECT_TRUE(fights->getFightingCharacter(bandit)->isKeptByFight());
+}
+
+TEST_F(FightManagerTest, AFightStartsInTheRoomMadeWithItsCharacters)
+{
+    // A controller given its character makes the fighter out of any fight;
+    // the first fight takes it, as if made then, and the fight's lists
+    // already hold room: the fight's start asks for no fighter, aggression
+    // table or list.
+    std::vector<pgmGAcCharacter*> characters;
+    std::vector<pgmGCoBehaviourController*> controllers;
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        pgmGAcCharacter* character = spawn(("fighter" + std::to_string(i)).c_str(), i % 2);
+        auto* controller = gcoInstanceAs<pgmGCoBehaviourController>(
+            gcoGameObjectDefinition::createByNameWithArg("BehaviourController", 0));
+        ASSERT_NE(controller, nullptr);
+        controller->setOwner(character);
+        character->setBehaviourController(controller);
+        EXPECT_EQ(controller->getOwnFightingCharacter(), nullptr) << "not in a fight yet";
+        character->reserveObservers(32); // as a character's components do when it is made
+        characters.push_back(character);
+        controllers.push_back(controller);
+    }
+    // The fighters the fight kept for them before they had controllers go.
+    fights->getInstanceData().clear(true);
+    std::map<std::string, uint64_t> sources;
+    host.memory().setSourceTally(&sources);
+    for (size_t i = 0; i < characters.size(); ++i)
+    {
+        const int32_t side = i % 2 ? pgmFightSide_ENEMY : pgmFightSide_ALLY;
+        pgmFightingCharacter* fighter = fights->getInstanceData().addActor(characters[i], side);
+        ASSERT_NE(fighter, nullptr);
+        EXPECT_EQ(controllers[i]->getOwnFightingCharacter(), fighter);
+        EXPECT_EQ(fighter->getActor(), characters[i]);
+        EXPECT_EQ(fighter->getSide(), side);
+        EXPECT_EQ(fighter->getInstance(), &fights->getInstanceData());
+        EXPECT_EQ(fighter->getEngagement(), pgmFightEngagement_NONE);
+        EXPECT_FALSE(fighter->isKeptByFight());
+    }
+    frame();
+    host.memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        ADD_FAILURE() << where << ": " << count;
+    for (size_t i = 0; i < characters.size(); ++i)
+    {
+        EXPECT_EQ(fights->getFightingCharacter(characters[i]), controllers[i]->getOwnFightingCharacter());
+        // The controllers made here go with the test.
+        controllers[i]->release(true);
+        controllers[i]->destroy(gcoGameObject::kDestroyFree);
+        characters[i]->setBehaviourController(nullptr);
+    }
+}
+
+TEST_F(FightManagerTest, TheListsTheBehavioursChoicesShareHaveTheirRoomBeforeAFight)
+{
+    // Made as the level's characters are: the nearest-first order and the
+    // skill candidates the fight lends its behaviours take a usual fight's
+    // entries without asking the host.
+    ASSERT_TRUE(fights->reserveFighters(16));
+    const uint64_t before = host.memory().allocationCount();
+    CommonCore::zdVector<pgmFightingCharacter*>* order = nullptr;
+    CommonCore::zdVector<float>* keys = nullptr;
+    ASSERT_TRUE(fights->takeNearestScratch(order, keys));
+    for (int32_t i = 0; i < 16; ++i)
+        ASSERT_TRUE(order->pushBack(nullptr) && keys->pushBack(float(i)));
+    fights->giveNearestScratch();
+    pgmAISkillCandidates* candidates = fights->takeSkillCandidates();
+    ASSERT_NE(candidates, nullptr);
+    for (int32_t i = 0; i < 16; ++i)
+        ASSERT_TRUE(candidates->pushBack(pgmAISkillCandidate{}));
+    fights->giveSkillCandidates(candidates);
+    EXPECT_EQ(host.memory().allocationCount(), before);
 }
 
 TEST_F(FightManagerTest, TheFightersOfACrowdAreFoundByActorAsTheyJoinLeaveAndChangeActor)

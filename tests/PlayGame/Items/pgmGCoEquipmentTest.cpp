@@ -26,6 +26,7 @@
 #include "hostArchive.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -272,6 +273,29 @@ TEST_F(EquipmentComponentTest, ItemsOfEveryKindTakeTheBlocksOfTheItemsTheyReplac
         EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_SKIRT), "cloak");
     }
     EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
+TEST_F(EquipmentComponentTest, APlayersEquipmentKeepsTheBlocksOfItsChangesFromItsDefinitionOn)
+{
+    auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");
+    ASSERT_NE(player, nullptr);
+    auto* character = m_builder.create<pliCharacter>();
+    character->nakedSet = defaultSet("", {"skin"});
+    player->setCharacterDefinition(character);
+    // Made with the character, the blocks serve its first changes of what
+    // it wears, up to a few items more than it wore.
+    const pgmItemKey first[] = {pgmItemKey("sword"), pgmItemKey("armour"), pgmItemKey("helm"), pgmItemKey("cloak")};
+    const pgmItemKey second[] = {pgmItemKey("rune"), pgmItemKey("skin"), pgmItemKey("gem"), pgmItemKey("cloak")};
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    player->equipItemList(first, 4);
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), "sword");
+    player->equipItemList(second, 4);
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_HIL), "gem");
+    player->equipItemList(first, 4);
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        EXPECT_NE(where.rfind("PlayGame\\pgmGCoEquipment.cpp", 0), 0u) << where << ": " << count;
 }
 
 TEST_F(EquipmentComponentTest, PartCursorsStopOnEquipmentPartsOrOnEveryPart)

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,45 @@ TEST_F(InventoryTest, NewItemsSetTheirFlagsAndAreReportedOnce)
     ASSERT_NE(inventory->findEntry(pgmItemKey("potion")), nullptr);
     EXPECT_FALSE(inventory->findEntry(pgmItemKey("potion"))->isNew);
     EXPECT_EQ(inventory->findEntry(pgmItemKey("arrow")), nullptr);
+}
+
+TEST_F(InventoryTest, NewItemNamesAreWrittenIntoTheStringsKeptForThem)
+{
+    // The lines' room is made first: only the names are watched.
+    inventory->addItem(entry("ring", 1), 0);
+    inventory->flushNewItemNames();
+    ASSERT_TRUE(inventory->reserveNewItemNames(2, 8));
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        inventory->addItem(entry("potion", 1), 0);
+        inventory->addItem(entry("sword", 1), 0);
+        std::vector<std::string> names;
+        for (const CommonCore::zdString& name : inventory->getNewItemNames())
+            names.push_back(name.c_str());
+        EXPECT_EQ(names, Lines({"potion", "sword"}));
+        // Reported or dropped, the strings are kept for the next names.
+        if (round == 1)
+            inventory->refreshEnabled(false);
+        else
+            inventory->flushNewItemNames();
+        EXPECT_TRUE(inventory->getNewItemNames().isEmpty());
+        inventory->removeItem(entry("potion", 1), 0);
+        inventory->removeItem(entry("sword", 1), 0);
+    }
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        EXPECT_NE(where.rfind("CommonCore\\zdString", 0), 0u) << where << ": " << count;
+
+    // More names than the room: the others take their own strings.
+    for (const char* id : {"potion", "sword", "helm"})
+        inventory->addItem(entry(id, 1), 0);
+    std::vector<std::string> names;
+    for (const CommonCore::zdString& name : inventory->getNewItemNames())
+        names.push_back(name.c_str());
+    EXPECT_EQ(names, Lines({"potion", "sword", "helm"}));
 }
 
 struct ReplaceCase

@@ -120,6 +120,18 @@ TEST_F(PathFollowingTest, AStraightRequestNeverAsksTheHostAndHandsItsDestination
     EXPECT_FALSE(follower->isPathRequestPending());
 }
 
+TEST_F(PathFollowingTest, AFollowerWithAnOwnerWalksItsFirstStraightPathInTheRoomMadeWithIt)
+{
+    // The owner's room is made when the owner is set: a character's first
+    // walk in a level asks the host for nothing.
+    const uint64_t before = memory().allocationCount();
+    follower->setHeavyTurn(true);
+    follower->setRequest(toPosition({-500, 800, 0}, 0));
+    follower->update(1.0f / 30.0f);
+    EXPECT_EQ(memory().allocationCount(), before);
+    EXPECT_EQ(follower->getPath().getCount(), 2);
+}
+
 TEST_F(PathFollowingTest, TheAnsweredRaysAreDrawnForDebugging)
 {
     const pgmDisplacementRequest request = toPosition({-500, 800, 0});

@@ -146,6 +146,26 @@ TEST_F(SkillTreeControllerTest, ItemsUnlockWithEnoughPointsAndTheirPrerequisite)
     EXPECT_EQ(tree->getItemStatus(nullptr), Controller::STATUS_NO_ITEM);
 }
 
+TEST_F(SkillTreeControllerTest, TheBooksQuestionsAboutItsItemsAskTheHostForNothing)
+{
+    // The book asks them of every item it shows, each time it opens: the
+    // level chains are gathered in the controller's kept list and the
+    // items' conditions read in place, from the controller's making on.
+    tree->unlockItemByName("slash1");
+    const uint64_t before = memory().allocationCount();
+    for (const char* name : {"slash1", "slash2", "kick", "shock"})
+    {
+        SCOPED_TRACE(name);
+        tree->getItemStatus(item(name));
+        tree->canUnlockItem(item(name));
+        tree->getItemLevel(item(name));
+    }
+    EXPECT_EQ(memory().allocationCount(), before);
+    EXPECT_EQ(tree->getItemStatus(item("slash1")), Controller::STATUS_LEVEL_1);
+    EXPECT_EQ(tree->getItemStatus(item("kick")), Controller::STATUS_LOCKED);
+    EXPECT_TRUE(tree->canUnlockItem(item("slash1")));
+}
+
 TEST_F(SkillTreeControllerTest, LevelChainsPrerequisitesAndRequiredPoints)
 {
     EXPECT_EQ(tree->getItemLevel(item("slash1")), -1);

@@ -48,6 +48,7 @@
 #include "support/AnimationEvents.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -600,6 +601,31 @@ TEST_F(SkillControllerTest, StoppingTheQueueAndLaunchingAgainAsksTheHostForNothi
     round();
     round();
     EXPECT_EQ(memory().allocationCount(), before);
+}
+
+// A character's skill controller holds room for a playing and a queued
+// skill in the manager from the character's making: its first launches ask
+// for no skill block, and the room goes back with the character.
+TEST_F(SkillControllerTest, AControllerHoldsRoomForItsFirstSkillsFromItsCharactersMaking)
+{
+    loadSkills({{"plain", {{"slash"}}}, {"other", {{"slash"}}}});
+    pgmSkillManager& manager = *pgmSkillManager::getInstanceDirect();
+    const int32_t before = manager.getSkillRoom();
+    hero();
+    EXPECT_EQ(manager.getSkillRoom(), before + 2);
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    ASSERT_TRUE(launch("plain"));
+    ASSERT_TRUE(launch("other"));
+    memory().setSourceTally(nullptr);
+    EXPECT_EQ(skills().getQueuedCount(), 2);
+    for (const auto& [where, count] : sources)
+        EXPECT_NE(where.rfind("PlayGame\\pgmSkillManager", 0), 0u) << where << ": " << count;
+
+    const Zendel::zdiEngineId id = hero()->getEngineId();
+    m_hero = nullptr;
+    scene().destroyObject(id);
+    EXPECT_EQ(manager.getSkillRoom(), before);
 }
 
 // The life controller of a skill's step names the skill, whatever the

@@ -8,6 +8,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/Skills/pgmSkillTreeItem.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Commands/pliComAction_UnbindSkill.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_PlayerLevelMin.h"
@@ -177,6 +178,40 @@ TEST_F(SkillTreeConditionTest, AnItemsConditionListFollowsTheOnceRule)
         auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<CommonCore::zdLibBaseElement>>(count);
         for (uint32_t i = 0; i < count; ++i)
             slots[i] = reinterpret_cast<CommonCore::zdLibBaseElement*>(row.list[i]);
+        CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement> list;
+        list.set(slots, count);
+        EXPECT_EQ(pliSkillTree::checkList(list, nullptr, hero), row.holds);
+    }
+}
+
+// Every entry of an item's list must be a condition: a list with a null
+// entry or one of another kind fails, though its conditions hold.
+TEST_F(SkillTreeConditionTest, AnItemsListWithAnEntryThatIsNoConditionFails)
+{
+    auto* other = m_builder.create<pliCharacter>();
+    // A Once that allows any time holds with no objects-state record.
+    auto* holds = m_builder.create<pliCommandCondition_Once>();
+    holds->value = false;
+    const struct
+    {
+        const char* label;
+        std::vector<CommonCore::zdLibBaseElement*> list;
+        bool holds;
+    } rows[] = {
+        {"conditions only", {reinterpret_cast<CommonCore::zdLibBaseElement*>(holds)}, true},
+        {"a null entry", {reinterpret_cast<CommonCore::zdLibBaseElement*>(holds), nullptr}, false},
+        {"an entry of another kind",
+         {reinterpret_cast<CommonCore::zdLibBaseElement*>(other),
+          reinterpret_cast<CommonCore::zdLibBaseElement*>(holds)},
+         false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const uint32_t count = uint32_t(row.list.size());
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<CommonCore::zdLibBaseElement>>(count);
+        for (uint32_t i = 0; i < count; ++i)
+            slots[i] = row.list[i];
         CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement> list;
         list.set(slots, count);
         EXPECT_EQ(pliSkillTree::checkList(list, nullptr, hero), row.holds);

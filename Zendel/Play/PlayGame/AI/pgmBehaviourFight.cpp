@@ -161,6 +161,10 @@ void pgmBehaviourFight::setOwner(gcoGameObject* owner)
     pgmBehaviour::setOwner(owner);
     if (m_skillBehaviour)
         m_skillBehaviour->setOwner(owner);
+    // The target candidates are gathered from the fight's first frames:
+    // their room is made with the behaviour (a refusal leaves it to them).
+    if (owner)
+        m_candidates.reserveForPush();
 }
 
 void pgmBehaviourFight::setDefinition(const pliBehaviour* definition)

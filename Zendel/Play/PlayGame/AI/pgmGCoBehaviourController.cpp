@@ -9,6 +9,7 @@
 #include "Play/PlayGame/AI/pgmBehaviourDetection.h"
 #include "Play/PlayGame/AI/pgmBehaviourDetectionSet.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
@@ -152,6 +153,7 @@ pgmGCoBehaviourController::~pgmGCoBehaviourController()
         CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
         m_fightingCharacter = nullptr;
     }
+    dropReadyFighter();
     m_root.deleteChildren(false);
     gliLibInstanciableElt::destroy(m_runtimeSet);
 }
@@ -179,17 +181,62 @@ void pgmGCoBehaviourController::release(bool destroying)
         CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
         m_fightingCharacter = nullptr;
     }
+    dropReadyFighter();
 }
 
 // --- the fighting character
+
+void pgmGCoBehaviourController::makeReadyFighter()
+{
+    // A character's first fight would otherwise make its fighter, and the
+    // fighter its aggression table, in the frame the fight starts: both are
+    // made with the character, the table with room for a usual fight (a
+    // larger one grows it). A refusal leaves them to the fight, as before.
+    constexpr int32_t kAggroRoom = 8;
+    // The fight's own lists get room for a fight of that size too.
+    constexpr int32_t kUsualFight = 16;
+    gcoGameActor* owner = getOwnerActor();
+    if (m_readyFighter && m_readyFighter->getActor() != owner)
+        dropReadyFighter();
+    if (m_fightingCharacter || m_readyFighter || !pgmGAcCharacter::fromActor(owner))
+        return;
+    if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
+        fights->reserveFighters(kUsualFight);
+    m_readyFighter =
+        CommonCore::create<pgmFightingCharacter>(kGCoBehaviourControllerSource, kFighterAllocLine, nullptr, owner, 0);
+    if (m_readyFighter)
+        m_readyFighter->reserveAggroRoom(kAggroRoom);
+}
+
+void pgmGCoBehaviourController::dropReadyFighter()
+{
+    if (!m_readyFighter)
+        return;
+    // It never fought: nothing to hand back to the character.
+    m_readyFighter->release(true);
+    CommonCore::destroy(m_readyFighter, kGCoBehaviourControllerSource, kFighterFreeLine);
+    m_readyFighter = nullptr;
+}
 
 pgmFightingCharacter* pgmGCoBehaviourController::createFightingCharacter(pgmFightInstance* instance, int32_t side)
 {
     if (m_fightingCharacter)
         return m_fightingCharacter;
     gcoGameActor* owner = getOwnerActor();
-    m_fightingCharacter = CommonCore::create<pgmFightingCharacter>(kGCoBehaviourControllerSource, kFighterAllocLine,
-                                                                   instance, owner, side);
+    if (m_readyFighter && m_readyFighter->getActor() == owner)
+    {
+        // As made new: only its fight and side were not known yet.
+        m_fightingCharacter = m_readyFighter;
+        m_readyFighter = nullptr;
+        m_fightingCharacter->setInstance(instance);
+        m_fightingCharacter->setSide(side);
+    }
+    else
+    {
+        dropReadyFighter();
+        m_fightingCharacter = CommonCore::create<pgmFightingCharacter>(kGCoBehaviourControllerSource, kFighterAllocLine,
+                                                                       instance, owner, side);
+    }
     if (!m_fightingCharacter)
         return nullptr;
     m_fightingCharacter->reset(false);
@@ -246,6 +293,7 @@ void pgmGCoBehaviourController::onAttach()
 {
     m_root.setOwner(getOwner());
     m_root.setController(this);
+    makeReadyFighter();
 }
 
 void pgmGCoBehaviourController::rebuild() { buildTree(); }

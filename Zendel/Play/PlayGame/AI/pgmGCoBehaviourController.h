@@ -142,12 +142,18 @@ private:
     gcoGameActor* getOwnerActor() const;
     // update's step once the owner's game state is known.
     void updateIn(const gcoFrameData* frame, const pgmGAcGameState* gameState);
+    // A character's fighter is made with it, out of any fight, and its
+    // first fight takes it (see makeReadyFighter in the source).
+    void makeReadyFighter();
+    void dropReadyFighter();
 
     bool m_suspended = false;
     const pliCharacter* m_characterDefinition = nullptr;
     pliBehaviourSet* m_runtimeSet = nullptr;
     pgmBehaviourSet m_root;
     pgmFightingCharacter* m_fightingCharacter = nullptr;
+    // Made with the character, not yet taken by a fight.
+    pgmFightingCharacter* m_readyFighter = nullptr;
     bool m_forceActivation = false;
 };
 } // namespace ZendelGame

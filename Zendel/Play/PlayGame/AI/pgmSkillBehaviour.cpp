@@ -46,7 +46,14 @@ bool skillBehaviourHasCharacterElement(const gcoGameActor* actor)
 }
 } // namespace
 
-pgmSkillBehaviour::pgmSkillBehaviour() = default;
+pgmSkillBehaviour::pgmSkillBehaviour()
+{
+    // Made with its fight behaviour, as the level loads: the targets and
+    // skills a choice weighs from the fight's first frames have their room
+    // (a refusal leaves it to that choice).
+    m_targets.reserveForPush();
+    m_candidates.reserveForPush();
+}
 
 gcoGameObject* pgmSkillBehaviour::destroy(uint32_t flags)
 {

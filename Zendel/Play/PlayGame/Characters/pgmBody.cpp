@@ -106,6 +106,15 @@ void pgmBody::setConstraints(const pliBodyConstraints* constraints)
         m_sites[i]->setOwner(getOwner());
         m_sites[i]->setup(this, definition, i);
     }
+    // The modes' restrictions are built as the mode changes in play (a
+    // state the character takes): each is built here once, so that the
+    // list has the room of the largest before the first change.
+    if (constraints)
+        for (const pliBodyRestrictionByMode& entry : constraints->restrictionSet)
+        {
+            buildModifiers(pliLookAtLibrary::resolveBodyRestriction(entry.restriction.get()), m_modeModifiers);
+            m_modeModifiers.clear();
+        }
     // The restrictions of the mode the body had are built again.
     const int32_t previous = m_mode;
     m_mode = 0;

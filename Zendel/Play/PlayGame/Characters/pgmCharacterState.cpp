@@ -319,7 +319,7 @@ void pgmCharacterState::setExperience(float value, bool notify)
 
     if (notify && isControlled)
     {
-        pgmQuickInfo gainInfo("quickinfo_xp_gained");
+        pgmQuickInfo& gainInfo = gameState->draftQuickInfo("quickinfo_xp_gained");
         gainInfo.intParams.pushBack(gained);
         gameState->addQuickInfo(gainInfo);
     }
@@ -340,8 +340,8 @@ void pgmCharacterState::setExperience(float value, bool notify)
         const int32_t newPerks = table.getPerkPointsAtLevel(newLevel) - table.getPerkPointsAtLevel(oldLevel);
         if (isControlled)
         {
-            gameState->addQuickInfo(pgmQuickInfo("quickinfo_level_up", newLevel));
-            pgmQuickInfo points("quickinfo_level_up_skills");
+            gameState->addQuickInfo(gameState->draftQuickInfo("quickinfo_level_up", newLevel));
+            pgmQuickInfo& points = gameState->draftQuickInfo("quickinfo_level_up_skills");
             points.intParams.pushBack(newSkills);
             points.intParams.pushBack(newPerks);
             gameState->addQuickInfo(points);

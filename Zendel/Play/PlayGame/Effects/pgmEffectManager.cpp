@@ -158,7 +158,26 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
             return false;
     }
     return m_spareLifeControllers.reserve(uint32_t(containers)) &&
-           m_factory.reserveEffects(containers * kEffectsPerContainer);
+           m_factory.reserveEffects(containers * kEffectsPerContainer) && reserveLaunchContext();
+}
+
+bool pgmEffectManager::reserveLaunchContext()
+{
+    // A skill step writes its launch in a kept context (pgmScratchEffectContext):
+    // the level's first steps find one, with room for a step's parameters.
+    constexpr int32_t kLaunchParamRoom = 8;
+    if (!m_spareLaunchContexts.isEmpty())
+        return true;
+    pgmEffectContext* context = CommonCore::create<pgmEffectContext>(kEffectManagerSource, __LINE__);
+    if (!context)
+        return false;
+    const bool room = pgmEffectContext::reserveParams(context->getHeader(), kLaunchParamRoom);
+    if (!m_spareLaunchContexts.pushBack(context))
+    {
+        CommonCore::destroy(context, kEffectManagerSource, __LINE__);
+        return false;
+    }
+    return room;
 }
 
 void* pgmEffectManager::takeLifeControllerBlock()

@@ -188,6 +188,9 @@ public:
     // them all: a fighter's first events and blows mid-fight then ask the
     // host for nothing. False when the host refused (what was made is kept).
     bool reserveLaunches(int32_t containers);
+    // A kept launch context with room for a skill step's parameters, made
+    // when none is kept. False when the host refused.
+    bool reserveLaunchContext();
     int32_t getSpareContainerCount() const { return m_spareContainers.getCount(); }
     int32_t getSpareLaunchContextCount() const { return m_spareLaunchContexts.getCount(); }
     uint32_t getSpareLifeControllerCount() const { return m_spareLifeControllers.getKeptCount(); }

@@ -237,6 +237,23 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
     return fighter;
 }
 
+bool pgmFightInstance::reserveFighters(int32_t count)
+{
+    int32_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    // A look-up holding fighters is rebuilt by reindex; an empty one only
+    // gets its free slots.
+    bool index = true;
+    if (m_fighters.isEmpty() && m_byActor.getCount() < size)
+    {
+        index = m_byActor.resize(size);
+        for (pgmFightingCharacter*& slot : m_byActor)
+            slot = nullptr;
+    }
+    return m_fighters.reserve(count) && index && m_separation.reserve(count) && m_separationGrid.reserve(count);
+}
+
 void pgmFightInstance::reserveAggroRoom(pgmFightingCharacter* joined)
 {
     // A table fills with the fight's fighters as blows land: each has room
@@ -500,11 +517,13 @@ void pgmFightInstance::separateFighters(float frameTime)
     // pair: a push only adds to the pushed one's next move, so they hold
     // through the frame.
     const int32_t count = m_fighters.getCount();
-    if (m_separation.getCount() < count && !m_separation.resize(count))
-    {
-        m_separation.clear();
-        return;
-    }
+    // Grown within the room held (a resize would take an exact block).
+    while (m_separation.getCount() < count)
+        if (!m_separation.pushBack(SeparationEntry()))
+        {
+            m_separation.clear();
+            return;
+        }
     float widestReach = 0.0f;
     bool measurable = true;
     for (int32_t i = 0; i < count; ++i)

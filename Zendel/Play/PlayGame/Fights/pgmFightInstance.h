@@ -55,6 +55,10 @@ public:
     // behaviour controller, or when the host refuses memory), enters the
     // list; a fighter already listed only takes the side.
     pgmFightingCharacter* addActor(gcoGameActor* actor, int32_t side);
+    // Room for a fight of count fighters (the list, the look-up by actor
+    // while no one fights, the separation's reads and cells), made before a
+    // fight starts. False when the host refused part of it.
+    bool reserveFighters(int32_t count);
     // addActor for a character that takes a side of its own (the team of
     // its fight offer) before it is switched on: only a null actor is refused, and
     // the fight's next validation drops it if it still cannot fight.

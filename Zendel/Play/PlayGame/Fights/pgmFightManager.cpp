@@ -723,6 +723,13 @@ void pgmFightManager::engage(const gcoGameActor* attacker, const gcoGameActor* t
         pgmFightingCharacter::engagePair(*a, *b);
 }
 
+bool pgmFightManager::reserveFighters(int32_t count)
+{
+    return m_instance.reserveFighters(count) && m_combatants.reserve(count) && m_combatantPositions.reserve(count) &&
+           m_combatantGrid.reserve(count) && m_handedOut.reserve(count) && m_nearestFighters.reserve(count) &&
+           m_nearestDistances.reserve(count) && m_skillCandidates.reserveForPush();
+}
+
 pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)
 {
     pgmFightingCharacter* fighter = m_instance.addActor(actor, side);

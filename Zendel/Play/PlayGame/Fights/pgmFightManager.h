@@ -130,6 +130,11 @@ public:
     static bool isActorAlive(const gcoGameActor* actor);
     static bool isFighterAlive(const pgmFightingCharacter* fighter);
     pgmFightingCharacter* getFightingCharacter(const gcoGameActor* actor) const { return m_instance.find(actor); }
+    // Room for a fight of count fighters in the fight, in the frame's lists
+    // of combatants and slots and in the lists the behaviours' choices
+    // share, made while a level loads. False when
+    // the host refused part of it.
+    bool reserveFighters(int32_t count);
     int32_t getEngagement(const gcoGameActor* actor) const;
     int32_t getFightingType(const gcoGameActor* actor) const { return getEngagement(actor); }
     void setEngagement(const gcoGameActor* actor, int32_t engagement);

@@ -31,6 +31,8 @@ public:
     // that grows by a few fighters does not make it each time). False (and the grid unbuilt) when the size is not a
     // finite positive number or the room could not be made.
     bool begin(float cellSize, int32_t count);
+    // Room for count places, made before a build needs it. False when refused.
+    bool reserve(int32_t count) { return m_cells.reserve(count); }
     // Adds the place of an index; a place that is not finite is left out.
     // More places than begin made room for leave the grid unbuilt.
     void add(const CommonCore::zdVec3& place, int32_t index);

@@ -256,12 +256,20 @@ void pgmGAcGameState::initComponents()
     m_codexController = bindComponent<pgmGCoCodexController>(*this);
     m_reputationController = bindComponent<pgmGCoReputationController>(*this);
     reserveQuickInfos();
+    // A reward or a purchase brings a few new items at once; their names
+    // wait for the end of the frame in strings made now.
+    constexpr int32_t kNewItemNameRoom = 8;
+    constexpr uint32_t kItemIdRoom = 31;
+    if (m_inventory)
+        m_inventory->reserveNewItemNames(kNewItemNameRoom, kItemIdRoom);
 }
 
 void pgmGAcGameState::reserveQuickInfos()
 {
     // A record for each info the queue can hold, made while the level
     // loads; a refusal leaves fewer, and the queue asks for the rest later.
+    if (!m_draftQuickInfo.reserveRoom())
+        return;
     for (int32_t i = m_spareQuickInfos.getCount(); i < kMaxQuickInfos; ++i)
     {
         auto* node = m_spareQuickInfos.pushFront(pgmQuickInfo());
@@ -903,6 +911,12 @@ bool pgmGAcGameState::addQuickInfo(const pgmQuickInfo& info)
         m_quickInfos.linkFront(node);
     }
     return true;
+}
+
+pgmQuickInfo& pgmGAcGameState::draftQuickInfo(const char* id, int32_t intParam)
+{
+    m_draftQuickInfo.reset(id, intParam);
+    return m_draftQuickInfo;
 }
 
 void pgmGAcGameState::popQuickInfo()

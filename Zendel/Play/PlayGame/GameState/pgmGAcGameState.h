@@ -182,6 +182,11 @@ public:
     // A copy of the quick info waits for the screens unless blocked, unknown
     // to the info-message library, not of the quick-info type, or beyond 10.
     bool addQuickInfo(const pgmQuickInfo& info);
+    // A record kept to write an info into before it is queued or posted
+    // (both copy it), reset to the id and parameter (see pgmQuickInfo::reset):
+    // its room is made with the level, so writing a usual info asks the host
+    // for nothing. Valid until the next call.
+    pgmQuickInfo& draftQuickInfo(const char* id, int32_t intParam = -1);
     void popQuickInfo();
     const CommonCore::zdList<pgmQuickInfo>& getQuickInfos() const { return m_quickInfos; }
     uint32_t getQuickInfoCount() const { return static_cast<uint32_t>(m_quickInfos.getCount()); }
@@ -319,6 +324,7 @@ private:
     // buffers: the next infos are written into them, so that the infos of
     // play come and go without asking the host.
     CommonCore::zdList<pgmQuickInfo> m_spareQuickInfos;
+    pgmQuickInfo m_draftQuickInfo;
     void reserveQuickInfos();
     bool m_quickInfosBlocked = false;
     float m_playTime = 0.0f;

@@ -1,5 +1,7 @@
 #include "Play/PlayGame/GameState/pgmQuickInfo.h"
 
+#include <cstring>
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -58,6 +60,29 @@ bool pgmQuickInfo::assignKeepingRoom(const pgmQuickInfo& other)
            locParam.assignKeepingRoom(other.locParam.c_str()) && assignWideKeepingRoom(textParam, other.textParam) &&
            subTitle.assignKeepingRoom(other.subTitle.c_str()) &&
            assignWideKeepingRoom(subTitleText, other.subTitleText);
+}
+
+bool pgmQuickInfo::reset(const char* id, int32_t intParam)
+{
+    intParams.clear();
+    locParam.clear();
+    textParam.clear();
+    subTitle.clear();
+    subTitleText.clear();
+    if (!infoMessageId.assignKeepingRoom(id))
+    {
+        infoMessageId.clear();
+        return false;
+    }
+    return intParam == -1 || intParams.pushBack(intParam);
+}
+
+bool pgmQuickInfo::writeTextKey(CommonCore::zdString& to, const char* name)
+{
+    if (!to.assignKeepingRoom("#"))
+        return false;
+    const uint32_t length = name ? uint32_t(strlen(name)) : 0;
+    return length == 0 || to.peq(name, int(length)) == int(length + 2);
 }
 
 bool pgmQuickInfo::reserveRoom()

@@ -37,6 +37,13 @@ struct pgmQuickInfo
     // refuses: this record is then left part written, for a caller that
     // keeps records to reuse and drops the failed one back among them.
     bool assignKeepingRoom(const pgmQuickInfo& other);
+    // Empties the record, keeping its room, and writes the id and the
+    // parameter as the constructor does (-1: none). False when the host
+    // refused the id's room: the record is then left empty.
+    bool reset(const char* id, int32_t intParam = -1);
+    // Writes "#name" (a text key; "#" for a null name) into to, within the
+    // room it holds. False when the host refused more room.
+    static bool writeTextKey(CommonCore::zdString& to, const char* name);
     // Room for the texts and parameters of a usual info message, so that
     // writing one into this record asks for no block. False when the host
     // refuses (the record keeps what it got).

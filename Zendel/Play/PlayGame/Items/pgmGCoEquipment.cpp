@@ -237,6 +237,16 @@ void pgmGCoEquipment::beginSwap(pgmEquipmentItem* (&previous)[kSlotCount])
     }
 }
 
+bool pgmGCoEquipment::reserveItemBlocks(int32_t extra)
+{
+    uint32_t worn = 0;
+    for (const pgmEquipmentItem* item : m_items)
+        worn += item ? 1u : 0u;
+    const uint32_t largest = std::min(worn + (extra > 0 ? uint32_t(extra) : 0u), uint32_t(kSlotCount));
+    const uint32_t held = worn + m_itemBlocks.getKeptCount();
+    return held >= 2 * largest || m_itemBlocks.reserve(2 * largest - held);
+}
+
 void pgmGCoEquipment::endSwap(pgmEquipmentItem* (&previous)[kSlotCount])
 {
     for (int32_t slot = 0; slot < kSlotCount; ++slot)

@@ -143,6 +143,11 @@ protected:
     // each new item take its slot's previous item over, then destroys every
     // previous item. Slots that got nothing stay empty.
     void beginSwap(pgmEquipmentItem* (&previous)[kSlotCount]);
+    // Keeps blocks for changes between sets of up to extra items more than
+    // are worn now: the items worn stand until the new ones are made, so a
+    // change takes as many blocks again. False when the host refused one
+    // (those made are kept).
+    bool reserveItemBlocks(int32_t extra);
     void endSwap(pgmEquipmentItem* (&previous)[kSlotCount]);
     void storeCharacterDefinition(const pliCharacter* definition) { m_definition = definition; }
 

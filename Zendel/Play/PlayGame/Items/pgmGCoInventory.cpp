@@ -256,7 +256,51 @@ void pgmGCoInventory::refreshEnabled(bool enabled)
 {
     gcoGameComponent::refreshEnabled(enabled);
     if (!enabled)
-        m_newItemNames.clear();
+        dropNewItemNames();
+}
+
+void pgmGCoInventory::addNewItemName(const char* id)
+{
+    if (!m_spareNames.isEmpty())
+    {
+        CommonCore::zdString& spare = m_spareNames[m_spareNames.getCount() - 1];
+        if (spare.assignKeepingRoom(id) && m_newItemNames.pushBack(static_cast<CommonCore::zdString&&>(spare)))
+        {
+            m_spareNames.popBack();
+            return;
+        }
+        spare.clear();
+    }
+    m_newItemNames.pushBack(CommonCore::zdString(id));
+}
+
+void pgmGCoInventory::dropNewItemNames()
+{
+    for (CommonCore::zdString& name : m_newItemNames)
+    {
+        name.clear();
+        // A full keeping list lets the string go with the vector's clear.
+        if (m_spareNames.getCount() < m_spareNames.getCapacity())
+            m_spareNames.pushBack(static_cast<CommonCore::zdString&&>(name));
+    }
+    m_newItemNames.clear();
+}
+
+bool pgmGCoInventory::reserveNewItemNames(int32_t count, uint32_t length)
+{
+    if (count <= 0)
+        return true;
+    // Every pending name may go back at once: the keeping list holds them all.
+    if (!m_newItemNames.reserve(m_newItemNames.getCount() + count) ||
+        !m_spareNames.reserve(m_newItemNames.getCapacity() + m_spareNames.getCount()))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        CommonCore::zdString name;
+        if (!name.reserve(length + 1) || !m_spareNames.pushBack(static_cast<CommonCore::zdString&&>(name)))
+            return false;
+    }
+    return true;
 }
 
 int32_t pgmGCoInventory::findEntryIndex(const pgmItemKey& key, int32_t from) const
@@ -305,7 +349,7 @@ bool pgmGCoInventory::addItem(const pgmInventoryEntry& entry, int32_t mode)
         mode = pliELibItemStackMode_STACK;
     const int32_t effective = mode != 0 ? mode : stackModeOf(base);
     if (matched < 0 && base && base->getId())
-        m_newItemNames.pushBack(CommonCore::zdString(base->getId()));
+        addNewItemName(base->getId());
     switch (effective)
     {
     case pliELibItemStackMode_UNIQUE:
@@ -580,7 +624,7 @@ void pgmGCoInventory::flushNewItemNames()
         event.param0 = reinterpret_cast<intptr_t>(&m_newItemNames);
         host->postEvent(&event);
     }
-    m_newItemNames.clear();
+    dropNewItemNames();
 }
 
 uint32_t pgmGCoInventory::addAllLibraryItemsOfType(int32_t itemType)

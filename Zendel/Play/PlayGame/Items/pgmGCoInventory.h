@@ -188,6 +188,12 @@ public:
     // Posts the pending names to the host (event {5, 51} with the address of
     // the name vector, read during the call), then forgets them.
     void flushNewItemNames();
+    // Room for count names of up to length characters waiting to be
+    // reported, made now (for the party's inventory, with the level) so
+    // that items arriving in play ask the host for nothing: a reported
+    // name's string is kept for the next one. False when the host refused
+    // (what was made is kept).
+    bool reserveNewItemNames(int32_t count, uint32_t length);
 
     // Debug: adds every item of the loaded item library of that type, 10 of
     // each stacked consumable (ingredients, ammunition, potions, bombs,
@@ -221,6 +227,9 @@ public:
 private:
     int32_t findEntryIndex(const pgmItemKey& key, int32_t from = 0) const;
     bool passesFilter(const pgmInventoryEntry& entry) const;
+    void addNewItemName(const char* id);
+    // The pending names go among the kept strings (their buffers with them).
+    void dropNewItemNames();
 
     CommonCore::zdVector<pgmInventoryEntry> m_entries;
     bool m_newItemFlags[kNewItemFlagCount] = {};
@@ -228,6 +237,8 @@ private:
     int32_t m_filterType = 0;
     bool m_invertFilter = false;
     CommonCore::zdVector<CommonCore::zdString> m_newItemNames;
+    // Strings of names reported or dropped, emptied, their buffers kept.
+    CommonCore::zdVector<CommonCore::zdString> m_spareNames;
 };
 
 // Whether an id read from a save names an item: resolved, or a text with

@@ -72,6 +72,11 @@ void pgmGCoPlayerEquipment::setCharacterDefinition(const pliCharacter* definitio
     CommonCore::zdVector<pgmItemKey> saved;
     saved.assign(m_savedItems);
     equipItemList(saved.getItems(), saved.getCount());
+    // What a player wears changes in play (the party's choices, the book's
+    // preview at every item it focuses): the blocks of a change are kept
+    // now, while the character is made.
+    constexpr int32_t kSlotsAdded = 6;
+    reserveItemBlocks(kSlotsAdded);
 }
 
 void pgmGCoPlayerEquipment::equipByName(const char* itemId, int32_t mode)

@@ -19,6 +19,9 @@ public:
     bool assign(const CommonCore::zdVec3* points, int32_t count);
     // Two points from -> to. False (path unchanged) when refused.
     bool setStraight(const CommonCore::zdVec3& from, const CommonCore::zdVec3& to);
+    // Room for count points, so that assigning up to that many asks the host
+    // for nothing. False when refused (the path is unchanged either way).
+    bool reserve(int32_t count) { return m_points.reserve(count); }
     // Appends a point (the stored length is not updated: getLength does it).
     bool addPoint(const CommonCore::zdVec3& point);
     // The sum of the horizontal lengths of consecutive points, stored.

@@ -90,6 +90,9 @@ void pgmPathFollowingBehaviour::setOwner(gcoGameObject* owner)
     m_lookAheadRange.setOwner(owner);
     m_refreshRange.setOwner(owner);
     m_directRange.setOwner(owner);
+    // A refusal leaves the room to the first path, as before.
+    if (owner && m_rawPath.reserveForPush())
+        m_path.reserve(m_rawPath.getCapacity());
 }
 
 gcoGameActor* pgmPathFollowingBehaviour::ownerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }

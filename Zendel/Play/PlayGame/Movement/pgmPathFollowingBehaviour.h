@@ -74,7 +74,9 @@ public:
 
     // Releases the ray ranges with their shapes and the held host route.
     void release(bool destroying) override;
-    // Also makes the owner the owner of the ray ranges.
+    // Also makes the owner the owner of the ray ranges, and makes the room
+    // of a straight path (a block of the raw points' growth, and as much for
+    // the path) while the owner is being made, not at its first walk.
     void setOwner(gcoGameObject* owner) override;
 
     // A request that differs from the last one served drops the route (not

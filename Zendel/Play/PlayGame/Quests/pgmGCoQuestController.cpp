@@ -12,6 +12,7 @@
 #include "Play/PlayGame/Quests/pgmQuest.h"
 #include "Play/PlayGame/Quests/pgmQuestStep.h"
 #include "Play/PlayGame/Quests/pgmQuestWay.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/GameState/pgmQuickInfo.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
@@ -74,7 +75,28 @@ template <typename Visit> void forEachCounter(pgmQuestStep& step, Visit&& visit)
 }
 } // namespace
 
-pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
+pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
+{
+    // Events move counters from the first frames of play.
+    m_found.reserveForPush();
+}
+
+pgmGCoQuestController::TransitionList& pgmGCoQuestController::takeFoundList(TransitionList& local)
+{
+    if (m_foundTaken)
+        return local;
+    m_foundTaken = true;
+    m_found.clear();
+    return m_found;
+}
+
+void pgmGCoQuestController::giveFoundList(TransitionList& found)
+{
+    if (&found != &m_found)
+        return;
+    m_found.clear();
+    m_foundTaken = false;
+}
 
 pgmGCoQuestController::~pgmGCoQuestController()
 {
@@ -296,7 +318,8 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
 {
     if (!name || !name[0])
         return;
-    TransitionList found;
+    TransitionList local;
+    TransitionList& found = takeFoundList(local);
     for (pgmQuest* quest : m_quests)
     {
         if (!isActive(quest))
@@ -309,57 +332,68 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
             {
                 if (!isActive(step))
                     continue;
-                forEachCounter(*step,
-                               [&](uint32_t entry, int32_t index, const pliCommandCondition_Counter& condition)
-                               {
-                                   int32_t& counter = step->getCounters()[index];
-                                   const bool belowLimit = int64_t(counter) <= int64_t(uint32_t(condition.count));
-                                   bool show = true;
-                                   if (mode == CounterMode::EVENT)
-                                   {
-                                       show = false;
-                                       if (gCoQuestControllerSameText(condition.incOnEvent.get(), name) && belowLimit)
-                                           ++counter;
-                                       else if (gCoQuestControllerSameText(condition.decOnEvent.get(), name) &&
-                                                counter > 0)
-                                           --counter;
-                                       else
-                                           return;
-                                       ++m_changeStamp;
-                                   }
-                                   else
-                                   {
-                                       if (!gCoQuestControllerSameText(condition.name.get(), name) || !belowLimit)
-                                           return;
-                                       if (mode == CounterMode::INCREMENT)
-                                       {
-                                           ++counter;
-                                           ++m_changeStamp;
-                                       }
-                                       else
-                                       {
-                                           const int64_t sum = int64_t(counter) + amount;
-                                           counter = sum < 0 ? 0 : sum > INT32_MAX ? INT32_MAX : int32_t(sum);
-                                       }
-                                   }
-                                   if (show && step->isVisible())
-                                   {
-                                       pgmQuickInfo info("infomessage_quests_update_counter");
-                                       info.locParam.format("#%s", step->getName());
-                                       info.textParam.append(u" (");
-                                       info.textParam.appendInt(counter);
-                                       info.textParam.append(u"/");
-                                       info.textParam.appendInt(int32_t(uint32_t(condition.count)));
-                                       info.textParam.append(u")");
-                                       info.subTitle.format("#%s", quest->getName() ? quest->getName() : "");
-                                       info.post();
-                                   }
-                                   examineEntry(*step, entry, counter, found);
-                               });
+                forEachCounter(
+                    *step,
+                    [&](uint32_t entry, int32_t index, const pliCommandCondition_Counter& condition)
+                    {
+                        int32_t& counter = step->getCounters()[index];
+                        const bool belowLimit = int64_t(counter) <= int64_t(uint32_t(condition.count));
+                        bool show = true;
+                        if (mode == CounterMode::EVENT)
+                        {
+                            show = false;
+                            if (gCoQuestControllerSameText(condition.incOnEvent.get(), name) && belowLimit)
+                                ++counter;
+                            else if (gCoQuestControllerSameText(condition.decOnEvent.get(), name) && counter > 0)
+                                --counter;
+                            else
+                                return;
+                            ++m_changeStamp;
+                        }
+                        else
+                        {
+                            if (!gCoQuestControllerSameText(condition.name.get(), name) || !belowLimit)
+                                return;
+                            if (mode == CounterMode::INCREMENT)
+                            {
+                                ++counter;
+                                ++m_changeStamp;
+                            }
+                            else
+                            {
+                                const int64_t sum = int64_t(counter) + amount;
+                                counter = sum < 0 ? 0 : sum > INT32_MAX ? INT32_MAX : int32_t(sum);
+                            }
+                        }
+                        if (show && step->isVisible())
+                        {
+                            pgmQuickInfo local;
+                            pgmQuickInfo& info = draftQuickInfo(this, "infomessage_quests_update_counter", local);
+                            pgmQuickInfo::writeTextKey(info.locParam, step->getName());
+                            info.textParam.append(u" (");
+                            info.textParam.appendInt(counter);
+                            info.textParam.append(u"/");
+                            info.textParam.appendInt(int32_t(uint32_t(condition.count)));
+                            info.textParam.append(u")");
+                            pgmQuickInfo::writeTextKey(info.subTitle, quest->getName());
+                            info.post();
+                        }
+                        examineEntry(*step, entry, counter, found);
+                    });
             }
         }
     }
     applyTransitions(found);
+    giveFoundList(found);
+}
+
+pgmQuickInfo& pgmGCoQuestController::draftQuickInfo(const pgmGCoQuestController* log, const char* id,
+                                                    pgmQuickInfo& local)
+{
+    if (pgmGAcGameState* state = log ? gcoInstanceAs<pgmGAcGameState>(log->getOwner()) : nullptr)
+        return state->draftQuickInfo(id);
+    local.reset(id);
+    return local;
 }
 
 void pgmGCoQuestController::incrementCounter(const char* name) { moveCounters(CounterMode::INCREMENT, name, 1); }
@@ -376,7 +410,8 @@ void pgmGCoQuestController::recheckStepTransitions()
     if (m_changeStamp == m_processedStamp)
         return;
     m_processedStamp = m_changeStamp;
-    TransitionList found;
+    TransitionList local;
+    TransitionList& found = takeFoundList(local);
     for (pgmQuest* quest : m_quests)
     {
         for (pgmQuestWay* way : quest->getWays())
@@ -391,6 +426,7 @@ void pgmGCoQuestController::recheckStepTransitions()
         }
     }
     applyTransitions(found);
+    giveFoundList(found);
 }
 
 void pgmGCoQuestController::runStepStateActions(pgmQuestStep& step)

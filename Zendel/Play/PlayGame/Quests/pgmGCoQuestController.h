@@ -24,6 +24,7 @@ namespace ZendelGame
 struct gcoFrameData;
 class pgmQuest;
 class pgmQuestStep;
+struct pgmQuickInfo;
 struct pliLibraryQuestElement;
 struct pliLibraryQuestStep;
 
@@ -78,6 +79,12 @@ public:
     // A GENERIC event's tag: counts one up for the Counter conditions that
     // count up on it, else one down for those that count down on it.
     void applyEventToCounters(const char* tag);
+
+    // --- messages
+    // A record to write a quest message into before it is posted, reset to
+    // the id: the kept one of the game state that holds the log (a usual
+    // message then asks the host for nothing), else local.
+    static pgmQuickInfo& draftQuickInfo(const pgmGCoQuestController* log, const char* id, pgmQuickInfo& local);
     // Examines every Counter-bearing entry of every ACTIVE step, once per
     // change of the log.
     void recheckStepTransitions();
@@ -126,6 +133,11 @@ private:
         int32_t state;
     };
     using TransitionList = CommonCore::zdVector<Transition>;
+    // The list a walk gathers its transitions in: the kept one, or local
+    // while a walk that holds it applies its own (their commands may walk
+    // again). giveFoundList empties the kept one for the next walk.
+    TransitionList& takeFoundList(TransitionList& local);
+    void giveFoundList(TransitionList& found);
     enum class CounterMode
     {
         INCREMENT,
@@ -149,5 +161,8 @@ private:
     uint32_t m_processedStamp = 0;
     // The steps whose state actions are running, outermost first.
     CommonCore::zdVector<const pgmQuestStep*> m_runningSteps;
+    // Kept from walk to walk, with its room made with the log.
+    TransitionList m_found;
+    bool m_foundTaken = false;
 };
 } // namespace ZendelGame

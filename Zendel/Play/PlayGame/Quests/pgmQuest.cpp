@@ -88,9 +88,10 @@ bool pgmQuest::setState(int32_t state)
         return false;
     if (isVisible() && state == pliLibEQuestState_SUCCESS)
     {
-        pgmQuickInfo info("infomessage_quests_success_quest");
+        pgmQuickInfo local;
+        pgmQuickInfo& info = pgmGCoQuestController::draftQuickInfo(m_log, "infomessage_quests_success_quest", local);
         pliLootLibrary::buildLootText(rewardTag.c_str(), info.textParam);
-        info.subTitle.format("#%s", getName() ? getName() : "");
+        pgmQuickInfo::writeTextKey(info.subTitle, getName());
         gcoGetLocalizedText("#GUI_QUICK_INFO_QUESTS_SUCCESS_QUEST", info.subTitleText);
         if (!rewardTag.isEmpty())
             info.subTitleText.append(u" :");

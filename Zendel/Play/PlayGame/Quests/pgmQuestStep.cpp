@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayGame/Quests/pgmQuest.h"
 #include "Play/PlayGame/Quests/pgmQuestWay.h"
 #include "Play/PlayGame/GameState/pgmQuickInfo.h"
@@ -31,11 +32,14 @@ void postStepQuickInfo(int32_t kind, const pgmQuestStep& step, const pgmQuestEle
 {
     if (kind < 0 || kind >= kNoMessage)
         return;
-    pgmQuickInfo info(kStepMessages[kind]);
-    info.locParam.format("#%s", step.getName() ? step.getName() : "");
+    const pgmQuestWay* way = step.getWay();
+    pgmQuickInfo local;
+    pgmQuickInfo& info =
+        pgmGCoQuestController::draftQuickInfo(way ? way->getLog() : nullptr, kStepMessages[kind], local);
+    pgmQuickInfo::writeTextKey(info.locParam, step.getName());
     pliLootLibrary::buildLootText(step.rewardTag.c_str(), info.textParam);
     if (quest)
-        info.subTitle.format("#%s", quest->getName() ? quest->getName() : "");
+        pgmQuickInfo::writeTextKey(info.subTitle, quest->getName());
     info.post();
 }
 } // namespace

@@ -121,7 +121,21 @@ int32_t reasonOfCode(int32_t code)
 
 pgmGCoSkillController::pgmGCoSkillController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
 
-pgmGCoSkillController::~pgmGCoSkillController() { endEverySkill(); }
+pgmGCoSkillController::~pgmGCoSkillController()
+{
+    endEverySkill();
+    holdSkillRoom(0);
+}
+
+void pgmGCoSkillController::holdSkillRoom(int32_t skills)
+{
+    if (skills == m_skillRoom)
+        return;
+    // With no manager (gone before this controller) there is none to give back.
+    if (pgmSkillManager* manager = pgmSkillManager::getInstanceDirect())
+        manager->addSkillRoom(skills - m_skillRoom);
+    m_skillRoom = skills;
+}
 
 void pgmGCoSkillController::endEverySkill()
 {
@@ -184,8 +198,17 @@ void pgmGCoSkillController::freeSkill(pgmSkill* skill)
 
 void pgmGCoSkillController::onAttach()
 {
+    gcoGameActor* owner = getOwnerActor();
     for (pgmActionSimple& step : m_stepActions)
-        step.owner = getOwnerActor();
+        step.owner = owner;
+    // A launch makes a skill that waits in the queue while the current one
+    // plays: the manager keeps room for both, and the queue its entries,
+    // from the moment the character is made rather than at its first
+    // launches in play. A refusal leaves them to those launches.
+    constexpr int32_t kSkillsAtOnce = 2;
+    holdSkillRoom(owner ? kSkillsAtOnce : 0);
+    if (owner)
+        m_queue.reserve(kSkillsAtOnce);
 }
 
 void pgmGCoSkillController::release(bool destroying)

@@ -279,6 +279,9 @@ private:
     void updatePlaying();
     // Step 4 of updatePlaying: the requested step starts if room is made.
     void startStep();
+    // Holds room for that many skills in the skill manager, giving back or
+    // adding the difference.
+    void holdSkillRoom(int32_t skills);
 
     const pliCharacter* m_characterDefinition = nullptr;
     pgmGCoActionController* m_actionController = nullptr;
@@ -286,6 +289,8 @@ private:
     bool m_interactionPromptShown = false;
     pgmSkillInfoList m_skillInfos;
     CommonCore::zdVector<pgmSkill*> m_queue;
+    // The room this controller holds in the skill manager (addSkillRoom).
+    int32_t m_skillRoom = 0;
     // The skills being ended by endEveryQueued (empty otherwise); its
     // storage, as the queue's, stays from launch to launch.
     CommonCore::zdVector<pgmSkill*> m_ending;

@@ -63,6 +63,10 @@ const char* pgmGCoSkillTreeController::getRegisteredName() { return "PlaySkillTr
 pgmGCoSkillTreeController::pgmGCoSkillTreeController(Zendel::zdiEngineId engineComponent)
     : gcoGameComponent(engineComponent)
 {
+    // The questions of the book and of the fight's conditions gather level
+    // chains from the first frames of play: the chain's room is made with
+    // the controller (a refusal leaves it to the first question).
+    m_levelChain.reserveForPush();
 }
 
 pgmGCoSkillTreeController::~pgmGCoSkillTreeController()

@@ -80,6 +80,17 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
     return skill;
 }
 
+void pgmSkillManager::addSkillRoom(int32_t skills)
+{
+    m_skillRoom = m_skillRoom + skills > 0 ? m_skillRoom + skills : 0;
+    if (skills <= 0)
+        return;
+    const int32_t held = m_skills.getCount() + int32_t(m_spareBlocks.getKeptCount());
+    if (held < m_skillRoom)
+        m_spareBlocks.reserve(uint32_t(m_skillRoom - held));
+    m_skills.reserve(m_skillRoom);
+}
+
 bool pgmSkillManager::isListed(const pgmSkill* skill) const { return m_skills.contains(const_cast<pgmSkill*>(skill)); }
 
 void pgmSkillManager::releaseSkill(pgmSkill* skill)

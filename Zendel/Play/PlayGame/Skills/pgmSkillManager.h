@@ -48,6 +48,12 @@ public:
     static void releaseSkillBehaviour(pgmSkillBehaviour* behaviour);
     int32_t getSkillCount() const { return m_skills.getCount(); }
     bool isListed(const pgmSkill* skill) const;
+    // Room for skills more (a skill controller's while it has its owner;
+    // negative gives it back): blocks kept and list entries, so that as
+    // many skills at once ask the host for nothing. Made at once, as the
+    // characters are made; what is given back stays kept.
+    void addSkillRoom(int32_t skills);
+    int32_t getSkillRoom() const { return m_skillRoom; }
 
     // The per-frame update of every enabled skill controller of the world;
     // nothing without a world or on a frame whose skipWork is set.
@@ -62,6 +68,7 @@ private:
     // A skill is made per launch: the blocks of released skills (each large
     // enough for every skill class) serve the next ones.
     gcoSpareBlocks m_spareBlocks;
+    int32_t m_skillRoom = 0;
     bool m_replaySkillIfInterrupt = false;
 };
 } // namespace ZendelGame

@@ -145,6 +145,26 @@ bool pliCommandCondition::checkList(Range& range, const pliConditionContext& con
     return result;
 }
 
+bool pliCommandCondition::checkElements(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& elements,
+                                        const pliConditionContext& context, int32_t mode, pliConditionCache* cache)
+{
+    // Read in place: a list checked for every item the book shows asks the
+    // host for no copy of its entries.
+    const uint32_t count = elements.getCount();
+    pliCommandCondition* once = nullptr;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        pliCommandCondition* condition = fromElement(elements[i]);
+        if (!condition)
+            return false;
+        if (!once && condition->getMetadata() == pliCommandCondition_Once::getStaticMetadata())
+            once = condition;
+    }
+    uint32_t stoppedAt = 0;
+    return checkEntries(
+        0, count, [&elements](uint32_t i) { return fromElement(elements[i]); }, once, context, mode, cache, stoppedAt);
+}
+
 pliCommandCondition* pliCommandCondition::findFirstOfExactKind(const Vector& list,
                                                                const CommonCore::zdLibElementMetadata* metadata)
 {

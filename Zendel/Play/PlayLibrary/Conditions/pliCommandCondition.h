@@ -72,6 +72,10 @@ struct pliCommandCondition : pliCommandCondition_Base
     static bool checkList(const Vector& list, const pliConditionContext& context, int32_t mode,
                           pliConditionCache* cache);
     static bool checkList(Range& range, const pliConditionContext& context, int32_t mode, pliConditionCache* cache);
+    // The same test over a list of elements that must all be conditions:
+    // false, with nothing tested, when one is not (null or another kind).
+    static bool checkElements(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& elements,
+                              const pliConditionContext& context, int32_t mode, pliConditionCache* cache);
 
     static bool hasOnce(const Vector& list);
     static bool hasOnce(const Range& range);

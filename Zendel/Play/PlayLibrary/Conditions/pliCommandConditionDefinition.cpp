@@ -85,14 +85,7 @@ bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBa
                                 nullptr);
     // Every entry must be a condition; the list holds as any condition list
     // does (all of them, with its Once rule).
-    pliCommandCondition::Vector conditions;
-    for (uint32_t i = 0; i < list.getCount(); ++i)
-    {
-        pliCommandCondition* condition = pliCommandCondition::fromElement(list[i]);
-        if (!condition || !conditions.pushBack(condition))
-            return false;
-    }
-    return pliCommandCondition::checkList(conditions, context, pliLibEConditionValidationType_ALL, nullptr);
+    return pliCommandCondition::checkElements(list, context, pliLibEConditionValidationType_ALL, nullptr);
 }
 
 [[maybe_unused]] const bool s_skillChecksInstalled =

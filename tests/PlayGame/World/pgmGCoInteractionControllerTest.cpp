@@ -774,6 +774,35 @@ TEST_F(InteractionControllerTest, TheVolumesTellTheEngineWhatIsOfferedWhere)
     EXPECT_TRUE(interactionVolume(scene(), controller, 1)->isEnabled());
 }
 
+// The volumes get their room with the interactions: an actor that is
+// switched on in play (a spawned character, say) makes its volumes without
+// taking a block, and so does taking the interactions of another actor.
+TEST_F(InteractionControllerTest, SwitchingOnInPlayFindsTheVolumesRoomKept)
+{
+    auto* herald = pgmGAcCharacter::fromActor(spawn(*level, "Herald", "PlayCharacter"));
+    ASSERT_NE(herald, nullptr);
+    ASSERT_TRUE(herald->setCharacterTag("herald"));
+    herald->initComponents();
+    pgmGCoInteractionController* controller = herald->getInteractionController();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->getInteractionCount(), 2);
+
+    uint64_t before = memory().allocationCount();
+    herald->setEnabled(true);
+    EXPECT_EQ(controller->getVolumeCount(), 3);
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    herald->setEnabled(false);
+    controller->addInteractionsOfActor(character("Guard", "guard"));
+    ASSERT_EQ(controller->getInteractionCount(), 4);
+    before = memory().allocationCount();
+    herald->setEnabled(true);
+    EXPECT_EQ(controller->getVolumeCount(), 5);
+    EXPECT_EQ(memory().allocationCount(), before);
+    for (int32_t i = 0; i < controller->getVolumeCount(); ++i)
+        EXPECT_TRUE(interactionVolume(scene(), controller, i)->isEnabled()) << i;
+}
+
 // The effects that mark an interaction: shown on the owner, faded for
 // their fade time after a stop, removed at once when the owner is switched
 // off; a new file restarts them; the editor's switch starts and stops them.

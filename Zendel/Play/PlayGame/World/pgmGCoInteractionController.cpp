@@ -129,6 +129,7 @@ bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
             complete = false;
         }
     }
+    other->reserveVolumeRoom();
     return complete;
 }
 
@@ -153,6 +154,7 @@ bool pgmGCoInteractionController::serialize(Zendel::zdiArchive& archive)
                 return false;
             }
         }
+        reserveVolumeRoom();
     }
     bool complete = true;
     for (int32_t i = first; i < m_interactions.getCount(); ++i)
@@ -242,6 +244,15 @@ Zendel::zdiHandle pgmGCoInteractionController::getVolume(int32_t index) const
     return index >= 0 && index < m_volumes.getCount() ? m_volumes[index] : 0;
 }
 
+void pgmGCoInteractionController::reserveVolumeRoom()
+{
+    // One volume for the actor and one per interaction. Taken when the
+    // interactions arrive (a level's loading) so that the first switching on
+    // in play, which makes the volumes, finds the room there; a refusal only
+    // leaves that switching on to ask again.
+    m_volumes.reserve(m_interactions.getCount() + 1);
+}
+
 void pgmGCoInteractionController::switchVolumesOff()
 {
     Zendel::zdiSceneService* scene = gCoInteractionControllerSceneService();
@@ -260,8 +271,12 @@ void pgmGCoInteractionController::rebuildVolumes()
         return;
     switchVolumesOff();
     const int32_t wanted = m_interactions.getCount() + 1;
-    if (m_volumes.getCount() < wanted && !m_volumes.resize(wanted))
+    // Filled within the room kept for it (see reserveVolumeRoom): a resize
+    // would take a block of the exact count each time the count changes.
+    if (!m_volumes.reserve(wanted))
         return;
+    while (m_volumes.getCount() < wanted)
+        m_volumes.pushBack(0);
     for (int32_t k = 0; k < wanted; ++k)
     {
         if (!m_volumes[k] && owner && owner->getHandle())
@@ -402,6 +417,7 @@ void pgmGCoInteractionController::applyLibraryElement()
     if (!element || !element->isKindOf(pliGCoInteractionController::getStaticMetadata()))
         return;
     addInteractionsFromDefinitions(static_cast<const pliGCoInteractionController*>(element)->interactions);
+    reserveVolumeRoom();
     refreshVolumes();
 }
 
@@ -446,6 +462,7 @@ void pgmGCoInteractionController::setInteractionsFromCharacter(const pliCharacte
 
 void pgmGCoInteractionController::followInteractions()
 {
+    reserveVolumeRoom();
     // A switched-on actor's volumes follow its list at once.
     if (m_volumeMode == 1 && isApplied())
         refreshVolumes();

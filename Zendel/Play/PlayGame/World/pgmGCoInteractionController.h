@@ -160,6 +160,8 @@ private:
     void followInteractions();
     // Sets the flags of the first count+1 volumes and switches them on.
     void flagVolumes();
+    // Keeps room for the volumes of every interaction (without making them).
+    void reserveVolumeRoom();
     // Switches every volume off.
     void switchVolumesOff();
 

@@ -254,6 +254,33 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
 
 namespace
 {
+// A squad read with the level keeps room for its members: gathering them in
+// play (each time the squad is asked whether it is wiped out) takes no block.
+TEST_F(SpawnPointTest, ASquadReadWithTheLevelGathersItsMembersWithoutABlock)
+{
+    spawnPoint("camp_a", "guard_a");
+    spawnPoint("camp_b", "guard_b");
+    auto* squad = gcoInstanceAs<pgmGAcSquad>(spawn(*level, "band", "PlaySquad"));
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(squad->addSpawnName("camp_a"));
+    ASSERT_TRUE(squad->addSpawnName("camp_b"));
+    ZendelHost::Archive design;
+    design.startWriting();
+    ASSERT_TRUE(squad->serialize(design));
+    auto* copy = gcoInstanceAs<pgmGAcSquad>(spawn(*level, "band2", "PlaySquad"));
+    design.startReading();
+    ASSERT_TRUE(copy->serialize(design));
+    ASSERT_EQ(copy->getSpawnNameCount(), 2);
+
+    const uint64_t before = memory().allocationCount();
+    EXPECT_TRUE(copy->isNotWipedOut(0)) << "no member has spawned a fighter";
+    EXPECT_TRUE(copy->isNotWipedOut(1));
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+} // namespace
+
+namespace
+{
 // The character a spawn made may go before the spawn (the engine destroys
 // a level's objects in any order): the spawn forgets it and neither shows,
 // hides nor saves it afterwards.

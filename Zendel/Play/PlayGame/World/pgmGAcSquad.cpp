@@ -530,6 +530,10 @@ bool pgmGAcSquad::serialize(Zendel::zdiArchive& archive)
             std::snprintf(key, sizeof(key), "spawnName%02d", i);
             archive.serializeString(key, m_spawnNames[i]);
         }
+        // The members are gathered again in play (refillMembers): their list
+        // gets its room with the names, at the level's loading.
+        if (reading)
+            m_members.reserve(m_spawnNames.getCount());
         if (reading && (stored == 2 || stored == 3))
         {
             pgmActionList dropped;

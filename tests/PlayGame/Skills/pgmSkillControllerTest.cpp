@@ -603,6 +603,22 @@ TEST_F(SkillControllerTest, StoppingTheQueueAndLaunchingAgainAsksTheHostForNothi
     EXPECT_EQ(memory().allocationCount(), before);
 }
 
+// Stopping every skill of a character made this frame (a blow's reaction
+// does it in a fight) ends its first queued skills without a block.
+TEST_F(SkillControllerTest, StoppingTheFirstQueuedSkillsAsksTheHostForNothing)
+{
+    loadSkills({{"plain", {{"slash"}}}, {"other", {{"slash"}}}});
+    hero();
+    ASSERT_TRUE(launch("plain"));
+    ASSERT_TRUE(launch("other"));
+    ASSERT_EQ(skills().getQueuedCount(), 2);
+    const uint64_t before = memory().allocationCount();
+    skills().stopAllSkills(pgmSkillEndReason_SKILL_INTERRUPT);
+    EXPECT_EQ(skills().getQueuedCount(), 0);
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 0);
+    EXPECT_EQ(memory().allocationCount(), before);
+}
+
 // A character's skill controller holds room for a playing and a queued
 // skill in the manager from the character's making: its first launches ask
 // for no skill block, and the room goes back with the character.

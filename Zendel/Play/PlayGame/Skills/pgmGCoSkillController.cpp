@@ -208,7 +208,12 @@ void pgmGCoSkillController::onAttach()
     constexpr int32_t kSkillsAtOnce = 2;
     holdSkillRoom(owner ? kSkillsAtOnce : 0);
     if (owner)
+    {
         m_queue.reserve(kSkillsAtOnce);
+        // The list the queued skills are ended from when all are stopped
+        // (a blow's reaction stops them in the middle of a fight).
+        m_ending.reserve(kSkillsAtOnce);
+    }
 }
 
 void pgmGCoSkillController::release(bool destroying)

@@ -169,4 +169,36 @@ TEST_F(PlayerSparesTest, InstanceNamesAreWrittenIntoKeptRoomAsLongAsThereIsSome)
     EXPECT_EQ(again.len(), 0u);
     EXPECT_EQ(memory().allocationCount(), before + 1);
 }
+TEST_F(PlayerSparesTest, TheSparesServingActorsLendTheirBlocksAndTakeBackOnlyTheirClasses)
+{
+    auto* key = reinterpret_cast<gciKeyAction*>(uintptr_t(0x40));
+    gciPlaySentenceContext* other = CommonCore::create<gciPlaySentenceContext>(kSparesSource, 3, key);
+    ASSERT_NE(other, nullptr);
+    {
+        gciPlayerSpares spares;
+        ASSERT_TRUE(spares.reserve(1));
+        ASSERT_TRUE(spares.makeReady<gciStartNodeContext>(1, kSparesSource, 1, kSparesNoKey));
+        const gcoGameObjectDefinition* kept = &gciStartNodeContext::s_classDefinition;
+        EXPECT_EQ(gciPlayerSpares::takeActorBlock(kept), nullptr) << "not serving actors yet";
+        spares.serveActors();
+        void* block = gciPlayerSpares::takeActorBlock(kept);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(gciPlayerSpares::takeActorBlock(kept), nullptr) << "one was kept";
+        auto* made = ::new (block) gciStartNodeContext(key);
+
+        // Back: the block of a kept class while there is room; any other
+        // object is left to its owner, untouched.
+        const size_t live = memory().liveCount();
+        EXPECT_FALSE(gciPlayerSpares::destroyKeepingActor(other));
+        EXPECT_TRUE(gciPlayerSpares::destroyKeepingActor(made));
+        EXPECT_EQ(memory().liveCount(), live);
+        EXPECT_EQ(spares.countOf(kept), 1);
+        EXPECT_EQ(gciPlayerSpares::takeActorBlock(&gciPlaySentenceContext::s_classDefinition), nullptr);
+    }
+    EXPECT_EQ(gciPlayerSpares::takeActorBlock(&gciStartNodeContext::s_classDefinition), nullptr)
+        << "gone with the spares";
+    EXPECT_FALSE(gciPlayerSpares::destroyKeepingActor(other));
+    EXPECT_EQ(other->getKey(), key);
+    CommonCore::destroy(other, kSparesSource, 4);
+}
 } // namespace

@@ -11,12 +11,14 @@
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
 #include "Game/GameCinematic/gciKeyInterpFloat3.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciTrackPostProcessor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayCinematic/pciCamPostProcessor.h"
 #include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayCinematic/pciInitCinematicPostProcessor.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -383,6 +385,27 @@ TEST_F(pciCinematicManagerTest, PlayersBindIntoRoomTheManagerLendsAndTakesBackWh
         ASSERT_TRUE(cinematics->getCutscenePlayers().isEmpty());
     }
     EXPECT_EQ(rooms[0], rooms[1]) << "the first player gave its room back";
+}
+
+TEST_F(pciCinematicManagerTest, PlayersAreMadeInBlocksTheManagerMadeReadyWithTheLevel)
+{
+    // Entering the level made two players of each kind and two masters;
+    // a player takes one of those blocks, made anew around its engine object.
+    gciPlayerSpares& spares = cinematics->getPlayerSpares();
+    const gcoGameObjectDefinition* playerClass = &pciGAcCutscenePlayer::s_classDefinition;
+    EXPECT_EQ(spares.countOf(playerClass), 2);
+    EXPECT_EQ(spares.countOf(&pciGacDialogPlayer::s_classDefinition), 2);
+    EXPECT_EQ(spares.countOf(&gciGacCutMaster::s_classDefinition), 2);
+    gciGAcCutscenePlayer* player = play("hero.pgz");
+    ASSERT_NE(player, nullptr);
+    const ZendelHost::BlockInfo* info = memory().find(player);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->sourcePath, "PlayCinematic\\pciCinematicManager");
+    EXPECT_EQ(spares.countOf(playerClass), 1);
+    EXPECT_GT(player->getLabel().len(), 0u);
+    EXPECT_NE(player->getEngineObject(), nullptr);
+    step();
+    EXPECT_EQ(player->getBoundObjects().getCount(), player->getCutscene()->getHandleCount());
 }
 
 // Sets a property of the manager through its table (type of the value as registered).

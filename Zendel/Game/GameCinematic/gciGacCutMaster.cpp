@@ -1,5 +1,6 @@
 #include "Game/GameCinematic/gciGacCutMaster.h"
 
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Common/CommonCore/zdMatrix44.h"
@@ -18,7 +19,8 @@ const char* gciGacCutMaster::getRegisteredName() { return "CutMaster"; }
 
 gcoGameObject* gciGacCutMaster::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<gciGacCutMaster>(handle, "GameCinematic\\gciGacCutMaster.h", __LINE__);
+    return createAroundHandle<gciGacCutMaster>(handle, "GameCinematic\\gciGacCutMaster.h", __LINE__,
+                                               &gciPlayerSpares::takeActorBlock);
 }
 
 [[maybe_unused]] static const bool s_gacCutMasterRegistered = gciGacCutMaster::s_classDefinition.initWithArgFactory(
@@ -42,9 +44,12 @@ bool gciGacCutMaster::drawDebugDetails(const float* transform, uint32_t*)
     return true;
 }
 
+gciGacCutMaster::~gciGacCutMaster() { gciPlayerSpares::keepActorNameRoom(m_anchorName); }
+
 void gciGacCutMaster::setAnchorName(const char* name)
 {
-    m_anchorName = name ? name : "";
+    gciPlayerSpares::lendActorNameRoom(m_anchorName);
+    m_anchorName.assignKeepingRoom(name ? name : "");
     m_anchorPending = 1;
 }
 
@@ -52,9 +57,7 @@ void gciGacCutMaster::setAnchorFromActor(const gcoGameActor* actor)
 {
     if (!actor)
         return;
-    const char* name = actor->getName();
-    m_anchorName = name ? name : "";
-    m_anchorPending = 1;
+    setAnchorName(actor->getName());
 }
 
 void gciGacCutMaster::snapToAnchor()

@@ -15,13 +15,16 @@ class gciGacCutMaster : public gcoGameActor
 
 public:
     explicit gciGacCutMaster(const char* label = nullptr) : gcoGameActor(label) {}
+    // The anchor name's room goes back to the cinematic spares.
+    ~gciGacCutMaster() override;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // Editor view: two orange cones at the master's origin, the second
     // turned by an eighth of a turn, so its heading shows.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
-    // The anchor by engine name; a snap is pending afterwards.
+    // The anchor by engine name, written into room the cinematic spares
+    // lend; a snap is pending afterwards.
     void setAnchorName(const char* name);
     // The actor's engine name becomes the anchor (nothing for null).
     void setAnchorFromActor(const gcoGameActor* actor);

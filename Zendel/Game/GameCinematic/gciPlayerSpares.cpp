@@ -5,8 +5,12 @@
 
 namespace ZendelGame
 {
+gciPlayerSpares* gciPlayerSpares::s_actorSpares = nullptr;
+
 gciPlayerSpares::~gciPlayerSpares()
 {
+    if (s_actorSpares == this)
+        s_actorSpares = nullptr;
     for (const Block& kept : m_blocks)
         CommonCore::classFree(kept.block);
 }
@@ -56,22 +60,58 @@ void* gciPlayerSpares::take(const gcoGameObjectDefinition* objectClass)
     return nullptr;
 }
 
+bool gciPlayerSpares::hasRoomFor(const gcoGameObjectDefinition* objectClass) const
+{
+    return m_blocks.getCount() < m_blocks.getCapacity() && countOf(objectClass) < mostOf(objectClass);
+}
+
 void gciPlayerSpares::keep(gcoGameObject* object)
 {
+    if (object && !destroyKeeping(object))
+        object->destroy(gcoGameObject::kDestroyFree);
+}
+
+bool gciPlayerSpares::destroyKeeping(gcoGameObject* object)
+{
     if (!object)
-        return;
+        return false;
     Block kept;
     kept.objectClass = object->getClassDefinition();
     kept.block = object;
-    const bool room =
-        m_blocks.getCount() < m_blocks.getCapacity() && countOf(kept.objectClass) < mostOf(kept.objectClass);
-    if (!room)
-    {
-        object->destroy(gcoGameObject::kDestroyFree);
-        return;
-    }
+    if (!hasRoomFor(kept.objectClass))
+        return false;
     object->destroy(0);
-    m_blocks.pushBack(kept);
+    // A player's destruction destroys the actors it made, which may have
+    // taken the last room.
+    if (hasRoomFor(kept.objectClass))
+        m_blocks.pushBack(kept);
+    else
+        CommonCore::classFree(object);
+    return true;
+}
+
+void gciPlayerSpares::serveActors() { s_actorSpares = this; }
+
+void* gciPlayerSpares::takeActorBlock(const gcoGameObjectDefinition* objectClass)
+{
+    return s_actorSpares ? s_actorSpares->take(objectClass) : nullptr;
+}
+
+bool gciPlayerSpares::destroyKeepingActor(gcoGameObject* object)
+{
+    return s_actorSpares && s_actorSpares->destroyKeeping(object);
+}
+
+void gciPlayerSpares::lendActorNameRoom(CommonCore::zdString& name)
+{
+    if (s_actorSpares)
+        s_actorSpares->lendNameRoom(name);
+}
+
+void gciPlayerSpares::keepActorNameRoom(CommonCore::zdString& name)
+{
+    if (s_actorSpares)
+        s_actorSpares->keepNameRoom(name);
 }
 
 bool gciPlayerSpares::reserveRooms(int32_t processors, int32_t bindings, int32_t contexts)

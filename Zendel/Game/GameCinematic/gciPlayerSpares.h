@@ -81,6 +81,23 @@ public:
     void* take(const gcoGameObjectDefinition* objectClass);
     // Destroys the object and keeps its block, or frees it.
     void keep(gcoGameObject* object);
+    // Destroys the object of a kept class while a block of it may be kept,
+    // keeping the block (freeing it when the destruction filled the room);
+    // false, the object untouched, for any other object.
+    bool destroyKeeping(gcoGameObject* object);
+
+    // --- the actors made for each cutscene or dialogue (players, masters)
+    // These spares lend their blocks to the actor factories and keep the
+    // blocks of the actors the game destroys, until they go.
+    void serveActors();
+    // A kept block of the class from the spares serving actors, else null.
+    static void* takeActorBlock(const gcoGameObjectDefinition* objectClass);
+    // destroyKeeping by the spares serving actors; false without them.
+    static bool destroyKeepingActor(gcoGameObject* object);
+    // lendNameRoom and keepNameRoom by the spares serving actors (a master's
+    // anchor name); nothing without them.
+    static void lendActorNameRoom(CommonCore::zdString& name);
+    static void keepActorNameRoom(CommonCore::zdString& name);
     int32_t getCount() const { return m_blocks.getCount(); }
     int32_t countOf(const gcoGameObjectDefinition* objectClass) const;
 
@@ -124,6 +141,7 @@ private:
     static constexpr int32_t kRoomCount = 2;
 
     bool allowClass(const gcoGameObjectDefinition* objectClass, int32_t most);
+    bool hasRoomFor(const gcoGameObjectDefinition* objectClass) const;
     int32_t mostOf(const gcoGameObjectDefinition* objectClass) const;
 
     CommonCore::zdVector<Block> m_blocks;
@@ -138,5 +156,6 @@ private:
     };
     BindingRoom m_bindingRooms[kRoomCount];
     CommonCore::zdVector<CommonCore::zdString> m_nameRooms;
+    static gciPlayerSpares* s_actorSpares;
 };
 } // namespace ZendelGame

@@ -202,15 +202,22 @@ public:
 
     // The creation of every actor class around an engine handle: null when
     // the handle gives no engine object or the host refuses the memory.
+    // A class whose actors come and go at play time passes takeBlock: a kept
+    // block of the class it answers (null when none) is used before the host
+    // is asked.
+    using BlockTaker = void* (*)(const gcoGameObjectDefinition* objectClass);
     template <typename T>
-    static gcoGameObject* createAroundHandle(uintptr_t handle, const char* sourcePath, uint32_t line)
+    static gcoGameObject* createAroundHandle(uintptr_t handle, const char* sourcePath, uint32_t line,
+                                             BlockTaker takeBlock = nullptr)
     {
         // The label is formed on the stack: the actor's own copy is the one
         // block it costs (actors are made at play time, for cutscenes).
         char label[kLabelRoom];
         if (!formatLabel(label, sizeof label, static_cast<Zendel::zdiHandle>(handle), T::getRegisteredName()))
             return nullptr;
-        void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
+        void* block = takeBlock ? takeBlock(&T::s_classDefinition) : nullptr;
+        if (!block)
+            block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
         if (!block)
             return nullptr;
         T* actor = ::new (block) T(label);

@@ -143,6 +143,12 @@ void pciCinematicManager::makePlayerSparesReady()
     gciKeyAction* const noKey = nullptr;
     m_playerSpares.makeReady<gciStartNodeContext>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine, noKey);
     m_playerSpares.makeReady<gciPlaySentenceContext>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine, noKey);
+    // The actors of a cutscene or a dialogue: its player and the master a
+    // dialogue line's cutscene makes.
+    m_playerSpares.makeReady<pciGAcCutscenePlayer>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<pciGacDialogPlayer>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<gciGacCutMaster>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.serveActors();
     for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
             room.reserveRoom(kWalkerTextRoom, kWalkerPathRoom);

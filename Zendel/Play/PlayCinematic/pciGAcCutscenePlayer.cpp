@@ -1,5 +1,6 @@
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
 
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutCamera.h"
@@ -37,7 +38,8 @@ const char* pciGAcCutscenePlayer::getRegisteredName() { return "CutscenePlayer";
 
 gcoGameObject* pciGAcCutscenePlayer::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<pciGAcCutscenePlayer>(handle, "PlayCinematic\\pciGAcCutscenePlayer.h", __LINE__);
+    return createAroundHandle<pciGAcCutscenePlayer>(handle, "PlayCinematic\\pciGAcCutscenePlayer.h", __LINE__,
+                                                    &gciPlayerSpares::takeActorBlock);
 }
 
 [[maybe_unused]] static const bool s_gAcCutscenePlayerRegistered =

@@ -1,5 +1,6 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include <cmath>
 #include <cstdio>
 #include <strings.h>
@@ -62,7 +63,8 @@ const char* pciGacDialogPlayer::getRegisteredName() { return "DialogPlayer"; }
 
 gcoGameObject* pciGacDialogPlayer::createWithArg(uintptr_t handle)
 {
-    return createAroundHandle<pciGacDialogPlayer>(handle, "PlayCinematic\\pciGacDialogPlayer.h", __LINE__);
+    return createAroundHandle<pciGacDialogPlayer>(handle, "PlayCinematic\\pciGacDialogPlayer.h", __LINE__,
+                                                  &gciPlayerSpares::takeActorBlock);
 }
 
 pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)

@@ -4,6 +4,7 @@
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
 #include "Play/PlayGame/Actions/pgmStanceMemo.h"
@@ -106,6 +107,10 @@ bool isClassOf(const char* className, const gcoGameObjectDefinition* base)
 // Destroys an object and gives its block back to the host.
 void destroyAndFree(gcoGameObject* object, uint32_t line)
 {
+    // The actors made for each cutscene or dialogue leave their block to
+    // the cinematic manager's spares.
+    if (gciPlayerSpares::destroyKeepingActor(object))
+        return;
     object->destroy(0);
     CommonCore::memoryFree(object, kInterfacePath, line);
 }

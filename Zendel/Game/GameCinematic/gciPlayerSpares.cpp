@@ -1,5 +1,6 @@
 #include "Game/GameCinematic/gciPlayerSpares.h"
 
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Game/GameCinematic/gciTrackPostProcessor.h"
 #include "Game/GameCore/gcoGameObject.h"
 
@@ -151,29 +152,9 @@ void gciPlayerSpares::lendPostProcessorRoom(gciTrackPostProcessorSet& set)
         }
 }
 
-void gciPlayerSpares::keepContextRoom(ContextList& list)
-{
-    if (!list.isEmpty() || list.getCapacity() == 0)
-        return;
-    for (ContextList& room : m_contextRooms)
-        if (room.getCapacity() == 0)
-        {
-            std::swap(room, list);
-            return;
-        }
-}
+void gciPlayerSpares::keepContextRoom(ContextList& list) { CommonCore::keepVectorRoom(m_contextRooms, list); }
 
-void gciPlayerSpares::lendContextRoom(ContextList& list)
-{
-    if (!list.isEmpty() || list.getCapacity() != 0)
-        return;
-    for (ContextList& room : m_contextRooms)
-        if (room.getCapacity() != 0)
-        {
-            std::swap(room, list);
-            return;
-        }
-}
+void gciPlayerSpares::lendContextRoom(ContextList& list) { CommonCore::lendVectorRoom(m_contextRooms, list); }
 
 bool gciPlayerSpares::reserveBindingRooms(int32_t bound, int32_t created, uint32_t nameRoom)
 {

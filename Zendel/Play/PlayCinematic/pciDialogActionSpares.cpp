@@ -1,5 +1,6 @@
 #include "Play/PlayCinematic/pciDialogActionSpares.h"
 
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Play/PlayCinematic/pciDialogAction.h"
 
 #include <new>
@@ -67,27 +68,7 @@ void pciDialogActionSpares::keep(pciDialogAction* action)
     m_actions.pushBack(fresh);
 }
 
-void pciDialogActionSpares::lendListRoom(ActionList& list)
-{
-    if (!list.isEmpty() || list.getCapacity() != 0)
-        return;
-    for (ActionList& room : m_listRooms)
-        if (room.getCapacity() != 0)
-        {
-            std::swap(room, list);
-            return;
-        }
-}
+void pciDialogActionSpares::lendListRoom(ActionList& list) { CommonCore::lendVectorRoom(m_listRooms, list); }
 
-void pciDialogActionSpares::keepListRoom(ActionList& list)
-{
-    if (!list.isEmpty() || list.getCapacity() == 0)
-        return;
-    for (ActionList& room : m_listRooms)
-        if (room.getCapacity() == 0)
-        {
-            std::swap(room, list);
-            return;
-        }
-}
+void pciDialogActionSpares::keepListRoom(ActionList& list) { CommonCore::keepVectorRoom(m_listRooms, list); }
 } // namespace ZendelGame

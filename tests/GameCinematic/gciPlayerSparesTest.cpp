@@ -3,6 +3,7 @@
 // ready and as many as were made ready, within the room reserved; the room
 // of post-processor sets and key context lists lent and kept again.
 #include "Game/GameCinematic/gciCamPostProcessor.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
 #include "Game/GameCinematic/gciPlaySentenceContext.h"
 #include "Game/GameCinematic/gciPlayerSpares.h"
@@ -200,5 +201,45 @@ TEST_F(PlayerSparesTest, TheSparesServingActorsLendTheirBlocksAndTakeBackOnlyThe
     EXPECT_FALSE(gciPlayerSpares::destroyKeepingActor(other));
     EXPECT_EQ(other->getKey(), key);
     CommonCore::destroy(other, kSparesSource, 4);
+}
+
+TEST_F(PlayerSparesTest, ServedActorsWriteTheirLabelIntoKeptRoomAndGiveItBack)
+{
+    ZendelHost::World& world = host.scene().createWorld("castle.zle");
+    const std::string longName(150, 'm');
+    ZendelHost::EngineObject* engines[] = {&host.scene().createObject(world, "Master_1"),
+                                           &host.scene().createObject(world, longName.c_str())};
+    {
+        gciPlayerSpares spares;
+        ASSERT_TRUE(spares.reserve(2));
+        ASSERT_TRUE(spares.makeReady<gciGacCutMaster>(2, kSparesSource, 1));
+        ASSERT_TRUE(spares.reserveNameRooms(2, 40));
+        spares.serveActors();
+
+        // The first label fits the kept room; the second is longer than any
+        // kept room and takes a block of its own.
+        const uint64_t before = memory().allocationCount();
+        auto* fits = gcoInstanceAs<gcoGameActor>(gciGacCutMaster::createWithArg(engines[0]->getHandle()));
+        ASSERT_NE(fits, nullptr);
+        EXPECT_STREQ(fits->getLabel().c_str(), "Master_1(CutMaster)");
+        EXPECT_EQ(memory().allocationCount(), before) << "kept block, kept label room";
+        auto* longer = gcoInstanceAs<gcoGameActor>(gciGacCutMaster::createWithArg(engines[1]->getHandle()));
+        ASSERT_NE(longer, nullptr);
+        EXPECT_EQ(std::string(longer->getLabel().c_str()), longName + "(CutMaster)");
+        EXPECT_EQ(memory().allocationCount(), before + 1);
+
+        // Destroyed, each actor's block and label room come back (the long
+        // label's room has room for any kept name).
+        for (gcoGameActor* actor : {fits, longer})
+            EXPECT_TRUE(gciPlayerSpares::destroyKeepingActor(actor));
+        EXPECT_EQ(spares.countOf(&gciGacCutMaster::s_classDefinition), 2);
+        CommonCore::zdString names[3];
+        for (CommonCore::zdString& name : names)
+            spares.lendNameRoom(name);
+        EXPECT_GE(names[0].getBufsize(), 41u);
+        EXPECT_GE(names[1].getBufsize(), 41u);
+        EXPECT_EQ(names[2].getBufsize(), 0u) << "two rooms in all";
+    }
+    host.scene().destroyWorld(world);
 }
 } // namespace

@@ -121,6 +121,8 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
         m_boundObjects.clear();
         m_bindingLender->keepBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
     }
+    // Its label's room, when the spares lent it (the game's players).
+    gciPlayerSpares::keepActorNameRoom(m_label);
 }
 
 void gciGAcCutscenePlayer::linkCutscene(gciCutscene* cutscene)

@@ -20,7 +20,7 @@ const char* gciGacCutMaster::getRegisteredName() { return "CutMaster"; }
 gcoGameObject* gciGacCutMaster::createWithArg(uintptr_t handle)
 {
     return createAroundHandle<gciGacCutMaster>(handle, "GameCinematic\\gciGacCutMaster.h", __LINE__,
-                                               &gciPlayerSpares::takeActorBlock);
+                                               &gciPlayerSpares::takeActorBlock, &gciPlayerSpares::lendActorNameRoom);
 }
 
 [[maybe_unused]] static const bool s_gacCutMasterRegistered = gciGacCutMaster::s_classDefinition.initWithArgFactory(
@@ -44,7 +44,11 @@ bool gciGacCutMaster::drawDebugDetails(const float* transform, uint32_t*)
     return true;
 }
 
-gciGacCutMaster::~gciGacCutMaster() { gciPlayerSpares::keepActorNameRoom(m_anchorName); }
+gciGacCutMaster::~gciGacCutMaster()
+{
+    gciPlayerSpares::keepActorNameRoom(m_anchorName);
+    gciPlayerSpares::keepActorNameRoom(m_label);
+}
 
 void gciGacCutMaster::setAnchorName(const char* name)
 {

@@ -162,17 +162,23 @@ bool gciPlayerSpares::reserveBindingRooms(int32_t bound, int32_t created, uint32
     for (BindingRoom& room : m_bindingRooms)
         done = room.bound.reserve(bound) && room.names.reserve(created) && room.created.reserve(created) && done;
     // A design name and a unique name for each instance of both rooms.
-    const int32_t names = created * 2 * kRoomCount;
+    return reserveNameRooms(created * 2 * kRoomCount, nameRoom) && done;
+}
+
+bool gciPlayerSpares::reserveNameRooms(int32_t names, uint32_t nameRoom)
+{
+    if (m_nameRoomSize < nameRoom + 1)
+        m_nameRoomSize = nameRoom + 1;
     if (!m_nameRooms.reserve(names))
         return false;
     while (m_nameRooms.getCount() < names)
     {
         CommonCore::zdString name;
-        if (!name.reserve(nameRoom + 1))
+        if (!name.reserve(m_nameRoomSize))
             return false;
         m_nameRooms.pushBack(std::move(name));
     }
-    return done;
+    return true;
 }
 
 void gciPlayerSpares::lendNameRoom(CommonCore::zdString& name)
@@ -185,7 +191,8 @@ void gciPlayerSpares::lendNameRoom(CommonCore::zdString& name)
 
 void gciPlayerSpares::keepNameRoom(CommonCore::zdString& name)
 {
-    if (name.getBufsize() == 0 || m_nameRooms.getCount() >= m_nameRooms.getCapacity())
+    if (name.getBufsize() == 0 || name.getBufsize() < m_nameRoomSize ||
+        m_nameRooms.getCount() >= m_nameRooms.getCapacity())
         return;
     name.clear();
     m_nameRooms.pushBack(std::move(name));

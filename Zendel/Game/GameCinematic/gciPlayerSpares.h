@@ -94,8 +94,8 @@ public:
     static void* takeActorBlock(const gcoGameObjectDefinition* objectClass);
     // destroyKeeping by the spares serving actors; false without them.
     static bool destroyKeepingActor(gcoGameObject* object);
-    // lendNameRoom and keepNameRoom by the spares serving actors (a master's
-    // anchor name); nothing without them.
+    // lendNameRoom and keepNameRoom by the spares serving actors (the labels
+    // of the actors they serve, a master's anchor name); nothing without them.
     static void lendActorNameRoom(CommonCore::zdString& name);
     static void keepActorNameRoom(CommonCore::zdString& name);
     int32_t getCount() const { return m_blocks.getCount(); }
@@ -121,8 +121,12 @@ public:
     bool reserveBindingRooms(int32_t bound, int32_t created, uint32_t nameRoom);
     void lendBindingRoom(BoundList& bound, NameList& names, HandleList& created);
     void keepBindingRoom(BoundList& bound, NameList& names, HandleList& created);
-    // A name without room takes a kept one; a name's room is kept, emptied,
-    // while there is room to keep it.
+    // At least `names` kept names' room in all (those lent out not counted),
+    // each of `nameRoom` characters; false when the host refuses.
+    bool reserveNameRooms(int32_t names, uint32_t nameRoom);
+    // A name without room takes a kept one; a name's room, as large as the
+    // kept ones, is kept, emptied, while there is room to keep it (a smaller
+    // one stays with its name).
     void lendNameRoom(CommonCore::zdString& name);
     void keepNameRoom(CommonCore::zdString& name);
 
@@ -156,6 +160,7 @@ private:
     };
     BindingRoom m_bindingRooms[kRoomCount];
     CommonCore::zdVector<CommonCore::zdString> m_nameRooms;
+    uint32_t m_nameRoomSize = 0;
     static gciPlayerSpares* s_actorSpares;
 };
 } // namespace ZendelGame

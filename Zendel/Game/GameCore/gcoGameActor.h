@@ -204,11 +204,14 @@ public:
     // the handle gives no engine object or the host refuses the memory.
     // A class whose actors come and go at play time passes takeBlock: a kept
     // block of the class it answers (null when none) is used before the host
-    // is asked.
+    // is asked. It may pass lendLabelRoom too: the label is then written into
+    // the room that gives the empty label (a longer label takes a block of
+    // its own); the class hands the room back when its actor goes.
     using BlockTaker = void* (*)(const gcoGameObjectDefinition* objectClass);
+    using LabelRoomLender = void (*)(CommonCore::zdString& label);
     template <typename T>
     static gcoGameObject* createAroundHandle(uintptr_t handle, const char* sourcePath, uint32_t line,
-                                             BlockTaker takeBlock = nullptr)
+                                             BlockTaker takeBlock = nullptr, LabelRoomLender lendLabelRoom = nullptr)
     {
         // The label is formed on the stack: the actor's own copy is the one
         // block it costs (actors are made at play time, for cutscenes).
@@ -220,7 +223,13 @@ public:
             block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
         if (!block)
             return nullptr;
-        T* actor = ::new (block) T(label);
+        T* actor = ::new (block) T(lendLabelRoom ? nullptr : label);
+        if (lendLabelRoom)
+        {
+            CommonCore::zdString& kept = static_cast<gcoGameActor*>(actor)->m_label;
+            lendLabelRoom(kept);
+            kept.assignKeepingRoom(label);
+        }
         if (!keepsLabel(*actor, label, T::getRegisteredName()))
         {
             actor->destroy(kDestroyFree);

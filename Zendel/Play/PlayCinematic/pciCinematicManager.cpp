@@ -90,6 +90,12 @@ constexpr int32_t kCreatedRoom = 4;
 // An instance's design and unique names: the scene's unique names are that
 // long at most.
 constexpr uint32_t kInstanceNameRoom = 128;
+// The labels of the actors made for a cutscene or dialogue (a player, a
+// dialogue player, a master), "<engine name>(<class short name>)", and a
+// master's anchor name, for each ready player; every kept name has room for
+// a label.
+constexpr int32_t kServedActorNames = 4;
+constexpr uint32_t kActorLabelRoom = kInstanceNameRoom + 32;
 // A dialogue walker's room: names and keys of that many characters, paths
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
@@ -135,6 +141,8 @@ void pciCinematicManager::makePlayerSparesReady()
 {
     m_playerSpares.reserve(kSpareBlockRoom);
     m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
+    // The names' room first, so that every kept name has room for a label.
+    m_playerSpares.reserveNameRooms(kReadyPlayerCount * (kCreatedRoom * 2 + kServedActorNames), kActorLabelRoom);
     m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom, kInstanceNameRoom);
     m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);

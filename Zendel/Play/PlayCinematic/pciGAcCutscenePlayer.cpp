@@ -39,7 +39,8 @@ const char* pciGAcCutscenePlayer::getRegisteredName() { return "CutscenePlayer";
 gcoGameObject* pciGAcCutscenePlayer::createWithArg(uintptr_t handle)
 {
     return createAroundHandle<pciGAcCutscenePlayer>(handle, "PlayCinematic\\pciGAcCutscenePlayer.h", __LINE__,
-                                                    &gciPlayerSpares::takeActorBlock);
+                                                    &gciPlayerSpares::takeActorBlock,
+                                                    &gciPlayerSpares::lendActorNameRoom);
 }
 
 [[maybe_unused]] static const bool s_gAcCutscenePlayerRegistered =

@@ -64,7 +64,8 @@ const char* pciGacDialogPlayer::getRegisteredName() { return "DialogPlayer"; }
 gcoGameObject* pciGacDialogPlayer::createWithArg(uintptr_t handle)
 {
     return createAroundHandle<pciGacDialogPlayer>(handle, "PlayCinematic\\pciGacDialogPlayer.h", __LINE__,
-                                                  &gciPlayerSpares::takeActorBlock);
+                                                  &gciPlayerSpares::takeActorBlock,
+                                                  &gciPlayerSpares::lendActorNameRoom);
 }
 
 pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)
@@ -194,6 +195,7 @@ pciGacDialogPlayer::~pciGacDialogPlayer()
         manager->keepWalkerRoom(m_walker);
         manager->getDialogActionSpares().keepListRoom(m_actions);
     }
+    gciPlayerSpares::keepActorNameRoom(m_label);
 }
 
 void pciGacDialogPlayer::release(bool destroying)

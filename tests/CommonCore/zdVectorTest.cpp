@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdVectorRoom.h"
 
 #include <cstring>
 #include <string>
@@ -362,5 +363,50 @@ TEST(VectorWithoutHost, AllocatesNothingAndStaysEmpty)
     EXPECT_FALSE(v.pushBack(1));
     EXPECT_EQ(v.getCount(), 0);
     EXPECT_EQ(v.getItems(), nullptr);
+}
+
+TEST_F(VectorTest, RoomsAreLentToListsWithoutAndKeptFromEmptiedOnes)
+{
+    // Two fixed rooms of four: the third borrower goes without; a list that
+    // holds elements or has a block neither borrows nor gives back.
+    zdVector<int> rooms[2];
+    for (zdVector<int>& room : rooms)
+        ASSERT_TRUE(room.reserve(4));
+    zdVector<int> lists[3];
+    const uint64_t before = memory().allocationCount();
+    for (zdVector<int>& list : lists)
+        CommonCore::lendVectorRoom(rooms, list);
+    EXPECT_EQ(lists[0].getCapacity(), 4);
+    EXPECT_EQ(lists[1].getCapacity(), 4);
+    EXPECT_EQ(lists[2].getCapacity(), 0);
+    ASSERT_TRUE(lists[0].pushBack(7));
+    EXPECT_FALSE(CommonCore::keepVectorRoom(rooms, lists[0])) << "still in use";
+    lists[0].clear();
+    EXPECT_TRUE(CommonCore::keepVectorRoom(rooms, lists[0]));
+    EXPECT_EQ(lists[0].getCapacity(), 0);
+    EXPECT_TRUE(CommonCore::lendVectorRoom(rooms, lists[2]));
+    EXPECT_FALSE(CommonCore::lendVectorRoom(rooms, lists[2])) << "has a block";
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    // A pool sized when a level loads: its rooms are lent last first and only
+    // rooms as large as the pool's come back, while it has room for them.
+    zdVector<zdVector<int>> pool;
+    ASSERT_TRUE(CommonCore::reserveVectorRooms(pool, 2, 4));
+    const uint64_t made = memory().allocationCount();
+    zdVector<int> borrowers[3];
+    for (zdVector<int>& borrower : borrowers)
+        CommonCore::lendVectorRoom(pool, borrower);
+    EXPECT_EQ(borrowers[1].getCapacity(), 4);
+    EXPECT_EQ(borrowers[2].getCapacity(), 0);
+    EXPECT_TRUE(pool.isEmpty());
+    zdVector<int> small;
+    ASSERT_TRUE(small.reserve(2));
+    EXPECT_FALSE(CommonCore::keepVectorRoom(pool, small, 4)) << "smaller than the pool's rooms";
+    EXPECT_TRUE(CommonCore::keepVectorRoom(pool, borrowers[0], 4));
+    EXPECT_TRUE(CommonCore::keepVectorRoom(pool, borrowers[1], 4));
+    ASSERT_TRUE(borrowers[2].reserve(4));
+    EXPECT_FALSE(CommonCore::keepVectorRoom(pool, borrowers[2], 4)) << "the pool is full";
+    EXPECT_EQ(pool.getCount(), 2);
+    EXPECT_EQ(memory().allocationCount(), made + 2) << "only the two reserves above";
 }
 } // namespace

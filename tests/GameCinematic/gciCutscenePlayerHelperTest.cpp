@@ -22,6 +22,7 @@
 #include "Game/GameCinematic/gciKeyInterpFloat4.h"
 #include "Game/GameCinematic/gciKeyInterpInt.h"
 #include "Game/GameCinematic/gciKeyInterpString.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciSkipInfo.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
@@ -127,6 +128,79 @@ TEST_F(CutscenePlayerHelperTest, ASentenceCutsceneSpansTheSentenceWithItsMargins
         EXPECT_EQ(cutscene->getAnimatedObjects().getCount(), 1);
         EXPECT_EQ(track->getKeys().getCount(), 2);
     }
+}
+
+// What the cutscene holds, written out: each handle, each object's tracks
+// and their keys with times and durations.
+std::string describeCutscene(const gciCutscene& cutscene)
+{
+    std::string text = "end " + std::to_string(cutscene.GlobalEndTime) + " type " +
+                       std::to_string(static_cast<int32_t>(cutscene.CutsceneType)) + "\n";
+    for (int32_t i = 0; i < cutscene.getHandleCount(); ++i)
+    {
+        const gciHandleInfo* handle = cutscene.getHandleInfo(i);
+        text += "handle " + std::to_string(handle->HandleType) + " " + std::to_string(handle->EngineResID) + " " +
+                (handle->Str1.c_str() ? handle->Str1.c_str() : "(none)") + " " +
+                (handle->Str2.c_str() ? handle->Str2.c_str() : "(none)") + " " +
+                std::to_string(handle->CreateInstance) + "\n";
+    }
+    for (const gciAnimatedObj* object : cutscene.getAnimatedObjects())
+    {
+        text += "object " + std::to_string(object->ResCutObjID) + "\n";
+        for (const gciTrack* track : object->getTracks())
+        {
+            text += std::string(" track ") + track->getClassName() + " " + std::to_string(track->ResCutObjID) + "\n";
+            for (gciKey* key : track->getKeys())
+            {
+                const auto* action = gcoInstanceAs<gciKeyAction>(key);
+                text += std::string("  key ") + key->getClassName() + " " + std::to_string(key->Time) + " " +
+                        std::to_string(action ? action->Duration : -1.0f) + "\n";
+            }
+        }
+    }
+    return text;
+}
+
+TEST_F(CutscenePlayerHelperTest, ASentenceCutsceneBuiltInKeptBlocksIsTheSameAndGivesThemBackWhenDestroyed)
+{
+    uint64_t before = memory().allocationCount();
+    ASSERT_TRUE(PlayerHelper::buildSentenceCutscene(player, 2.0f, 1));
+    const uint64_t plainBlocks = memory().allocationCount() - before;
+    const std::string plain = describeCutscene(*cutscene);
+    TearDown();
+    SetUp();
+
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserve(16));
+    gciAnimatedObj* const noObject = nullptr;
+    gcoGameObjectDefinition* const noClass = nullptr;
+    ASSERT_TRUE(spares.makeReady<gciHandleInfo>(3, "tests", 1));
+    ASSERT_TRUE(spares.makeReady<gciAnimatedObj>(1, "tests", 1));
+    ASSERT_TRUE(spares.makeReady<gciTrackInterpolation>(1, "tests", 1, -1, noObject, noClass));
+    ASSERT_TRUE(spares.makeReady<gciTrackAction>(2, "tests", 1, -1, noObject, noClass));
+    ASSERT_TRUE(spares.makeReady<gciKeyActStartNode>(1, "tests", 1));
+    ASSERT_TRUE(spares.makeReady<gciKeyActPlaySentence>(1, "tests", 1));
+    ASSERT_TRUE(spares.reserveListRooms(1, 4));
+    ASSERT_TRUE(spares.reserveNameRooms(6, 128));
+    spares.serveActors();
+    const int32_t ready = spares.getCount();
+
+    before = memory().allocationCount();
+    ASSERT_TRUE(PlayerHelper::buildSentenceCutscene(player, 2.0f, 1));
+    EXPECT_LT(memory().allocationCount() - before, plainBlocks);
+    EXPECT_EQ(describeCutscene(*cutscene), plain) << "built the same in kept blocks and room";
+    EXPECT_EQ(spares.countOf(&gciKeyActStartNode::s_classDefinition), 0);
+    EXPECT_EQ(spares.countOf(&gciKeyActPlaySentence::s_classDefinition), 0);
+    EXPECT_EQ(spares.countListRooms(), 0) << "the track's keys took the kept room";
+
+    // Played again, the line keeps what it has; destroyed, its cutscene
+    // gives the blocks and the room of its lists back.
+    ASSERT_TRUE(PlayerHelper::buildSentenceCutscene(player, 4.0f, 1));
+    EXPECT_EQ(describeCutscene(*cutscene), plain);
+    cutscene->destroy(gcoGameObject::kDestroyFree);
+    cutscene = nullptr;
+    EXPECT_EQ(spares.getCount(), ready);
+    EXPECT_EQ(spares.countListRooms(), 1);
 }
 
 TEST_F(CutscenePlayerHelperTest, CapturingReadsTheEngineValueIntoAKeyOfTheMatchingKind)

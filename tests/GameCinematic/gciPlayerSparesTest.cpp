@@ -242,4 +242,30 @@ TEST_F(PlayerSparesTest, ServedActorsWriteTheirLabelIntoKeptRoomAndGiveItBack)
     }
     host.scene().destroyWorld(world);
 }
+
+TEST_F(PlayerSparesTest, ObserverNodesAreLentOneAtATimeAndKeptUpToTheCountReserved)
+{
+    gciPlayerSpares spares;
+    ASSERT_TRUE(spares.reserveObserverNodes(2));
+    gciPlayerSpares::ObserverList lists[3];
+    gciPlayerSpares::lendActorObserverNode(lists[0]);
+    EXPECT_TRUE(lists[0].isEmpty()) << "not serving actors yet";
+    spares.serveActors();
+    const uint64_t before = memory().allocationCount();
+    for (gciPlayerSpares::ObserverList& list : lists)
+        gciPlayerSpares::lendActorObserverNode(list);
+    EXPECT_EQ(lists[0].getCount(), 1);
+    EXPECT_EQ(lists[1].getCount(), 1);
+    EXPECT_TRUE(lists[2].isEmpty()) << "two were kept";
+    EXPECT_EQ(memory().allocationCount(), before);
+
+    // The third list's own nodes come back only while fewer than two are kept.
+    ASSERT_TRUE(gciPlayerSpares::ObserverList::reserveSpares(lists[2], 2));
+    for (gciPlayerSpares::ObserverList& list : lists)
+        gciPlayerSpares::keepActorObserverNodes(list);
+    EXPECT_EQ(spares.countObserverNodes(), 2);
+    EXPECT_TRUE(lists[0].isEmpty());
+    EXPECT_TRUE(lists[1].isEmpty());
+    EXPECT_EQ(lists[2].getCount(), 2);
+}
 } // namespace

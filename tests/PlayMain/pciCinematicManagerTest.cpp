@@ -9,7 +9,10 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
+#include "Game/GameCinematic/gciKeyActPlaySentence.h"
+#include "Game/GameCinematic/gciKeyActStartNode.h"
 #include "Game/GameCinematic/gciKeyInterpFloat3.h"
 #include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciTrackPostProcessor.h"
@@ -107,6 +110,15 @@ protected:
         pciCutscenePlayParams params;
         params.Loop = loop;
         return cinematics->playCutscene(world, name, params);
+    }
+    // Compiles the library source and loads it as the session's libraries.
+    void loadLibrary(const char* json)
+    {
+        std::vector<uint8_t> file;
+        ZendelHost::LibrarySource source;
+        ASSERT_TRUE(source.compile(json, "dialogs.json", file)) << source.error();
+        libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+        ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
     }
     bool hasPlayerObject(const char* cutscene)
     {
@@ -293,11 +305,7 @@ const char* const kCinematicDialogs = R"({
 
 TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsTheGameTypeWhileItRuns)
 {
-    std::vector<uint8_t> file;
-    ZendelHost::LibrarySource source;
-    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
-    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
-    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    ASSERT_NO_FATAL_FAILURE(loadLibrary(kCinematicDialogs));
     auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
 
     EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Nobody", false, -1.0f, false), nullptr);
@@ -344,11 +352,7 @@ TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsThe
 
 TEST_F(pciCinematicManagerTest, DialogueWalkersWriteIntoRoomTheManagerLendsAndTakesBack)
 {
-    std::vector<uint8_t> file;
-    ZendelHost::LibrarySource source;
-    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
-    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
-    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    ASSERT_NO_FATAL_FAILURE(loadLibrary(kCinematicDialogs));
     auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
 
     const char* names[2] = {};
@@ -406,6 +410,31 @@ TEST_F(pciCinematicManagerTest, PlayersAreMadeInBlocksTheManagerMadeReadyWithThe
     EXPECT_NE(player->getEngineObject(), nullptr);
     step();
     EXPECT_EQ(player->getBoundObjects().getCount(), player->getCutscene()->getHandleCount());
+}
+
+TEST_F(pciCinematicManagerTest, TheBlocksOfALevelsLineCutscenesAreMadeReadyWhenItIsEntered)
+{
+    ASSERT_NO_FATAL_FAILURE(loadLibrary(kCinematicDialogs));
+    EXPECT_EQ(pciCinematicManager::countLineCutscenes(world).lines, 0) << "the castle has no line cutscene";
+
+    // An inn holding the (empty) cutscene of one line; the other line has none.
+    host.worlds().addLevel("inn.zle", R"({"level": "inn.zle", "objects": [
+        {"name": "GameState", "class": "Dummy", "gameClass": "GameState"}],
+      "cutscenes": [)" + cinematicCutscene("#G_HI_cutscene_auto", "Cinematic", 0.0f) +
+                                          "]}");
+    bool done = true;
+    pmaSessionManager::getInstance()->requestLoadLevel("inn.zle", nullptr, &done, true);
+    framesUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    world = host.getCurrentWorld();
+    const pciCinematicManager::LineCutscenes lines = pciCinematicManager::countLineCutscenes(world);
+    EXPECT_EQ(lines.lines, 1);
+    EXPECT_EQ(lines.following, 0);
+    const gciPlayerSpares& spares = cinematics->getPlayerSpares();
+    EXPECT_EQ(spares.countOf(&gciHandleInfo::s_classDefinition), 3);
+    EXPECT_EQ(spares.countOf(&gciKeyActStartNode::s_classDefinition), 1);
+    EXPECT_EQ(spares.countOf(&gciKeyActPlaySentence::s_classDefinition), 1);
+    EXPECT_EQ(spares.countListRooms(), 1);
 }
 
 // Sets a property of the manager through its table (type of the value as registered).

@@ -7,6 +7,7 @@
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciSkipInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
@@ -22,7 +23,9 @@ const char* gciAnimatedObj::getRegisteredName() { return "AnimatedObj"; }
 
 gcoGameObject* gciAnimatedObj::create()
 {
-    return CommonCore::create<gciAnimatedObj>("GameCinematic\\gciAnimatedObj", 1);
+    // A dialogue line's cutscene makes its master's object during play: a
+    // kept block serves when there is one.
+    return gciPlayerSpares::makeServed<gciAnimatedObj>("GameCinematic\\gciAnimatedObj", 1);
 }
 
 [[maybe_unused]] static const bool s_animatedObjRegistered =
@@ -32,6 +35,7 @@ gcoGameObject* gciAnimatedObj::create()
 gciAnimatedObj::~gciAnimatedObj()
 {
     gciArchiveHelper::destroyAll(m_tracks);
+    gciPlayerSpares::keepServedRoom(m_tracks);
     setSkipInfo(nullptr);
 }
 
@@ -187,7 +191,12 @@ void gciAnimatedObj::swapTracks(int32_t a, int32_t b)
 
 bool gciAnimatedObj::addTrack(gciTrack* track)
 {
-    if (!track || !m_tracks.pushBack(track))
+    if (!track)
+        return false;
+    // A list without room takes kept room (a dialogue line's cutscene is
+    // built during play).
+    gciPlayerSpares::lendServedRoom(m_tracks);
+    if (!m_tracks.pushBack(track))
         return false;
     track->setAnimatedObject(this);
     return true;

@@ -1,7 +1,15 @@
 #include "Game/GameCinematic/gciArchiveHelper.h"
 
+#include "Game/GameCinematic/gciPlayerSpares.h"
+
 namespace ZendelGame
 {
+void gciArchiveHelper::destroyElement(gcoGameObject* element)
+{
+    if (!gciPlayerSpares::destroyKeepingActor(element))
+        element->destroy(gcoGameObject::kDestroyFree);
+}
+
 bool gciArchiveHelper::writeElement(Zendel::zdiArchive& archive, gcoGameObject* element)
 {
     CommonCore::zdString type(element->getClassName());

@@ -32,9 +32,13 @@ public:
     {
         for (T* element : list)
             if (element)
-                element->destroy(gcoGameObject::kDestroyFree);
+                destroyElement(element);
         list.clear();
     }
+    // Destroys the element; its block goes back to the spares serving play
+    // when they keep its class (what a dialogue line's cutscene is built
+    // of), else to the host.
+    static void destroyElement(gcoGameObject* element);
 
     template <typename T>
     static bool serializeTypedList(Zendel::zdiArchive& archive, const char* name, CommonCore::zdVector<T*>& list)

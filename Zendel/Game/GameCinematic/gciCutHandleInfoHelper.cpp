@@ -3,6 +3,7 @@
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Interfaces/zdiWorld.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -225,10 +226,35 @@ void gciCutHandleInfoHelper::removeHandleInfo(gciCutscene& cutscene, int32_t ind
 
 int32_t gciCutHandleInfoHelper::addHandleInfo(gciCutscene& cutscene, const gciHandleInfo& info)
 {
+    Fields fields;
+    fields.handleType = info.HandleType;
+    fields.engineResId = info.EngineResID;
+    fields.name = info.Str1.c_str();
+    fields.className = info.Str2.c_str();
+    fields.createInstance = info.CreateInstance;
+    fields.toDestroy = info.ToDestroy;
+    return addHandleInfo(cutscene, fields);
+}
+
+namespace
+{
+// The text written into the name, in kept room when the spares serving play
+// lend some; an empty text leaves the name without a block.
+void writeHandleName(CommonCore::zdString& name, const char* text)
+{
+    if (!text || !*text)
+        return;
+    gciPlayerSpares::lendActorNameRoom(name);
+    name.assignKeepingRoom(text);
+}
+} // namespace
+
+int32_t gciCutHandleInfoHelper::addHandleInfo(gciCutscene& cutscene, const Fields& fields)
+{
     for (int32_t i = 0; i < cutscene.getHandleCount(); ++i)
     {
         gciHandleInfo* existing = cutscene.getHandleInfo(i);
-        if (existing && existing->isSameHandle(info))
+        if (existing && existing->isSameHandle(fields.handleType, fields.engineResId, fields.name))
         {
             setToDestroy(cutscene, i, false);
             return i;
@@ -237,12 +263,12 @@ int32_t gciCutHandleInfoHelper::addHandleInfo(gciCutscene& cutscene, const gciHa
     gciHandleInfo* copy = gcoInstanceAs<gciHandleInfo>(gciHandleInfo::create());
     if (!copy)
         return -1;
-    copy->HandleType = info.HandleType;
-    copy->EngineResID = info.EngineResID;
-    copy->Str1 = info.Str1;
-    copy->Str2 = info.Str2;
-    copy->CreateInstance = info.CreateInstance;
-    copy->ToDestroy = info.ToDestroy;
+    copy->HandleType = fields.handleType;
+    copy->EngineResID = fields.engineResId;
+    writeHandleName(copy->Str1, fields.name);
+    writeHandleName(copy->Str2, fields.className);
+    copy->CreateInstance = fields.createInstance;
+    copy->ToDestroy = fields.toDestroy;
     const int32_t index = cutscene.getHandleCount();
     if (!cutscene.addHandleInfo(copy))
     {
@@ -256,11 +282,11 @@ namespace
 {
 int32_t addRecord(gciCutscene& cutscene, int32_t type, int32_t parent, const char* name)
 {
-    gciHandleInfo info;
-    info.HandleType = type;
-    info.EngineResID = parent;
-    info.Str1 = name ? name : "";
-    return gciCutHandleInfoHelper::addHandleInfo(cutscene, info);
+    gciCutHandleInfoHelper::Fields fields;
+    fields.handleType = type;
+    fields.engineResId = parent;
+    fields.name = name;
+    return gciCutHandleInfoHelper::addHandleInfo(cutscene, fields);
 }
 
 Zendel::zdiSceneService* cutHandleInfoHelperSceneService()

@@ -29,6 +29,18 @@ public:
     // handle (kind, parent, name) is not added twice: its index comes back
     // and it and its ancestors lose their destroy mark.
     static int32_t addHandleInfo(gciCutscene& cutscene, const gciHandleInfo& info);
+    // The same from the fields themselves (null and empty names alike), so
+    // that a handle made during play asks no block for a record of its own.
+    struct Fields
+    {
+        int32_t handleType = 0;
+        int32_t engineResId = -1;
+        const char* name = nullptr;
+        const char* className = nullptr;
+        bool createInstance = false;
+        bool toDestroy = false;
+    };
+    static int32_t addHandleInfo(gciCutscene& cutscene, const Fields& fields);
     // An engine object (not a component object), by its name.
     static int32_t addEngineObjectHandle(gciCutscene& cutscene, Zendel::zdiHandle object);
     // A component object below the handle of the object it is attached to.

@@ -9,6 +9,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -65,6 +66,8 @@ gciCutscene::~gciCutscene()
         m_firstPlayer->loseCutscene();
     gciArchiveHelper::destroyAll(m_animatedObjects);
     gciArchiveHelper::destroyAll(m_handleInfos);
+    gciPlayerSpares::keepServedRoom(m_animatedObjects);
+    gciPlayerSpares::keepServedRoom(m_handleInfos);
 }
 
 bool gciCutscene::copyInto(gcoGameObject*) const { return true; }
@@ -167,7 +170,15 @@ bool gciCutscene::isHandleUsed(int32_t index) const
     return false;
 }
 
-bool gciCutscene::addHandleInfo(gciHandleInfo* record) { return record && m_handleInfos.pushBack(record); }
+bool gciCutscene::addHandleInfo(gciHandleInfo* record)
+{
+    if (!record)
+        return false;
+    // A list without room takes kept room (a dialogue line's cutscene is
+    // built during play).
+    gciPlayerSpares::lendServedRoom(m_handleInfos);
+    return m_handleInfos.pushBack(record);
+}
 
 void gciCutscene::removeHandleInfoAt(int32_t index)
 {
@@ -181,7 +192,10 @@ void gciCutscene::removeHandleInfoAt(int32_t index)
 
 bool gciCutscene::addAnimatedObject(gciAnimatedObj* object)
 {
-    if (!object || !m_animatedObjects.pushBack(object))
+    if (!object)
+        return false;
+    gciPlayerSpares::lendServedRoom(m_animatedObjects);
+    if (!m_animatedObjects.pushBack(object))
         return false;
     object->setCutscene(this);
     return true;

@@ -7,6 +7,7 @@
 #include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciKeyAction.h"
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
 #include "Game/GameCinematic/gciKeyInterpolation.h"
@@ -27,6 +28,8 @@ namespace
 constexpr const char* kCutsceneBuilderHelperSource = "GameCinematic\\gciCutsceneBuilderHelper";
 // The line the track-definition array is allocated and freed with.
 constexpr uint32_t kDefinitionArrayLine = 120;
+// The track definitions of a class read without a block.
+constexpr uint32_t kDefinitionsOnStack = 16;
 // Names of created objects fit a host name of 128 characters.
 constexpr uint32_t kNameSize = 129;
 // Camera names compare on their first 64 characters.
@@ -88,17 +91,17 @@ gciAnimatedObj* gciCutsceneBuilderHelper::addCreatedObject(gciCutscene* cutscene
     char name[kNameSize] = {};
     if (!scene->createObject(className, name, sizeof(name), world) || !name[0])
         return nullptr;
-    gciHandleInfo info;
-    info.HandleType = gciHandleInfo::ENGINE_OBJECT;
-    info.EngineResID = -1;
-    info.Str1 = name;
-    info.CreateInstance = true;
+    gciCutHandleInfoHelper::Fields info;
+    info.handleType = gciHandleInfo::ENGINE_OBJECT;
+    info.engineResId = -1;
+    info.name = name;
+    info.createInstance = true;
     const int32_t engine = gciCutHandleInfoHelper::addHandleInfo(*cutscene, info);
     if (engine < 0)
         return nullptr;
-    info.HandleType = gciHandleInfo::GAME_ACTOR;
-    info.EngineResID = engine;
-    info.Str2 = className;
+    info.handleType = gciHandleInfo::GAME_ACTOR;
+    info.engineResId = engine;
+    info.className = className;
     const int32_t actor = gciCutHandleInfoHelper::addHandleInfo(*cutscene, info);
     if (actor < 0)
         return nullptr;
@@ -167,10 +170,14 @@ void gciCutsceneBuilderHelper::createDefaultTracks(gciCutscene* cutscene, Zendel
     uint32_t count = 0;
     query(object, nullptr, count);
     const uint32_t size = count * static_cast<uint32_t>(sizeof(Zendel::zdiSCinTrackDefinition));
-    void* block = count ? CommonCore::memoryAlloc(size, kCutsceneBuilderHelperSource, kDefinitionArrayLine,
-                                                  "Cutscene_TrackDefArray")
-                        : nullptr;
-    if (block)
+    // A class's few definitions are read on the stack (a dialogue line's
+    // master gets its tracks during play); more take a block.
+    Zendel::zdiSCinTrackDefinition onStack[kDefinitionsOnStack];
+    void* block = onStack;
+    if (count > kDefinitionsOnStack)
+        block =
+            CommonCore::memoryAlloc(size, kCutsceneBuilderHelperSource, kDefinitionArrayLine, "Cutscene_TrackDefArray");
+    if (count && block)
     {
         std::memset(block, 0, size);
         auto* records = ::new (block) Zendel::zdiSCinTrackDefinition[count];
@@ -178,7 +185,8 @@ void gciCutsceneBuilderHelper::createDefaultTracks(gciCutscene* cutscene, Zendel
         for (uint32_t i = 0; i < count; ++i)
             if (records[i].addByDefault)
                 createTrackFromDefinition(cutscene, world, animatedObject, records[i]);
-        CommonCore::memoryFree(block, kCutsceneBuilderHelperSource, kDefinitionArrayLine);
+        if (block != onStack)
+            CommonCore::memoryFree(block, kCutsceneBuilderHelperSource, kDefinitionArrayLine);
     }
     attach(cutscene);
 }
@@ -268,8 +276,8 @@ gciTrack* gciCutsceneBuilderHelper::createPropertyTrack(gciCutscene* cutscene, g
         return nullptr;
     gcoGameObjectDefinition* keyClass = gciCutMiscHelper::keyClassForParameter(
         handleType, gciCutHandleInfoHelper::parameterOwnerOf(object, kind), parameterName);
-    auto* track = CommonCore::create<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__, index,
-                                                            animatedObject, keyClass);
+    auto* track = gciPlayerSpares::makeServed<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__, index,
+                                                                     animatedObject, keyClass);
     if (!track)
         return nullptr;
     track->relativeToMaster = relative;
@@ -288,12 +296,12 @@ gciTrack* gciCutsceneBuilderHelper::createKeyTrack(gciAnimatedObj* animatedObjec
         return nullptr;
     gciTrack* track = nullptr;
     if (!keyClass || gcoGameObjectDefinition::isKindOf(keyClass, &gciKeyAction::s_classDefinition))
-        track =
-            CommonCore::create<gciTrackAction>(kCutsceneBuilderHelperSource, __LINE__, -1, animatedObject, keyClass);
+        track = gciPlayerSpares::makeServed<gciTrackAction>(kCutsceneBuilderHelperSource, __LINE__, -1, animatedObject,
+                                                            keyClass);
     else if (gcoGameObjectDefinition::isKindOf(keyClass, &gciKeyInterpolation::s_classDefinition))
     {
-        auto* interpolation = CommonCore::create<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__, -1,
-                                                                        animatedObject, keyClass);
+        auto* interpolation = gciPlayerSpares::makeServed<gciTrackInterpolation>(kCutsceneBuilderHelperSource, __LINE__,
+                                                                                 -1, animatedObject, keyClass);
         if (interpolation)
             interpolation->relativeToMaster = relative;
         track = interpolation;

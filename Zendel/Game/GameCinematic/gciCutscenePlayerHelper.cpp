@@ -115,11 +115,8 @@ bool gciCutscenePlayerHelper::buildSentenceCutscene(gciGAcCutscenePlayer* player
     if (!cutscene)
         return false;
     // A cutscene resource played again for the same line keeps its keys.
-    for (const gciAnimatedObj* object : cutscene->getAnimatedObjects())
-    {
-        if (object && object->hasKeyOfClass(&gciKeyActStartNode::s_classDefinition))
-            return true;
-    }
+    if (holdsSentenceKeys(*cutscene))
+        return true;
     const float end = sentenceDuration + kSentenceMargin + kSentenceMargin;
     cutscene->setGlobalEndTime(end);
     // The keys go on the master, whose play-layer keys (the camera going
@@ -142,6 +139,14 @@ bool gciCutscenePlayerHelper::buildSentenceCutscene(gciGAcCutscenePlayer* player
         gciCutsceneBuilderHelper::addKey(cutscene, track, "KeyActCameraGoBehindPlayer", kCameraBehindTime);
     cutscene->setCutsceneType(cutsceneType);
     return true;
+}
+
+bool gciCutscenePlayerHelper::holdsSentenceKeys(const gciCutscene& cutscene)
+{
+    for (const gciAnimatedObj* object : cutscene.getAnimatedObjects())
+        if (object && object->hasKeyOfClass(&gciKeyActStartNode::s_classDefinition))
+            return true;
+    return false;
 }
 
 bool gciCutscenePlayerHelper::isCameraObject(const gciGAcCutscenePlayer* player, const gciAnimatedObj* animatedObject)

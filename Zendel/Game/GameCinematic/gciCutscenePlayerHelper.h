@@ -12,6 +12,7 @@
 namespace ZendelGame
 {
 class gciAnimatedObj;
+class gciCutscene;
 class gciGAcCutscenePlayer;
 class gciTrack;
 class gcoGameObjectDefinition;
@@ -49,6 +50,8 @@ public:
     // type. False without a cutscene or when the host refuses the memory; a
     // cutscene that has its start-node key already is left as it is (true).
     static bool buildSentenceCutscene(gciGAcCutscenePlayer* player, float sentenceDuration, int32_t cutsceneType);
+    // Whether the cutscene holds a sentence cutscene's start-node key already.
+    static bool holdsSentenceKeys(const gciCutscene& cutscene);
 
     // True for an object whose game-actor handle is bound to a cut camera.
     static bool isCameraObject(const gciGAcCutscenePlayer* player, const gciAnimatedObj* animatedObject);

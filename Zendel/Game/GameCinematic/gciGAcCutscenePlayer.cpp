@@ -95,6 +95,21 @@ bool resizeWithinRoom(CommonCore::zdVector<gciBoundObject>& list, int32_t count)
 
 gciGAcCutscenePlayer::gciGAcCutscenePlayer(const char* label) : gcoGameActor(label) {}
 
+void gciGAcCutscenePlayer::setDialogPlayer(gciGacDialogPlayer* dialogPlayer)
+{
+    m_dialogPlayer = dialogPlayer;
+    // A dialogue player observes the player of its line's cutscene: the node
+    // is lent by the spares serving play and goes back when the player goes.
+    if (dialogPlayer && m_spareObservers.isEmpty())
+        gciPlayerSpares::lendActorObserverNode(m_spareObservers);
+}
+
+void gciGAcCutscenePlayer::release(bool destroying)
+{
+    gciPlayerSpares::keepActorObserverNodes(m_spareObservers);
+    gcoGameActor::release(destroying);
+}
+
 gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
 {
     if (m_cutscene && m_editionMode == EDITION_CUTSCENE)
@@ -121,8 +136,10 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
         m_boundObjects.clear();
         m_bindingLender->keepBindingRoom(m_boundObjects, m_instanceNames, m_createdObjects);
     }
-    // Its label's room, when the spares lent it (the game's players).
+    // Its label's room, when the spares lent it (the game's players), and
+    // the nodes of observers that left since its release.
     gciPlayerSpares::keepActorNameRoom(m_label);
+    gciPlayerSpares::keepActorObserverNodes(m_spareObservers);
 }
 
 void gciGAcCutscenePlayer::linkCutscene(gciCutscene* cutscene)

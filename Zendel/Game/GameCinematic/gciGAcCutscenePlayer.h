@@ -61,6 +61,9 @@ public:
 
     explicit gciGAcCutscenePlayer(const char* label = nullptr);
     ~gciGAcCutscenePlayer() override;
+    // The nodes of observers that left go back to the spares serving play
+    // first; then the actor part.
+    void release(bool destroying) override;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // The actor part, then the cameras and the master are disabled.
@@ -196,7 +199,9 @@ public:
     void setHostHandle(uint32_t handle) { m_hostHandle = handle; }
     uint32_t getHostHandle() const { return m_hostHandle; }
     gciGacDialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }
-    void setDialogPlayer(gciGacDialogPlayer* dialogPlayer) { m_dialogPlayer = dialogPlayer; }
+    // The dialogue player set observes this player: a node for it comes from
+    // the spares serving play when none is spare.
+    void setDialogPlayer(gciGacDialogPlayer* dialogPlayer);
     const gciCutscenePlaySettings& getSettings() const { return m_settings; }
     // The context of the effect that launched the cutscene (not owned; the
     // effect clears it when it stops).

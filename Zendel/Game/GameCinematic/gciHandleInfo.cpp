@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciHandleInfo.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 
@@ -12,11 +13,22 @@ gcoGameObjectDefinition gciHandleInfo::s_classDefinition;
 
 const char* gciHandleInfo::getRegisteredName() { return "HandleInfo"; }
 
-gcoGameObject* gciHandleInfo::create() { return CommonCore::create<gciHandleInfo>("GameCinematic\\gciHandleInfo", 1); }
+// A dialogue line's cutscene makes its handles during play: a kept block
+// serves when there is one.
+gcoGameObject* gciHandleInfo::create()
+{
+    return gciPlayerSpares::makeServed<gciHandleInfo>("GameCinematic\\gciHandleInfo", 1);
+}
 
 [[maybe_unused]] static const bool s_handleInfoRegistered =
     gciHandleInfo::s_classDefinition.initWithFactory(&gcoGameObject::s_classDefinition, sizeof(gciHandleInfo),
                                                      &gciHandleInfo::getRegisteredName, &gciHandleInfo::create);
+
+gciHandleInfo::~gciHandleInfo()
+{
+    gciPlayerSpares::keepActorNameRoom(Str1);
+    gciPlayerSpares::keepActorNameRoom(Str2);
+}
 
 bool gciHandleInfo::copyInto(gcoGameObject*) const { return true; }
 
@@ -41,8 +53,13 @@ bool gciHandleInfo::serialize(Zendel::zdiArchive& archive)
 
 bool gciHandleInfo::isSameHandle(const gciHandleInfo& other) const
 {
+    return isSameHandle(other.HandleType, other.EngineResID, other.Str1.c_str());
+}
+
+bool gciHandleInfo::isSameHandle(int32_t handleType, int32_t engineResId, const char* name) const
+{
     const char* a = Str1.c_str() ? Str1.c_str() : "";
-    const char* b = other.Str1.c_str() ? other.Str1.c_str() : "";
-    return HandleType == other.HandleType && EngineResID == other.EngineResID && std::strcmp(a, b) == 0;
+    const char* b = name ? name : "";
+    return HandleType == handleType && EngineResID == engineResId && std::strcmp(a, b) == 0;
 }
 } // namespace ZendelGame

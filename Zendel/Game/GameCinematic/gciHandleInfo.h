@@ -30,13 +30,17 @@ public:
     };
 
     static gcoGameObject* create();
+    // The names' room goes back to the spares serving play when it came
+    // from them (see gciPlayerSpares::keepNameRoom).
+    ~gciHandleInfo() override;
 
     // Copies nothing: a handle record is design data the editor rebuilds.
     bool copyInto(gcoGameObject* target) const override;
     bool serialize(Zendel::zdiArchive& archive) override;
 
-    // Equal kind, parent and name.
+    // Equal kind, parent and name (a null name is the empty one).
     bool isSameHandle(const gciHandleInfo& other) const;
+    bool isSameHandle(int32_t handleType, int32_t engineResId, const char* name) const;
 
     int32_t HandleType = SELF;
     int32_t EngineResID = -1;

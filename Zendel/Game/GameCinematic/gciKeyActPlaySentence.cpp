@@ -4,6 +4,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciPlaySentenceContext.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
@@ -15,7 +16,9 @@ const char* gciKeyActPlaySentence::getRegisteredName() { return "KeyActPlaySente
 
 gcoGameObject* gciKeyActPlaySentence::create()
 {
-    return CommonCore::create<gciKeyActPlaySentence>("GameCinematic\\gciKeyActPlaySentence", __LINE__);
+    // A dialogue line's cutscene makes its keys during play: a kept block
+    // serves when there is one.
+    return gciPlayerSpares::makeServed<gciKeyActPlaySentence>("GameCinematic\\gciKeyActPlaySentence", __LINE__);
 }
 
 [[maybe_unused]] static const bool s_keyActPlaySentenceRegistered =

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCinematic/gciStartNodeContext.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -15,7 +16,9 @@ const char* gciKeyActStartNode::getRegisteredName() { return "KeyActStartNode"; 
 
 gcoGameObject* gciKeyActStartNode::create()
 {
-    return CommonCore::create<gciKeyActStartNode>("GameCinematic\\gciKeyActStartNode", __LINE__);
+    // A dialogue line's cutscene makes its keys during play: a kept block
+    // serves when there is one.
+    return gciPlayerSpares::makeServed<gciKeyActStartNode>("GameCinematic\\gciKeyActStartNode", __LINE__);
 }
 
 [[maybe_unused]] static const bool s_keyActStartNodeRegistered = gciKeyActStartNode::s_classDefinition.initWithFactory(

@@ -115,6 +115,28 @@ void gciPlayerSpares::keepActorNameRoom(CommonCore::zdString& name)
         s_actorSpares->keepNameRoom(name);
 }
 
+bool gciPlayerSpares::reserveObserverNodes(int32_t count)
+{
+    if (m_observerNodeRoom < count)
+        m_observerNodeRoom = count;
+    return ObserverList::reserveSpares(m_observerNodes, count);
+}
+
+void gciPlayerSpares::lendActorObserverNode(ObserverList& spareNodes)
+{
+    if (s_actorSpares && !s_actorSpares->m_observerNodes.isEmpty())
+        s_actorSpares->m_observerNodes.removeInto(s_actorSpares->m_observerNodes.getHead(), spareNodes);
+}
+
+void gciPlayerSpares::keepActorObserverNodes(ObserverList& spareNodes)
+{
+    if (!s_actorSpares)
+        return;
+    ObserverList& kept = s_actorSpares->m_observerNodes;
+    for (int32_t count = kept.getCount(); count < s_actorSpares->m_observerNodeRoom && !spareNodes.isEmpty(); ++count)
+        spareNodes.removeInto(spareNodes.getHead(), kept);
+}
+
 bool gciPlayerSpares::reserveRooms(int32_t processors, int32_t bindings, int32_t contexts)
 {
     bool done = true;
@@ -130,27 +152,10 @@ bool gciPlayerSpares::reserveRooms(int32_t processors, int32_t bindings, int32_t
 void gciPlayerSpares::keepPostProcessors(gciTrackPostProcessorSet& set)
 {
     set.releaseEach([this](gciTrackPostProcessor* processor) { keep(processor); });
-    if (!set.hasRoom())
-        return;
-    for (gciTrackPostProcessorSet& room : m_setRooms)
-        if (!room.hasRoom())
-        {
-            room.exchangeRoom(set);
-            return;
-        }
+    CommonCore::keepRoom(m_setRooms, set);
 }
 
-void gciPlayerSpares::lendPostProcessorRoom(gciTrackPostProcessorSet& set)
-{
-    if (set.hasRoom())
-        return;
-    for (gciTrackPostProcessorSet& room : m_setRooms)
-        if (room.hasRoom())
-        {
-            room.exchangeRoom(set);
-            return;
-        }
-}
+void gciPlayerSpares::lendPostProcessorRoom(gciTrackPostProcessorSet& set) { CommonCore::lendRoom(m_setRooms, set); }
 
 void gciPlayerSpares::keepContextRoom(ContextList& list) { CommonCore::keepVectorRoom(m_contextRooms, list); }
 
@@ -181,6 +186,37 @@ bool gciPlayerSpares::reserveNameRooms(int32_t names, uint32_t nameRoom)
     return true;
 }
 
+bool gciPlayerSpares::reserveListRooms(int32_t rooms, int32_t capacity)
+{
+    if (m_listRoomCapacity < capacity)
+        m_listRoomCapacity = capacity;
+    bool done = CommonCore::reserveVectorRooms(m_handleRooms, rooms, m_listRoomCapacity);
+    done = CommonCore::reserveVectorRooms(m_objectRooms, rooms, m_listRoomCapacity) && done;
+    done = CommonCore::reserveVectorRooms(m_trackRooms, rooms, m_listRoomCapacity) && done;
+    return CommonCore::reserveVectorRooms(m_keyRooms, rooms, m_listRoomCapacity) && done;
+}
+
+template <typename T> void gciPlayerSpares::lendServedRoom(CommonCore::zdVector<T*>& list)
+{
+    if (s_actorSpares)
+        CommonCore::lendVectorRoom(s_actorSpares->roomsFor(list), list);
+}
+
+template <typename T> void gciPlayerSpares::keepServedRoom(CommonCore::zdVector<T*>& list)
+{
+    if (s_actorSpares)
+        CommonCore::keepVectorRoom(s_actorSpares->roomsFor(list), list, s_actorSpares->m_listRoomCapacity);
+}
+
+template void gciPlayerSpares::lendServedRoom(CommonCore::zdVector<gciHandleInfo*>&);
+template void gciPlayerSpares::lendServedRoom(CommonCore::zdVector<gciAnimatedObj*>&);
+template void gciPlayerSpares::lendServedRoom(CommonCore::zdVector<gciTrack*>&);
+template void gciPlayerSpares::lendServedRoom(CommonCore::zdVector<gciKey*>&);
+template void gciPlayerSpares::keepServedRoom(CommonCore::zdVector<gciHandleInfo*>&);
+template void gciPlayerSpares::keepServedRoom(CommonCore::zdVector<gciAnimatedObj*>&);
+template void gciPlayerSpares::keepServedRoom(CommonCore::zdVector<gciTrack*>&);
+template void gciPlayerSpares::keepServedRoom(CommonCore::zdVector<gciKey*>&);
+
 void gciPlayerSpares::lendNameRoom(CommonCore::zdString& name)
 {
     if (name.getBufsize() != 0 || m_nameRooms.isEmpty())
@@ -198,31 +234,40 @@ void gciPlayerSpares::keepNameRoom(CommonCore::zdString& name)
     m_nameRooms.pushBack(std::move(name));
 }
 
+namespace
+{
+// A player's three binding lists, seen as one room.
+struct BindingLists
+{
+    gciPlayerSpares::BoundList& bound;
+    gciPlayerSpares::NameList& names;
+    gciPlayerSpares::HandleList& created;
+};
+
+// The three lists go and come together: a room holds room while any has
+// capacity.
+constexpr auto holdsBindingRoom = [](const auto& lists)
+{ return lists.bound.getCapacity() != 0 || lists.names.getCapacity() != 0 || lists.created.getCapacity() != 0; };
+constexpr auto exchangeBindingRoom = [](auto& room, auto& lists)
+{
+    std::swap(room.bound, lists.bound);
+    std::swap(room.names, lists.names);
+    std::swap(room.created, lists.created);
+};
+} // namespace
+
 void gciPlayerSpares::lendBindingRoom(BoundList& bound, NameList& names, HandleList& created)
 {
-    if (bound.getCapacity() != 0 || names.getCapacity() != 0 || created.getCapacity() != 0)
-        return;
-    for (BindingRoom& room : m_bindingRooms)
-        if (room.bound.getCapacity() != 0)
-        {
-            std::swap(room.bound, bound);
-            std::swap(room.names, names);
-            std::swap(room.created, created);
-            return;
-        }
+    BindingLists lists{bound, names, created};
+    CommonCore::lendRoomWith(m_bindingRooms, lists, holdsBindingRoom, exchangeBindingRoom);
 }
 
 void gciPlayerSpares::keepBindingRoom(BoundList& bound, NameList& names, HandleList& created)
 {
+    // Only emptied, and only lists that had the bound list's room.
     if (!bound.isEmpty() || !names.isEmpty() || !created.isEmpty() || bound.getCapacity() == 0)
         return;
-    for (BindingRoom& room : m_bindingRooms)
-        if (room.bound.getCapacity() == 0 && room.names.getCapacity() == 0 && room.created.getCapacity() == 0)
-        {
-            std::swap(room.bound, bound);
-            std::swap(room.names, names);
-            std::swap(room.created, created);
-            return;
-        }
+    BindingLists lists{bound, names, created};
+    CommonCore::keepRoomWith(m_bindingRooms, lists, holdsBindingRoom, exchangeBindingRoom);
 }
 } // namespace ZendelGame

@@ -13,6 +13,7 @@
 // memory. Whatever is kept is freed with the spares.
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdList.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCinematic/gciTrackPostProcessorSet.h"
@@ -23,7 +24,12 @@
 
 namespace ZendelGame
 {
+class gciAnimatedObj;
+class gciHandleInfo;
+class gciKey;
 class gciKeyDynamicContext;
+class gciTrack;
+class gcoGameActorObserver;
 class gcoGameObject;
 class gcoGameObjectDefinition;
 
@@ -100,6 +106,40 @@ public:
     static void keepActorNameRoom(CommonCore::zdString& name);
     int32_t getCount() const { return m_blocks.getCount(); }
     int32_t countOf(const gcoGameObjectDefinition* objectClass) const;
+    // Nodes of the observers of the players they serve (a dialogue player
+    // observes its line's cutscene player): at least `count` kept.
+    using ObserverList = CommonCore::zdList<gcoGameActorObserver*>;
+    bool reserveObserverNodes(int32_t count);
+    // A kept node moves to the actor's spare nodes; the actor's spare nodes
+    // come back while fewer than the count reserved are kept (the rest stay
+    // with the actor). Nothing without spares serving actors.
+    static void lendActorObserverNode(ObserverList& spareNodes);
+    static void keepActorObserverNodes(ObserverList& spareNodes);
+    int32_t countObserverNodes() const { return m_observerNodes.getCount(); }
+
+    // --- what a dialogue line's cutscene is built of, the first time the
+    // line plays: its handles, animated object, tracks and keys are made in
+    // kept blocks, its lists and the handles' names take kept room. They stay
+    // with the cutscene (a line played again keeps them).
+    // A T in a kept block of its class from the spares serving actors, else
+    // in a new block.
+    template <typename T, typename... Args> static T* makeServed(const char* sourcePath, uint32_t line, Args&&... args)
+    {
+        if (void* block = takeActorBlock(&T::s_classDefinition))
+            return ::new (block) T(std::forward<Args>(args)...);
+        return CommonCore::create<T>(sourcePath, line, std::forward<Args>(args)...);
+    }
+    // Room for `rooms` lists of each kind, of `capacity` elements each.
+    bool reserveListRooms(int32_t rooms, int32_t capacity);
+    // A list (of handles, animated objects, tracks or keys) without room
+    // takes a kept room of its kind from the spares serving actors; nothing
+    // without them or when none is left.
+    template <typename T> static void lendServedRoom(CommonCore::zdVector<T*>& list);
+    // The room of an emptied list goes back to the spares serving actors
+    // when it is as large as the kept ones and they have room to keep it.
+    template <typename T> static void keepServedRoom(CommonCore::zdVector<T*>& list);
+    // The count of kept rooms of each kind (equal for all kinds while none is lent).
+    int32_t countListRooms() const { return m_keyRooms.getCount(); }
 
     // --- the room of the players' lists (two players' at once)
     // Room for a post-processor set and a key context list of each player.
@@ -141,7 +181,7 @@ private:
         const gcoGameObjectDefinition* objectClass = nullptr;
         int32_t most = 0;
     };
-    static constexpr int32_t kClassRoom = 8;
+    static constexpr int32_t kClassRoom = 16;
     static constexpr int32_t kRoomCount = 2;
 
     bool allowClass(const gcoGameObjectDefinition* objectClass, int32_t most);
@@ -160,6 +200,18 @@ private:
     };
     BindingRoom m_bindingRooms[kRoomCount];
     CommonCore::zdVector<CommonCore::zdString> m_nameRooms;
+    ObserverList m_observerNodes;
+    int32_t m_observerNodeRoom = 0;
+    template <typename T> using RoomPool = CommonCore::zdVector<CommonCore::zdVector<T>>;
+    RoomPool<gciHandleInfo*> m_handleRooms;
+    RoomPool<gciAnimatedObj*> m_objectRooms;
+    RoomPool<gciTrack*> m_trackRooms;
+    RoomPool<gciKey*> m_keyRooms;
+    RoomPool<gciHandleInfo*>& roomsFor(const CommonCore::zdVector<gciHandleInfo*>&) { return m_handleRooms; }
+    RoomPool<gciAnimatedObj*>& roomsFor(const CommonCore::zdVector<gciAnimatedObj*>&) { return m_objectRooms; }
+    RoomPool<gciTrack*>& roomsFor(const CommonCore::zdVector<gciTrack*>&) { return m_trackRooms; }
+    RoomPool<gciKey*>& roomsFor(const CommonCore::zdVector<gciKey*>&) { return m_keyRooms; }
+    int32_t m_listRoomCapacity = 0;
     uint32_t m_nameRoomSize = 0;
     static gciPlayerSpares* s_actorSpares;
 };

@@ -2,6 +2,7 @@
 
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciKeySort.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 
@@ -20,7 +21,11 @@ gciTrack::gciTrack(int32_t handleIndex, gciAnimatedObj* animatedObject, gcoGameO
     ResCutObjID = handleIndex;
 }
 
-gciTrack::~gciTrack() { gciArchiveHelper::destroyAll(m_keys); }
+gciTrack::~gciTrack()
+{
+    gciArchiveHelper::destroyAll(m_keys);
+    gciPlayerSpares::keepServedRoom(m_keys);
+}
 
 bool gciTrack::copyInto(gcoGameObject* target) const
 {
@@ -70,6 +75,9 @@ bool gciTrack::addKey(gciKey* key)
 {
     if (!key || !acceptsKey(key))
         return false;
+    // A list without room takes kept room (a dialogue line's cutscene is
+    // built during play); an empty list has no key at any time.
+    gciPlayerSpares::lendServedRoom(m_keys);
     if (hasKeyAt(key->Time) || !m_keys.pushBack(key))
     {
         key->destroy(kDestroyFree);

@@ -1,7 +1,14 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscenePlayerHelper.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciKeyActStartNode.h"
+#include "Game/GameCinematic/gciTrackAction.h"
+#include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
 #include "Game/GameCinematic/gciKeyActEnableGameLvlObj.h"
 #include "Game/GameCinematic/gciKeyActEnableRigidBodyPhysic.h"
@@ -55,6 +62,7 @@
 #include "Play/PlayCinematic/pciKeyActCrossObjectStart.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 #include <cstdio>
@@ -100,6 +108,20 @@ constexpr uint32_t kActorLabelRoom = kInstanceNameRoom + 32;
 // that deep.
 constexpr uint32_t kWalkerTextRoom = 95;
 constexpr int32_t kWalkerPathRoom = 16;
+// What one dialogue line's cutscene is built of: a master (the handles of
+// its engine object and of its actor, its animated object), the master's
+// default tracks (a parameter track on a handle of its own, an action track),
+// the sentence's action track with a start-node and a sentence key (and for a
+// dialogue following the player the camera's key), four handle names (the
+// three handles' and the master's class), and a list of each kind (handles,
+// objects, tracks, keys) of that many elements.
+constexpr int32_t kLineHandles = 3;
+constexpr int32_t kLineParameterTracks = 1;
+constexpr int32_t kLineActionTracks = 2;
+constexpr int32_t kLineKeys = 3;
+constexpr int32_t kLineNames = 4;
+constexpr int32_t kLineListRoom = 4;
+constexpr int32_t kLineBlocks = kLineHandles + 1 + kLineParameterTracks + kLineActionTracks + kLineKeys;
 // Speaker actions: two dialogues of two speakers, tags of that many
 // characters.
 constexpr int32_t kReadyDialogActions = 4;
@@ -119,6 +141,34 @@ Zendel::zdiSceneService* cinematicManagerSceneService()
 
 bool isStoryType(int32_t type) { return type == gciCutscene::CINEMATIC || type == gciCutscene::FREE_CAM; }
 
+// Counts the lines below the node whose cutscene the world holds and has not
+// built yet (a line played again keeps what its first playing built).
+void countLinesBelow(const pliDialogNode& node, const pliDialog& dialog, Zendel::zdiWorld* world,
+                     Zendel::zdiSceneService& scene, pciCinematicManager::LineCutscenes& count)
+{
+    for (uint32_t i = 0; i < node.getChildCount(); ++i)
+    {
+        const pliDialogNode* child = node.getChild(i);
+        if (!child)
+            continue;
+        if (const pliDialogNodeText* line = pliDialogNodeText::fromNode(child))
+        {
+            char name[pciGacDialogPlayer::kLineCutsceneNameRoom];
+            pciGacDialogPlayer::formatLineCutsceneName(name, sizeof name, *line);
+            const Zendel::zdiHandle handle = scene.findObjectByNameInWorld(world, name);
+            const gciCutscene* cutscene =
+                handle ? gcoInstanceAs<gciCutscene>(scene.getObjectOfHandle(handle)) : nullptr;
+            if (cutscene && !gciCutscenePlayerHelper::holdsSentenceKeys(*cutscene))
+            {
+                ++count.lines;
+                if (static_cast<int32_t>(dialog.description->dialogType) == pciGacDialogPlayer::kFollowing)
+                    ++count.following;
+            }
+        }
+        countLinesBelow(*child, dialog, world, scene, count);
+    }
+}
+
 // Calls step on every enabled cutscene player of the world that passes the test.
 template <typename Test, typename Step> void forEachPlayer(Zendel::zdiWorld* world, Test test, Step step)
 {
@@ -137,12 +187,14 @@ GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayC
 
 pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInstance(); }
 
-void pciCinematicManager::makePlayerSparesReady()
+void pciCinematicManager::makePlayerSparesReady(Zendel::zdiWorld* world)
 {
-    m_playerSpares.reserve(kSpareBlockRoom);
+    const LineCutscenes lines = countLineCutscenes(world);
+    m_playerSpares.reserve(kSpareBlockRoom + lines.lines * kLineBlocks);
     m_playerSpares.reserveRooms(kSetProcessorRoom, kSetBindingRoom, kContextRoom);
     // The names' room first, so that every kept name has room for a label.
-    m_playerSpares.reserveNameRooms(kReadyPlayerCount * (kCreatedRoom * 2 + kServedActorNames), kActorLabelRoom);
+    m_playerSpares.reserveNameRooms(
+        kReadyPlayerCount * (kCreatedRoom * 2 + kServedActorNames) + lines.lines * kLineNames, kActorLabelRoom);
     m_playerSpares.reserveBindingRooms(kBoundRoom, kCreatedRoom, kInstanceNameRoom);
     m_playerSpares.makeReady<pciChaPositionPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciCamPostProcessor>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
@@ -156,6 +208,24 @@ void pciCinematicManager::makePlayerSparesReady()
     m_playerSpares.makeReady<pciGAcCutscenePlayer>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<pciGacDialogPlayer>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
     m_playerSpares.makeReady<gciGacCutMaster>(kReadyPlayerCount, kCinematicManagerSource, kSpareLine);
+    // What the world's line cutscenes are built of, the first time each line
+    // plays (a track or key is made again around its owner when taken).
+    gciAnimatedObj* const noObject = nullptr;
+    gcoGameObjectDefinition* const noClass = nullptr;
+    m_playerSpares.makeReady<gciHandleInfo>(lines.lines * kLineHandles, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<gciAnimatedObj>(lines.lines, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<gciTrackInterpolation>(lines.lines * kLineParameterTracks, kCinematicManagerSource,
+                                                    kSpareLine, -1, noObject, noClass);
+    m_playerSpares.makeReady<gciTrackAction>(lines.lines * kLineActionTracks, kCinematicManagerSource, kSpareLine, -1,
+                                             noObject, noClass);
+    m_playerSpares.makeReady<gciKeyActStartNode>(lines.lines, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<gciKeyActPlaySentence>(lines.lines, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.makeReady<pciKeyActCameraGoBehindPlayer>(lines.following, kCinematicManagerSource, kSpareLine);
+    m_playerSpares.reserveListRooms(lines.lines, kLineListRoom);
+    // A dialogue player observes the player of its line's cutscene; a player
+    // destroyed while still observed takes its node with it, so there is one
+    // for each line cutscene besides the ready players'.
+    m_playerSpares.reserveObserverNodes(kReadyPlayerCount + lines.lines);
     m_playerSpares.serveActors();
     for (pciDialogNodeWalker& room : m_walkerRooms)
         if (!room.hasRoom())
@@ -163,29 +233,26 @@ void pciCinematicManager::makePlayerSparesReady()
     m_dialogActionSpares.makeReady(kReadyDialogActions, kSpeakerTagRoom);
 }
 
-void pciCinematicManager::lendWalkerRoom(pciDialogNodeWalker& walker)
+pciCinematicManager::LineCutscenes pciCinematicManager::countLineCutscenes(Zendel::zdiWorld* world)
 {
-    if (walker.hasRoom())
-        return;
-    for (pciDialogNodeWalker& room : m_walkerRooms)
-        if (room.hasRoom())
-        {
-            room.exchangeRoom(walker);
-            return;
-        }
+    LineCutscenes count;
+    const pliDialogLibrary* library = pliDialogLibrary::getLoaded();
+    Zendel::zdiSceneService* scene = cinematicManagerSceneService();
+    if (!library || !scene || !world)
+        return count;
+    const auto& characters = library->characters.getArray();
+    for (uint32_t i = 0; i < characters.getCount(); ++i)
+    {
+        const auto& dialogs = characters[i].dialogs.getArray();
+        for (uint32_t j = 0; j < dialogs.getCount(); ++j)
+            countLinesBelow(dialogs[j], dialogs[j], world, *scene, count);
+    }
+    return count;
 }
 
-void pciCinematicManager::keepWalkerRoom(pciDialogNodeWalker& walker)
-{
-    if (!walker.hasRoom())
-        return;
-    for (pciDialogNodeWalker& room : m_walkerRooms)
-        if (!room.hasRoom())
-        {
-            room.exchangeRoom(walker);
-            return;
-        }
-}
+void pciCinematicManager::lendWalkerRoom(pciDialogNodeWalker& walker) { CommonCore::lendRoom(m_walkerRooms, walker); }
+
+void pciCinematicManager::keepWalkerRoom(pciDialogNodeWalker& walker) { CommonCore::keepRoom(m_walkerRooms, walker); }
 
 void pciCinematicManager::registerClasses()
 {
@@ -483,7 +550,7 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
     {
         if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
             render->resetPostEffects();
-        makePlayerSparesReady();
+        makePlayerSparesReady(reinterpret_cast<Zendel::zdiWorld*>(event->param0));
         return;
     }
     if (event->kind == gcoGameEventKind::LEVEL && event->code == 8)

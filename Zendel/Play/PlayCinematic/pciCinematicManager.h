@@ -144,6 +144,16 @@ public:
     // their post-processors and dialogue span contexts and the room of their
     // lists, made ready for two players when a world is entered.
     gciPlayerSpares& getPlayerSpares() { return m_playerSpares; }
+    // The world's dialogue line cutscenes still to be built (each the first
+    // time its line plays), and of them those of dialogues that follow the
+    // player: a line of the loaded dialogue library whose cutscene the world
+    // holds without a sentence's keys (a line found twice counts twice).
+    struct LineCutscenes
+    {
+        int32_t lines = 0;
+        int32_t following = 0;
+    };
+    static LineCutscenes countLineCutscenes(Zendel::zdiWorld* world);
     // The room of a dialogue player's walker (texts and paths): lent to the
     // players it makes, taken back when they go.
     void lendWalkerRoom(pciDialogNodeWalker& walker);
@@ -186,7 +196,7 @@ private:
     template <typename Visit> static void forEachActionList(Zendel::zdiWorld* world, Visit visit);
     void endStoryDialogs(Zendel::zdiWorld* world);
     // The spares of two players (entering a world).
-    void makePlayerSparesReady();
+    void makePlayerSparesReady(Zendel::zdiWorld* world);
 
     gciGAcCutscenePlayer* m_debugCutscenePlayer = nullptr;
     pciGacDialogPlayer* m_debugDialogPlayer = nullptr;

@@ -90,8 +90,6 @@ constexpr int32_t kPartyActionPriority = 3;
 constexpr float kPartyActionBlend = 0.2f;
 // The cutscene type an ambient dialogue refuses for its lines.
 constexpr int32_t kCutsceneTypeCinematic = 0;
-// A line's generated cutscene name: a formatted string's length and its end.
-constexpr uint32_t kAutoCutsceneNameRoom = 1024;
 // Cinematic view modes: the cutscene drives the camera, the game camera.
 constexpr int32_t kViewModeCutscene = 1;
 constexpr int32_t kViewModeGame = 3;
@@ -635,6 +633,11 @@ void pciGacDialogPlayer::onChoicesShown()
     setupActions();
 }
 
+void pciGacDialogPlayer::formatLineCutsceneName(char* out, uint32_t room, const pliDialogNodeText& line)
+{
+    std::snprintf(out, room, "%s_cutscene_auto", line.text.get() ? line.text.get() : "");
+}
+
 void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
 {
     const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
@@ -645,8 +648,8 @@ void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
     // The host's cutscene made for the line, by the line's key; the name is
     // formed on the stack, cut as a formatted string is, so that a line asks
     // no block for it.
-    char name[kAutoCutsceneNameRoom];
-    std::snprintf(name, sizeof name, "%s_cutscene_auto", line->text.get() ? line->text.get() : "");
+    char name[kLineCutsceneNameRoom];
+    formatLineCutsceneName(name, sizeof name, *line);
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
     const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), name) : 0;

@@ -71,6 +71,10 @@ public:
     static constexpr int32_t kFlagSkipLocked = 2;
     // A skipped line counts as this much past its end.
     static constexpr float kSkipMargin = 1.0f;
+    // The name of the host's cutscene made for a line ("<line key>_cutscene_auto"),
+    // formed in the caller's room and cut as a formatted string is.
+    static constexpr uint32_t kLineCutsceneNameRoom = 1024;
+    static void formatLineCutsceneName(char* out, uint32_t room, const pliDialogNodeText& line);
 
     explicit pciGacDialogPlayer(const char* label = nullptr) : gciGacDialogPlayer(label), m_walker(this) {}
     ~pciGacDialogPlayer() override;

@@ -1,6 +1,7 @@
 #include "Play/PlayCinematic/pciKeyActCameraGoBehindPlayer.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciPlayerSpares.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -15,7 +16,10 @@ const char* pciKeyActCameraGoBehindPlayer::getRegisteredName() { return "KeyActC
 
 gcoGameObject* pciKeyActCameraGoBehindPlayer::create()
 {
-    return CommonCore::create<pciKeyActCameraGoBehindPlayer>("PlayCinematic\\pciKeyActCameraGoBehindPlayer", 1);
+    // A following dialogue line's cutscene makes this key during play: a
+    // kept block serves when there is one.
+    return gciPlayerSpares::makeServed<pciKeyActCameraGoBehindPlayer>("PlayCinematic\\pciKeyActCameraGoBehindPlayer",
+                                                                      1);
 }
 
 [[maybe_unused]] static const bool s_keyActCameraGoBehindPlayerRegistered =

@@ -215,4 +215,37 @@ TEST_F(CharacterPreviewTest, ATryOnDressesThePreviewAloneUntilItIsGivenToTheHero
     EXPECT_TRUE(std::none_of(std::begin(cleared), std::end(cleared),
                              [](const pgmInventoryEntry& entry) { return entry.isResolved(); }));
 }
+// What the preview wears changes in play (the book's inventory dresses it
+// at each item it focuses): dressing it and building its model again asks
+// no block, and wearing the same things again builds the same model.
+TEST_F(CharacterPreviewTest, DressingThePreviewInPlayAsksNoBlockAndBuildsTheSameModel)
+{
+    pgmGAcHUDCharacter* character = previewCharacter();
+    ASSERT_NE(character, nullptr);
+    auto* equipment = pgmGCoPlayerEquipment::castFrom(character->getEquipment());
+    ASSERT_NE(equipment, nullptr);
+    pgmInventoryEntry worn[puiEquipmentSlotCount];
+    puiReadCharacterEquipment(0, worn);
+    pgmInventoryEntry tryOn[puiEquipmentSlotCount];
+    for (int32_t i = 0; i < puiEquipmentSlotCount; ++i)
+        tryOn[i] = worn[i];
+    tryOn[kMainWeaponSlot] = pgmInventoryEntry(pgmItemKey("mace_iron"), 1, true);
+    preview->open();
+    play(3);
+
+    std::vector<std::string> models[3];
+    const pgmInventoryEntry* dressings[3] = {worn, tryOn, worn};
+    for (int i = 0; i < 3; ++i)
+    {
+        const uint64_t blocks = host.memory().allocationCount();
+        puiApplySessionEquipment(0, dressings[i]);
+        equipment->finishLoading();
+        EXPECT_EQ(host.memory().allocationCount(), blocks) << i;
+        play(1);
+        models[i] = lastDrawnModel();
+    }
+    EXPECT_FALSE(wears(models[0], "mace_iron"));
+    EXPECT_TRUE(wears(models[1], "mace_iron"));
+    EXPECT_EQ(models[2], models[0]);
+}
 } // namespace

@@ -241,6 +241,33 @@ TEST_F(SkillTreePageTest, LearningWithoutAPointOrAPrerequisiteIsRefusedAndChange
     EXPECT_EQ(tree->getPointsSpent(pliLibESkillTreeType_COMBAT), 0);
 }
 
+// The panel names a skill and the skill it needs with the texts where the
+// host keeps them: describing skills, even ones not shown before, asks no
+// block.
+TEST_F(SkillTreePageTest, DescribingASkillNamesItAndWhatItNeedsWithoutABlock)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    puiStateInGameBookSkillTreeInfo* info = page->getInfoPanel();
+    ASSERT_NE(info, nullptr);
+    struct Row
+    {
+        const char* item;
+        const char* title;
+        const char* need;
+    };
+    const Row rows[] = {{"skill_ranged_attack", "Throw", "Requires Slash"}, {"skill_melee_weapon", "Slash", ""}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.item);
+        const uint64_t blocks = host.memory().allocationCount();
+        info->showItem(item(row.item));
+        EXPECT_EQ(host.memory().allocationCount(), blocks);
+        EXPECT_EQ(infoText("lab_skill_title"), row.title);
+        if (*row.need)
+            EXPECT_EQ(infoText("lab_skill_desc1"), row.need);
+    }
+}
+
 // With points the attack is learnt, then its upgrade through the same
 // skill, then the throw that needed both; each answer OK spends one point
 // and a cancelled question spends none. The points label, the ranks, the

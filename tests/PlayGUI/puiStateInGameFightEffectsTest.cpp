@@ -42,6 +42,13 @@ TEST_F(FightEffectsTest, StatusIconsFollowTheHarmfulEffectsInTheOrderTheyCameAnd
     EXPECT_EQ(panel->getShown(1), bleeding);
     EXPECT_TRUE(host.gui().isVisible(icon0));
     EXPECT_TRUE(host.gui().isVisible(icon1));
+    // The panel looks at every frame: it counts the running effects in
+    // place and asks no block.
+    const uint64_t blocks = host.memory().allocationCount();
+    gcoFrameData frame;
+    panel->updateOpen(&frame);
+    EXPECT_EQ(host.memory().allocationCount(), blocks);
+    EXPECT_EQ(panel->getShown(1), bleeding);
 
     // The stun ends: the bleeding moves down into the first slot.
     play(70);

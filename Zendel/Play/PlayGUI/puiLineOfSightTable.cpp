@@ -17,21 +17,9 @@ constexpr const char* kLineOfSightTableSource = "PlayGUI\\puiLineOfSightTable";
 
 pgmRayQuery makeRay(const CommonCore::zdVec3& from, const CommonCore::zdVec3& to, uint32_t mask)
 {
-    pgmRayQuery ray;
     const CommonCore::zdVec3 along = to - from;
     const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
-    ray.start[0] = from.x;
-    ray.start[1] = from.y;
-    ray.start[2] = from.z;
-    if (length > 0.0f)
-    {
-        ray.direction[0] = along.x / length;
-        ray.direction[1] = along.y / length;
-        ray.direction[2] = along.z / length;
-    }
-    ray.length = length;
-    ray.mask = mask;
-    return ray;
+    return pgmMakeRayQuery(from, length > 0.0f ? along / length : CommonCore::zdVec3(), length, mask);
 }
 } // namespace
 

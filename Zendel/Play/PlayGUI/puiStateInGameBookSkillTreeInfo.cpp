@@ -150,11 +150,11 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     service->setOpacity(find("scn_skilldesc"), 1.0f);
     const pliSkillTreeItem* definition = item->getDefinition();
     const pgmSkillTree* page = item->getPage();
-    // The texts are composed on the stack or written into the room kept
-    // from the items shown before.
-    CommonCore::zdUniString& text = m_itemText;
-    pliSkillTreeItem::getPublicName(text, definition);
-    m_titleLabel.setTextWide(text.c_str());
+    // The names are shown where the host keeps them (an id without a text
+    // is widened on the stack), the other texts composed on the stack or
+    // written into the room kept from the items shown before.
+    pliSkillTreeItem::NameRoom nameRoom;
+    m_titleLabel.setTextWide(pliSkillTreeItem::findPublicName(definition, nameRoom));
     m_titleLabel.setVisible(true);
     const char* icon = pliSkillTreeItem::findIcon(page ? page->getTreeDefinition() : nullptr, definition);
     service->setImage(find("ctl_skill_ico"), icon ? icon : "");
@@ -179,18 +179,17 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
     int32_t filled = 0;
     const bool canUnlock = tree->canUnlockItem(item);
     pgmSkillTreeItem* prerequisite = tree->findPrerequisite(item);
-    CommonCore::zdUniString& prerequisiteName = m_prerequisiteName;
-    prerequisiteName.clear();
-    if (prerequisite)
-        pliSkillTreeItem::getPublicName(prerequisiteName, prerequisite->getDefinition());
-    const char16_t* const prerequisiteValue[] = {prerequisiteName.c_str()};
+    pliSkillTreeItem::NameRoom prerequisiteRoom;
+    const char16_t* const prerequisiteName =
+        prerequisite ? pliSkillTreeItem::findPublicName(prerequisite->getDefinition(), prerequisiteRoom) : nullptr;
+    const char16_t* const prerequisiteValue[] = {prerequisiteName};
     if (status >= 2)
     {
         if (prerequisite && !canUnlock)
         {
             char16_t number[16];
             CommonCore::zdUniString::formatInt(number, 16, status);
-            const char16_t* const values[] = {prerequisiteName.c_str(), number};
+            const char16_t* const values[] = {prerequisiteName, number};
             puiComposeValueTags(lines[filled++], puiSkillTreeHostText("#GUI_SKILL_TREE_NEED_UPGRADE_PARENT"), values,
                                 2);
         }
@@ -223,15 +222,16 @@ void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
 
     // One line per level of the skill; a level the skill does not have
     // shows an empty line.
+    CommonCore::zdUniString& text = m_levelText;
     for (int32_t i = 0; i < kLevelLines; ++i)
     {
         guiControlItem& line = m_levelLines[i];
         line.setVisible(true);
+        // A level without a description shows an empty text, not a block
+        // made to hold one.
         text.clear();
-        if (!text.c_str())
-            text.set(u"");
         tree->getLevelDescription(item, i, text);
-        line.setTextWide(text.c_str());
+        line.setTextWide(text.c_str() ? text.c_str() : u"");
         line.setEnabled(status >= i + 2 && status <= 4);
     }
     placeLevelLines();

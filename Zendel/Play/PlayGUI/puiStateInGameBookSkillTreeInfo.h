@@ -52,9 +52,8 @@ private:
     guiControlItem m_titleLabel;
     guiControlItem m_requirementLines[kRequirementLines];
     guiControlItem m_levelLines[kLevelLines];
-    // The item's name and level texts and its prerequisite's name, kept so
-    // that the next item shown reuses their room.
-    CommonCore::zdUniString m_itemText;
-    CommonCore::zdUniString m_prerequisiteName;
+    // The item's level texts, kept so that the next item shown reuses their
+    // room.
+    CommonCore::zdUniString m_levelText;
 };
 } // namespace ZendelGame

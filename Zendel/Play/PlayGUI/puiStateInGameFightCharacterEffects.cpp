@@ -1,6 +1,5 @@
 #include "Play/PlayGUI/puiStateInGameFightCharacterEffects.h"
 
-#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Effects/pgmEffectFilterByInfo.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
@@ -24,14 +23,13 @@ constexpr const char* kEffectNames[puiStateInGameFightCharacterEffects::kKnownEf
 constexpr const char* kIconFiles[puiStateInGameFightCharacterEffects::kKnownEffectCount] = {
     "img_ico_malus_bleeding.png", "img_ico_malus_blind.png", "img_ico_malus_desease.png", "img_ico_malus_stun.png"};
 
-// How many running effects of the entry the controller holds.
+// How many running effects of the entry the controller holds, counted in
+// place: the panel asks at every frame.
 int32_t countRunning(pgmGCoEffectController& controller, const char* entryName)
 {
     if (!entryName)
         return 0;
-    CommonCore::zdVector<pgmEffect*> found;
-    controller.collectEffects(found, pgmEffectFilterByInfo(entryName, nullptr));
-    return static_cast<int32_t>(found.getCount());
+    return controller.countEffects(pgmEffectFilterByInfo(entryName, nullptr));
 }
 } // namespace
 

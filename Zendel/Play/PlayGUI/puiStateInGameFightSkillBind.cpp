@@ -227,16 +227,11 @@ void puiStateInGameFightSkillBind::refreshDescription()
         setLabel(1, true, "XuiLabel_normal_center_center_invalid_enable", "#GUI_ACTIVE_PAUSE_NOT_AVAILABLE");
         return;
     }
-    // Each slot keeps the name it showed: coming back to a slot asks the
-    // host for nothing.
-    SlotEntry& shown = m_entries[m_selection];
-    if (shown.titleOf != entry.item->getDefinition() || !shown.titleKept)
-    {
-        pliSkillTreeItem::getPublicName(shown.title, entry.item->getDefinition());
-        shown.titleOf = entry.item->getDefinition();
-        shown.titleKept = true;
-    }
-    setLabelWide(0, true, "XuiLabel_normal_center_top_enable", shown.title.c_str());
+    // The name is shown where the host keeps it (an id without a text is
+    // widened on the stack): selecting a slot takes no block.
+    pliSkillTreeItem::NameRoom nameRoom;
+    setLabelWide(0, true, "XuiLabel_normal_center_top_enable",
+                 pliSkillTreeItem::findPublicName(entry.item->getDefinition(), nameRoom));
     pgmGCoSkillTreeController* tree =
         pgmGCoSkillTreeController::getFromActor(stateInGameFightSkillBindControlledCharacter());
     const pliSkill* skill = tree ? tree->getSkillOfItem(entry.item) : nullptr;

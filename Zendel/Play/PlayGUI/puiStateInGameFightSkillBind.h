@@ -7,7 +7,6 @@
 // uses. Validating a slot launches its skill at the target chosen for it and
 // closes the pause; the bind keys put the selected item on a shortcut.
 
-#include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGUI/puiStateActivePauseWheel.h"
 
@@ -40,10 +39,6 @@ public:
         pgmSkillTreeItem* item = nullptr;
         bool available = false;
         int32_t itemUse = NOT_FILLED;
-        // The display name shown for titleOf, kept while the slot holds it.
-        const pliSkillTreeItem* titleOf = nullptr;
-        bool titleKept = false;
-        CommonCore::zdUniString title;
     };
 
     puiStateInGameFightSkillBind();

@@ -303,6 +303,64 @@ TEST_F(SkillTreeLibraryTest, PublicNamesComeFromTheHostWithTheIdAsLastResort)
     EXPECT_EQ(queries[queries.size() - 1], "#SKILL_UNNAMED");
 }
 
+// A name shown at once is the host's text where the host keeps it, or the
+// id; ids on either side of the room kept on the stack (for the key, for
+// the widened id) still ask for the whole key and show the whole id, and
+// both ways of getting a name agree.
+TEST_F(SkillTreeLibraryTest, PublicNamesShownInPlaceAreTheCopiedNamesWhole)
+{
+    auto narrow = [](const char16_t* text)
+    {
+        std::string out;
+        for (; text && *text; ++text)
+            out += char(*text);
+        return out;
+    };
+    const auto ids = [](size_t length) { return std::string(length - 1, 'z') + "q"; };
+    const std::string keyOnStack = ids(120), keyPast = ids(121), idOnStack = ids(127), idPast = ids(128);
+    const auto keyOf = [](const std::string& id) { return "#SKILL_" + std::string(id.size() - 1, 'Z') + "Q"; };
+    host.localization().setText("#SKILL_POWER_STRIKE2", "Power Strike II");
+    host.localization().setText(keyOf(keyOnStack), "Long I");
+    host.localization().setText(keyOf(keyPast), "Long II");
+    pliSkillTree* page =
+        tree({}, {"power_Strike2", "unnamed", keyOnStack.c_str(), keyPast.c_str(), idOnStack.c_str(), idPast.c_str()});
+    struct Row
+    {
+        uint32_t index;
+        std::string key;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {0, "#SKILL_POWER_STRIKE2", "Power Strike II"},
+        {1, "#SKILL_UNNAMED", "unnamed"},
+        {2, keyOf(keyOnStack), "Long I"},
+        {3, keyOf(keyPast), "Long II"},
+        {4, keyOf(idOnStack), idOnStack},
+        {5, keyOf(idPast), idPast},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.index);
+        pliSkillTreeItem::NameRoom room;
+        EXPECT_EQ(narrow(pliSkillTreeItem::findPublicName(&item(page, row.index), room)), row.shown);
+        EXPECT_EQ(host.localization().queries().back(), row.key);
+        CommonCore::zdUniString copied;
+        pliSkillTreeItem::getPublicName(copied, &item(page, row.index));
+        EXPECT_EQ(narrow(copied.c_str()), row.shown);
+        EXPECT_EQ(host.localization().queries().back(), row.key);
+    }
+    pliSkillTreeItem::NameRoom room;
+    EXPECT_EQ(narrow(pliSkillTreeItem::findPublicName(nullptr, room)), "");
+    // With a key within the room, found or not, showing a name asks no block.
+    const uint64_t allocations = memory().allocationCount();
+    for (uint32_t index : {0u, 1u, 2u})
+    {
+        pliSkillTreeItem::NameRoom each;
+        pliSkillTreeItem::findPublicName(&item(page, index), each);
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+}
+
 TEST_F(SkillTreeLibraryTest, DependentItemsMatchTheIdWithoutItsLevelDigits)
 {
     pliSkillTree* page = tree({"strike"}, {"strike2", "a", "b", "c", "d", "e", "f"});

@@ -142,18 +142,8 @@ void pgmBehaviourDetectionSet::issueQueries()
             const CommonCore::zdVec3 aim(top.x, top.y, feet.z + (top.z - feet.z) * visibility * rayHeightFactor);
             const CommonCore::zdVec3 along = aim - origin;
             const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
-            pgmRayQuery ray;
-            ray.start[0] = origin.x;
-            ray.start[1] = origin.y;
-            ray.start[2] = origin.z;
-            if (length > 0.0f)
-            {
-                ray.direction[0] = along.x / length;
-                ray.direction[1] = along.y / length;
-                ray.direction[2] = along.z / length;
-            }
-            ray.length = length;
-            ray.mask = kSightRayMask;
+            pgmRayQuery ray =
+                pgmMakeRayQuery(origin, length > 0.0f ? along / length : CommonCore::zdVec3(), length, kSightRayMask);
             ray.ignoredActor = owner->getEngineId();
             ray.ignoredObject = owner->getEngineId();
             ray.userIndex = m_queried.getCount() - 1;

@@ -14,6 +14,7 @@
 // rays are cast in. The range is embedded in its holder, which releases it
 // before it goes: the destructor does not call the host.
 
+#include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCore/gcoGameObject.h"
 #include "Interfaces/zdiPhysicsService.h"
 
@@ -25,6 +26,24 @@ class zdiWorld;
 namespace ZendelGame
 {
 using pgmRayQuery = Zendel::zdiRayQuery;
+
+// A ray from start along a unit direction (zero for a ray of no length)
+// over length, meeting the collision groups of mask; the objects it never
+// hits, its index and flags are 0 until the caller sets them.
+inline pgmRayQuery pgmMakeRayQuery(const CommonCore::zdVec3& start, const CommonCore::zdVec3& direction, float length,
+                                   uint32_t mask)
+{
+    pgmRayQuery ray;
+    ray.start[0] = start.x;
+    ray.start[1] = start.y;
+    ray.start[2] = start.z;
+    ray.direction[0] = direction.x;
+    ray.direction[1] = direction.y;
+    ray.direction[2] = direction.z;
+    ray.length = length;
+    ray.mask = mask;
+    return ray;
+}
 
 // The states of a query shape; any other value is still pending.
 enum pgmRaycastShapeState : int32_t

@@ -67,6 +67,9 @@ void pgmGAcHUDCharacter::setCharacterElement(const pliGameActor* element)
         m_graphicController->setCharacterElement(element);
     if (pgmGCoPlayerEquipment* equipment = pgmGCoPlayerEquipment::castFrom(m_equipment))
         equipment->setCharacterDefinition(m_definition);
+    // The model is built again at every change of what is worn, in play.
+    if (m_graphicController)
+        m_graphicController->keepModelRoom();
 }
 
 void pgmGAcHUDCharacter::reloadDefinition()

@@ -39,7 +39,8 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
 
     // The definition when the element is a character definition (else
-    // null); the graphic controller gets the element itself.
+    // null); the graphic controller gets the element itself and keeps room
+    // for building its model at the changes of what is worn.
     virtual void setCharacterElement(const pliGameActor* element);
     const pliCharacter* getDefinition() const { return m_definition; }
 

@@ -71,12 +71,20 @@ ModelName modelNameOf(const char* file)
 }
 
 // Whether a held name is that model name, as comparing it with the name
-// built in a string would say (an empty name is a null text).
+// built in a string would say (an empty name is no text: a null one, or the
+// empty room kept for the name).
 bool holdsModelName(const CommonCore::zdString& held, const ModelName& name)
 {
     if (name.length == 0)
-        return held.c_str() == nullptr;
+        return held.isEmpty();
     return held.c_str() && held.len() == name.length && std::memcmp(held.c_str(), name.start, name.length) == 0;
+}
+
+// Makes text hold at least n bytes without giving back room it has.
+void keepStringRoom(CommonCore::zdString& text, uint32_t n)
+{
+    if (text.getBufsize() < n)
+        text.reserve(n);
 }
 } // namespace
 
@@ -218,16 +226,23 @@ void pgmGCoGraphicController::setModel(const pliModel* model)
     // the same model is recognised without building its name.
     const ModelName name = modelNameOf(file);
     const Zendel::zdiHandle current = scene->getModelInstance(owner);
-    if (current && (holdsModelName(m_modelName, name) || m_modelFile.equals(file)))
+    if (current && (holdsModelName(m_modelName, name) || (!m_modelFile.isEmpty() && m_modelFile.equals(file))))
     {
         m_modelInstance = current;
         scene->initModelInstance(current, false);
         scene->refreshModelInstance(current);
         return;
     }
+    // Both are written into the room they hold (keepModelRoom); an empty
+    // name is no text.
     m_modelFile = file;
-    m_modelName.destroy();
-    m_modelName.peq(name.start, int(name.length));
+    if (name.length == 0)
+        m_modelName.destroy();
+    else
+    {
+        m_modelName.clear();
+        m_modelName.peq(name.start, int(name.length));
+    }
     if (current)
         scene->destroyModelInstance(current);
     if (m_modelInstance && m_modelInstance != current)
@@ -275,6 +290,23 @@ void pgmGCoGraphicController::applyLibraryElement()
         return;
     buildModel(m_graphicElement->model.get(), true);
     setModel(m_graphicElement->model.get());
+}
+
+void pgmGCoGraphicController::keepModelRoom()
+{
+    const pliModel* model = m_characterElement ? m_characterElement->model.get() : nullptr;
+    if (!model)
+        return;
+    const char* file = model->file.get() ? model->file.get() : "";
+    const ModelName name = modelNameOf(file);
+    if (*file)
+        keepStringRoom(m_modelFile, uint32_t(std::strlen(file)) + 1);
+    if (name.length)
+        keepStringRoom(m_modelName, name.length + 1);
+    // The model's parts and at most one merged file a worn item.
+    m_modelParts.reserve(int32_t(model->merge.getCount()) + pgmGCoEquipment::kSlotCount);
+    if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(ownerActor()))
+        equipment->keepModelPartRoom();
 }
 
 void pgmGCoGraphicController::rebuildModel(bool flag)

@@ -76,6 +76,12 @@ public:
     // with flag and modelFlag the model is taken off what it hangs on.
     void buildModel(const pliModel* model, bool flag);
     void rebuildModel(bool flag);
+    // Makes room, while the level loads, for the character element's model
+    // to be built and set in play (the book's preview does at every change
+    // of what is worn): the part list for the model's parts and one file a
+    // worn item, the owner equipment's lists of worn files, the model's file
+    // and name. Nothing without a character element or its model.
+    void keepModelRoom();
     // setModel with the element's model, then the shader values again.
     void refreshModel();
     // Destroys the animated model instance.

@@ -299,15 +299,7 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
         const zdVec3 towards[2] = {direction, -direction};
         for (int i = 0; i < 2; ++i)
         {
-            pgmRayQuery ray;
-            ray.start[0] = from[i].x;
-            ray.start[1] = from[i].y;
-            ray.start[2] = from[i].z;
-            ray.direction[0] = towards[i].x;
-            ray.direction[1] = towards[i].y;
-            ray.direction[2] = towards[i].z;
-            ray.length = length;
-            ray.mask = kRayMask;
+            pgmRayQuery ray = pgmMakeRayQuery(from[i], towards[i], length, kRayMask);
             ray.ignoredObject = self;
             ray.userIndex = index;
             slot.range.query(ray, physics, world);

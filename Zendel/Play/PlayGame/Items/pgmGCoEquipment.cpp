@@ -435,6 +435,11 @@ void pgmGCoEquipment::collectModelParts(CommonCore::zdVector<const char*>& parts
         parts.pushBack(file);
 }
 
+bool pgmGCoEquipment::keepModelPartRoom() const
+{
+    return m_modelPartFiles.merged.reserve(kSlotCount) && m_modelPartFiles.deformations.reserve(kSlotCount);
+}
+
 void pgmGCoEquipment::collectCharacterSetResources(CommonCore::zdResourceHandler& handler,
                                                    const pliCharacter* definition, bool withModels)
 {

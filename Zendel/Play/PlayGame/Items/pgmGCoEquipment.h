@@ -132,6 +132,9 @@ public:
     // kept, so that a rebuild (the preview's, at every change of what is
     // worn) asks the host for nothing once they have grown.
     void collectModelParts(CommonCore::zdVector<const char*>& parts) const;
+    // Makes those lists' room for a file a slot (an item gives at most
+    // one), for a wearer that rebuilds in play; false when the host refuses.
+    bool keepModelPartRoom() const;
     // The files of what a definition wears by default: its default set,
     // then its naked set (each the library set it names, then its own
     // entries), model files only with `withModels`.

@@ -77,6 +77,9 @@ void pgmGCoPlayerEquipment::setCharacterDefinition(const pliCharacter* definitio
     // now, while the character is made.
     constexpr int32_t kSlotsAdded = 6;
     reserveItemBlocks(kSlotsAdded);
+    // A list worn whole (the preview wears its party character's) saves at
+    // most a key a slot.
+    m_savedItems.reserve(kSlotCount);
 }
 
 void pgmGCoPlayerEquipment::equipByName(const char* itemId, int32_t mode)

@@ -547,15 +547,7 @@ void pgmPathFollowingBehaviour::cast(pgmRaycastRange& range, const zdVec3& from,
                                      uint32_t mask, int32_t id, Zendel::zdiEngineId ignoredActor,
                                      Zendel::zdiEngineId ignoredObject, int32_t flag)
 {
-    pgmRayQuery ray;
-    ray.start[0] = from.x;
-    ray.start[1] = from.y;
-    ray.start[2] = from.z;
-    ray.direction[0] = direction.x;
-    ray.direction[1] = direction.y;
-    ray.direction[2] = direction.z;
-    ray.length = length;
-    ray.mask = mask;
+    pgmRayQuery ray = pgmMakeRayQuery(from, direction, length, mask);
     ray.ignoredActor = ignoredActor;
     ray.userIndex = id;
     ray.ignoredObject = ignoredObject;

@@ -70,16 +70,7 @@ bool pgmProjectilePathComputer::computeRays()
         const float length = segment.length();
         if (length > kTinyLength)
         {
-            pgmRayQuery ray;
-            const CommonCore::zdVec3 direction = segment / length;
-            ray.start[0] = previous.x;
-            ray.start[1] = previous.y;
-            ray.start[2] = previous.z;
-            ray.direction[0] = direction.x;
-            ray.direction[1] = direction.y;
-            ray.direction[2] = direction.z;
-            ray.length = length;
-            ray.mask = kRayMask;
+            pgmRayQuery ray = pgmMakeRayQuery(previous, segment / length, length, kRayMask);
             ray.ignoredActor = self;
             ray.userIndex = i;
             ray.ignoredObject = self;

@@ -207,15 +207,7 @@ void pgmSkill::updateSight()
         const CommonCore::zdVec3 directions[2] = {direction, direction * -1.0f};
         for (int32_t i = 0; i < 2; ++i)
         {
-            pgmRayQuery ray;
-            ray.start[0] = starts[i].x;
-            ray.start[1] = starts[i].y;
-            ray.start[2] = starts[i].z;
-            ray.direction[0] = directions[i].x;
-            ray.direction[1] = directions[i].y;
-            ray.direction[2] = directions[i].z;
-            ray.length = length;
-            ray.mask = mask;
+            pgmRayQuery ray = pgmMakeRayQuery(starts[i], directions[i], length, mask);
             ray.ignoredActor = owner->getEngineId();
             ray.ignoredObject = target->getEngineId();
             m_sightRays.query(ray);

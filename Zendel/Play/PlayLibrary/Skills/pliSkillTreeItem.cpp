@@ -6,6 +6,8 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Play/PlayLibrary/Skills/pliSkillTree.h"
 
+#include <cstring>
+
 namespace ZendelGame
 {
 ZD_LIB_DEFINE_TYPE(pliSkillTreeItem, "skillTreeItem")
@@ -49,6 +51,41 @@ CommonCore::zdString& pliSkillTreeItem::getIcon(CommonCore::zdString& out, const
     return out;
 }
 
+namespace
+{
+// Room on the stack for a name key: the key of an id longer than it holds
+// is composed in a string of its own.
+constexpr uint32_t kNameRoom = pliSkillTreeItem::NameRoom::kUnits;
+
+// Calls ask with the key of the item's name: the description's publicName
+// where the library holds it, else "#SKILL_" and the id in upper case
+// composed on the stack.
+template <typename Ask> auto askWithNameKey(const pliSkillTreeItem& item, Ask ask)
+{
+    const pliSkillTreeItemDesc* description = item.description.get();
+    if (description && !description->publicName.isEmpty())
+        return ask(description->publicName.get());
+    static constexpr char kPrefix[] = "#SKILL_";
+    constexpr uint32_t kPrefixLength = sizeof(kPrefix) - 1;
+    const char* id = item.idSkillTree.c_str();
+    const uint32_t idLength = id ? static_cast<uint32_t>(std::strlen(id)) : 0;
+    if (kPrefixLength + idLength < kNameRoom)
+    {
+        char key[kNameRoom];
+        std::memcpy(key, kPrefix, kPrefixLength);
+        for (uint32_t i = 0; i < idLength; ++i)
+            key[kPrefixLength + i] = CommonCore::zdStringUtil::toUpper(id[i]);
+        key[kPrefixLength + idLength] = '\0';
+        return ask(static_cast<const char*>(key));
+    }
+    CommonCore::zdString key(kPrefix);
+    CommonCore::zdString upper(id);
+    CommonCore::zdStringUtil::toUpper(upper);
+    key += upper;
+    return ask(key.c_str());
+}
+} // namespace
+
 void pliSkillTreeItem::getPublicName(CommonCore::zdUniString& out, const pliSkillTreeItem* item)
 {
     if (!item)
@@ -56,19 +93,27 @@ void pliSkillTreeItem::getPublicName(CommonCore::zdUniString& out, const pliSkil
         out.set(nullptr);
         return;
     }
-    const pliSkillTreeItemDesc* description = item->description.get();
-    CommonCore::zdString key;
-    if (description && !description->publicName.isEmpty())
-        key = description->publicName.get();
-    else
-    {
-        key = "#SKILL_";
-        CommonCore::zdString id(item->idSkillTree.c_str());
-        CommonCore::zdStringUtil::toUpper(id);
-        key += id;
-    }
-    if (!gcoGetLocalizedText(key.c_str(), out))
+    if (!askWithNameKey(*item, [&out](const char* key) { return gcoGetLocalizedText(key, out); }))
         CommonCore::zdStringUtil::toUniString(item->idSkillTree.c_str(), out);
+}
+
+const char16_t* pliSkillTreeItem::findPublicName(const pliSkillTreeItem* item, NameRoom& room)
+{
+    if (!item)
+        return u"";
+    bool found = false;
+    const char16_t* text =
+        askWithNameKey(*item, [&found](const char* key) { return gcoHostLocalizedText(key, found); });
+    if (found && text)
+        return text;
+    const char* id = item->idSkillTree.c_str();
+    if (CommonCore::zdStringUtil::toUniString(id ? id : "", room.id, NameRoom::kUnits))
+        return room.id;
+    // Refused room leaves what the host answered (its placeholder), as a
+    // name copied into a string does.
+    if (!CommonCore::zdStringUtil::toUniString(id, room.longId))
+        return text ? text : u"";
+    return room.longId.c_str() ? room.longId.c_str() : u"";
 }
 
 bool pliSkillTreeItem::checkItemConditions(const pliSkillTreeItem* item, gcoGameObject* subjectComponent,

@@ -9,12 +9,12 @@
 // through their type word).
 
 #include "Common/CommonCore/zdLibDeclare.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Play/PlayLibrary/Skills/pliSkillTreeItemDesc.h"
 
 namespace CommonCore
 {
 class zdString;
-class zdUniString;
 } // namespace CommonCore
 
 namespace ZendelGame
@@ -53,6 +53,21 @@ struct pliSkillTreeItem : pliSkillTreeItem_Base
     // upper case (ASCII letters); when the host has no text for that key,
     // the id itself. An empty text for a null item.
     static void getPublicName(CommonCore::zdUniString& out, const pliSkillTreeItem* item);
+
+    // Where a name the host has no text for is written: the id widened in
+    // `id`, or in `longId` when it is longer than `id` holds. Made on the
+    // stack by the screen that shows the name.
+    struct NameRoom
+    {
+        static constexpr uint32_t kUnits = 128;
+        char16_t id[kUnits];
+        CommonCore::zdUniString longId;
+    };
+    // The same name as getPublicName for showing at once without a copy:
+    // the host's text where the host keeps it (valid until its table
+    // changes), else the id written into `room`. An empty text for a null
+    // item.
+    static const char16_t* findPublicName(const pliSkillTreeItem* item, NameRoom& room);
 
     // Whether the item can be unlocked as far as the library is concerned:
     // its conditions hold (pliSkillTree::checkList). False for a null item.

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -215,6 +216,17 @@ void pgmGCoQuestController::keepRoom(CommonCore::zdVector<pgmQuestWay*>& ways) {
 void pgmGCoQuestController::keepRoom(CommonCore::zdVector<pgmQuestStep*>& steps) { keepInto(m_stepRooms, steps); }
 void pgmGCoQuestController::keepRoom(CommonCore::zdVector<int32_t>& counters) { keepInto(m_counterRooms, counters); }
 
+void pgmGCoQuestController::lendRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given)
+{
+    CommonCore::lendVectorRoom(m_rewardRooms, given);
+}
+
+void pgmGCoQuestController::keepRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given)
+{
+    given.clear();
+    CommonCore::keepVectorRoom(m_rewardRooms, given);
+}
+
 void pgmGCoQuestController::lendTagRoom(CommonCore::zdString& tag)
 {
     if (tag.getBufsize() != 0 || m_tagRooms.isEmpty())
@@ -234,6 +246,20 @@ void pgmGCoQuestController::keepTagRoom(CommonCore::zdString& tag)
 
 bool pgmGCoQuestController::makePlayRoom()
 {
+    // A reward tag names a loot: room for the longest loot name; a reward's
+    // list, room for the most lines a loot gives (its items, then gold).
+    uint32_t tagRoom = 0;
+    int32_t rewardLines = 0;
+    if (const pliLootLibrary* loots = pliLootLibrary::getCurrentLibrary())
+        for (const pliLoot& loot : loots->loots.getArray())
+        {
+            const uint32_t length = loot.getId() ? uint32_t(std::strlen(loot.getId())) : 0;
+            tagRoom = length > tagRoom ? length : tagRoom;
+            const int32_t lines = int32_t(loot.lootItemSet.getCount()) + 1;
+            rewardLines = lines > rewardLines ? lines : rewardLines;
+        }
+    if (!m_rewardRooms[0].reserve(rewardLines))
+        return false;
     const pliQuestLibrary* library = pliQuestLibrary::getLoaded();
     if (!library)
         return true;
@@ -276,14 +302,6 @@ bool pgmGCoQuestController::makePlayRoom()
             }
         }
     }
-    // A reward tag names a loot: room for the longest loot name.
-    uint32_t tagRoom = 0;
-    if (const pliLootLibrary* loots = pliLootLibrary::getCurrentLibrary())
-        for (const pliLoot& loot : loots->loots.getArray())
-        {
-            const uint32_t length = loot.getId() ? uint32_t(std::strlen(loot.getId())) : 0;
-            tagRoom = length > tagRoom ? length : tagRoom;
-        }
     m_wayRoom = mostWays > m_wayRoom ? mostWays : m_wayRoom;
     m_stepRoom = mostSteps > m_stepRoom ? mostSteps : m_stepRoom;
     m_counterRoom = mostCounters > m_counterRoom ? mostCounters : m_counterRoom;

@@ -27,6 +27,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoSpareBlocks.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Quests/pgmQuestElement.h"
 
 namespace ZendelGame
@@ -130,6 +131,12 @@ public:
     // (see above); false when the host refused a block.
     bool makePlayRoom();
     uint32_t getSpareBlockCount() const { return m_spareBlocks.getKeptCount(); }
+    // The list a reward (GiveReward) fills with what it gave: a list without
+    // room takes the kept room, made with the rest for the loot library's
+    // longest loot (its items and the gold line); an emptied list's room is
+    // kept again.
+    void lendRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given);
+    void keepRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given);
     void onAttach() override;
 
     // --- overrides
@@ -210,6 +217,7 @@ private:
     CommonCore::zdVector<CommonCore::zdVector<pgmQuestStep*>> m_stepRooms;
     CommonCore::zdVector<CommonCore::zdVector<int32_t>> m_counterRooms;
     CommonCore::zdVector<CommonCore::zdString> m_tagRooms;
+    CommonCore::zdVector<pgmInventoryEntry> m_rewardRooms[1];
     // The room each kept list and tag has.
     int32_t m_wayRoom = 0;
     int32_t m_stepRoom = 0;

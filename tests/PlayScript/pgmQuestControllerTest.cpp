@@ -616,6 +616,55 @@ TEST_F(QuestSaveTest, ALoadedLogIsTheSavedOne)
     copy->destroy(gcoGameObject::kDestroyFree);
 }
 
+TEST_F(QuestSaveTest, NodesMadeAheadServePlayAndComeBackWhenDropped)
+{
+    ASSERT_TRUE(loadStory());
+    // The game state's log makes its nodes ahead; a log without owner does
+    // not, and asks the host for each node: both must save the same bytes.
+    ASSERT_TRUE(log->makePlayRoom());
+    fresh = static_cast<pgmGCoQuestController*>(pgmGCoQuestController::createWithArg(0));
+    log->activateDefaultQuests();
+    fresh->activateDefaultQuests();
+    EXPECT_EQ(fresh->getSpareBlockCount(), 0u);
+    // Intro came with its way and steps; ahead: Orcs, Hidden and Lazy, each
+    // with its ways and their steps.
+    const uint32_t ahead = log->getSpareBlockCount();
+    EXPECT_EQ(ahead, 6u + 3u + 1u);
+    auto untilDropped = [&](pgmGCoQuestController& target)
+    {
+        std::map<std::string, uint64_t> sources;
+        memory().setSourceTally(&target == log ? &sources : nullptr);
+        for (const char* name : {"Orcs", "Hunt", "Kill", "Hidden"})
+            target.setQuestState(name, pliLibEQuestState_ACTIVE);
+        target.setQuestState("Hidden", pliLibEQuestState_INACTIVE);
+        target.setQuestState("Hunt", pliLibEQuestState_INACTIVE);
+        target.setQuestState("Hunt", pliLibEQuestState_ACTIVE);
+        target.setQuestState("Report", pliLibEQuestState_SUCCESS);
+        memory().setSourceTally(nullptr);
+        for (const auto& [where, count] : sources)
+            ADD_FAILURE() << where << ": " << count;
+    };
+    untilDropped(*log);
+    untilDropped(*fresh);
+    const std::string played = "Intro:2{Arrive:2[Land:2 Walk:2 ]} Orcs:2{Hunt:2[Kill:1,0,0,0 Report:3 ]Peace:1[]} ";
+    EXPECT_EQ(describe(*log), played);
+    EXPECT_EQ(describe(*fresh), played);
+    ZendelHost::Archive kept;
+    ZendelHost::Archive made;
+    ASSERT_TRUE(log->serializeState(kept));
+    ASSERT_TRUE(fresh->serializeState(made));
+    EXPECT_EQ(kept.toBytes(), made.toBytes());
+
+    // Hidden and Hunt's first steps gave their blocks back when dropped, and
+    // Orcs gives back all five of its.
+    EXPECT_EQ(log->getSpareBlockCount(), ahead - 5u);
+    ASSERT_TRUE(log->setQuestState("Orcs", pliLibEQuestState_INACTIVE));
+    EXPECT_EQ(log->getSpareBlockCount(), ahead);
+    // Played again from the blocks it gave back, the log is as it was.
+    untilDropped(*log);
+    EXPECT_EQ(describe(*log), played);
+}
+
 // Writes a saved log by hand, in the forms older versions of the game wrote.
 struct OldSave
 {

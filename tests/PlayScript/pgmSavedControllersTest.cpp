@@ -21,6 +21,7 @@
 #include "hostArchive.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,25 @@ protected:
 
     const char* level() const { return world->getFileName(); }
 
+    // The host blocks the call asked for, by source ("" for none).
+    template <typename Call> std::string blocksOf(Call&& call)
+    {
+        std::map<std::string, uint64_t> sources;
+        memory().setSourceTally(&sources);
+        call();
+        memory().setSourceTally(nullptr);
+        std::string text;
+        for (const auto& [where, count] : sources)
+            text += where + " x" + std::to_string(count) + " ";
+        return text;
+    }
+    template <typename Controller> static std::vector<uint8_t> saved(Controller& controller)
+    {
+        ZendelHost::Archive archive;
+        EXPECT_TRUE(controller.serializeState(archive));
+        return archive.toBytes();
+    }
+
     pgmGCoObjectsStateController* objects = nullptr;
     pgmGCoReputationController* reputations = nullptr;
     pgmGCoDiaryController* diary = nullptr;
@@ -233,6 +253,46 @@ TEST_F(SavedControllersTest, ObjectStatesComeBackFromASave)
     EXPECT_EQ(loaded->getObjectState(CommonCore::zdFileName("town.zle"), "door"), 6);
     EXPECT_EQ(describeObjects(*loaded), describeObjects(*objects) + "town.zle{door=6 door=7 }")
         << "a load appends to what is there";
+}
+
+// The records made ahead for play (as a level's loading makes them) against
+// a controller without them: the same writes, past what was made ahead, give
+// the same records and save the same bytes, and those made ahead ask the
+// host for nothing.
+TEST_F(SavedControllersTest, ObjectStatesWrittenIntoRecordsMadeAheadSaveAsNewOnes)
+{
+    ASSERT_TRUE(objects->makePlayRoom());
+    auto* plain = fresh<pgmGCoObjectsStateController>();
+    EXPECT_EQ(plain->getSpareObjectCount(), 0);
+    const CommonCore::zdFileName castle(level());
+    const CommonCore::zdFileName dialogues("DIALOG_LEVEL_STATE.zle");
+    const CommonCore::zdFileName town("town.zle");
+    const std::vector<std::string> names = {"gate", "lever", "chest", "well", "door", "bell", "cart", "tomb", "arch"};
+    auto write = [&](pgmGCoObjectsStateController& to, size_t from, size_t end, const CommonCore::zdFileName& at)
+    {
+        for (size_t i = from; i < end; ++i)
+            ASSERT_TRUE(to.setObjectState(i % 2 ? dialogues : at, names[i].c_str(), int32_t(i), i % 3 == 0));
+    };
+    const size_t ahead = size_t(pgmGCoObjectsStateController::kSpareObjects);
+    ASSERT_LT(ahead, names.size());
+    EXPECT_EQ(blocksOf([&] { write(*objects, 0, ahead, castle); }), "");
+    EXPECT_EQ(objects->getSpareObjectCount(), 0);
+    EXPECT_EQ(objects->getSpareLevelCount(), 0);
+    write(*objects, ahead, names.size(), town);
+    ASSERT_TRUE(objects->setObjectState(castle, "gate", 7, 0));
+    write(*plain, 0, ahead, castle);
+    write(*plain, ahead, names.size(), town);
+    ASSERT_TRUE(plain->setObjectState(castle, "gate", 7, 0));
+    EXPECT_EQ(describeObjects(*objects), describeObjects(*plain));
+    EXPECT_EQ(saved(*objects), saved(*plain));
+
+    // A save read gives the records read their room and tops the spares up.
+    ZendelHost::Archive archive;
+    ASSERT_TRUE(plain->serializeState(archive));
+    archive.startReading();
+    ASSERT_TRUE(objects->serializeState(archive));
+    EXPECT_EQ(objects->getSpareObjectCount(), pgmGCoObjectsStateController::kSpareObjects);
+    EXPECT_EQ(objects->getSpareLevelCount(), pgmGCoObjectsStateController::kSpareLevels);
 }
 
 // --- reputations --------------------------------------------------------------------
@@ -342,6 +402,34 @@ void setReputationProperty(pgmGCoReputationController* controller, const char* n
         gcoGameObjectDefinition::findProperty(&pgmGCoReputationController::s_classDefinition, name);
     ASSERT_TRUE(property && property->value.setter) << name;
     EXPECT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(property->value.setter)(&object, &value, 0));
+}
+
+TEST_F(SavedControllersTest, ReputationsAndAttitudesWrittenIntoRecordsMadeAheadSaveAsNewOnes)
+{
+    ASSERT_TRUE(reputations->makePlayRoom());
+    auto* plain = fresh<pgmGCoReputationController>();
+    EXPECT_EQ(plain->getSpareReputationCount(), 0);
+    // One name past what is made ahead, for groups and for characters.
+    auto write = [](pgmGCoReputationController& to, int32_t from, int32_t end)
+    {
+        for (int32_t i = from; i < end; ++i)
+        {
+            const std::string name = "name" + std::to_string(i);
+            ASSERT_TRUE(to.addReputation(("group_" + name).c_str(), float(i)));
+            for (int32_t type = pgmGCoReputationController::kAttitudeTypes - 1; type >= 0; --type)
+                ASSERT_TRUE(to.addAttitude(name.c_str(), type, float(i + type)));
+        }
+    };
+    static_assert(pgmGCoReputationController::kSpareReputations == pgmGCoReputationController::kSpareAttitudes);
+    const int32_t ahead = pgmGCoReputationController::kSpareReputations;
+    EXPECT_EQ(blocksOf([&] { write(*reputations, 0, ahead); }), "");
+    EXPECT_EQ(reputations->getSpareReputationCount(), 0);
+    EXPECT_EQ(reputations->getSpareAttitudeCount(), 0);
+    write(*reputations, ahead, ahead + 1);
+    write(*plain, 0, ahead + 1);
+    EXPECT_EQ(describeReputations(*reputations), describeReputations(*plain));
+    EXPECT_EQ(saved(*reputations), saved(*plain));
+    EXPECT_EQ(reputations->getDominantAttitude("name2"), pliLibEAttitudeType_AGGRESSIVE);
 }
 
 TEST_F(SavedControllersTest, TheEditorWatchesAndSetsReputationsAndAttitudes)
@@ -485,6 +573,68 @@ TEST_F(SavedControllersTest, CodexEntriesKeepTheirNewMarks)
     auto* copy = fresh<pgmGCoCodexController>();
     ASSERT_TRUE(codex->copyInto(copy));
     EXPECT_EQ(describeCodex(*copy), describeCodex(*codex));
+}
+
+// The codex and the diary make room for every entry and page of their
+// libraries: unlocks write into it, and the blocks, headers and saves are
+// those of a codex and a diary that grow by one each time.
+TEST_F(SavedControllersTest, CodexAndDiaryUnlockIntoTheRoomMadeAhead)
+{
+    ASSERT_TRUE(codex->reserveEntries(5));
+    ASSERT_TRUE(diary->reservePages(3));
+    auto* plainCodex = fresh<pgmGCoCodexController>();
+    auto* plainDiary = fresh<pgmGCoDiaryController>();
+    gcoGameEvent fight;
+    fight.kind = gcoGameEventKind::GAMEPLAY;
+    fight.code = gcoGameplayEventCode::CHAR_FIGHT_ENGAGED;
+    fight.param0 = reinterpret_cast<intptr_t>("Wolf");
+    // Repeated fights add past the room: the block then grows by one.
+    auto unlock = [&](pgmGCoCodexController& entries, pgmGCoDiaryController& pages, int32_t fights)
+    {
+        EXPECT_TRUE(entries.unlockEntry("codex_castle"));
+        EXPECT_TRUE(pages.unlockPage("wolves"));
+        for (int32_t i = 0; i < fights; ++i)
+            entries.onGameEvent(&fight);
+        EXPECT_TRUE(entries.unlockEntry("codex_ora"));
+        EXPECT_TRUE(pages.unlockPage("arrival"));
+    };
+    EXPECT_EQ(blocksOf([&] { unlock(*codex, *diary, 2); }), "");
+    EXPECT_EQ(codex->getRoom(), 5u);
+    unlock(*plainCodex, *plainDiary, 2);
+    for (pgmGCoCodexController* each : {codex, plainCodex, codex, plainCodex})
+        each->onGameEvent(&fight);
+    EXPECT_EQ(codex->getRoom(), 6u);
+    EXPECT_EQ(describeCodex(*codex), describeCodex(*plainCodex));
+    EXPECT_EQ(describeDiary(*diary), describeDiary(*plainDiary));
+    ASSERT_TRUE(codex->getHeader() && plainCodex->getHeader() && diary->getHeader() && plainDiary->getHeader());
+    EXPECT_EQ(
+        std::vector<uint8_t>(codex->getHeader(), codex->getHeader() + pgmGCoCodexController::kHeaderSize),
+        std::vector<uint8_t>(plainCodex->getHeader(), plainCodex->getHeader() + pgmGCoCodexController::kHeaderSize));
+    EXPECT_EQ(
+        std::vector<uint8_t>(diary->getHeader(), diary->getHeader() + pgmGCoDiaryController::kHeaderSize),
+        std::vector<uint8_t>(plainDiary->getHeader(), plainDiary->getHeader() + pgmGCoDiaryController::kHeaderSize));
+    EXPECT_EQ(saved(*codex), saved(*plainCodex));
+    EXPECT_EQ(saved(*diary), saved(*plainDiary));
+
+    // A save read into them keeps the room asked; a copy holds what is written.
+    ZendelHost::Archive codexSave;
+    ZendelHost::Archive diarySave;
+    auto* empty = fresh<pgmGCoCodexController>();
+    auto* emptyDiary = fresh<pgmGCoDiaryController>();
+    ASSERT_TRUE(empty->serializeState(codexSave));
+    ASSERT_TRUE(emptyDiary->serializeState(diarySave));
+    codexSave.startReading();
+    diarySave.startReading();
+    ASSERT_TRUE(codex->serializeState(codexSave));
+    ASSERT_TRUE(diary->serializeState(diarySave));
+    EXPECT_EQ(codex->getRoom(), 5u);
+    EXPECT_EQ(diary->getRoom(), 3u);
+    EXPECT_EQ(codex->getHeader(), nullptr);
+    ASSERT_TRUE(codex->copyInto(plainCodex));
+    ASSERT_TRUE(diary->copyInto(plainDiary));
+    EXPECT_EQ(describeCodex(*plainCodex), "");
+    EXPECT_EQ(plainDiary->getHeader(), nullptr);
+    EXPECT_EQ(blocksOf([&] { EXPECT_TRUE(diary->unlockPage("tower")); }), "");
 }
 
 // --- damaged sections -------------------------------------------------------------------

@@ -8,11 +8,13 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Items/pgmGiveLoot.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayLibrary/Commands/pliComAction_GiveReward.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/Items/pliLootLibrary.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,32 @@ TEST_F(GiveRewardTest, GiveRewardFillsThePartysInventoryAndShowsWhatCame)
     EXPECT_TRUE(run("lucky", true, world));
     ASSERT_EQ(rewardScreens().size(), 1u);
     EXPECT_EQ(int32_t(rewardScreens()[0].size()), countOf(party, "item_ring") > 0 ? 1 : 0);
+}
+
+// The list of what came fills the room the quest log keeps (made with its
+// room for play, for the loot library's longest loot): a reward given
+// again asks the host for nothing and shows the same lines.
+TEST_F(GiveRewardTest, TheListOfWhatCameFillsTheRoomTheQuestLogKeeps)
+{
+    player("hero");
+    pgmGCoQuestController* log = gameState->getQuestController();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(log->makePlayRoom());
+    auto* reward = static_cast<pliComAction_GiveReward*>(
+        gliLibInstanciableElt::create(pliComAction_GiveReward::getStaticMetadata()));
+    m_made.push_back(reward);
+    ASSERT_TRUE(reward->lootTag.assign("chest"));
+    const pliCommandActionLibItemDefinition* record = pliCommandActionLibItem::getDefinition(reward);
+    ASSERT_TRUE(record && record->execute);
+    ASSERT_TRUE(record->execute(reward, pliCommandContext(world, nullptr, nullptr)));
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    EXPECT_TRUE(record->execute(reward, pliCommandContext(world, nullptr, nullptr)));
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        ADD_FAILURE() << where << ": " << count;
+    const std::vector<std::string> lines = {"item_gold 50", "item_gold 1", "item_sword 2"};
+    EXPECT_EQ(rewardScreens(), (std::vector<std::vector<std::string>>{lines, lines}));
 }
 
 // The receiver's loot bonus raises every chance: 1.0 turns a chance of 1 into

@@ -67,6 +67,11 @@ bool zdFileName::set(const char* text)
     return true;
 }
 
+bool zdFileName::reserve(uint32_t characters)
+{
+    return m_name.getBufsize() > characters || m_name.reserve(characters + 1);
+}
+
 void zdFileName::lowerFirstComponent(char* text)
 {
     for (char* p = text; p && *p; ++p)

@@ -35,6 +35,9 @@ public:
     // Stores text with its first path component lower-cased. False, with the
     // name unchanged, when the host refuses the storage.
     bool set(const char* text);
+    // Room for a name of that many characters, so that a later set() of one
+    // asks the host for nothing. False when the host refuses the storage.
+    bool reserve(uint32_t characters);
     // Replaces the extension (given with its dot) or appends it.
     bool changeExtension(const char* extension);
 

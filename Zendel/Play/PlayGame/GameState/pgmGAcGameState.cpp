@@ -149,32 +149,58 @@ template <typename T, typename Step> void forEachInWorld(Zendel::zdiWorld* world
 
 guiMessagesPool* messages() { return guiMessagesPool::getInstance(); }
 
-// The player game states of a world in the order of the player library (the
-// party's order: player 0 is the library's first entry); states whose tag
-// the library lacks follow in the order the class list gives them.
-bool collectPlayerStates(Zendel::zdiWorld* world, CommonCore::zdVector<pgmGAcPlayerGameState*>& out)
+// Orders the party's states by the player library (player 0 is the
+// library's first entry); states whose tag the library lacks follow in the
+// order they came. A handful of entries: an insertion sort keeps equal
+// ranks in that order.
+void orderPlayerStates(pgmGAcPlayerGameState** states, int32_t count)
 {
-    bool complete = true;
-    forEachInWorld<pgmGAcPlayerGameState>(world, [&](pgmGAcPlayerGameState* state)
-                                          { complete = out.pushBack(state) && complete; });
     auto rank = [](const pgmGAcPlayerGameState* state)
     {
         const int32_t index = pliPlayerLibrary::findPlayerIndex(state->getCharacterTag().c_str());
         return index < 0 ? 0x7fffffff : index;
     };
-    // A handful of entries: an insertion sort keeps equal ranks in list order.
-    for (int32_t i = 1; i < out.getCount(); ++i)
-        for (int32_t j = i; j > 0 && rank(out[j]) < rank(out[j - 1]); --j)
+    for (int32_t i = 1; i < count; ++i)
+        for (int32_t j = i; j > 0 && rank(states[j]) < rank(states[j - 1]); --j)
         {
-            pgmGAcPlayerGameState* moved = out[j];
-            out[j] = out[j - 1];
-            out[j - 1] = moved;
+            pgmGAcPlayerGameState* moved = states[j];
+            states[j] = states[j - 1];
+            states[j - 1] = moved;
         }
+}
+
+// The player game states of a world in the party's order (the class list's
+// order for states whose tag the library lacks).
+bool collectPlayerStates(Zendel::zdiWorld* world, CommonCore::zdVector<pgmGAcPlayerGameState*>& out)
+{
+    bool complete = true;
+    forEachInWorld<pgmGAcPlayerGameState>(world, [&](pgmGAcPlayerGameState* state)
+                                          { complete = out.pushBack(state) && complete; });
+    orderPlayerStates(out.getItems(), out.getCount());
     return complete;
 }
 
 template <typename Step> void forEachPlayerState(Zendel::zdiWorld* world, Step step)
 {
+    // A party fits on the stack (a save taken during play orders it too);
+    // a larger one is ordered in a list.
+    constexpr int32_t kStackParty = 16;
+    pgmGAcPlayerGameState* party[kStackParty];
+    int32_t count = 0;
+    forEachInWorld<pgmGAcPlayerGameState>(world,
+                                          [&](pgmGAcPlayerGameState* state)
+                                          {
+                                              if (count < kStackParty)
+                                                  party[count] = state;
+                                              ++count;
+                                          });
+    if (count <= kStackParty)
+    {
+        orderPlayerStates(party, count);
+        for (int32_t i = 0; i < count; ++i)
+            step(party[i]);
+        return;
+    }
     CommonCore::zdVector<pgmGAcPlayerGameState*> states;
     if (collectPlayerStates(world, states))
     {

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiArchive.h"
@@ -56,6 +57,7 @@ void pgmGCoCodexController::releaseRecords()
     m_header = nullptr;
     m_entries = nullptr;
     m_entryCount = 0;
+    m_room = 0;
 }
 
 pgmGCoCodexController::Entry* pgmGCoCodexController::find(const char* name) const
@@ -113,28 +115,53 @@ bool pgmGCoCodexController::anyNew() const
     return false;
 }
 
-bool pgmGCoCodexController::addEntry(const pliLibraryCodexEntry* definition)
+bool pgmGCoCodexController::moveToBlock(uint32_t room, uint32_t line)
 {
-    const char* name = definition ? definition->getName() : nullptr;
-    if (!fitsRecord(name) || m_entryCount == 0xFFFF)
-        return false;
-    uint8_t* block = allocateRecords(m_entryCount + 1u, kAddLine);
+    uint8_t* block = allocateRecords(room, line);
     if (!block)
         return false;
     if (m_buffer)
         std::memcpy(block, m_buffer, kHeaderSize + sizeof(Entry) * m_entryCount);
     const bool hadHeader = m_header != nullptr;
-    const uint16_t count = m_entryCount;
+    const uint16_t entryCount = m_entryCount;
     releaseRecords();
     m_buffer = block;
+    m_header = hadHeader ? block : nullptr;
     m_entries = recordsOf(block);
+    m_entryCount = entryCount;
+    m_room = room;
+    return true;
+}
+
+bool pgmGCoCodexController::reserveEntries(uint32_t count)
+{
+    if (count > 0xFFFF)
+        count = 0xFFFF;
+    if (count > m_wantedRoom)
+        m_wantedRoom = count;
+    if (!m_collectRoom[0].reserve(static_cast<int32_t>(m_wantedRoom)))
+        return false;
+    return count <= m_room || moveToBlock(count, kAddLine);
+}
+
+bool pgmGCoCodexController::addEntry(const pliLibraryCodexEntry* definition)
+{
+    const char* name = definition ? definition->getName() : nullptr;
+    if (!fitsRecord(name) || m_entryCount == 0xFFFF)
+        return false;
+    // Out of room: a block of exactly one more record.
+    if (m_entryCount >= m_room && !moveToBlock(m_entryCount + 1u, kAddLine))
+        return false;
+    const uint16_t count = m_entryCount;
     std::memcpy(m_entries[count].name, name, std::strlen(name) + 1);
     m_entries[count].isNew = 1;
     m_entryCount = static_cast<uint16_t>(count + 1);
     // The header is set up with the first record after a load and follows the count.
-    m_header = block;
-    if (!hadHeader)
+    if (!m_header)
+    {
+        m_header = m_buffer;
         std::memcpy(m_header, &kHeaderValue, sizeof(kHeaderValue));
+    }
     std::memcpy(m_header + 2, &m_entryCount, sizeof(m_entryCount));
     return true;
 }
@@ -158,9 +185,23 @@ bool pgmGCoCodexController::unlockEntry(const char* name)
 void pgmGCoCodexController::collect(const char* eventName, const char* parameter)
 {
     CommonCore::zdVector<pliLibraryCodexEntry*> entries;
+    CommonCore::lendVectorRoom(m_collectRoom, entries);
     pliCodexLibrary::collectEntriesForEvent(eventName, parameter, entries);
     for (const pliLibraryCodexEntry* entry : entries)
         addEntry(entry);
+    entries.clear();
+    CommonCore::keepVectorRoom(m_collectRoom, entries);
+}
+
+void pgmGCoCodexController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    if (!getOwner())
+        return;
+    uint32_t count = 0;
+    for (uint32_t category = 0; category < pliCodexLibrary::kCategoryCount; ++category)
+        count += pliCodexLibrary::getEntryCount(category);
+    reserveEntries(count);
 }
 
 void pgmGCoCodexController::onGameEvent(const gcoGameEvent* event)
@@ -193,7 +234,8 @@ bool pgmGCoCodexController::copyInto(gcoGameObject* target) const
     if (!other || !gcoGameComponent::copyInto(target))
         return false;
     other->releaseRecords();
-    if (!m_buffer)
+    // A block made for room alone holds nothing to copy.
+    if (!m_buffer || (!m_header && m_entryCount == 0))
         return true;
     uint8_t* block = allocateRecords(m_entryCount, kCopyLine);
     if (!block)
@@ -203,6 +245,7 @@ bool pgmGCoCodexController::copyInto(gcoGameObject* target) const
     other->m_header = m_header ? block : nullptr;
     other->m_entries = recordsOf(block);
     other->m_entryCount = m_entryCount;
+    other->m_room = m_entryCount;
     return true;
 }
 
@@ -216,8 +259,9 @@ bool pgmGCoCodexController::serializeState(Zendel::zdiArchive& archive)
             return false;
         // The records go into a new block that replaces the present one only
         // once every record was read.
-        uint8_t* block = count ? allocateRecords(count, kLoadLine) : nullptr;
-        if (count && !block)
+        const uint32_t room = count > m_wantedRoom ? count : m_wantedRoom;
+        uint8_t* block = room ? allocateRecords(room, kLoadLine) : nullptr;
+        if (room && !block)
             return false;
         bool whole = true;
         for (uint32_t i = 0; whole && i < count; ++i)
@@ -244,6 +288,7 @@ bool pgmGCoCodexController::serializeState(Zendel::zdiArchive& archive)
         m_buffer = block;
         m_entries = block ? recordsOf(block) : nullptr;
         m_entryCount = static_cast<uint16_t>(count);
+        m_room = room;
     }
     else
     {

@@ -7,6 +7,11 @@
 // (a fight engaged, a skill unlocked, new items: no test for repeats); the
 // journal reads the marks and clears them as the player reads. A component
 // of the GameState actor, saved with it.
+//
+// The block may hold room past the last record: when the codex gets its
+// owner (the level loading) it makes room for every entry of the codex
+// library, so that unlocks during play write into the block it holds; a
+// save read keeps that room.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
@@ -48,6 +53,11 @@ public:
     // for repeats and without an event. False for a name of 32 characters or
     // more or a refused block.
     bool addEntry(const pliLibraryCodexEntry* definition);
+    // Room in the block for count records, kept through loads from then on.
+    // False when the host refuses the block (the records stay as they were).
+    bool reserveEntries(uint32_t count);
+    // How many records the block holds room for.
+    uint32_t getRoom() const { return m_room; }
     bool isUnlocked(const char* name) const;
     // The new mark of the record named like the definition; false without one.
     bool isNew(const pliLibraryCodexEntry* definition) const;
@@ -68,6 +78,8 @@ public:
     // names) does so for each name.
     void onGameEvent(const gcoGameEvent* event) override;
 
+    // Makes the room for the codex library's entries (see reserveEntries).
+    void onAttach() override;
     // Records, marks and header are copied into the target.
     bool copyInto(gcoGameObject* target) const override;
     // Saved-game section "CodexController" (version 2; version 1 has no
@@ -80,10 +92,18 @@ private:
     Entry* find(const char* name) const;
     void collect(const char* eventName, const char* parameter);
     void releaseRecords();
+    // Moves the records (and header) into a new block of `room` records;
+    // false, nothing changed, when refused.
+    bool moveToBlock(uint32_t room, uint32_t line);
 
     uint8_t* m_buffer = nullptr;
     uint8_t* m_header = nullptr;
     Entry* m_entries = nullptr;
     uint16_t m_entryCount = 0;
+    uint32_t m_room = 0;
+    // The room asked by reserveEntries, which a save read keeps.
+    uint32_t m_wantedRoom = 0;
+    // Lent to the event's list of entries (collect), room made with the block's.
+    CommonCore::zdVector<pliLibraryCodexEntry*> m_collectRoom[1];
 };
 } // namespace ZendelGame

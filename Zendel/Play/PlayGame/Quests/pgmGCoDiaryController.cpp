@@ -37,6 +37,7 @@ void pgmGCoDiaryController::releaseRecords()
     m_header = nullptr;
     m_pageIds = nullptr;
     m_pageCount = 0;
+    m_room = 0;
 }
 
 bool pgmGCoDiaryController::resize(uint32_t count, uint32_t keep, uint32_t line)
@@ -54,7 +55,25 @@ bool pgmGCoDiaryController::resize(uint32_t count, uint32_t keep, uint32_t line)
     m_buffer = block;
     m_header = hadHeader ? block : nullptr;
     m_pageIds = reinterpret_cast<uint16_t*>(block + kHeaderSize);
+    m_room = count;
     return true;
+}
+
+bool pgmGCoDiaryController::reservePages(uint32_t count)
+{
+    if (count > 0xFFFF)
+        count = 0xFFFF;
+    if (count > m_wantedRoom)
+        m_wantedRoom = count;
+    return count <= m_room || resize(count, m_pageCount, kUnlockLine);
+}
+
+void pgmGCoDiaryController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    const pliDiaryLibrary* library = getOwner() ? pliDiaryLibrary::getLoaded() : nullptr;
+    if (library)
+        reservePages(library->pages.getArray().getCount());
 }
 
 void pgmGCoDiaryController::initHeader()
@@ -88,7 +107,7 @@ bool pgmGCoDiaryController::unlockPage(const char* name)
         return false;
     // Ids are kept in 16 bits; the data keeps them below 65536.
     const uint16_t id = static_cast<uint16_t>(page->id);
-    if (isUnlocked(id) || !resize(m_pageCount + 1u, m_pageCount, kUnlockLine))
+    if (isUnlocked(id) || (m_pageCount >= m_room && !resize(m_pageCount + 1u, m_pageCount, kUnlockLine)))
         return false;
     m_pageIds[m_pageCount++] = id;
     initHeader();
@@ -110,7 +129,8 @@ bool pgmGCoDiaryController::copyInto(gcoGameObject* target) const
         return false;
     other->releaseRecords();
     other->m_lastPage = m_lastPage;
-    if (!m_buffer)
+    // A block made for room alone holds nothing to copy.
+    if (!m_buffer || (!m_header && m_pageCount == 0))
         return true;
     if (!other->resize(m_pageCount, 0, kCopyLine))
         return false;
@@ -133,14 +153,14 @@ bool pgmGCoDiaryController::serializeState(Zendel::zdiArchive& archive)
             return false;
         // The ids go into a new block, header room in front, which replaces
         // the present one only once every id was read.
+        const uint32_t room = count > m_wantedRoom ? count : m_wantedRoom;
         uint8_t* block = nullptr;
-        if (count)
+        if (room)
         {
-            block =
-                static_cast<uint8_t*>(CommonCore::memoryAlloc(kHeaderSize + 2 * count, kSource, kLoadLine, nullptr));
+            block = static_cast<uint8_t*>(CommonCore::memoryAlloc(kHeaderSize + 2 * room, kSource, kLoadLine, nullptr));
             if (!block)
                 return false;
-            std::memset(block, 0, kHeaderSize);
+            std::memset(block, 0, kHeaderSize + 2 * room);
         }
         uint16_t* ids = block ? reinterpret_cast<uint16_t*>(block + kHeaderSize) : nullptr;
         bool whole = true;
@@ -169,6 +189,7 @@ bool pgmGCoDiaryController::serializeState(Zendel::zdiArchive& archive)
         m_buffer = block;
         m_pageIds = ids;
         m_pageCount = static_cast<uint16_t>(count);
+        m_room = room;
         m_lastPage = static_cast<uint16_t>(lastPage);
     }
     else

@@ -4,6 +4,11 @@
 // header (a 16-bit 2, then 30 wide characters, all zero); the journal turns
 // the ids back into pages with pliDiaryLibrary::findPageById and keeps the
 // page it last showed here. A component of the GameState actor, saved with it.
+//
+// The block may hold room past the last id: when the diary gets its owner
+// (the level loading) it makes room for every page of the diary library, so
+// that unlocks during play write into the block it holds; a save read keeps
+// that room.
 
 #include "Game/GameCore/gcoGameComponent.h"
 
@@ -32,6 +37,11 @@ public:
     // when unlocked.
     bool unlockPage(const char* name);
     bool isUnlocked(uint16_t id) const;
+    // Room in the block for count ids, kept through loads from then on.
+    // False when the host refuses the block (the pages stay as they were).
+    bool reservePages(uint32_t count);
+    // How many ids the block holds room for.
+    uint32_t getRoom() const { return m_room; }
     // The id at that index of the unlock order; null past the last.
     const uint16_t* getPageId(uint32_t index) const;
     uint16_t getPageCount() const { return m_pageCount; }
@@ -41,6 +51,8 @@ public:
     // The header; null until a page was unlocked since the diary was made or loaded.
     const uint8_t* getHeader() const { return m_header; }
 
+    // Makes the room for the diary library's pages (see reservePages).
+    void onAttach() override;
     // Pages, header and last page are copied into the target.
     bool copyInto(gcoGameObject* target) const override;
     // Saved-game section "DiaryController" (version 2; version 1 has no
@@ -61,5 +73,8 @@ private:
     uint16_t* m_pageIds = nullptr;
     uint16_t m_pageCount = 0;
     uint16_t m_lastPage = 0;
+    uint32_t m_room = 0;
+    // The room asked by reservePages, which a save read keeps.
+    uint32_t m_wantedRoom = 0;
 };
 } // namespace ZendelGame

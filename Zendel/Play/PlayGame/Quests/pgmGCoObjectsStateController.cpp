@@ -84,9 +84,90 @@ void writeLevel(Zendel::zdiArchive& archive, pgmLevelState& level)
 }
 } // namespace
 
-pgmGCoObjectsStateController::~pgmGCoObjectsStateController() { freeLevels(); }
+pgmGCoObjectsStateController::~pgmGCoObjectsStateController()
+{
+    freeLevels();
+    freeSpares();
+}
 
 void pgmGCoObjectsStateController::freeLevels() { freeLevelList(m_levelStates); }
+
+void pgmGCoObjectsStateController::freeSpares()
+{
+    for (pgmLevelState* level : m_spareLevels)
+        CommonCore::destroy(level, pgmLevelState::kSource, __LINE__);
+    m_spareLevels.clear();
+    for (pgmLevelState::ObjectState* object : m_spareObjects)
+        CommonCore::destroy(object, pgmLevelState::kSource, __LINE__);
+    m_spareObjects.clear();
+    m_spareLevelNodes.clear();
+}
+
+bool pgmGCoObjectsStateController::makePlayRoom()
+{
+    if (!m_spareLevels.reserve(kSpareLevels) || !m_spareObjects.reserve(kSpareObjects) ||
+        !LevelStates::reserveSpares(m_spareLevelNodes, kSpareLevels))
+        return false;
+    while (m_spareLevels.getCount() < kSpareLevels)
+    {
+        pgmLevelState* level =
+            CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kRecordedLevelLine);
+        if (!level)
+            return false;
+        m_spareLevels.pushBack(level);
+        if (!level->levelName.reserve(kNameRoom) || !level->reserveObjects(kSpareObjects))
+            return false;
+    }
+    while (m_spareObjects.getCount() < kSpareObjects)
+    {
+        auto* object =
+            CommonCore::create<pgmLevelState::ObjectState>(pgmLevelState::kSource, pgmLevelState::kRecordedObjectLine);
+        if (!object)
+            return false;
+        m_spareObjects.pushBack(object);
+        if (!object->name.reserve(kNameRoom + 1))
+            return false;
+    }
+    for (auto* node = m_levelStates.getHead(); node; node = node->next)
+    {
+        if (!node->value->reserveObjects(kSpareObjects))
+            return false;
+    }
+    return true;
+}
+
+void pgmGCoObjectsStateController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    if (getOwner())
+        makePlayRoom();
+}
+
+pgmLevelState* pgmGCoObjectsStateController::addLevel(const char* level)
+{
+    // A spare's emptied name keeps its room, so only a named level takes one
+    // (a name never set reads as none).
+    if (level && level[0] && !m_spareLevels.isEmpty())
+    {
+        pgmLevelState* record = m_spareLevels.back();
+        if (!record->levelName.set(level) || !m_levelStates.pushBackReusing(record, m_spareLevelNodes))
+        {
+            record->levelName.set(nullptr);
+            return nullptr;
+        }
+        m_spareLevels.popBack();
+        return record;
+    }
+    auto* record = CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kRecordedLevelLine);
+    if (!record)
+        return nullptr;
+    if (!record->levelName.set(level) || !m_levelStates.pushBack(record))
+    {
+        CommonCore::destroy(record, pgmLevelState::kSource, __LINE__);
+        return nullptr;
+    }
+    return record;
+}
 
 pgmLevelState* pgmGCoObjectsStateController::findLevel(const char* level) const
 {
@@ -101,27 +182,24 @@ pgmLevelState* pgmGCoObjectsStateController::findLevel(const char* level) const
 bool pgmGCoObjectsStateController::setObjectState(const CommonCore::zdFileName& level, const char* objectName,
                                                   int32_t state, int32_t isGameActor)
 {
+    return setObjectState(static_cast<const char*>(level), objectName, state, isGameActor);
+}
+
+bool pgmGCoObjectsStateController::setObjectState(const char* level, const char* objectName, int32_t state,
+                                                  int32_t isGameActor)
+{
     if (!objectName)
         return false;
-    pgmLevelState* record = findLevel(static_cast<const char*>(level));
-    if (!record)
-    {
-        record = CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kRecordedLevelLine);
-        if (!record)
-            return false;
-        record->levelName = level;
-        if (CommonCore::isLostCopy(record->levelName, level) || !m_levelStates.pushBack(record))
-        {
-            CommonCore::destroy(record, pgmLevelState::kSource, __LINE__);
-            return false;
-        }
-    }
+    pgmLevelState* record = findLevel(level);
+    if (!record && !(record = addLevel(level)))
+        return false;
     if (pgmLevelState::ObjectState* object = record->findObject(objectName))
     {
         object->state = state;
         return true;
     }
-    return record->addObject(objectName, state, isGameActor != 0, pgmLevelState::kRecordedObjectLine) != nullptr;
+    return record->addObject(objectName, state, isGameActor != 0, pgmLevelState::kRecordedObjectLine,
+                             &m_spareObjects) != nullptr;
 }
 
 int32_t pgmGCoObjectsStateController::getObjectState(const CommonCore::zdFileName& level, const char* objectName) const
@@ -217,6 +295,8 @@ bool pgmGCoObjectsStateController::serializeState(Zendel::zdiArchive& archive)
         }
         read.clear();
         m_levelStates = static_cast<LevelStates&&>(combined);
+        // The records read get their room for play as the others have it.
+        makePlayRoom();
     }
     else
     {

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Common/CommonCore/zdVectorRoom.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -18,7 +19,13 @@
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/Quests/pliLibEQuestState.h"
+#include "Play/PlayLibrary/Items/pliLoot.h"
+#include "Play/PlayLibrary/Items/pliLootLibrary.h"
+#include "Play/PlayLibrary/Quests/pliLibraryQuestStep.h"
 #include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
+
+#include <cstring>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -45,6 +52,48 @@ bool isCounter(const pliCommandCondition* condition)
 }
 
 bool isActive(const pgmQuestElement* element) { return element->getState() == pliLibEQuestState_ACTIVE; }
+
+constexpr size_t largest(size_t a, size_t b) { return a > b ? a : b; }
+// One block size serves every node class, so any dropped node's block serves
+// the next one; rounded up to 16 bytes to keep each class's alignment.
+constexpr uint32_t kElementBlockSize =
+    uint32_t((largest(sizeof(pgmQuest), largest(sizeof(pgmQuestWay), sizeof(pgmQuestStep))) + 15u) & ~size_t(15u));
+constexpr uint32_t kElementLine = 64;
+
+// Lends the last kept room to a list without room.
+template <typename List> void lendFrom(CommonCore::zdVector<List>& rooms, List& list)
+{
+    if (list.getCapacity() != 0 || rooms.isEmpty())
+        return;
+    std::swap(rooms.back(), list);
+    rooms.popBack();
+}
+
+// Keeps an emptied list's room while the rooms have space for it (making
+// space would ask the host).
+template <typename List> void keepInto(CommonCore::zdVector<List>& rooms, List& list)
+{
+    list.clear();
+    if (list.getCapacity() == 0 || rooms.getCount() >= rooms.getCapacity() || !rooms.pushBack(List()))
+        return;
+    std::swap(rooms.back(), list);
+}
+
+// Tops the rooms up to count lists of `room` elements, with space to keep
+// `most`; false when the host refuses.
+template <typename List> bool makeRooms(CommonCore::zdVector<List>& rooms, int32_t count, int32_t room, int32_t most)
+{
+    if (room <= 0)
+        return true;
+    if (!rooms.reserve(most > count ? most : count))
+        return false;
+    while (rooms.getCount() < count)
+    {
+        if (!rooms.pushBack(List()) || !rooms.back().reserve(room))
+            return false;
+    }
+    return true;
+}
 
 bool gCoQuestControllerSameText(const char* a, const char* b)
 {
@@ -75,7 +124,8 @@ template <typename Visit> void forEachCounter(pgmQuestStep& step, Visit&& visit)
 }
 } // namespace
 
-pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
+pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent)
+    : gcoGameComponent(engineComponent), m_spareBlocks(kElementBlockSize, pgmQuestElement::kSource, kElementLine)
 {
     // Events move counters from the first frames of play.
     m_found.reserveForPush();
@@ -107,8 +157,198 @@ pgmGCoQuestController::~pgmGCoQuestController()
 void pgmGCoQuestController::freeQuests()
 {
     for (pgmQuest* quest : m_quests)
-        quest->destroy(kDestroyFree);
+        dropElement(this, quest);
     m_quests.clear();
+}
+
+// --- nodes and rooms made ahead for play ---------------------------------------------
+
+template <typename T, typename... Args> T* pgmGCoQuestController::makeElement(pgmGCoQuestController* log, Args... args)
+{
+    static_assert(sizeof(T) <= kElementBlockSize && alignof(T) <= 16, "every node class fits a node block");
+    if (!log)
+        return CommonCore::create<T>(pgmQuestElement::kSource, kElementLine, args...);
+    void* block = log->m_spareBlocks.take();
+    if (!block)
+        return nullptr;
+    T* element = ::new (block) T(args...);
+    element->m_inLogBlock = true;
+    log->lendTagRoom(element->rewardTag);
+    return element;
+}
+
+pgmQuest* pgmGCoQuestController::makeQuest(pgmGCoQuestController* log, const pliLibraryQuestItem* definition)
+{
+    return makeElement<pgmQuest>(log, log, definition);
+}
+
+pgmQuestWay* pgmGCoQuestController::makeWay(pgmGCoQuestController* log, pgmQuest* quest,
+                                            const pliLibraryQuestWay* definition)
+{
+    return makeElement<pgmQuestWay>(log, log, static_cast<pgmQuestElement*>(quest), definition);
+}
+
+pgmQuestStep* pgmGCoQuestController::makeStep(pgmGCoQuestController* log, pgmQuestWay* way)
+{
+    return makeElement<pgmQuestStep>(log, static_cast<pgmQuestElement*>(way));
+}
+
+void pgmGCoQuestController::dropElement(pgmGCoQuestController* log, pgmQuestElement* element)
+{
+    if (!element)
+        return;
+    if (!log || !element->m_inLogBlock)
+    {
+        element->destroy(kDestroyFree);
+        return;
+    }
+    if (element->getKind() == pgmQuestElement::STEP)
+        log->keepRoom(static_cast<pgmQuestStep*>(element)->getCounters());
+    log->keepTagRoom(element->rewardTag);
+    element->destroy(0);
+    log->m_spareBlocks.give(element);
+}
+
+void pgmGCoQuestController::lendRoom(CommonCore::zdVector<pgmQuestWay*>& ways) { lendFrom(m_wayRooms, ways); }
+void pgmGCoQuestController::lendRoom(CommonCore::zdVector<pgmQuestStep*>& steps) { lendFrom(m_stepRooms, steps); }
+void pgmGCoQuestController::lendRoom(CommonCore::zdVector<int32_t>& counters) { lendFrom(m_counterRooms, counters); }
+void pgmGCoQuestController::keepRoom(CommonCore::zdVector<pgmQuestWay*>& ways) { keepInto(m_wayRooms, ways); }
+void pgmGCoQuestController::keepRoom(CommonCore::zdVector<pgmQuestStep*>& steps) { keepInto(m_stepRooms, steps); }
+void pgmGCoQuestController::keepRoom(CommonCore::zdVector<int32_t>& counters) { keepInto(m_counterRooms, counters); }
+
+void pgmGCoQuestController::lendRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given)
+{
+    CommonCore::lendVectorRoom(m_rewardRooms, given);
+}
+
+void pgmGCoQuestController::keepRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given)
+{
+    given.clear();
+    CommonCore::keepVectorRoom(m_rewardRooms, given);
+}
+
+void pgmGCoQuestController::lendTagRoom(CommonCore::zdString& tag)
+{
+    if (tag.getBufsize() != 0 || m_tagRooms.isEmpty())
+        return;
+    std::swap(m_tagRooms.back(), tag);
+    m_tagRooms.popBack();
+}
+
+void pgmGCoQuestController::keepTagRoom(CommonCore::zdString& tag)
+{
+    tag.clear();
+    if (tag.getBufsize() == 0 || m_tagRooms.getCount() >= m_tagRooms.getCapacity() ||
+        !m_tagRooms.pushBack(CommonCore::zdString()))
+        return;
+    std::swap(m_tagRooms.back(), tag);
+}
+
+bool pgmGCoQuestController::makePlayRoom()
+{
+    // A reward tag names a loot: room for the longest loot name; a reward's
+    // list, room for the most lines a loot gives (its items, then gold).
+    uint32_t tagRoom = 0;
+    int32_t rewardLines = 0;
+    if (const pliLootLibrary* loots = pliLootLibrary::getCurrentLibrary())
+        for (const pliLoot& loot : loots->loots.getArray())
+        {
+            const uint32_t length = loot.getId() ? uint32_t(std::strlen(loot.getId())) : 0;
+            tagRoom = length > tagRoom ? length : tagRoom;
+            const int32_t lines = int32_t(loot.lootItemSet.getCount()) + 1;
+            rewardLines = lines > rewardLines ? lines : rewardLines;
+        }
+    if (!m_rewardRooms[0].reserve(rewardLines))
+        return false;
+    const pliQuestLibrary* library = pliQuestLibrary::getLoaded();
+    if (!library)
+        return true;
+    // What the library holds, and what activating what the log lacks takes.
+    int32_t quests = 0;
+    int32_t ways = 0;
+    int32_t steps = 0;
+    int32_t blocks = 0;
+    int32_t wayRooms = 0;
+    int32_t stepRooms = 0;
+    int32_t counterRooms = 0;
+    int32_t mostWays = 0;
+    int32_t mostSteps = 0;
+    int32_t mostCounters = 0;
+    for (const pliLibraryQuestItem& quest : library->quests.getArray())
+    {
+        const pgmQuestElement* held = findQuest(quest.getName());
+        const bool lacking = !held || held->getKind() != pgmQuestElement::QUEST;
+        const int32_t questWays = int32_t(quest.questWays.getArray().getCount());
+        ++quests;
+        ways += questWays;
+        mostWays = questWays > mostWays ? questWays : mostWays;
+        blocks += lacking ? 1 + questWays : 0;
+        wayRooms += lacking ? 1 : 0;
+        for (const pliLibraryQuestWay& way : quest.questWays.getArray())
+        {
+            const int32_t waySteps = int32_t(way.questSteps.getArray().getCount());
+            const pgmQuestElement* heldWay = lacking ? nullptr : findQuest(way.getName());
+            const bool stepless = lacking || (heldWay && heldWay->getKind() == pgmQuestElement::WAY &&
+                                              static_cast<const pgmQuestWay*>(heldWay)->getSteps().isEmpty());
+            steps += waySteps;
+            mostSteps = waySteps > mostSteps ? waySteps : mostSteps;
+            blocks += stepless ? waySteps : 0;
+            stepRooms += stepless ? 1 : 0;
+            for (const pliLibraryQuestStep& step : way.questSteps.getArray())
+            {
+                const int32_t counters = int32_t(pliLibraryQuestStep::countCounterConditions(&step));
+                mostCounters = counters > mostCounters ? counters : mostCounters;
+                counterRooms += stepless && counters > 0 ? 1 : 0;
+            }
+        }
+    }
+    m_wayRoom = mostWays > m_wayRoom ? mostWays : m_wayRoom;
+    m_stepRoom = mostSteps > m_stepRoom ? mostSteps : m_stepRoom;
+    m_counterRoom = mostCounters > m_counterRoom ? mostCounters : m_counterRoom;
+    m_tagRoom = tagRoom > m_tagRoom ? tagRoom : m_tagRoom;
+
+    const int32_t kept = int32_t(m_spareBlocks.getKeptCount());
+    if (blocks > kept && !m_spareBlocks.reserve(uint32_t(blocks - kept)))
+        return false;
+    if (!m_quests.reserve(quests) || !m_runningSteps.reserve(steps) ||
+        !makeRooms(m_wayRooms, wayRooms, m_wayRoom, quests) || !makeRooms(m_stepRooms, stepRooms, m_stepRoom, ways) ||
+        !makeRooms(m_counterRooms, counterRooms, m_counterRoom, steps))
+        return false;
+    if (m_tagRoom == 0)
+        return true;
+    // Every node of the log has its tag room; the nodes to come take theirs
+    // from the kept ones.
+    auto tagReady = [&](pgmQuestElement& element)
+    { return element.rewardTag.getBufsize() > m_tagRoom || element.rewardTag.reserve(m_tagRoom + 1); };
+    for (pgmQuest* quest : m_quests)
+    {
+        if (!tagReady(*quest))
+            return false;
+        for (pgmQuestWay* way : quest->getWays())
+        {
+            if (!tagReady(*way))
+                return false;
+            for (pgmQuestStep* step : way->getSteps())
+                if (!tagReady(*step))
+                    return false;
+        }
+    }
+    const int32_t nodes = quests + ways + steps;
+    if (!m_tagRooms.reserve(nodes))
+        return false;
+    while (m_tagRooms.getCount() < blocks)
+    {
+        if (!m_tagRooms.pushBack(CommonCore::zdString()) || !m_tagRooms.back().reserve(m_tagRoom + 1))
+            return false;
+    }
+    return true;
+}
+
+void pgmGCoQuestController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    if (getOwner())
+        makePlayRoom();
 }
 
 bool pgmGCoQuestController::insertElement(pgmQuestElement* element)
@@ -228,15 +468,14 @@ void pgmGCoQuestController::applyQuestState(const pliLibraryQuestElement* defini
         // Only quests enter the log by name: their ways and steps come with them.
         if (state == pliLibEQuestState_INACTIVE || !definition->isKindOf(pliLibraryQuestItem::getStaticMetadata()))
             return;
-        pgmQuest* quest = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, this,
-                                                       static_cast<const pliLibraryQuestItem*>(definition));
+        pgmQuest* quest = makeQuest(this, static_cast<const pliLibraryQuestItem*>(definition));
         if (!quest)
             return;
         quest->setKey(name);
         quest->setState(state);
         if (!m_quests.pushBack(quest))
         {
-            quest->destroy(kDestroyFree);
+            dropElement(this, quest);
             return;
         }
         insertElement(quest);
@@ -259,7 +498,7 @@ void pgmGCoQuestController::removeQuest(pgmQuest* quest)
 {
     m_quests.removeValue(quest);
     eraseElement(quest);
-    quest->destroy(kDestroyFree);
+    dropElement(this, quest);
 }
 
 void pgmGCoQuestController::activateDefaultQuests()
@@ -280,6 +519,10 @@ void pgmGCoQuestController::activateDefaultQuests()
         else
             queueQuestState(definition, pliLibEQuestState_ACTIVE);
     }
+    // The quests made now took some of what play would take from the log
+    // of a game state.
+    if (getOwner())
+        makePlayRoom();
 }
 
 void pgmGCoQuestController::setScriptQuestsActive(bool on)
@@ -462,12 +705,12 @@ bool pgmGCoQuestController::copyInto(gcoGameObject* target) const
     log->freeQuests();
     for (const pgmQuest* quest : m_quests)
     {
-        pgmQuest* copy = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, log, nullptr);
+        pgmQuest* copy = makeQuest(log, nullptr);
         if (!copy)
             return false;
         if (!log->m_quests.pushBack(copy))
         {
-            copy->destroy(kDestroyFree);
+            dropElement(log, copy);
             return false;
         }
         if (!quest->copyInto(copy))
@@ -498,7 +741,7 @@ bool pgmGCoQuestController::serializeState(Zendel::zdiArchive& archive)
         // past the quests present ends at the first one missing.
         for (uint32_t i = 0; whole && i < count; ++i)
         {
-            pgmQuest* quest = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, this, nullptr);
+            pgmQuest* quest = makeQuest(this, nullptr);
             if (!quest)
             {
                 whole = false;
@@ -507,7 +750,7 @@ bool pgmGCoQuestController::serializeState(Zendel::zdiArchive& archive)
             const pgmQuestElement::ReadResult result = quest->readState(archive);
             if (result == pgmQuestElement::READ && m_quests.pushBack(quest))
                 continue;
-            quest->destroy(kDestroyFree);
+            dropElement(this, quest);
             whole = result == pgmQuestElement::DROPPED;
         }
         if (!whole)
@@ -521,9 +764,10 @@ bool pgmGCoQuestController::serializeState(Zendel::zdiArchive& archive)
         }
         // The quests replaced are out of the map already.
         for (pgmQuest* quest : previous)
-            quest->destroy(kDestroyFree);
+            dropElement(this, quest);
         // A loaded log is examined again on its next update.
         ++m_changeStamp;
+        makePlayRoom();
     }
     else
     {

@@ -13,10 +13,21 @@
 // state only by name. Transitions found during a walk over the log are
 // applied after the walk, because applying one runs commands that may
 // remove, add or reorder quests.
+//
+// Nodes for play: when the log gets its owner, after a save is read and
+// after the default quests are activated (all while a level loads), it
+// makes ahead, from the quest library, the blocks and list rooms that
+// activating what it lacks will take: for every quest of the library not in
+// the log, the quest, its ways and their steps with their lists; for every
+// way in the log without steps, its steps and their list; room for every
+// node's reward tag and in the log's lists. Nodes are made in the kept
+// blocks, and what the log drops goes back to them with its rooms.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoSpareBlocks.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Quests/pgmQuestElement.h"
 
 namespace ZendelGame
@@ -25,8 +36,11 @@ struct gcoFrameData;
 class pgmQuest;
 class pgmQuestStep;
 struct pgmQuickInfo;
+class pgmQuestWay;
 struct pliLibraryQuestElement;
+struct pliLibraryQuestItem;
 struct pliLibraryQuestStep;
+struct pliLibraryQuestWay;
 
 class pgmGCoQuestController : public gcoGameComponent
 {
@@ -96,6 +110,35 @@ public:
     // step whose actions are running already (steps that set each other).
     void runStepStateActions(pgmQuestStep& step);
 
+    // --- nodes and rooms made ahead for play
+    // A new node in a block the log keeps (a new block when none is kept);
+    // without a log, in a new block. Null when the host refuses.
+    static pgmQuest* makeQuest(pgmGCoQuestController* log, const pliLibraryQuestItem* definition);
+    static pgmQuestWay* makeWay(pgmGCoQuestController* log, pgmQuest* quest, const pliLibraryQuestWay* definition);
+    static pgmQuestStep* makeStep(pgmGCoQuestController* log, pgmQuestWay* way);
+    // Destroys the node; a node in a block of the log's gives the block and
+    // its rooms (reward tag, a step's counters) back to the log.
+    static void dropElement(pgmGCoQuestController* log, pgmQuestElement* element);
+    // A list (or tag) without room takes a kept room; an emptied list's
+    // room is kept while there is space for it. Nothing else changes.
+    void lendRoom(CommonCore::zdVector<pgmQuestWay*>& ways);
+    void lendRoom(CommonCore::zdVector<pgmQuestStep*>& steps);
+    void lendRoom(CommonCore::zdVector<int32_t>& counters);
+    void keepRoom(CommonCore::zdVector<pgmQuestWay*>& ways);
+    void keepRoom(CommonCore::zdVector<pgmQuestStep*>& steps);
+    void keepRoom(CommonCore::zdVector<int32_t>& counters);
+    // Makes what activating the library's quests the log lacks will take
+    // (see above); false when the host refused a block.
+    bool makePlayRoom();
+    uint32_t getSpareBlockCount() const { return m_spareBlocks.getKeptCount(); }
+    // The list a reward (GiveReward) fills with what it gave: a list without
+    // room takes the kept room, made with the rest for the loot library's
+    // longest loot (its items and the gold line); an emptied list's room is
+    // kept again.
+    void lendRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given);
+    void keepRewardRoom(CommonCore::zdVector<pgmInventoryEntry>& given);
+    void onAttach() override;
+
     // --- overrides
     bool copyInto(gcoGameObject* target) const override;
     // Saved-game section "QuestController" (version 3, older ones read).
@@ -164,5 +207,21 @@ private:
     // Kept from walk to walk, with its room made with the log.
     TransitionList m_found;
     bool m_foundTaken = false;
+
+    template <typename T, typename... Args> static T* makeElement(pgmGCoQuestController* log, Args... args);
+    void lendTagRoom(CommonCore::zdString& tag);
+    void keepTagRoom(CommonCore::zdString& tag);
+
+    gcoSpareBlocks m_spareBlocks;
+    CommonCore::zdVector<CommonCore::zdVector<pgmQuestWay*>> m_wayRooms;
+    CommonCore::zdVector<CommonCore::zdVector<pgmQuestStep*>> m_stepRooms;
+    CommonCore::zdVector<CommonCore::zdVector<int32_t>> m_counterRooms;
+    CommonCore::zdVector<CommonCore::zdString> m_tagRooms;
+    CommonCore::zdVector<pgmInventoryEntry> m_rewardRooms[1];
+    // The room each kept list and tag has.
+    int32_t m_wayRoom = 0;
+    int32_t m_stepRoom = 0;
+    int32_t m_counterRoom = 0;
+    uint32_t m_tagRoom = 0;
 };
 } // namespace ZendelGame

@@ -82,6 +82,40 @@ template <typename Record> Record* makeRecord(const char* name, uint32_t line)
     return record;
 }
 
+// A record of the spares (the last one) named so, else a new one; null when
+// the host refuses. A spare whose name could not be written stays a spare.
+template <typename Record> Record* takeRecord(CommonCore::zdVector<Record*>& spares, const char* name, uint32_t line)
+{
+    if (spares.isEmpty())
+        return makeRecord<Record>(name, line);
+    Record* record = spares.back();
+    record->name = name;
+    if (CommonCore::zdIsLostCopy(record->name, name))
+        return nullptr;
+    spares.popBack();
+    record->setName(record->name.c_str());
+    return record;
+}
+
+// Tops the spares up to count records with room for their names (and the
+// extra room `ready` makes); false when the host refuses.
+template <typename Record, typename Ready>
+bool makeSpares(CommonCore::zdVector<Record*>& spares, int32_t count, uint32_t line, Ready ready)
+{
+    if (!spares.reserve(count))
+        return false;
+    while (spares.getCount() < count)
+    {
+        Record* record = CommonCore::create<Record>(GCoReputationControllerController::kSource, line);
+        if (!record)
+            return false;
+        spares.pushBack(record);
+        if (!record->name.reserve(GCoReputationControllerController::kNameRoom + 1) || !ready(*record))
+            return false;
+    }
+    return true;
+}
+
 template <typename Record> void freeRecords(CommonCore::zdVector<Record*>& records)
 {
     for (Record* record : records)
@@ -183,6 +217,32 @@ pgmGCoReputationController::~pgmGCoReputationController()
     m_attitudesByName.clear();
     freeRecords(m_reputations);
     freeRecords(m_attitudes);
+    freeRecords(m_spareReputations);
+    freeRecords(m_spareAttitudes);
+}
+
+bool pgmGCoReputationController::makePlayRoom()
+{
+    auto noMore = [](ReputationInfo&) { return true; };
+    auto everyType = [](AttitudeInfo& record) { return record.entries.reserve(kAttitudeTypes); };
+    if (!makeSpares(m_spareReputations, kSpareReputations, kAddedReputationLine, noMore) ||
+        !makeSpares(m_spareAttitudes, kSpareAttitudes, kAddedAttitudeLine, everyType) ||
+        !m_reputations.reserve(m_reputations.getCount() + kSpareReputations) ||
+        !m_attitudes.reserve(m_attitudes.getCount() + kSpareAttitudes))
+        return false;
+    for (AttitudeInfo* record : m_attitudes)
+    {
+        if (!everyType(*record))
+            return false;
+    }
+    return true;
+}
+
+void pgmGCoReputationController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    if (getOwner())
+        makePlayRoom();
 }
 
 const pgmGCoReputationController::ReputationInfo* pgmGCoReputationController::findReputation(const char* name) const
@@ -201,7 +261,7 @@ pgmGCoReputationController::ReputationInfo* pgmGCoReputationController::findOrAd
         return nullptr;
     if (ReputationInfo* found = m_reputationsByName.find(name))
         return found;
-    ReputationInfo* record = makeRecord<ReputationInfo>(name, kAddedReputationLine);
+    ReputationInfo* record = takeRecord(m_spareReputations, name, kAddedReputationLine);
     if (!record)
         return nullptr;
     if (!m_reputations.pushBack(record))
@@ -219,7 +279,7 @@ pgmGCoReputationController::AttitudeInfo* pgmGCoReputationController::findOrAddA
         return nullptr;
     if (AttitudeInfo* found = m_attitudesByName.find(charName))
         return found;
-    AttitudeInfo* record = makeRecord<AttitudeInfo>(charName, kAddedAttitudeLine);
+    AttitudeInfo* record = takeRecord(m_spareAttitudes, charName, kAddedAttitudeLine);
     if (!record)
         return nullptr;
     if (!m_attitudes.pushBack(record))
@@ -397,6 +457,8 @@ bool pgmGCoReputationController::serializeState(Zendel::zdiArchive& archive)
         }
         adopt(m_reputations, m_reputationsByName, reputations);
         adopt(m_attitudes, m_attitudesByName, attitudes);
+        // The records read get their room for play as the others have it.
+        makePlayRoom();
     }
     else
     {

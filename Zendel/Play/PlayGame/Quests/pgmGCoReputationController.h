@@ -9,12 +9,20 @@
 // of it moves the five karma quests (those the player has met) to SUCCESS
 // where the value lies in their band and back to ACTIVE elsewhere, and its
 // value picks the karma text the player-information screen shows.
+//
+// The first reputations and attitudes written during play take records
+// made ahead, when the controller gets its owner and after a save is read
+// (both while a level loads): each with room for its name (and an attitude
+// record for every attitude type), with room in the lists for them. They
+// wait outside the saved lists until play writes them.
 
 #include "Common/CommonCore/zdHashEntryConst.h"
 #include "Common/CommonCore/zdHashMap.h"
+#include "Common/CommonCore/zdShortText.h"
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayLibrary/Fights/pliLibEAttitudeType.h"
 
 namespace ZendelGame
 {
@@ -119,6 +127,22 @@ public:
     ReputationInfo* findOrAddReputation(const char* name);
     AttitudeInfo* findOrAddAttitude(const char* charName);
 
+    // --- records made ahead for play
+    // The groups and characters a level's commands first rate.
+    static constexpr int32_t kSpareReputations = 4;
+    static constexpr int32_t kSpareAttitudes = 4;
+    // Group and character names fit a short text: that much room in each.
+    static constexpr uint32_t kNameRoom = CommonCore::kShortTextSize - 1;
+    // One entry per attitude type.
+    static constexpr int32_t kAttitudeTypes = pliLibEAttitudeType_AGGRESSIVE + 1;
+    // Tops the spares up to those counts, with room for them in the lists
+    // and room in every attitude record for every type; false when the host
+    // refused a block.
+    bool makePlayRoom();
+    int32_t getSpareReputationCount() const { return m_spareReputations.getCount(); }
+    int32_t getSpareAttitudeCount() const { return m_spareAttitudes.getCount(); }
+    void onAttach() override;
+
 private:
     void updateKarmaQuests(float karma) const;
 
@@ -126,5 +150,7 @@ private:
     CommonCore::zdHashMap<ReputationInfo> m_reputationsByName;
     CommonCore::zdVector<AttitudeInfo*> m_attitudes;
     CommonCore::zdHashMap<AttitudeInfo> m_attitudesByName;
+    CommonCore::zdVector<ReputationInfo*> m_spareReputations;
+    CommonCore::zdVector<AttitudeInfo*> m_spareAttitudes;
 };
 } // namespace ZendelGame

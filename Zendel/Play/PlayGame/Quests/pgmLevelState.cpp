@@ -26,15 +26,22 @@ int32_t pgmLevelState::getObjectState(const char* objectName) const
 }
 
 pgmLevelState::ObjectState* pgmLevelState::addObject(const char* objectName, int32_t state, bool isGameActor,
-                                                     uint32_t line)
+                                                     uint32_t line, SpareObjects* spares)
 {
-    ObjectState* object = CommonCore::create<ObjectState>(kSource, line);
+    const bool spare = spares && !spares->isEmpty();
+    ObjectState* object = spare ? spares->back() : CommonCore::create<ObjectState>(kSource, line);
     if (!object)
         return nullptr;
+    if (spare)
+        spares->popBack();
     object->name = objectName;
-    if (CommonCore::isLostCopy(object->name, CommonCore::zdString(objectName)) || !m_objects.pushBack(object))
+    if (CommonCore::zdIsLostCopy(object->name, objectName) || !m_objects.pushBack(object))
     {
-        CommonCore::destroy(object, kSource, __LINE__);
+        // A spare goes back with the room it has.
+        if (spare && spares->pushBack(object))
+            object->name.clear();
+        else
+            CommonCore::destroy(object, kSource, __LINE__);
         return nullptr;
     }
     object->state = state;

@@ -49,9 +49,17 @@ public:
     // not recorded.
     int32_t getObjectState(const char* objectName) const;
     ObjectState* findObject(const char* objectName) const;
+    // Records made ahead (with room for their names) that addObject takes
+    // before asking the host; the last one goes first.
+    using SpareObjects = CommonCore::zdVector<ObjectState*>;
+
     // Appends a new object state {name, state, flag}, entered in the map when
-    // no entry of that name is there yet. Null when the host refuses the memory.
-    ObjectState* addObject(const char* objectName, int32_t state, bool isGameActor, uint32_t line);
+    // no entry of that name is there yet: a spare record when there is one,
+    // else a new one. Null when the host refuses the memory.
+    ObjectState* addObject(const char* objectName, int32_t state, bool isGameActor, uint32_t line,
+                           SpareObjects* spares = nullptr);
+    // Room in the order for count more object states; false when refused.
+    bool reserveObjects(int32_t count) { return m_objects.reserve(m_objects.getCount() + count); }
     const CommonCore::zdVector<ObjectState*>& getObjects() const { return m_objects; }
 
     // Copies the level name and every object state of another record into

@@ -39,9 +39,11 @@ void pgmQuest::freeWays()
     {
         if (m_log)
             m_log->eraseElement(way);
-        way->destroy(kDestroyFree);
+        pgmGCoQuestController::dropElement(m_log, way);
     }
     m_ways.clear();
+    if (m_log)
+        m_log->keepRoom(m_ways);
 }
 
 const char* pgmQuest::getName() const { return m_definition ? m_definition->getName() : nullptr; }
@@ -52,12 +54,14 @@ bool pgmQuest::hasQuickInfoOnSuccess() const { return m_definition && m_definiti
 
 pgmQuestWay* pgmQuest::addWay(const pliLibraryQuestWay* definition)
 {
-    pgmQuestWay* way = CommonCore::create<pgmQuestWay>(kSource, __LINE__, m_log, this, definition);
+    pgmQuestWay* way = pgmGCoQuestController::makeWay(m_log, this, definition);
     if (!way)
         return nullptr;
+    if (m_log)
+        m_log->lendRoom(m_ways);
     if (!m_ways.pushBack(way))
     {
-        way->destroy(kDestroyFree);
+        pgmGCoQuestController::dropElement(m_log, way);
         return nullptr;
     }
     way->setKey(definition->getName());
@@ -112,14 +116,13 @@ bool pgmQuest::copyInto(gcoGameObject* target) const
     quest->freeWays();
     for (const pgmQuestWay* way : m_ways)
     {
-        pgmQuestWay* copy =
-            CommonCore::create<pgmQuestWay>(kSource, __LINE__, quest->m_log, quest, way->getDefinition());
+        pgmQuestWay* copy = pgmGCoQuestController::makeWay(quest->m_log, quest, way->getDefinition());
         if (!copy)
             return false;
         if (!quest->m_ways.pushBack(copy) || !way->copyInto(copy))
         {
             quest->m_ways.removeValue(copy);
-            copy->destroy(kDestroyFree);
+            pgmGCoQuestController::dropElement(quest->m_log, copy);
             return false;
         }
     }
@@ -171,13 +174,13 @@ pgmQuestElement::ReadResult pgmQuest::readState(Zendel::zdiArchive& archive)
         // the ways present ends at the first one missing.
         for (uint32_t i = 0; i < count; ++i)
         {
-            pgmQuestWay* way = CommonCore::create<pgmQuestWay>(kSource, __LINE__, m_log, this, nullptr);
+            pgmQuestWay* way = pgmGCoQuestController::makeWay(m_log, this, nullptr);
             if (!way)
                 return DAMAGED;
             const pgmQuestWay::ReadResult result = way->readState(archive);
             if (result == pgmQuestWay::READ && m_ways.pushBack(way))
                 continue;
-            way->destroy(kDestroyFree);
+            pgmGCoQuestController::dropElement(m_log, way);
             if (result != pgmQuestWay::DROPPED)
                 return DAMAGED;
         }

@@ -85,8 +85,14 @@ public:
     CommonCore::zdString rewardTag;
 
 protected:
+    // The log makes and drops its nodes in blocks it keeps (see
+    // pgmGCoQuestController::makeQuest).
+    friend class pgmGCoQuestController;
+
     pgmQuestMapEntry m_entry;
     pgmQuestElement* m_parent;
+    // Whether the node lives in one of its log's kept blocks.
+    bool m_inLogBlock = false;
 };
 
 // The states a node can hold, NONE to FAIL, each with its dictionary name;

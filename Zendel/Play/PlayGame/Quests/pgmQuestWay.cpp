@@ -37,9 +37,11 @@ void pgmQuestWay::freeSteps()
     {
         if (m_log)
             m_log->eraseElement(step);
-        step->destroy(kDestroyFree);
+        pgmGCoQuestController::dropElement(m_log, step);
     }
     m_steps.clear();
+    if (m_log)
+        m_log->keepRoom(m_steps);
 }
 
 const char* pgmQuestWay::getName() const { return m_definition ? m_definition->getName() : nullptr; }
@@ -59,14 +61,18 @@ void pgmQuestWay::createSteps()
 {
     if (!m_definition || !m_steps.isEmpty())
         return;
+    if (m_log)
+        m_log->lendRoom(m_steps);
     for (const pliLibraryQuestStep& definition : m_definition->questSteps.getArray())
     {
-        pgmQuestStep* step = CommonCore::create<pgmQuestStep>(kSource, __LINE__, this);
+        pgmQuestStep* step = pgmGCoQuestController::makeStep(m_log, this);
         if (!step)
             return;
+        if (m_log && pliLibraryQuestStep::countCounterConditions(&definition) != 0)
+            m_log->lendRoom(step->getCounters());
         if (!step->resetCounters(&definition) || !m_steps.pushBack(step))
         {
-            step->destroy(kDestroyFree);
+            pgmGCoQuestController::dropElement(m_log, step);
             return;
         }
         step->setKey(definition.getName());
@@ -109,13 +115,13 @@ bool pgmQuestWay::copyInto(gcoGameObject* target) const
     way->freeSteps();
     for (const pgmQuestStep* step : m_steps)
     {
-        pgmQuestStep* copy = CommonCore::create<pgmQuestStep>(kSource, __LINE__, way);
+        pgmQuestStep* copy = pgmGCoQuestController::makeStep(way->m_log, way);
         if (!copy)
             return false;
         if (!way->m_steps.pushBack(copy) || !step->copyInto(copy))
         {
             way->m_steps.removeValue(copy);
-            copy->destroy(kDestroyFree);
+            pgmGCoQuestController::dropElement(way->m_log, copy);
             return false;
         }
     }

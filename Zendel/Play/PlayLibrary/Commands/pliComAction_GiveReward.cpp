@@ -10,6 +10,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGiveLoot.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 
 namespace ZendelGame
 {
@@ -77,7 +78,12 @@ bool pliComAction_GiveReward::execute(const pliCommandActionLibItem* command, co
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
     if (!lootTag || !lootTag[0] || !gameState)
         return false;
+    // The list fills the room the quest log keeps for rewards (a reward given
+    // while the screen handles another one's list gets its own).
     CommonCore::zdVector<pgmInventoryEntry> given;
+    pgmGCoQuestController* log = gameState->getQuestController();
+    if (log)
+        log->lendRewardRoom(given);
     bool rare = false;
     const bool visible = self->isVisible;
     pgmGiveLoot(context.world, gameState, lootTag, &given, &rare, visible);
@@ -85,6 +91,8 @@ bool pliComAction_GiveReward::execute(const pliCommandActionLibItem* command, co
     if (visible && (!given.isEmpty() || rare))
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->sendMessage(kGuiInGameState, kGuiLootReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&given));
+    if (log)
+        log->keepRewardRoom(given);
     return true;
 }
 } // namespace ZendelGame

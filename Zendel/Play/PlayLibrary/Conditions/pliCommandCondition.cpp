@@ -200,8 +200,9 @@ bool pliCommandCondition::hasOnce(const Range& range)
 
 namespace
 {
-bool recordOnce(bool flag, Zendel::zdiWorld* world, const CommonCore::zdFileName& level, const char* objectName,
-                int32_t isGameActor)
+// level: a zdFileName or a level name in its stored form.
+template <typename Level>
+bool recordOnce(bool flag, Zendel::zdiWorld* world, const Level& level, const char* objectName, int32_t isGameActor)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
     pgmGCoObjectsStateController* states = gameState ? gameState->getObjectsStateController() : nullptr;
@@ -218,6 +219,10 @@ bool pliCommandCondition::recordOnceConditions(bool flag, Zendel::zdiWorld* worl
         return false;
     if (!hasOnce(list))
         return true;
+    // The level's name in its stored form, written on the stack.
+    char level[CommonCore::kShortTextSize];
+    if (CommonCore::zdFileName::storeIn(world->getFileName(), level, sizeof level))
+        return recordOnce(flag, world, level, objectName, isGameActor);
     return recordOnce(flag, world, CommonCore::zdFileName(world->getFileName()), objectName, isGameActor);
 }
 

@@ -261,18 +261,28 @@ void pgmFightInstance::reserveObserverRoom(pgmFightingCharacter* joined)
 {
     // As the aggression tables: past the usual room, every fighter's actor
     // gets room for the share of the fight, made half as large again so that
-    // fighters joining one by one do not make it at each join.
+    // fighters joining one by one do not make it at each join. Past the
+    // usual room, as many attackers may ask its surrounding slots for a
+    // place in one frame.
+    const auto reserve = [this](const pgmFightingCharacter* fighter)
+    {
+        gcoGameActor* actor = fighter->getActor();
+        if (!actor)
+            return;
+        actor->reserveObservers(m_observerRoom);
+        pgmGAcCharacter* character = m_observerRoom > kObserverRoom ? pgmGAcCharacter::fromActor(actor) : nullptr;
+        if (pgmGCoCharacterActionController* actions = character ? character->getActionController() : nullptr)
+            actions->getSurroundingSlots().reserveRequests(m_observerRoom);
+    };
     const int32_t wanted = std::max(kObserverRoom, m_fighters.getCount() / kFightersPerObserverNode);
     if (wanted <= m_observerRoom)
     {
-        if (gcoGameActor* actor = joined->getActor())
-            actor->reserveObservers(m_observerRoom);
+        reserve(joined);
         return;
     }
     m_observerRoom = wanted == kObserverRoom ? wanted : wanted + wanted / 2;
-    for (pgmFightingCharacter* fighter : m_fighters)
-        if (gcoGameActor* actor = fighter->getActor())
-            actor->reserveObservers(m_observerRoom);
+    for (const pgmFightingCharacter* fighter : m_fighters)
+        reserve(fighter);
 }
 
 void pgmFightInstance::reserveAggroRoom(pgmFightingCharacter* joined)

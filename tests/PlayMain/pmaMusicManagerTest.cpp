@@ -247,6 +247,32 @@ TEST_F(MusicManagerTest, WonSquadFightSoundsTheJingleThenTheNextMusic)
     EXPECT_EQ(music->getPendingMusic(), nullptr);
 }
 
+TEST_F(MusicManagerTest, TheLevelsNamesAreKeptInRoomMadeAtItsStart)
+{
+    // Fights, a squad cue and a cutscene change the kept names in play: they
+    // are written into the room the level's start made, and a name longer
+    // than the level's still is kept whole.
+    music->startLevelMusic(world);
+    const uint64_t allocations = memory().allocationCount();
+    music->startSquadFightMusic(world, "Goblins");
+    music->endSquadFightMusic(world, pmaMusicManager::kOutcomeWon);
+    EXPECT_EQ(current(), "music/castle.pgz:calm");
+    music->startSquadFightMusic(world, "Orcs");
+    EXPECT_EQ(text(music->getFightSquad()), "Orcs");
+    music->endSquadFightMusic(world, pmaMusicManager::kOutcomeWon);
+    frames(pmaMusicManager::kWinJingleFrames);
+    music->playLevelMusic(world, "Dread");
+    music->onCutsceneStart(world, "cut_01.zcs");
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    EXPECT_EQ(text(music->getPlayedSquadCue()), "Dread");
+    EXPECT_EQ(current(), "music/castle.pgz:gate");
+    EXPECT_EQ(takeCalls(), (Calls{"play explore/0", "play goblins/0", "play calm/0", "play orcs/0", "play victory/0",
+                                  "play calm/0", "play dread_squad/2", "play gate/0"}));
+
+    music->resumeMusic("music/a_bank_longer_than_any_of_the_level.pgz", "a_sound_longer_than_any_of_the_level");
+    EXPECT_EQ(current(), "music/a_bank_longer_than_any_of_the_level.pgz:a_sound_longer_than_any_of_the_level");
+}
+
 TEST_F(MusicManagerTest, ClearingJingleStillLeadsToTheNextMusic)
 {
     music->startSquadFightMusic(world, "Trolls");

@@ -11,6 +11,7 @@
 #include "Play/PlayLibrary/Sound/pliMusicLibrary.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZendelGame
@@ -80,8 +81,66 @@ bool pmaMusicManager::isPlayable(const pliMusic* music) { return pliMusic::isPla
 
 void pmaMusicManager::emptyCurrent()
 {
-    m_currentBank.destroy();
-    m_currentMusicId.destroy();
+    // The names keep their room for the next music.
+    m_currentBank.clear();
+    m_currentMusicId.clear();
+}
+
+void pmaMusicManager::makeNameRoom(Zendel::zdiWorld* world)
+{
+    const pliMusicLevel* level = world ? pliMusicLibrary::findLevel(levelOf(world)) : nullptr;
+    if (!level)
+        return;
+    // The longest bank and sound names of the level's music, and the
+    // longest squad name: the names kept as the level plays are written
+    // into this room instead of new blocks in the frames of a fight.
+    uint32_t bank = 0, sound = 0, squad = 0;
+    const auto longest = [](uint32_t& most, const char* text)
+    {
+        if (text)
+            most = std::max(most, uint32_t(std::strlen(text)) + 1);
+    };
+    const auto music = [&](const pliMusic* entry)
+    {
+        if (entry)
+        {
+            longest(bank, entry->bank.get());
+            longest(sound, entry->sound.get());
+        }
+    };
+    if (const pliLevelStartCue* start = level->levelStartCue.get())
+        music(start->music.get());
+    for (uint32_t i = 0; i < level->cues.getArray().getCount(); ++i)
+        if (const pliSoundGenericCue* cue = level->cues.elementAt(i))
+            music(cue->music.get());
+    for (uint32_t i = 0; i < level->cutsceneCues.getArray().getCount(); ++i)
+        if (const pliCutsceneCue* cue = level->cutsceneCues.elementAt(i))
+        {
+            music(cue->startCutscene.get());
+            music(cue->endCutscene.get());
+        }
+    for (uint32_t i = 0; i < level->dialogCues.getArray().getCount(); ++i)
+        if (const pliDialogCue* cue = level->dialogCues.elementAt(i))
+        {
+            music(cue->startDialogNode.get());
+            music(cue->endDialogNode.get());
+        }
+    for (uint32_t i = 0; i < level->squadCues.getArray().getCount(); ++i)
+        if (const pliSquadCue* cue = level->squadCues.elementAt(i))
+        {
+            longest(squad, cue->name.getName());
+            music(cue->nextMusicExplo.get());
+        }
+    // A refusal leaves the names to grow as they are written, as before.
+    const auto room = [](CommonCore::zdString& name, uint32_t size)
+    {
+        if (name.getBufsize() < size)
+            name.reserve(size);
+    };
+    room(m_currentBank, bank);
+    room(m_currentMusicId, sound);
+    room(m_fightSquad, squad);
+    room(m_playedSquadCue, squad);
 }
 
 void pmaMusicManager::dropPending()
@@ -129,8 +188,8 @@ void pmaMusicManager::clearCurrentMusic()
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
         host->stopMusic();
     emptyCurrent();
-    m_fightSquad.destroy();
-    m_playedSquadCue.destroy();
+    m_fightSquad.clear();
+    m_playedSquadCue.clear();
     dropPending();
 }
 
@@ -142,6 +201,7 @@ void pmaMusicManager::resumeMusic(const char* bank, const char* musicId)
     {
         const CommonCore::zdFileName bankFile(bank);
         host->playMusic(bankFile, musicId, 1);
+        makeNameRoom(host->getCurrentWorld());
     }
     m_currentBank = bank;
     m_currentMusicId = musicId;
@@ -151,6 +211,7 @@ bool pmaMusicManager::startLevelMusic(Zendel::zdiWorld* world)
 {
     if (!world)
         return false;
+    makeNameRoom(world);
     const pliLevelStartCue* cue = pliMusicLibrary::findLevelStartCue(levelOf(world));
     if (cue && cue->music.get())
         storeAndPlay(cue->music.get());
@@ -258,8 +319,8 @@ void pmaMusicManager::endSquadFightMusic(Zendel::zdiWorld* world, int32_t outcom
         else
             clearCurrentMusic();
     }
-    m_fightSquad.destroy();
-    m_playedSquadCue.destroy();
+    m_fightSquad.clear();
+    m_playedSquadCue.clear();
 }
 
 void pmaMusicManager::playGameOver()

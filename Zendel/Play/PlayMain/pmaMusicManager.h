@@ -96,6 +96,8 @@ private:
     // Keeps the entry's bank and sound as the current music, then starts it.
     void storeAndPlay(const pliMusic* music);
     void emptyCurrent();
+    // Room in the kept names for the longest names of the world's level.
+    void makeNameRoom(Zendel::zdiWorld* world);
     void dropPending();
 
     CommonCore::zdString m_currentBank;

@@ -975,6 +975,27 @@ TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerS
     EXPECT_TRUE(idle->heavyThisFrame);
     manager->destroy(gcoGameObject::kDestroyFree);
 }
+
+TEST_F(ActionControllerTest, CharactersMadeWithTheManagerGiveItsSlicedUpdateItsRoom)
+{
+    // The characters' set-up makes the sliced update's lists: its first
+    // pass over them asks the host for nothing. (A manager without that
+    // room, as in the test above, grows them as it goes.)
+    pgmActionManager::setInstance(pgmActionManager::create());
+    pgmActionManager* manager = pgmActionManager::getInstanceDirect();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->isSlicingEnabled());
+    pliCharacter* element = definition({{"idle", pliLibEActionType_IDLE}});
+    for (int i = 0; i < 5; ++i)
+        spawnHero("walker" + std::to_string(i), element);
+    EXPECT_GE(manager->getCharacterRoom(), 5);
+    gcoFrameData frameData;
+    frameData.durations[0] = 1.0f / 60.0f;
+    const uint64_t allocations = memory().allocationCount();
+    manager->updateCharacterActionsTimeSliced(&frameData, level);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    pgmActionManager::destroyInstance();
+}
 } // namespace
 
 // The debug views of the character controller and of the manager, as the

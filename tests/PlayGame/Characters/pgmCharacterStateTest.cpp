@@ -372,6 +372,26 @@ TEST_F(CharacterStateTest, TypedStatesStackAndAnnounceEachChange)
     EXPECT_STREQ(pgmCharacterStateValueNames(pliECharacterStateType_VISIBILITY)[3].name, "CORPSE_HIDDEN");
 }
 
+TEST_F(CharacterStateTest, AnInitialisedStateQueuesItsFirstQuickInfosInRoomMadeThen)
+{
+    // A blow's figure, a heal and an effect's name in one frame of a fight
+    // find their room; more than that still queue.
+    state->initialise(true);
+    const int sources[6] = {};
+    const uint64_t allocations = memory().allocationCount();
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        if (i == 4)
+            EXPECT_EQ(memory().allocationCount(), allocations);
+        pgmCharacterQuickInfo info;
+        info.source = &sources[i];
+        info.amount = float(i);
+        ASSERT_TRUE(state->addQuickInfo(info));
+    }
+    ASSERT_EQ(state->getQuickInfos().getCount(), 6);
+    EXPECT_EQ(state->getQuickInfos()[5].amount, 5.0f);
+}
+
 TEST_F(CharacterStateTest, QuickInfosMergeBySourceAndWaitForTheirDelay)
 {
     const int source = 0;

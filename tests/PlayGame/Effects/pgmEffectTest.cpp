@@ -372,6 +372,43 @@ TEST_F(EffectTest, TheBlocksOfLargeEffectsServeTheNextOnes)
     manager->setDebugDraw(false);
 }
 
+// Fighters ask for effect room a few effects at a time: the asks add up to
+// kept blocks for the large kinds, one for every few effects (rounded up),
+// and a large effect past them still gets a block of its own.
+TEST_F(EffectTest, SmallAsksForEffectRoomAddUpToBlocksForTheLargeKinds)
+{
+    pgmEffectFactory& factory = manager->getFactory();
+    manager->setDebugDraw(true); // a refused binding is kept: only the memory matters here
+    factory.freeSpares();
+    const int32_t ask = pgmEffectFactory::kEffectsPerLargeBlock / 2 - 1;
+    ASSERT_GT(ask, 0);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(factory.reserveEffects(ask));
+    const uint32_t kept =
+        uint32_t((3 * ask + pgmEffectFactory::kEffectsPerLargeBlock - 1) / pgmEffectFactory::kEffectsPerLargeBlock);
+    EXPECT_EQ(factory.getLargeEffectBlocks().getKeptCount(), kept);
+
+    const pliEffectProjectile* definition = m_builder.create<pliEffectProjectile>();
+    // A first one made and let go: what a kind's first effect asks once.
+    factory.releaseEffect(factory.createEffect(definition));
+    EXPECT_EQ(factory.getLargeEffectBlocks().getKeptCount(), kept);
+    std::vector<pgmEffect*> made;
+    const uint64_t allocations = memory().allocationCount();
+    for (uint32_t i = 0; i < kept; ++i)
+        made.push_back(factory.createEffect(definition));
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    made.push_back(factory.createEffect(definition));
+    for (pgmEffect* effect : made)
+    {
+        EXPECT_NE(effect, nullptr);
+        factory.releaseEffect(effect);
+    }
+    EXPECT_EQ(factory.getLargeEffectBlocks().getKeptCount(), kept + 1);
+    factory.freeSpares();
+    EXPECT_EQ(factory.getLargeEffectBlocks().getKeptCount(), 0u);
+    manager->setDebugDraw(false);
+}
+
 TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
 {
     pgmGAcCharacter* hero = character("hero");

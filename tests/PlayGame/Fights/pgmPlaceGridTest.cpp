@@ -201,4 +201,57 @@ TEST_F(PlaceGridTest, AVisitWithinADistanceFindsEveryPlaceThatNearAndUnusableBui
     for (float size : {0.0f, -5.0f, std::numeric_limits<float>::infinity(), std::nanf("")})
         EXPECT_FALSE(grid.begin(size, 1)) << size;
 }
+
+TEST_F(PlaceGridTest, ReservedRoomServesTheFirstBuildsAndALargerBuildStillAnswers)
+{
+    // A crowd built in index order (sorted by counting) and in falling order
+    // (sorted and indexed after), then a crowd larger than the room: each
+    // build answers as a grid made for it alone, and those within the room
+    // ask the host for nothing.
+    std::vector<zdVec3> places;
+    for (int32_t i = 0; i < 40; ++i)
+        places.push_back({float((i * 37) % 500), float((i * 53) % 400), 0});
+    const auto visits = [](const pgmPlaceGrid& grid)
+    {
+        std::vector<int32_t> seen;
+        for (const zdVec3& centre : {zdVec3(0, 0, 0), zdVec3(250, 200, 0), zdVec3(480, 390, 0)})
+        {
+            bool answered = false;
+            const std::vector<int32_t> around = placesAround(grid, centre, 1, &answered);
+            EXPECT_TRUE(answered);
+            seen.insert(seen.end(), around.begin(), around.end());
+            seen.push_back(-1);
+        }
+        return seen;
+    };
+    const auto build = [&](pgmPlaceGrid& grid, int32_t count, bool falling)
+    {
+        ASSERT_TRUE(grid.begin(100.0f, count));
+        for (int32_t k = 0; k < count; ++k)
+        {
+            const int32_t i = falling ? count - 1 - k : k;
+            grid.add(places[i], i);
+        }
+        ASSERT_TRUE(grid.finish());
+        EXPECT_TRUE(grid.isIndexed());
+    };
+    pgmPlaceGrid kept;
+    ASSERT_TRUE(kept.reserve(16));
+    struct Case
+    {
+        int32_t count;
+        bool falling;
+        bool withinRoom;
+    } cases[] = {{16, false, true}, {12, true, true}, {40, false, false}, {40, true, true}};
+    for (const Case& c : cases)
+    {
+        const uint64_t allocations = memory().allocationCount();
+        build(kept, c.count, c.falling);
+        if (c.withinRoom)
+            EXPECT_EQ(memory().allocationCount(), allocations) << c.count << (c.falling ? " falling" : " rising");
+        pgmPlaceGrid fresh;
+        build(fresh, c.count, c.falling);
+        EXPECT_EQ(visits(kept), visits(fresh)) << c.count << (c.falling ? " falling" : " rising");
+    }
+}
 } // namespace

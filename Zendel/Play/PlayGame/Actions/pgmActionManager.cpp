@@ -137,6 +137,15 @@ void pgmActionManager::setHeavyPerSecond(double perSecond)
     if (perSecond > 0.0)
         m_heavyPerSecond = perSecond;
 }
+
+bool pgmActionManager::reserveCharacterRoom()
+{
+    ++m_characterRoomAsked;
+    if (m_heavyList.getCapacity() >= m_characterRoomAsked && m_heavyKeys.getCapacity() >= m_characterRoomAsked)
+        return true;
+    const int32_t room = m_characterRoomAsked + m_characterRoomAsked / 2;
+    return m_heavyList.reserve(room) && m_heavyKeys.reserve(room);
+}
 } // namespace ZendelGame
 
 // --- the property table "ActionManager": the debug views every character

@@ -58,6 +58,12 @@ public:
     double getHeavyPerSecond() const { return m_heavyPerSecond; }
     // Turns per second; a value of 0 or less keeps the current one.
     void setHeavyPerSecond(double perSecond);
+    // Room in the sliced update's lists for one more character controller
+    // (a character's set-up asks), made half as large again when it must
+    // grow, so that the lists are made with the characters, not in the first
+    // play frame. The asks add up over the session. False when refused.
+    bool reserveCharacterRoom();
+    int32_t getCharacterRoom() const { return m_heavyList.getCapacity(); }
 
     // The debug views the character controllers draw for every character
     // ("ACTION\DebugShow...").
@@ -78,6 +84,8 @@ private:
     CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
     // Beside it, each controller's sort key, read once a frame.
     CommonCore::zdVector<float> m_heavyKeys;
+    // The character controllers room was asked for.
+    int32_t m_characterRoomAsked = 0;
     bool m_slicingEnabled = true;
     bool m_secondFlag = true;
     double m_heavyPerSecond = kDefaultHeavyPerSecond;

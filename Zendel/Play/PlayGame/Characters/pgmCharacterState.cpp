@@ -249,6 +249,11 @@ void pgmCharacterState::initialiseKeeping(bool refill, bool keepSaved)
     {
         CommonCore::destroy(m_form, kCharacterStateSource, kFormLine);
         m_form = CommonCore::create<pgmCharacterStateFormMob>(kCharacterStateSource, kFormLine);
+        // Room for the quick infos of a busy frame (a blow's figure, a heal,
+        // an effect's name), so that the first ones queued in a fight do not
+        // make the list; more grow it, as before.
+        constexpr int32_t kQuickInfoRoom = 4;
+        m_quickInfos.reserve(kQuickInfoRoom);
         if (m_form)
         {
             m_form->resetStates(m_states);

@@ -30,6 +30,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Characters/pgmGAcPlayer.h"
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Play/PlayGame/Actions/pgmActionManager.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
@@ -264,6 +265,9 @@ void pgmGAcCharacter::initComponents()
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     reserveObservers(kCharacterObserverRoom);
+    if (m_actionController)
+        if (pgmActionManager* actions = pgmActionManager::getInstanceDirect())
+            actions->reserveCharacterRoom();
     if (m_characterState)
         m_characterState->initialiseForCharacter(!m_characterTag.equals(kNoRefillTag));
     // Movement: a character falls and looks at things; its body takes the

@@ -484,8 +484,17 @@ bool pgmEffectFactory::reserveEffects(int32_t count)
         }
     }
     // The larger kinds (a blow's impactor, a thrown projectile) take kept
-    // general blocks: one for every few effects.
-    made = m_largeEffectBlocks.reserve(uint32_t(count / kEffectsPerLargeBlock)) && made;
+    // general blocks: one for every few effects asked for since the level
+    // came, counted over all the asks (a fighter's ask alone is a few blocks,
+    // and cutting each one down would lose most of a block every time).
+    const int32_t largeWanted = (m_effectRoomWanted + kEffectsPerLargeBlock - 1) / kEffectsPerLargeBlock;
+    if (largeWanted > m_largeBlocksMade)
+    {
+        const bool large = m_largeEffectBlocks.reserve(uint32_t(largeWanted - m_largeBlocksMade));
+        if (large)
+            m_largeBlocksMade = largeWanted;
+        made = large && made;
+    }
     return reserveChildLists(count / kEffectsPerChildList) && made;
 }
 
@@ -514,6 +523,7 @@ void pgmEffectFactory::freeSpares()
     m_childListsMade = 0;
     // The pool keeps its blocks; the next level's fighters ask again.
     m_effectRoomWanted = 0;
+    m_largeBlocksMade = 0;
 }
 
 void pgmEffectFactory::surveySizes()

@@ -117,8 +117,8 @@ public:
     // The child list room a set takes at least when its list must grow, so
     // that kept lists grow once to hold the usual sets, not step by step.
     static constexpr int32_t kChildListRoom = 8;
-    // Of the room reserved for effects, one in this many is a kept general
-    // block for a larger kind.
+    // Of the room reserved for effects since the level came, one in this
+    // many (rounded up) is a kept general block for a larger kind.
     static constexpr int32_t kEffectsPerLargeBlock = 8;
     // Of the room reserved for effects, one in this many is a kept child
     // list for a set (made with kChildListRoom).
@@ -160,6 +160,8 @@ private:
     // Effects asked room for since the level came, and the pool's known size.
     int32_t m_effectRoomWanted = 0;
     int32_t m_effectRoomMade = 0;
+    // The kept blocks for larger kinds made for those asks.
+    int32_t m_largeBlocksMade = 0;
     gcoMemoryPool m_effectPool;
     gcoMemoryPool m_conditionPool;
     gcoSpareBlocks m_largeEffectBlocks;

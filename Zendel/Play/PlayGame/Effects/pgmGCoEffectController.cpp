@@ -150,7 +150,9 @@ void pgmGCoEffectController::reserveLaunchRoom()
     // them again while the first launches live until the next pass over the
     // containers: the first play frame after the load then holds both.
     constexpr int32_t kEnableKindsRelaunched = 3;
-    constexpr int32_t kEffectRoom = 16;
+    // A fighter's live effects: some 10 at most in a usual fight, 20 for
+    // one in the middle of a crowd of 512 fighters.
+    constexpr int32_t kEffectRoom = 32;
     if (m_reservedLaunches)
         return;
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();

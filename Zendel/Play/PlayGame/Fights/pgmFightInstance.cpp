@@ -59,6 +59,9 @@ constexpr float kAttackTurnReach = 650.0f;
 // Observer nodes a fighter's actor keeps for its attackers: a few of them,
 // each looking at it, walking to it and holding it as a target.
 constexpr int32_t kObserverRoom = 32;
+// In a large fight a crowd's favourite target draws more of them (some 80 on
+// one fighter of 512): the room grows to this share of the fight's fighters.
+constexpr int32_t kFightersPerObserverNode = 4;
 // How fast a waiting fighter's claim to a turn grows, by its aggressivity.
 constexpr float kAggressivityScale = 90.0f, kAggressivityBase = 10.0f;
 
@@ -228,7 +231,7 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
     }
     // Its attackers register with its actor as they aim, walk and look at
     // it: their nodes are made now, not in the frames of the fight.
-    actor->reserveObservers(kObserverRoom);
+    reserveObserverRoom(fighter);
     reserveAggroRoom(fighter);
     reindex();
     fighter->setInstance(this);
@@ -252,6 +255,34 @@ bool pgmFightInstance::reserveFighters(int32_t count)
             slot = nullptr;
     }
     return m_fighters.reserve(count) && index && m_separation.reserve(count) && m_separationGrid.reserve(count);
+}
+
+void pgmFightInstance::reserveObserverRoom(pgmFightingCharacter* joined)
+{
+    // As the aggression tables: past the usual room, every fighter's actor
+    // gets room for the share of the fight, made half as large again so that
+    // fighters joining one by one do not make it at each join. Past the
+    // usual room, as many attackers may ask its surrounding slots for a
+    // place in one frame.
+    const auto reserve = [this](const pgmFightingCharacter* fighter)
+    {
+        gcoGameActor* actor = fighter->getActor();
+        if (!actor)
+            return;
+        actor->reserveObservers(m_observerRoom);
+        pgmGAcCharacter* character = m_observerRoom > kObserverRoom ? pgmGAcCharacter::fromActor(actor) : nullptr;
+        if (pgmGCoCharacterActionController* actions = character ? character->getActionController() : nullptr)
+            actions->getSurroundingSlots().reserveRequests(m_observerRoom);
+    };
+    const int32_t wanted = std::max(kObserverRoom, m_fighters.getCount() / kFightersPerObserverNode);
+    if (wanted <= m_observerRoom)
+    {
+        reserve(joined);
+        return;
+    }
+    m_observerRoom = wanted == kObserverRoom ? wanted : wanted + wanted / 2;
+    for (const pgmFightingCharacter* fighter : m_fighters)
+        reserve(fighter);
 }
 
 void pgmFightInstance::reserveAggroRoom(pgmFightingCharacter* joined)
@@ -314,6 +345,7 @@ void pgmFightInstance::clear(bool destroyFighters)
     m_engaged = false;
     m_sideFlags = 0;
     m_aggroRoom = 0;
+    m_observerRoom = 0;
 }
 
 namespace

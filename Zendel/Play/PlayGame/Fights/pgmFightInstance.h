@@ -172,6 +172,9 @@ private:
     // Gives the joined fighter's aggression table (and, when the fight
     // outgrew the room, every table) room for the whole fight.
     void reserveAggroRoom(pgmFightingCharacter* joined);
+    // Gives the joined fighter's actor (and, when the fight outgrew the
+    // room, every fighter's actor) observer room for its attackers.
+    void reserveObserverRoom(pgmFightingCharacter* joined);
     void playPendingDeaths();
 
     bool m_opposition = false;
@@ -181,6 +184,9 @@ private:
     uint64_t m_marks = 0;
     // The room every fighter's aggression table was given.
     int32_t m_aggroRoom = 0;
+    // The observer room every fighter's actor was given (kObserverRoom in
+    // the source until the fight outgrows it).
+    int32_t m_observerRoom = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
     // The fighters by actor (open addressing, a power of two of slots, null
     // for free): find is asked for every character by every detector of a

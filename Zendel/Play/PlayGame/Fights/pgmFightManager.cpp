@@ -38,6 +38,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -470,7 +471,9 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
         // own is told apart from one it lets end the game.
         return launcher.hasFightLostActions() ? kOutcomeLostWithActions : kFightManagerOutcomeLost;
     };
-    CommonCore::zdVector<pgmGAcSquad*> squads;
+    // The squads are gathered in the kept list's room (a fight's end seen
+    // from a squad's own handling gathers into a list of its own).
+    CommonCore::zdVector<pgmGAcSquad*> squads(std::move(m_endingSquads));
     for (int32_t i = 0; i < m_instance.getCount(); ++i)
     {
         pgmFightingCharacter* fighter = m_instance.getAt(i);
@@ -501,6 +504,9 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
         event.param1 = outcome;
         squad->onGameEvent(&event);
     }
+    squads.clear();
+    if (m_endingSquads.getCapacity() == 0)
+        m_endingSquads = std::move(squads);
     creditPartyExperience(world);
     postToHost(Code::FIGHT_END, maxOutcome);
     if (maxOutcome != kFightManagerOutcomeLost)
@@ -727,7 +733,7 @@ bool pgmFightManager::reserveFighters(int32_t count)
 {
     return m_instance.reserveFighters(count) && m_combatants.reserve(count) && m_combatantPositions.reserve(count) &&
            m_combatantGrid.reserve(count) && m_handedOut.reserve(count) && m_nearestFighters.reserve(count) &&
-           m_nearestDistances.reserve(count) && m_skillCandidates.reserveForPush();
+           m_nearestDistances.reserve(count) && m_skillCandidates.reserveForPush() && m_endingSquads.reserve(count);
 }
 
 pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)

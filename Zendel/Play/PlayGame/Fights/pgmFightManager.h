@@ -29,6 +29,7 @@ struct gcoGameEvent;
 struct pgmAttackResult;
 class gcoGameActor;
 class pgmGAcCharacter;
+class pgmGAcSquad;
 class pgmInteraction;
 class pgmSurroundingSlotBehaviour;
 struct pliSkill;
@@ -299,6 +300,9 @@ private:
     pgmPlaceGrid m_combatantGrid;
     static constexpr float kCrowdingCellSize = 256.0f;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
+    // The squads a fight's end tells, gathered in this list's room (at most
+    // one a fighter).
+    CommonCore::zdVector<pgmGAcSquad*> m_endingSquads;
     pgmAISkillCandidates m_skillCandidates;
     bool m_skillCandidatesTaken = false;
     CommonCore::zdVector<pgmFightingCharacter*> m_nearestFighters;

@@ -67,6 +67,20 @@ bool pgmPlaceGrid::finish()
     return m_built;
 }
 
+bool pgmPlaceGrid::reserve(int32_t count)
+{
+    if (!m_cells.reserve(count))
+        return false;
+    const int64_t most = mostIndexedCells();
+    return (m_sorted.getCount() >= m_cells.getCapacity() || m_sorted.resize(m_cells.getCapacity())) &&
+           (most >= INT32_MAX || m_starts.getCount() >= most + 1 || m_starts.resize(int32_t(most + 1)));
+}
+
+int64_t pgmPlaceGrid::mostIndexedCells() const
+{
+    return kIndexedCellsPerPlace * m_cells.getCapacity() + kIndexedCellsExtra;
+}
+
 bool pgmPlaceGrid::measureBlock()
 {
     const int32_t count = m_cells.getCount();
@@ -88,7 +102,7 @@ bool pgmPlaceGrid::measureBlock()
     // The table's room follows the room for places, made once for as many
     // cells as the block may hold: blocks that change shape from one build
     // to the next fit in it without asking the host again.
-    const int64_t most = kIndexedCellsPerPlace * m_cells.getCapacity() + kIndexedCellsExtra;
+    const int64_t most = mostIndexedCells();
     if (most >= INT32_MAX || rows > most || columns > most || rows * columns > most ||
         (m_starts.getCount() < most + 1 && !m_starts.resize(int32_t(most + 1))))
         return false;

@@ -31,8 +31,11 @@ public:
     // that grows by a few fighters does not make it each time). False (and the grid unbuilt) when the size is not a
     // finite positive number or the room could not be made.
     bool begin(float cellSize, int32_t count);
-    // Room for count places, made before a build needs it. False when refused.
-    bool reserve(int32_t count) { return m_cells.reserve(count); }
+    // Room for count places, made before a build needs it, with the room a
+    // build sorts into and the table of a block's cell starts for them, so
+    // that the first build of that many places asks the host for nothing.
+    // False when refused.
+    bool reserve(int32_t count);
     // Adds the place of an index; a place that is not finite is left out.
     // More places than begin made room for leave the grid unbuilt.
     void add(const CommonCore::zdVec3& place, int32_t index);
@@ -126,6 +129,8 @@ private:
     // The block of cells the places cover, with room for its starts; false
     // when it is too large to keep them.
     bool measureBlock();
+    // The most cells a block keeps starts for, with the room for places held.
+    int64_t mostIndexedCells() const;
     // The starts of the block's cells in the sorted list.
     bool fillStarts();
     // Sorts the places (added in index order) by cell and fills the starts;

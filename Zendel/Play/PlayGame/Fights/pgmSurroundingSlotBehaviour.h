@@ -68,6 +68,9 @@ public:
     void release(bool destroying) override;
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     void setOwner(gcoGameObject* owner) override;
+    // Room for a frame's requests from count attackers (a crowd's favourite
+    // target in a large fight draws more than its slots). False when refused.
+    bool reserveRequests(int32_t count) { return m_requests.reserve(count); }
 
     // Queue a request for this update; null for the owner itself or an actor
     // that already asked in this update.

@@ -571,6 +571,11 @@ void pgmGAcGameState::applyEnabled(bool enabled)
     gcoGameActor::applyEnabled(enabled);
     if (enabled)
     {
+        // The behaviour pass of every play frame observes the game state
+        // while it runs: its node is made with the level, not in the first
+        // frame of play.
+        constexpr int32_t kGameStateObserverRoom = 1;
+        reserveObservers(kGameStateObserverRoom);
         if (pmaMusicManager* music = pmaMusicManager::getInstance())
         {
             if (m_loadedFromSave)

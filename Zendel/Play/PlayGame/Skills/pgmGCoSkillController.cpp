@@ -209,10 +209,15 @@ void pgmGCoSkillController::onAttach()
     holdSkillRoom(owner ? kSkillsAtOnce : 0);
     if (owner)
     {
-        m_queue.reserve(kSkillsAtOnce);
+        // The queue's entries are a word each: room for more skills waiting
+        // (an AI goes on choosing while its character may not start the
+        // next one: five were seen queued), whose blocks the manager shares
+        // between characters.
+        constexpr int32_t kQueueRoom = 4 * kSkillsAtOnce;
+        m_queue.reserve(kQueueRoom);
         // The list the queued skills are ended from when all are stopped
         // (a blow's reaction stops them in the middle of a fight).
-        m_ending.reserve(kSkillsAtOnce);
+        m_ending.reserve(kQueueRoom);
     }
 }
 

@@ -28,8 +28,11 @@
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,62 @@ protected:
 
     static pgmFightingCharacter* fighterOf(const gcoGameActor* actor) { return pgmGetFightingCharacter(actor); }
 };
+
+TEST(FightAIOrder, ExchangePlacesSettleAsTheWholeExchangeSortDoes)
+{
+    // Place by place, the keys and items stand as the plain exchange sort
+    // leaves them after as many of its passes: lengths around the blocks of
+    // eight, keys distinct, tied, all equal, falling, and with NaNs (which
+    // exchange with everything).
+    std::mt19937 random(6507);
+    const auto draw = [&](int32_t kind, int32_t i, int32_t length) -> float
+    {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        switch (kind)
+        {
+        case 0:
+            return std::uniform_real_distribution<float>(0.0f, 1000.0f)(random);
+        case 1:
+            return float(std::uniform_int_distribution<int32_t>(0, 3)(random));
+        case 2:
+            return 5.0f;
+        case 3:
+            return float(length - i);
+        default:
+            return std::uniform_int_distribution<int32_t>(0, 9)(random) == 0
+                       ? nan
+                       : float(std::uniform_int_distribution<int32_t>(0, 20)(random));
+        }
+    };
+    const auto same = [](float a, float b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (const int32_t length : {0, 1, 2, 7, 8, 9, 16, 17, 33, 130})
+        for (int32_t kind = 0; kind < 5; ++kind)
+        {
+            std::vector<float> keys;
+            std::vector<int32_t> items;
+            for (int32_t i = 0; i < length; ++i)
+            {
+                keys.push_back(draw(kind, i, length));
+                items.push_back(i);
+            }
+            std::vector<float> plainKeys = keys;
+            std::vector<int32_t> plainItems = items;
+            for (int32_t place = 0; place < length; ++place)
+            {
+                for (int32_t j = place + 1; j < length; ++j)
+                    if (!(plainKeys[size_t(place)] < plainKeys[size_t(j)]))
+                    {
+                        std::swap(plainKeys[size_t(place)], plainKeys[size_t(j)]);
+                        std::swap(plainItems[size_t(place)], plainItems[size_t(j)]);
+                    }
+                pgmSettleExchangePlace(keys.data(), items.data(), place, length);
+                ASSERT_EQ(items, plainItems) << "length " << length << " kind " << kind << " place " << place;
+                for (int32_t i = 0; i < length; ++i)
+                    ASSERT_TRUE(same(keys[size_t(i)], plainKeys[size_t(i)]))
+                        << "length " << length << " kind " << kind << " place " << place << " at " << i;
+            }
+        }
+}
 
 TEST_F(FightAITest, NearnessAndTargetabilityFollowSidesDistanceStealthAndState)
 {

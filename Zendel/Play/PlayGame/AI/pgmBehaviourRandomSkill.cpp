@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
+#include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -270,12 +271,7 @@ bool pgmBehaviourRandomSkill::launchAtNearest(pgmGCoSkillController& skills, gco
     // a few places in, and the rest of the sort would be N² for nothing.
     for (int32_t i = 0; i < order.getCount(); ++i)
     {
-        for (int32_t j = i + 1; j < order.getCount(); ++j)
-            if (!(keys[i] < keys[j]))
-            {
-                std::swap(order[i], order[j]);
-                std::swap(keys[i], keys[j]);
-            }
+        pgmSettleExchangePlace(keys.begin(), order.begin(), i, order.getCount());
         pgmFightingCharacter* fighter = order[i];
         gcoGameActor* target = fighter ? fighter->getActor() : nullptr;
         // A valid target of the skill in the fight's sense: of the kind the

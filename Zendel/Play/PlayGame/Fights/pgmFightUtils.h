@@ -14,6 +14,9 @@
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace ZendelGame
 {
 class gcoGameActor;
@@ -60,6 +63,43 @@ bool pgmIsTargetableEnemy(const pgmFightingCharacter* fighter, const pgmFighting
 // Appends every targetable enemy of the fighter, in the fighters' order.
 void pgmCollectTargetableEnemies(const pgmFightingCharacter* fighter,
                                  CommonCore::zdVector<pgmFightingCharacter*>& list);
+// One place of an exchange sort on keys (items follow their keys): each
+// later key, in order, that the place's key is not strictly below (a NaN on
+// either side included) changes places with it. Places settled one after
+// the other from the first give the order of the whole exchange sort. The
+// later keys are looked at eight at a time and a block none of whose keys
+// exchanges is passed over whole: once the nearest is in hand that is most
+// of them.
+template <class Item> void pgmSettleExchangePlace(float* keys, Item* items, int32_t place, int32_t count)
+{
+    constexpr int32_t kBlock = 8;
+    float held = keys[place];
+    for (int32_t j = place + 1; j < count;)
+    {
+        const int32_t end = count - j >= kBlock ? j + kBlock : count;
+        if (end - j == kBlock)
+        {
+            // Counted rather than tested one by one: the count has no
+            // branch, and compilers make it a few vector instructions.
+            int32_t below = 0;
+            for (int32_t k = 0; k < kBlock; ++k)
+                below += held < keys[j + k];
+            if (below == kBlock)
+            {
+                j = end;
+                continue;
+            }
+        }
+        for (; j < end; ++j)
+            if (!(held < keys[j]))
+            {
+                std::swap(items[place], items[j]);
+                std::swap(keys[place], keys[j]);
+                held = keys[place];
+            }
+    }
+}
+
 // The fight's pushes (fighters pressed apart, walls pushing a fighter back)
 // are speeds: the frame's share of one moves the character's body in this
 // frame's movement step. Nothing for a zero push or without a movement

@@ -65,10 +65,12 @@ public:
     // The controller of this animation's effects; null when none.
     pgmActionEffectLifeController* getLifeController() const { return m_lifeController; }
 
+    // The two 32-bit fields sit together: a slot reads three records every
+    // blend, and a record without holes keeps the slot's hot part shorter.
     pgmAction* action = nullptr;
     const char* nameOverride = nullptr;
-    int32_t entryIndex = -1;
     const pliActionInfo* actionData = nullptr;
+    int32_t entryIndex = -1;
     // 1 when the planned transition's own animation plays instead of the entry.
     int32_t transitionFirst = 0;
 

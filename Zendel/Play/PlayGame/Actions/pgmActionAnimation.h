@@ -46,6 +46,8 @@ public:
     const char* getAnimationName() const;
     // Leaves the life controller; no action, override or definition; entry 0.
     void clear();
+    // Leaves the life controller; the record is as made (empty, entry -1).
+    void reset();
     // The slot ended the animation (replaced it or stopped). With the host
     // handle of an animation still playing for a STARTED action, the action
     // is told it was interrupted at the host's time of that animation

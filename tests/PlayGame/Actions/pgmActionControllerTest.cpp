@@ -527,6 +527,48 @@ TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnA
     EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
 }
 
+// A slot plans over its last plan: nothing of a carried-out transition (its
+// records, transition, speed and start time) may outlive the next plan.
+TEST_F(ActionControllerTest, APlanOverACarriedOutTransitionEqualsOneMadeAfresh)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05);
+    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    ASSERT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_TRANSITION);
+    ASSERT_NE(slot->blendPlan.transition, nullptr);
+    ASSERT_EQ(slot->state, pgmActionSlotState_STARTING); // busy: the plan draws nothing
+
+    pgmActionSlot fresh(*slot);
+    fresh.blendPlan = pgmBlendPlan();
+    for (pgmAction* offered : {static_cast<pgmAction*>(nullptr), controller().getCurrentAction()})
+    {
+        SCOPED_TRACE(offered ? "the playing action offered again" : "nothing offered");
+        slot->blendPlan.speedFactor = 0.5f; // as a slowed character's carried-out plan leaves it
+        slot->blendPlan.startTime = 0.25f;
+        slot->plan(offered);
+        fresh.plan(offered);
+        const pgmBlendPlan& a = slot->blendPlan;
+        const pgmBlendPlan& b = fresh.blendPlan;
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.transition, b.transition);
+        EXPECT_EQ(a.speedFactor, b.speedFactor);
+        EXPECT_EQ(a.startTime, b.startTime);
+        for (const auto& [x, y] : {std::pair{&a.from, &b.from}, std::pair{&a.to, &b.to}})
+        {
+            EXPECT_EQ(x->action, y->action);
+            EXPECT_EQ(x->nameOverride, y->nameOverride);
+            EXPECT_EQ(x->actionData, y->actionData);
+            EXPECT_EQ(x->entryIndex, y->entryIndex);
+            EXPECT_EQ(x->transitionFirst, y->transitionFirst);
+        }
+        fresh.blendPlan = pgmBlendPlan();
+    }
+}
+
 // The slot's answer to which transition applies stands only while the
 // libraries do: a reloaded record is asked again.
 TEST_F(ActionControllerTest, ATransitionChangedByALibraryLoadIsSeenByTheSlotAlreadyWaiting)

@@ -79,6 +79,12 @@ void pgmActionAnimation::clear()
     entryIndex = 0;
 }
 
+void pgmActionAnimation::reset()
+{
+    leaveLifeController();
+    copyFields(pgmActionAnimation());
+}
+
 void pgmActionAnimation::end(Zendel::zdiEngineObject* engineObject, int32_t handle)
 {
     // Whether the action was cut short is read before its continuation is

@@ -46,6 +46,8 @@ public:
     const char* getAnimationName() const;
     // Leaves the life controller; no action, override or definition; entry 0.
     void clear();
+    // Leaves the life controller; the record is as made (empty, entry -1).
+    void reset();
     // The slot ended the animation (replaced it or stopped). With the host
     // handle of an animation still playing for a STARTED action, the action
     // is told it was interrupted at the host's time of that animation
@@ -65,10 +67,12 @@ public:
     // The controller of this animation's effects; null when none.
     pgmActionEffectLifeController* getLifeController() const { return m_lifeController; }
 
+    // The two 32-bit fields sit together: a slot reads three records every
+    // blend, and a record without holes keeps the slot's hot part shorter.
     pgmAction* action = nullptr;
     const char* nameOverride = nullptr;
-    int32_t entryIndex = -1;
     const pliActionInfo* actionData = nullptr;
+    int32_t entryIndex = -1;
     // 1 when the planned transition's own animation plays instead of the entry.
     int32_t transitionFirst = 0;
 

@@ -142,12 +142,24 @@ bool pgmActionSlot::onAnimationEvent(const gcoGameEvent& event)
 
 void pgmActionSlot::plan(pgmAction* action)
 {
-    pgmBlendPlan next;
+    // The plan is made where it is kept, every field set as in a new plan:
+    // the slot's lines are written once instead of a plan built aside and
+    // copied over them at every blend. Nothing the records are made from
+    // reads the last plan.
+    pgmBlendPlan& next = blendPlan;
+    next.kind = pgmBlendPlanKind_NONE;
+    next.transition = nullptr;
+    next.speedFactor = 1.0f;
+    next.startTime = 0.0f;
     const bool busy = state == pgmActionSlotState_STARTING || state == pgmActionSlotState_PLAYING;
     if (busy || !current.action)
         next.from = current;
     else
+    {
+        next.from.reset();
         current.action->makeAnimation(next.from, false, &current, current.actionData);
+    }
+    next.to.reset();
     if (action)
         action->makeAnimation(next.to, busy, &current, action->getActionData());
 
@@ -196,7 +208,6 @@ void pgmActionSlot::plan(pgmAction* action)
         next.kind = next.to.actionData ? pgmBlendPlanKind_CONTINUE : pgmBlendPlanKind_NONE;
 
     next.to.nameOverride = playedName(next);
-    blendPlan = next;
 }
 
 void pgmActionSlot::apply(float time)

@@ -93,8 +93,6 @@ public:
     // The host's handle of the playing animation, 0 when none.
     int32_t handle = 0;
     pgmBlendPlan blendPlan;
-    CommonCore::zdString historyText;
-    pgmBlendHistoryEntry history[kHistorySize];
 
 private:
     // The last two transition questions the plan asked and their answers. A
@@ -106,16 +104,23 @@ private:
     struct TransitionMemo
     {
         uint32_t generation = 0;
+        int32_t startIn = 0;
         const pliActionInfo* from = nullptr;
         const char* fromAnim = nullptr;
         const pliActionInfo* to = nullptr;
-        int32_t startIn = 0;
-        int32_t mode = 0;
         const pliTransitionInfo* chosen = nullptr;
+        int32_t mode = 0;
         int32_t startOut = 0;
     };
     TransitionMemo m_transitionMemos[2];
     // The entry the next new question takes.
     int32_t m_nextTransitionMemo = 0;
+
+public:
+    // Read by the debug views only, and written only when a plan is carried
+    // out: kept behind the fields every blend reads, so that a slot's blend
+    // touches a few lines of the slot and not both ends of it.
+    CommonCore::zdString historyText;
+    pgmBlendHistoryEntry history[kHistorySize];
 };
 } // namespace ZendelGame

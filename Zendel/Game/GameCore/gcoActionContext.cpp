@@ -21,6 +21,34 @@ void gcoActionContext::gatherHostNodes()
 {
     m_params.spliceInto(m_spare);
     m_spare.unlink(&m_ownNode);
+    for (int32_t i = 0; i < m_roomCount; ++i)
+        m_spare.unlink(&m_room[i]);
+}
+
+void gcoActionContext::linkOwnNodes()
+{
+    m_spare.linkFront(&m_ownNode);
+    for (int32_t i = 0; i < m_roomCount; ++i)
+        m_spare.linkFront(&m_room[i]);
+}
+
+void gcoActionContext::addRoom(ParamList::Node* nodes, int32_t count)
+{
+    m_room = nodes;
+    m_roomCount = count;
+    for (int32_t i = 0; i < count; ++i)
+        m_spare.linkFront(&nodes[i]);
+}
+
+void gcoActionContext::dropRoom()
+{
+    // The host nodes stay spares (the base destructor frees them); the
+    // room nodes leave with the derived object.
+    m_params.spliceInto(m_spare);
+    for (int32_t i = 0; i < m_roomCount; ++i)
+        m_spare.unlink(&m_room[i]);
+    m_room = nullptr;
+    m_roomCount = 0;
 }
 
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object)
@@ -46,7 +74,7 @@ void gcoActionContext::clear()
     // Zeroing the list words alone would lose the nodes: free them.
     gatherHostNodes();
     m_spare.clear();
-    m_spare.linkFront(&m_ownNode);
+    linkOwnNodes();
     m_world = nullptr;
     m_subject = nullptr;
     m_data = 0;

@@ -95,10 +95,18 @@ public:
     void setData(uint32_t data) { m_data = data; }
     const ParamList& getParams() const { return m_params; }
 
+protected:
+    // Nodes the derived object holds, given to the spares as the own node
+    // is: never freed, taken back by dropRoom before they go (the derived
+    // destructor). One set of room at a time.
+    void addRoom(ParamList::Node* nodes, int32_t count);
+    void dropRoom();
+
 private:
     const gcoActionParam* findFirst(int32_t kind) const;
-    // Every node to the spares, the context's own node taken out of them.
+    // Every node to the spares, the context's own nodes taken out of them.
     void gatherHostNodes();
+    void linkOwnNodes();
 
     Zendel::zdiWorld* m_world;
     gcoGameActor* m_subject;
@@ -108,5 +116,27 @@ private:
     // hold it, and the host nodes the list dropped.
     ParamList m_spare;
     ParamList::Node m_ownNode{};
+    ParamList::Node* m_room = nullptr;
+    int32_t m_roomCount = 0;
+};
+
+// An action context with room for Room parameters inside itself (its own
+// node and Room - 1 more): filled up to that, it asks the host for nothing.
+template <int32_t Room> class gcoActionContextRoom : public gcoActionContext
+{
+    static_assert(Room > 1, "a context holds one node already");
+
+public:
+    gcoActionContextRoom(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data)
+        : gcoActionContext(world, subject, data)
+    {
+        addRoom(m_nodes, Room - 1);
+    }
+    ~gcoActionContextRoom() { dropRoom(); }
+    gcoActionContextRoom(const gcoActionContextRoom&) = delete;
+    gcoActionContextRoom& operator=(const gcoActionContextRoom&) = delete;
+
+private:
+    ParamList::Node m_nodes[Room - 1]{};
 };
 } // namespace ZendelGame

@@ -19,36 +19,17 @@ gcoActionContext::~gcoActionContext()
 
 void gcoActionContext::gatherHostNodes()
 {
-    m_params.spliceInto(m_spare);
+    unlinkRoom();
     m_spare.unlink(&m_ownNode);
-    for (int32_t i = 0; i < m_roomCount; ++i)
-        m_spare.unlink(&m_room[i]);
 }
 
-void gcoActionContext::linkOwnNodes()
+void gcoActionContext::unlinkRoom()
 {
-    m_spare.linkFront(&m_ownNode);
-    for (int32_t i = 0; i < m_roomCount; ++i)
-        m_spare.linkFront(&m_room[i]);
-}
-
-void gcoActionContext::addRoom(ParamList::Node* nodes, int32_t count)
-{
-    m_room = nodes;
-    m_roomCount = count;
-    for (int32_t i = 0; i < count; ++i)
-        m_spare.linkFront(&nodes[i]);
-}
-
-void gcoActionContext::dropRoom()
-{
-    // The host nodes stay spares (the base destructor frees them); the
-    // room nodes leave with the derived object.
+    // Every node to the spares, where the host nodes stay.
     m_params.spliceInto(m_spare);
-    for (int32_t i = 0; i < m_roomCount; ++i)
+    for (int32_t i = 0; i < m_roomLinked; ++i)
         m_spare.unlink(&m_room[i]);
-    m_room = nullptr;
-    m_roomCount = 0;
+    m_roomLinked = 0;
 }
 
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object)
@@ -74,7 +55,7 @@ void gcoActionContext::clear()
     // Zeroing the list words alone would lose the nodes: free them.
     gatherHostNodes();
     m_spare.clear();
-    linkOwnNodes();
+    m_spare.linkFront(&m_ownNode);
     m_world = nullptr;
     m_subject = nullptr;
     m_data = 0;
@@ -96,6 +77,8 @@ bool gcoActionContext::addObjectParam(gcoGameObject* object) { return addParam(g
 
 bool gcoActionContext::addParam(const gcoActionParam& param)
 {
+    if (m_spare.isEmpty())
+        spareRoom(1);
     return m_params.pushFrontReusing(param, m_spare) != nullptr;
 }
 
@@ -110,6 +93,7 @@ bool gcoActionContext::addParams(const ParamList& other)
     // present before the call are copied, so adding the context's own list
     // to itself ends.
     const int32_t count = other.getCount();
+    spareRoom(count);
     if (!ParamList::reserveSpares(m_spare, count))
         return false;
     int32_t added = 0;
@@ -118,7 +102,12 @@ bool gcoActionContext::addParams(const ParamList& other)
     return true;
 }
 
-bool gcoActionContext::copyParams(const ParamList& other) { return m_params.assignReusing(other, m_spare); }
+bool gcoActionContext::copyParams(const ParamList& other)
+{
+    if (m_roomLinked < m_roomCount)
+        spareRoom(other.getCount());
+    return m_params.assignReusing(other, m_spare);
+}
 
 void gcoActionContext::removeParams(const void* object, int32_t kind)
 {

@@ -96,17 +96,35 @@ public:
     const ParamList& getParams() const { return m_params; }
 
 protected:
-    // Nodes the derived object holds, given to the spares as the own node
-    // is: never freed, taken back by dropRoom before they go (the derived
+    // Nodes the derived object holds, served as spares when the context
+    // needs them (most contexts never do: linking them waits till then),
+    // never freed, taken back by dropRoom before they go (the derived
     // destructor). One set of room at a time.
-    void addRoom(ParamList::Node* nodes, int32_t count);
-    void dropRoom();
+    void addRoom(ParamList::Node* nodes, int32_t count)
+    {
+        m_room = nodes;
+        m_roomCount = count;
+        m_roomLinked = 0;
+    }
+    void dropRoom()
+    {
+        if (m_roomLinked > 0)
+            unlinkRoom();
+        m_room = nullptr;
+        m_roomCount = 0;
+    }
 
 private:
     const gcoActionParam* findFirst(int32_t kind) const;
     // Every node to the spares, the context's own nodes taken out of them.
     void gatherHostNodes();
-    void linkOwnNodes();
+    void unlinkRoom();
+    // Up to that many room nodes not yet in use go to the spares.
+    void spareRoom(int32_t count)
+    {
+        for (; count > 0 && m_roomLinked < m_roomCount; --count)
+            m_spare.linkFront(&m_room[m_roomLinked++]);
+    }
 
     Zendel::zdiWorld* m_world;
     gcoGameActor* m_subject;
@@ -118,6 +136,8 @@ private:
     ParamList::Node m_ownNode{};
     ParamList::Node* m_room = nullptr;
     int32_t m_roomCount = 0;
+    // The first room nodes, in the list or the spares.
+    int32_t m_roomLinked = 0;
 };
 
 // An action context with room for Room parameters inside itself (its own

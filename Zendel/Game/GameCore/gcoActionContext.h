@@ -130,8 +130,9 @@ private:
     gcoGameActor* m_subject;
     uint32_t m_data;
     ParamList m_params;
-    // Nodes for the next parameters: the own node while the list does not
-    // hold it, and the host nodes the list dropped.
+    // Nodes for the next parameters: the own node (and room nodes in use)
+    // while the list does not hold them, and the host nodes the list
+    // dropped.
     ParamList m_spare;
     ParamList::Node m_ownNode{};
     ParamList::Node* m_room = nullptr;

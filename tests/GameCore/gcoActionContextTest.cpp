@@ -196,4 +196,36 @@ TEST_F(ActionContextTest, AResetContextIsFilledAgainWithoutTheHost)
     context.clear();
     EXPECT_EQ(blocksSinceStart(), 2u);
 }
+
+// A context with room inside itself asks the host only past that room, keeps
+// what it got like any context, and its room serves again after a clear.
+TEST_F(ActionContextTest, AContextWithRoomAsksTheHostOnlyPastIt)
+{
+    const uint64_t start = memory().allocationCount();
+    {
+        ZendelGame::gcoActionContextRoom<3> context(nullptr, nullptr, 0);
+        for (int32_t i = 1; i <= 3; ++i)
+            ASSERT_TRUE(context.addIntParam(i));
+        EXPECT_EQ(memory().allocationCount(), start);
+        for (int32_t round = 0; round < 2; ++round)
+        {
+            ASSERT_TRUE(context.addStringParam("past"));
+            EXPECT_EQ(listOf(context.getParams()), "tpast i3 i2 i1 ");
+            EXPECT_EQ(memory().allocationCount() - start, 1u);
+            context.reset();
+            for (int32_t i = 1; i <= 3; ++i)
+                ASSERT_TRUE(context.addIntParam(i));
+        }
+        context.clear(); // the host node goes, the room stays
+        EXPECT_EQ(blocksSinceStart(), 0u);
+        gcoActionContext source(nullptr, nullptr, 0, "c");
+        source.addStringParam("b");
+        source.addStringParam("a");
+        ASSERT_TRUE(context.copyParams(source.getParams()));
+        EXPECT_EQ(listOf(context.getParams()), "ta tb tc ");
+        EXPECT_EQ(memory().allocationCount() - start, 3u); // the kept one and the source's two
+        ASSERT_TRUE(context.addIntParam(4));
+    } // the host node of the fourth parameter goes with the context
+    EXPECT_EQ(blocksSinceStart(), 0u);
+}
 } // namespace

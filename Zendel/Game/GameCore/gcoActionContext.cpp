@@ -19,8 +19,17 @@ gcoActionContext::~gcoActionContext()
 
 void gcoActionContext::gatherHostNodes()
 {
-    m_params.spliceInto(m_spare);
+    unlinkRoom();
     m_spare.unlink(&m_ownNode);
+}
+
+void gcoActionContext::unlinkRoom()
+{
+    // Every node to the spares, where the host nodes stay.
+    m_params.spliceInto(m_spare);
+    for (int32_t i = 0; i < m_roomLinked; ++i)
+        m_spare.unlink(&m_room[i]);
+    m_roomLinked = 0;
 }
 
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object)
@@ -68,6 +77,8 @@ bool gcoActionContext::addObjectParam(gcoGameObject* object) { return addParam(g
 
 bool gcoActionContext::addParam(const gcoActionParam& param)
 {
+    if (m_spare.isEmpty())
+        spareRoom(1);
     return m_params.pushFrontReusing(param, m_spare) != nullptr;
 }
 
@@ -82,6 +93,7 @@ bool gcoActionContext::addParams(const ParamList& other)
     // present before the call are copied, so adding the context's own list
     // to itself ends.
     const int32_t count = other.getCount();
+    spareRoom(count);
     if (!ParamList::reserveSpares(m_spare, count))
         return false;
     int32_t added = 0;
@@ -90,7 +102,12 @@ bool gcoActionContext::addParams(const ParamList& other)
     return true;
 }
 
-bool gcoActionContext::copyParams(const ParamList& other) { return m_params.assignReusing(other, m_spare); }
+bool gcoActionContext::copyParams(const ParamList& other)
+{
+    if (m_roomLinked < m_roomCount)
+        spareRoom(other.getCount());
+    return m_params.assignReusing(other, m_spare);
+}
 
 void gcoActionContext::removeParams(const void* object, int32_t kind)
 {

@@ -95,18 +95,69 @@ public:
     void setData(uint32_t data) { m_data = data; }
     const ParamList& getParams() const { return m_params; }
 
+protected:
+    // Nodes the derived object holds, served as spares when the context
+    // needs them (most contexts never do: linking them waits till then),
+    // never freed, taken back by dropRoom before they go (the derived
+    // destructor). One set of room at a time.
+    void addRoom(ParamList::Node* nodes, int32_t count)
+    {
+        m_room = nodes;
+        m_roomCount = count;
+        m_roomLinked = 0;
+    }
+    void dropRoom()
+    {
+        if (m_roomLinked > 0)
+            unlinkRoom();
+        m_room = nullptr;
+        m_roomCount = 0;
+    }
+
 private:
     const gcoActionParam* findFirst(int32_t kind) const;
-    // Every node to the spares, the context's own node taken out of them.
+    // Every node to the spares, the context's own nodes taken out of them.
     void gatherHostNodes();
+    void unlinkRoom();
+    // Up to that many room nodes not yet in use go to the spares.
+    void spareRoom(int32_t count)
+    {
+        for (; count > 0 && m_roomLinked < m_roomCount; --count)
+            m_spare.linkFront(&m_room[m_roomLinked++]);
+    }
 
     Zendel::zdiWorld* m_world;
     gcoGameActor* m_subject;
     uint32_t m_data;
     ParamList m_params;
-    // Nodes for the next parameters: the own node while the list does not
-    // hold it, and the host nodes the list dropped.
+    // Nodes for the next parameters: the own node (and room nodes in use)
+    // while the list does not hold them, and the host nodes the list
+    // dropped.
     ParamList m_spare;
     ParamList::Node m_ownNode{};
+    ParamList::Node* m_room = nullptr;
+    int32_t m_roomCount = 0;
+    // The first room nodes, in the list or the spares.
+    int32_t m_roomLinked = 0;
+};
+
+// An action context with room for Room parameters inside itself (its own
+// node and Room - 1 more): filled up to that, it asks the host for nothing.
+template <int32_t Room> class gcoActionContextRoom : public gcoActionContext
+{
+    static_assert(Room > 1, "a context holds one node already");
+
+public:
+    gcoActionContextRoom(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data)
+        : gcoActionContext(world, subject, data)
+    {
+        addRoom(m_nodes, Room - 1);
+    }
+    ~gcoActionContextRoom() { dropRoom(); }
+    gcoActionContextRoom(const gcoActionContextRoom&) = delete;
+    gcoActionContextRoom& operator=(const gcoActionContextRoom&) = delete;
+
+private:
+    ParamList::Node m_nodes[Room - 1]{};
 };
 } // namespace ZendelGame

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmScratchEffectContext.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
@@ -1101,6 +1102,64 @@ TEST_F(SkillControllerTest, ACrossKeepsItsCharacterToItselfUntilItHasCrossed)
     EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
     EXPECT_STREQ(skills().getCurrentSkillName(), "next");
     EXPECT_EQ(allowNext(), 0);
+}
+
+// A cross launch carries two parameters (the command's source and the way).
+// The skill's copy of them, its launch's and its steps' launches hold them
+// and pass them on in order, and a second cross asks the host for nothing.
+TEST_F(SkillControllerTest, ACrossLaunchPassesItsParametersOnWithoutTheHost)
+{
+    loadSkills({{"cross", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_CROSS, pliLibESkillType_CROSS}});
+    hero();
+    pliConditionContext context(level, hero(), nullptr);
+    ASSERT_TRUE(context.addIntParam(7));
+    ASSERT_TRUE(context.addCrossWayParam(nullptr));
+    // The launch's parameters end a list (after those a step adds).
+    auto endsWithLaunch = [&](const gcoActionContext::ParamList& list)
+    {
+        int32_t skip = list.getCount() - context.getParams().getCount();
+        const auto* node = list.getHead();
+        for (; node && skip > 0; --skip)
+            node = node->getNext();
+        for (const auto* wanted = context.getParams().getHead(); wanted; wanted = wanted->getNext())
+        {
+            if (skip < 0 || !node || !(node->getValue() == wanted->getValue()))
+                return false;
+            node = node->getNext();
+        }
+        return true;
+    };
+    auto cross = [&]
+    {
+        ASSERT_TRUE(skills().launchSkillByName("cross", context, 0));
+        frame();
+        pgmSkill* skill = skills().getCurrentSkill();
+        ASSERT_NE(skill, nullptr);
+        EXPECT_TRUE(endsWithLaunch(skill->getLaunchContext().getParams()));
+        ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+        frame();
+        pgmScratchEffectContext launch;
+        ASSERT_TRUE(skill->saveLaunchState(launch.get()));
+        EXPECT_TRUE(endsWithLaunch(launch.get().getHeader().getParams()));
+        EXPECT_EQ(launch.get().getHeader().getParams().getCount(), 2);
+        // The step's container: the launch with the skill and its launcher.
+        const pgmEffectManager* effects = pgmEffectManager::getInstanceDirect();
+        const pgmEffectContainer* step = nullptr;
+        for (int32_t i = 0; i < effects->getContainerCount() && !step; ++i)
+            if (pgmFindLinkedElement<pliSkill>(effects->getContainer(i)->getContext().getHeader()) ==
+                skill->getDefinition())
+                step = effects->getContainer(i);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->getContext().getHeader().getParams().getCount(), 4);
+        EXPECT_TRUE(endsWithLaunch(step->getContext().getHeader().getParams()));
+        for (int32_t i = 0; i < 30 && skills().getCurrentSkill(); ++i)
+            frame();
+        EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
+    };
+    cross();
+    const uint64_t before = memory().allocationCount();
+    cross();
+    EXPECT_EQ(memory().allocationCount(), before);
 }
 
 TEST_F(SkillControllerTest, ACrossThatCannotReachItsStartGivesUp)

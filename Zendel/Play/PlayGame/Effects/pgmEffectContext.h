@@ -10,6 +10,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoActionContext.h"
 #include "Play/PlayGame/Fights/pgmAttackResult.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 
 namespace ZendelGame
 {
@@ -32,6 +33,11 @@ struct pgmEffectSource
 class pgmEffectContext
 {
 public:
+    // The parameters the header holds inside itself: a skill step's launch,
+    // which is the skill's launch context (up to a condition context's room)
+    // with the skill and its launcher linked to it.
+    static constexpr int32_t kHeaderRoom = kConditionContextRoom + 2;
+
     explicit pgmEffectContext(gcoGameActor* owner = nullptr) : m_owner(owner) {}
     pgmEffectContext(const pgmEffectContext&) = delete;
     pgmEffectContext& operator=(const pgmEffectContext&) = delete;
@@ -99,7 +105,7 @@ private:
         m_ownerCharacterKnown = false;
     }
 
-    gcoActionContext m_header{nullptr, nullptr, 0};
+    gcoActionContextRoom<kHeaderRoom> m_header{nullptr, nullptr, 0};
     gcoGameActor* m_owner;
     // The owner as a character (null for another actor), once known.
     mutable const pgmGAcCharacter* m_ownerCharacter = nullptr;

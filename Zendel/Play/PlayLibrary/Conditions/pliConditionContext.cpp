@@ -11,12 +11,12 @@
 namespace ZendelGame
 {
 pliConditionContext::pliConditionContext(Zendel::zdiWorld* world, gcoGameActor* subject, gcoGameActor* target)
-    : gcoActionContext(world, subject, 0), m_target(target), m_subjectObject(subject)
+    : gcoActionContextRoom(world, subject, 0), m_target(target), m_subjectObject(subject)
 {
 }
 
 pliConditionContext::pliConditionContext(const pliConditionContext& other)
-    : gcoActionContext(other.getWorld(), other.getSubject(), other.getData()), m_target(other.m_target),
+    : gcoActionContextRoom(other.getWorld(), other.getSubject(), other.getData()), m_target(other.m_target),
       m_subjectObject(other.m_subjectObject)
 {
     copyParams(other.getParams());
@@ -30,7 +30,7 @@ gcoGameLevelObject* pliConditionContext::getSubjectObject() const
 }
 
 pliConditionContext::pliConditionContext(const pliCommandContext& context)
-    : gcoActionContext(context.world, nullptr, 0), m_target(context.target), m_subjectObject(context.subject)
+    : gcoActionContextRoom(context.world, nullptr, 0), m_target(context.target), m_subjectObject(context.subject)
 {
     gcoGameObject* subject = context.subject;
     if (subject && subject->isKindOf(&gcoGameActor::s_classDefinition))

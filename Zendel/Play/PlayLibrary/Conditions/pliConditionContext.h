@@ -25,13 +25,18 @@ class pliCommandContext;
 class gcoGameObject;
 class gcoGameLevelObject;
 
-class pliConditionContext : public gcoActionContext
+// The parameters a condition context holds inside itself: the source
+// parameter a command's context gives and one more, such as the crossing way
+// of a cross launch, which the launched skill copies with it.
+inline constexpr int32_t kConditionContextRoom = 2;
+
+class pliConditionContext : public gcoActionContextRoom<kConditionContextRoom>
 {
 public:
     // Parameter kind of a library element (id: its type metadata).
     static constexpr int32_t kElementParam = 5;
 
-    pliConditionContext() : gcoActionContext(nullptr, nullptr, 0) {}
+    pliConditionContext() : gcoActionContextRoom(nullptr, nullptr, 0) {}
     pliConditionContext(Zendel::zdiWorld* world, gcoGameActor* subject, gcoGameActor* target);
     // The three pointers and new nodes for the other's parameters, in their
     // order (none when the host refuses a node).

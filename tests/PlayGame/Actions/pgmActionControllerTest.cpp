@@ -195,6 +195,20 @@ protected:
         return m_hero;
     }
     pgmGCoCharacterActionController& controller() { return *hero()->getActionController(); }
+    // "attack" played for two frames, then "parry", which owns a transition
+    // from "attack" that interrupts, playing "draw" blended in over 0.3 s;
+    // one frame of it. Answers the attack's action.
+    pgmAction* parryDuringAttack()
+    {
+        frame(0.0);
+        controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        pgmAction* attack = controller().getCurrentAction();
+        frame(0.05);
+        frame(0.05);
+        controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+        frame(0.05);
+        return attack;
+    }
 
     // One frame: the host's clock and animations move, then the controller updates.
     void frame(double dt)
@@ -511,14 +525,7 @@ TEST_F(ActionControllerTest, ABusySlotDropsAReactiveActionAndMakesAnotherWaitFor
 
 TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnAnimationAndBlend)
 {
-    frame(0.0);
-    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
-    pgmAction* attack = controller().getCurrentAction();
-    frame(0.05);
-    frame(0.05);
-    // "parry" owns a transition from "attack" that interrupts, playing "draw" blended in over 0.3 s.
-    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
-    frame(0.05);
+    pgmAction* attack = parryDuringAttack();
     const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
     EXPECT_EQ(slot->history[0].plan.kind, pgmBlendPlanKind_TRANSITION);
     EXPECT_EQ(playing().back(), "draw@1");
@@ -531,12 +538,7 @@ TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnA
 // records, transition, speed and start time) may outlive the next plan.
 TEST_F(ActionControllerTest, APlanOverACarriedOutTransitionEqualsOneMadeAfresh)
 {
-    frame(0.0);
-    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
-    frame(0.05);
-    frame(0.05);
-    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
-    frame(0.05);
+    parryDuringAttack();
     pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
     ASSERT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_TRANSITION);
     ASSERT_NE(slot->blendPlan.transition, nullptr);
@@ -579,12 +581,7 @@ TEST_F(ActionControllerTest, ATransitionChangedByALibraryLoadIsSeenByTheSlotAlre
     const uint32_t count = parry->transitions.getCount();
     parry->transitions.set(nullptr, 0);
 
-    frame(0.0);
-    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
-    frame(0.05);
-    frame(0.05);
-    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
-    frame(0.05);
+    parryDuringAttack();
     frame(0.05);
     const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
     EXPECT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_WAIT);

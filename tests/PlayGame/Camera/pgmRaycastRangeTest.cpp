@@ -23,15 +23,7 @@ protected:
     }
     static pgmRayQuery ray(const zdVec3& start, const zdVec3& direction, float length, uint32_t mask, int32_t index)
     {
-        pgmRayQuery q;
-        q.start[0] = start.x;
-        q.start[1] = start.y;
-        q.start[2] = start.z;
-        q.direction[0] = direction.x;
-        q.direction[1] = direction.y;
-        q.direction[2] = direction.z;
-        q.length = length;
-        q.mask = mask;
+        pgmRayQuery q = pgmMakeRayQuery(start, direction, length, mask);
         q.userIndex = index;
         return q;
     }

@@ -135,6 +135,17 @@ const pliBehaviourSet* spawnSetOf(const pgmGAcSpawnCharacter* spawn)
 {
     return spawn ? spawn->getBehaviourSet() : nullptr;
 }
+
+// Releases a fighter the controller made (its character state gets its
+// values back unless it goes with its actor) and frees it.
+void destroyFighter(pgmFightingCharacter*& fighter, bool destroying)
+{
+    if (!fighter)
+        return;
+    fighter->release(destroying);
+    CommonCore::destroy(fighter, kGCoBehaviourControllerSource, kFighterFreeLine);
+    fighter = nullptr;
+}
 } // namespace
 
 pgmGCoBehaviourController::pgmGCoBehaviourController(Zendel::zdiEngineId engineComponent)
@@ -147,12 +158,7 @@ pgmGCoBehaviourController::pgmGCoBehaviourController(Zendel::zdiEngineId engineC
 pgmGCoBehaviourController::~pgmGCoBehaviourController()
 {
     // The owner may be gone by now: nothing is asked of it.
-    if (m_fightingCharacter)
-    {
-        m_fightingCharacter->release(true);
-        CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
-        m_fightingCharacter = nullptr;
-    }
+    destroyFighter(m_fightingCharacter, true);
     dropReadyFighter();
     m_root.deleteChildren(false);
     gliLibInstanciableElt::destroy(m_runtimeSet);
@@ -175,12 +181,7 @@ void pgmGCoBehaviourController::release(bool destroying)
 {
     gcoGameComponent::release(destroying);
     m_root.release(destroying);
-    if (m_fightingCharacter)
-    {
-        m_fightingCharacter->release(destroying);
-        CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
-        m_fightingCharacter = nullptr;
-    }
+    destroyFighter(m_fightingCharacter, destroying);
     dropReadyFighter();
 }
 
@@ -210,12 +211,8 @@ void pgmGCoBehaviourController::makeReadyFighter()
 
 void pgmGCoBehaviourController::dropReadyFighter()
 {
-    if (!m_readyFighter)
-        return;
     // It never fought: nothing to hand back to the character.
-    m_readyFighter->release(true);
-    CommonCore::destroy(m_readyFighter, kGCoBehaviourControllerSource, kFighterFreeLine);
-    m_readyFighter = nullptr;
+    destroyFighter(m_readyFighter, true);
 }
 
 pgmFightingCharacter* pgmGCoBehaviourController::createFightingCharacter(pgmFightInstance* instance, int32_t side)
@@ -245,14 +242,7 @@ pgmFightingCharacter* pgmGCoBehaviourController::createFightingCharacter(pgmFigh
     return m_fightingCharacter;
 }
 
-void pgmGCoBehaviourController::destroyOwnFightingCharacter()
-{
-    if (!m_fightingCharacter)
-        return;
-    m_fightingCharacter->release(false);
-    CommonCore::destroy(m_fightingCharacter, kGCoBehaviourControllerSource, kFighterFreeLine);
-    m_fightingCharacter = nullptr;
-}
+void pgmGCoBehaviourController::destroyOwnFightingCharacter() { destroyFighter(m_fightingCharacter, false); }
 
 pgmFightingCharacter* pgmGCoBehaviourController::getFightingCharacter(const gcoGameActor* actor)
 {

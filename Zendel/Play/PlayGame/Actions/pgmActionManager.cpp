@@ -51,6 +51,8 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
                                                                          controller->updateSliced(frameData, true);
                                                                          controller->waitTime = 0.0f;
                                                                      });
+        // The lists go unused: the asks count again from here (their room stays).
+        m_characterRoomAsked = 0;
         return;
     }
     const float dt = frameData ? frameData->durations[0] : 0.0f;
@@ -71,6 +73,9 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
     pgmGCoCharacterActionController** list = m_heavyList.getItems();
     float* keys = m_heavyKeys.getItems();
     const int32_t count = m_heavyList.getCount();
+    // Characters set up from now on ask room beyond the ones found here, so
+    // that characters spawned and gone over a session do not add up.
+    m_characterRoomAsked = count;
     for (int32_t i = 0; i < count; ++i)
         for (int32_t j = i + 1; j < count; ++j)
             if (keys[j] > keys[i])

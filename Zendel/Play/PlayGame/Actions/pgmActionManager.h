@@ -61,7 +61,9 @@ public:
     // Room in the sliced update's lists for one more character controller
     // (a character's set-up asks), made half as large again when it must
     // grow, so that the lists are made with the characters, not in the first
-    // play frame. The asks add up over the session. False when refused.
+    // play frame. The asks add up to the characters the last sliced pass
+    // found, so the room follows the most characters alive at once. False
+    // when refused.
     bool reserveCharacterRoom();
     int32_t getCharacterRoom() const { return m_heavyList.getCapacity(); }
 
@@ -84,7 +86,8 @@ private:
     CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
     // Beside it, each controller's sort key, read once a frame.
     CommonCore::zdVector<float> m_heavyKeys;
-    // The character controllers room was asked for.
+    // The character controllers room was asked for: those the last sliced
+    // pass found and those set up since.
     int32_t m_characterRoomAsked = 0;
     bool m_slicingEnabled = true;
     bool m_secondFlag = true;

@@ -22,7 +22,9 @@ void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::
 // The room of a container made ahead of its launches: an action's launch
 // holds its action and animation values, its action controller and its
 // step's or parent's controller, an effect on its owner and its target.
-// Area targets, which few launches have, get no room.
+// Its launch context needs none: the parameters of a launch fit in the room
+// its header holds inside itself, and area targets, which few launches
+// have, get no room.
 constexpr int32_t kEntryRoom = 2;
 constexpr int32_t kLifeControllerRoom = 2;
 // Finished controllers wait for their effects to end: a skill's steps and
@@ -30,8 +32,6 @@ constexpr int32_t kLifeControllerRoom = 2;
 constexpr int32_t kFinishedControllerRoom = 4;
 constexpr int32_t kObserverRoom = 2;
 constexpr int32_t kValueRoom = 2;
-constexpr int32_t kParamRoom = 2;
-constexpr int32_t kAreaTargetRoom = 0;
 } // namespace
 
 pgmEffectContainer::~pgmEffectContainer() { clear(true); }
@@ -49,7 +49,7 @@ bool pgmEffectContainer::reserveRoom()
 {
     return m_entries.reserve(kEntryRoom) && m_lifeControllers.reserve(kLifeControllerRoom) &&
            m_finishedControllers.reserve(kFinishedControllerRoom) && m_observers.reserve(kObserverRoom) &&
-           m_values.reserve(kValueRoom) && m_context.reserveRoom(kParamRoom, kAreaTargetRoom);
+           m_values.reserve(kValueRoom);
 }
 
 void pgmEffectContainer::start()

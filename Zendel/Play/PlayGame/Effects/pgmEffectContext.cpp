@@ -40,11 +40,6 @@ void pgmEffectContext::reset()
     m_finishUnstartable = 1;
 }
 
-bool pgmEffectContext::reserveRoom(int32_t params, int32_t areaTargets)
-{
-    return m_areaTargets.reserve(areaTargets) && reserveParams(m_header, params);
-}
-
 bool pgmEffectContext::reserveParams(gcoActionContext& header, int32_t count)
 {
     // A context keeps the nodes its list drops when it is reset: filling it

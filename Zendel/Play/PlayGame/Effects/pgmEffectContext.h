@@ -49,10 +49,6 @@ public:
     // Back to a new context's state (no owner), keeping the storage of its
     // lists for the next launch.
     void reset();
-    // Room made up front in a new context's lists for that many parameters
-    // and area targets, so that the launches it serves later fill it without
-    // the host. The context is left as new. False when the host refused.
-    bool reserveRoom(int32_t params, int32_t areaTargets);
     // Room in an action context's list for that many parameters: the nodes
     // are made now and kept by the context for its next ones (see
     // gcoActionContext). The context is left reset.

@@ -4,20 +4,38 @@
 // by default (the host keeps no clock of its own): a benchmark switches it
 // on, and each counted service call measures itself. Calls nest (a service
 // that allocates counts once, from its outer call).
+//
+// A frame of a crowd makes thousands of counted calls, and half of each
+// clock read falls outside the counted span, on the caller's side: on x86 the
+// count reads the processor's time-stamp counter (a third of the cost of a
+// steady_clock read in a virtual machine) and converts it with a rate
+// measured once against steady_clock when counting is first switched on.
 
 #include <chrono>
 #include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#define ZENDEL_HOST_TIMING_TSC 1
+#else
+#define ZENDEL_HOST_TIMING_TSC 0
+#endif
 
 namespace ZendelHost
 {
 class HostTiming
 {
 public:
-    static void setEnabled(bool enabled) { s_enabled = enabled; }
+    static void setEnabled(bool enabled)
+    {
+        if (enabled && s_nanosecondsPerTick == 0.0)
+            s_nanosecondsPerTick = measureRate();
+        s_enabled = enabled;
+    }
     static bool isEnabled() { return s_enabled; }
     // Nanoseconds counted since the process started (or the last reset).
-    static uint64_t nanoseconds() { return s_nanoseconds; }
-    static void reset() { s_nanoseconds = 0; }
+    static uint64_t nanoseconds() { return uint64_t(double(s_ticks) * s_nanosecondsPerTick); }
+    static void reset() { s_ticks = 0; }
 
     // Counts its lifetime when counting is on and no counted call encloses it.
     class Scope
@@ -26,26 +44,55 @@ public:
         Scope() : m_counting(s_enabled)
         {
             if (m_counting && s_depth++ == 0)
-                m_start = std::chrono::steady_clock::now();
+                m_start = ticks();
         }
         ~Scope()
         {
             if (m_counting && --s_depth == 0)
-                s_nanoseconds += uint64_t(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_start)
-                        .count());
+                s_ticks += ticks() - m_start;
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         bool m_counting;
-        std::chrono::steady_clock::time_point m_start{};
+        uint64_t m_start = 0;
     };
 
 private:
+    static uint64_t steadyNanoseconds()
+    {
+        return uint64_t(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    }
+    static uint64_t ticks()
+    {
+#if ZENDEL_HOST_TIMING_TSC
+        return __rdtsc();
+#else
+        return steadyNanoseconds();
+#endif
+    }
+    // Nanoseconds per tick over two milliseconds of both clocks.
+    static double measureRate()
+    {
+#if ZENDEL_HOST_TIMING_TSC
+        const uint64_t startNs = steadyNanoseconds();
+        const uint64_t startTicks = ticks();
+        uint64_t nowNs = startNs;
+        while (nowNs - startNs < 2000000)
+            nowNs = steadyNanoseconds();
+        const uint64_t spent = ticks() - startTicks;
+        return spent ? double(nowNs - startNs) / double(spent) : 1.0;
+#else
+        return 1.0;
+#endif
+    }
+
     static inline bool s_enabled = false;
     static inline uint32_t s_depth = 0;
-    static inline uint64_t s_nanoseconds = 0;
+    static inline uint64_t s_ticks = 0;
+    static inline double s_nanosecondsPerTick = 0.0;
 };
 } // namespace ZendelHost

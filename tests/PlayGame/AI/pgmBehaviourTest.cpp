@@ -433,6 +433,62 @@ TEST_F(BehaviourTest, APruneKeepsOnlyWhatACharacterWithoutFightNeeds)
     root.deleteChildren();
 }
 
+// A set holds a few children inline and moves them to a block past that:
+// lists on either side of the move keep their order through appends, runs,
+// prunes (removals from the middle and the end) and a refill.
+TEST_F(BehaviourTest, ChildrenKeepTheirOrderOnEitherSideOfTheInlineRoom)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Villager");
+    const pliBehaviour* kept = m_builder.create<pliBehaviourRandomAction>();
+    const pliBehaviour* dropped = m_builder.create<pliBehaviourFightMob>();
+    for (const int32_t count : {0, 1, 4, 5, 9})
+    {
+        pgmBehaviourSet* set = setOf(owner, pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK, {});
+        std::vector<std::string> names, steps, keptNames;
+        auto fill = [&]
+        {
+            for (int32_t i = 0; i < count; ++i)
+            {
+                // Every third child goes in the prune (the last one too).
+                const bool goes = i % 3 == 1 || i == count - 1;
+                BehaviourProbe* child = probe(std::to_string(i), owner, goes ? dropped : kept);
+                child->setForceConditionsTrue(true);
+                ASSERT_TRUE(set->appendChild(child));
+            }
+        };
+        auto namesOf = [&]
+        {
+            std::vector<std::string> held;
+            for (int32_t i = 0; i < set->getChildCount(); ++i)
+                held.push_back(static_cast<BehaviourProbe*>(set->getChild(i))->name);
+            EXPECT_EQ(set->getChild(set->getChildCount()), nullptr) << count;
+            EXPECT_EQ(set->getChild(-1), nullptr) << count;
+            return held;
+        };
+        for (int32_t i = 0; i < count; ++i)
+        {
+            names.push_back(std::to_string(i));
+            steps.push_back(std::to_string(i) + "+");
+            steps.push_back(std::to_string(i));
+            if (!(i % 3 == 1 || i == count - 1))
+                keptNames.push_back(std::to_string(i));
+        }
+        for (int32_t round = 0; round < 2; ++round)
+        {
+            fill();
+            EXPECT_EQ(namesOf(), names) << count << " round " << round;
+            set->update(&frame);
+            EXPECT_EQ(takeLog(), steps) << count << " round " << round;
+            // Without a fight on offer the fight behaviours go.
+            EXPECT_EQ(set->isUsable(), !keptNames.empty()) << count;
+            EXPECT_EQ(namesOf(), keptNames) << count << " round " << round;
+            set->deleteChildren();
+            EXPECT_EQ(set->getChildCount(), 0);
+        }
+    }
+    destroySets();
+}
+
 TEST_F(BehaviourTest, SavedStatesGoToTheChildrenOfTheirClassInOrder)
 {
     pgmGAcCharacter* owner = spawnCharacter("Orc");

@@ -112,7 +112,7 @@ gcoPropertyTable s_pgmBehaviourPropertyTable("pgmBehaviour", &pgmBehaviour::s_cl
                                              s_pgmBehaviourDescriptorList.items, kPgmBehaviourPropertyCount);
 } // namespace
 
-pgmBehaviour::pgmBehaviour() : m_conditionCache(true) {}
+pgmBehaviour::pgmBehaviour() = default;
 
 // --- creation and destruction
 
@@ -215,7 +215,9 @@ bool pgmBehaviour::checkConditions()
     }
     bool holds = false;
     gcoGameActor* owner = getOwnerActor();
-    if (!m_forceConditionsFalse && m_definition && owner)
+    // A guarded definition is the definition (the other is read only when
+    // there is none).
+    if (!m_forceConditionsFalse && (m_guardedDefinition || m_definition) && owner)
     {
         const pgmCharacterState* state = pgmGetCharacterState(owner);
         holds = !state || !state->isDead();
@@ -223,9 +225,11 @@ bool pgmBehaviour::checkConditions()
         {
             if (const pliCommandCondition_Set* conditions = m_guardedDefinition->conditionSet.get())
             {
+                // Checked without a result cache: the keys of a context are
+                // never served from one, so a cache would only record answers
+                // no one reads (in a block of its own, written every frame).
                 const pliConditionContext context(owner->getWorld(), owner, nullptr);
-                m_conditionCache.setCursor(0);
-                holds = pliCommandCondition::check(conditions, context, &m_conditionCache);
+                holds = pliCommandCondition::check(conditions, context, nullptr);
             }
         }
         // The debug switch that stops the AI spares the controllers forced on.

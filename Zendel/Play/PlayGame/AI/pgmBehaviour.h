@@ -12,7 +12,6 @@
 
 #include "Game/GameCore/gcoGameObject.h"
 #include "Play/PlayGame/AI/pgmBehaviourStatesController.h"
-#include "Play/PlayLibrary/Conditions/pliConditionCache.h"
 
 namespace ZendelGame
 {
@@ -125,18 +124,22 @@ protected:
     void setController(pgmGCoBehaviourController* controller) { m_controller = controller; }
     friend class pgmGCoBehaviourController;
 
-    bool m_enabled = true;
-    bool m_debugDraw = true;
-    const pliBehaviour* m_definition = nullptr;
+    // What the set reads of every child every frame sits in the object's
+    // first 80 bytes, behind the class pointer: the states (their current
+    // state), the flags, the owner and the guarded definition. A host block
+    // mostly starts 48 bytes into a cache line (behind its header), so these
+    // are two lines; a crowd's behaviours are read from memory every frame.
+    pgmBehaviourStatesController m_states;
     bool m_conditionCheck = false;
+    bool m_enabled = true;
     bool m_forceConditionsTrue = false;
     bool m_forceConditionsFalse = false;
-    pgmGCoBehaviourController* m_controller = nullptr;
+    bool m_debugDraw = true;
     // The owner as an actor and the definition as a guarded one (null when
     // they are not), found when they are given rather than on every check.
     gcoGameActor* m_ownerActor = nullptr;
     const pliBehaviourConditional* m_guardedDefinition = nullptr;
-    pgmBehaviourStatesController m_states;
-    pliConditionCache m_conditionCache;
+    const pliBehaviour* m_definition = nullptr;
+    pgmGCoBehaviourController* m_controller = nullptr;
 };
 } // namespace ZendelGame

@@ -316,7 +316,9 @@ void pgmBehaviourDetection::react(gcoGameActor* target) const
 
 bool pgmBehaviourDetection::processResults()
 {
-    m_history.clear();
+    if (m_historyHeld)
+        m_history.clear();
+    m_historyHeld = false;
     m_reactedFlag = false;
     if (m_results.isEmpty())
         return m_seen.isEmpty();
@@ -327,7 +329,7 @@ bool pgmBehaviourDetection::processResults()
             m_reactedFlag = true;
             react(result.actor);
         }
-        m_history.pushBack(result);
+        m_historyHeld = m_history.pushBack(result) || m_historyHeld;
     }
     clearSeen();
     m_results.clear();

@@ -116,13 +116,17 @@ private:
     // Empties the seen list, no longer observing its actors.
     void clearSeen();
 
-    CommonCore::zdVector<gcoGameActor*> m_seen;
-    CommonCore::zdVector<pgmDetectionRayResult> m_results;
-    CommonCore::zdVector<pgmDetectionRayResult> m_history;
+    // What every frame reads (the flags, the seen and waiting lists) comes
+    // first, beside the behaviour's own fields; the history is read only
+    // while it holds something.
     bool m_seenFlag = false;
     bool m_heardFlag = false;
     bool m_reactedFlag = false;
+    bool m_historyHeld = false;
     bool m_considerMainCharacter = true;
+    CommonCore::zdVector<gcoGameActor*> m_seen;
+    CommonCore::zdVector<pgmDetectionRayResult> m_results;
+    CommonCore::zdVector<pgmDetectionRayResult> m_history;
     CommonCore::zdString m_consideredTarget;
     bool m_displayTargetsInfo = false;
 };

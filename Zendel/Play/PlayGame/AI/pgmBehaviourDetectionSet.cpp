@@ -123,15 +123,22 @@ void pgmBehaviourDetectionSet::issueQueries()
         const pgmBehaviourDetection* detection = detectionOf(getChild(i));
         if (!detection)
             continue;
-        const pliBehaviourDetection* definition = detection->getDetectionDefinition();
         // The ray height follows the detection's own parameters, never the
-        // character's.
-        const pliBehaviourDetectionParameters* parameters = definition ? definition->parameters.get() : nullptr;
-        const float rayHeightFactor = parameters ? float(parameters->visionRayHeightFactor) : 1.0f;
+        // character's; they are read for a detection that sees someone (most
+        // frames none does, and a crowd's parameters are not in the cache).
+        float rayHeightFactor = 1.0f;
+        bool factorRead = false;
         for (gcoGameActor* seen : detection->getSeen())
         {
             if (!seen || m_queried.contains(seen) || !m_queried.pushBack(seen))
                 continue;
+            if (!factorRead)
+            {
+                const pliBehaviourDetection* definition = detection->getDetectionDefinition();
+                const pliBehaviourDetectionParameters* parameters = definition ? definition->parameters.get() : nullptr;
+                rayHeightFactor = parameters ? float(parameters->visionRayHeightFactor) : 1.0f;
+                factorRead = true;
+            }
             CommonCore::zdVec3 origin;
             pgmGetLookPosition(owner, origin);
             const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(seen);

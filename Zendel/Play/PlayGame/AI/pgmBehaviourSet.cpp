@@ -73,6 +73,53 @@ int32_t s_readDepth = 0;
 // The owner may be gone by now.
 pgmBehaviourSet::~pgmBehaviourSet() { deleteChildren(false); }
 
+// --- the children's list
+
+bool pgmBehaviourSet::Children::pushBack(pgmBehaviour* child)
+{
+    if (m_spilled)
+    {
+        if (!m_more.pushBack(child))
+            return false;
+        ++m_count;
+        return true;
+    }
+    if (m_count < kInline)
+    {
+        m_inline[m_count++] = child;
+        return true;
+    }
+    // The inline room is full: every child moves to a block.
+    if (!m_more.reserve(kInline + 1))
+        return false;
+    for (int32_t i = 0; i < m_count; ++i)
+        m_more.pushBack(m_inline[i]);
+    m_more.pushBack(child);
+    ++m_count;
+    m_spilled = true;
+    return true;
+}
+
+void pgmBehaviourSet::Children::removeAt(int32_t index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    if (m_spilled)
+        m_more.removeAt(index);
+    else
+        for (int32_t i = index; i + 1 < m_count; ++i)
+            m_inline[i] = m_inline[i + 1];
+    --m_count;
+}
+
+void pgmBehaviourSet::Children::clear()
+{
+    // A block taken stays for a later move.
+    m_more.clear();
+    m_count = 0;
+    m_spilled = false;
+}
+
 // --- children
 
 pgmBehaviour* pgmBehaviourSet::getChild(int32_t index) const
@@ -224,8 +271,10 @@ void pgmBehaviourSet::setDefinition(const pliBehaviour* definition)
 
 void pgmBehaviourSet::update(const gcoFrameData* frame)
 {
-    const bool exclusive =
-        m_setDefinition && m_setDefinition->updateMode.get() == pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
+    // The update mode matters only to a child that holds after another ran:
+    // it is read then (a root whose other children wait reads no definition;
+    // nothing a child does writes its set's definition).
+    bool ran = false;
     bool open = true;
     for (int32_t i = 0; i < m_children.getCount(); ++i)
     {
@@ -234,6 +283,9 @@ void pgmBehaviourSet::update(const gcoFrameData* frame)
             continue;
         const bool held = child->getLastConditionCheck();
         const bool holds = child->checkConditions();
+        if (holds && ran && open)
+            open = !(m_setDefinition &&
+                     m_setDefinition->updateMode.get() == pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK);
         const bool mayRun = child->isEnabled() && open;
         if (holds)
         {
@@ -243,7 +295,7 @@ void pgmBehaviourSet::update(const gcoFrameData* frame)
             {
                 child->getStates().update(frame);
                 child->update(frame);
-                open = !exclusive;
+                ran = true;
             }
             else
                 child->updateInactive(frame);

@@ -85,9 +85,50 @@ public:
     void removeFlags(uint32_t flags) { m_flags &= ~flags; }
 
 private:
+    // The children in order: in the set itself while a few, in a block of
+    // their own once more come. The set reads its list every frame; a short
+    // list held inline is read with the set's own fields rather than from a
+    // block elsewhere.
+    class Children
+    {
+    public:
+        static constexpr int32_t kInline = 4;
+
+        Children() = default;
+        Children(const Children&) = delete;
+        Children& operator=(const Children&) = delete;
+
+        int32_t getCount() const { return m_count; }
+        pgmBehaviour* const* begin() const { return items(); }
+        pgmBehaviour* const* end() const { return items() + m_count; }
+        pgmBehaviour* operator[](int32_t index) const { return items()[index]; }
+        // Null outside [0, count).
+        pgmBehaviour* const* at(int32_t index) const
+        {
+            return index >= 0 && index < m_count ? items() + index : nullptr;
+        }
+        // False, and nothing changed, when the host refuses the block.
+        bool pushBack(pgmBehaviour* child);
+        // Shifts the later children down; nothing outside [0, count).
+        void removeAt(int32_t index);
+        // Empties the list; the next children are held inline again (a
+        // block once taken is kept for a later move).
+        void clear();
+
+    private:
+        pgmBehaviour* const* items() const { return m_spilled ? m_more.begin() : m_inline; }
+
+        int32_t m_count = 0;
+        // The children are in m_more (read only then).
+        bool m_spilled = false;
+        pgmBehaviour* m_inline[kInline] = {};
+        CommonCore::zdVector<pgmBehaviour*> m_more;
+    };
+
+    // Read every frame, first after the behaviour's own fields.
+    Children m_children;
     // The definition as a set's (null when it is not one), found when given.
     const pliBehaviourSet* m_setDefinition = nullptr;
-    CommonCore::zdVector<pgmBehaviour*> m_children;
     uint32_t m_flags = 0;
 };
 } // namespace ZendelGame

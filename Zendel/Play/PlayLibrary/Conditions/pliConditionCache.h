@@ -1,14 +1,15 @@
 #pragma once
 // pliConditionCache: one slot per condition check of an owner's evaluation,
-// in evaluation order (key and result). The owner (a condition list, a
-// behaviour) sets the cursor to 0 before each evaluation; each check takes
-// the next slot through lookup and writes it through store.
+// in evaluation order (key and result). The owner (a condition list) sets
+// the cursor to 0 before each evaluation; each check takes the next slot
+// through lookup and writes it through store.
 //
 // A stored result is served only for a key that is neither 0 nor -1, and
 // the keys of the contexts (pliConditionContext::getCacheKey) are only those
 // two: the cache records what each check answered, and every check still
-// evaluates each time. A null cache is valid everywhere; a disabled one
-// advances its cursor but stores nothing.
+// evaluates each time. A null cache is valid everywhere (a behaviour's guard,
+// checked every frame, passes none); a disabled one advances its cursor but
+// stores nothing.
 
 #include "Common/CommonCore/zdTypes.h"
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace ZendelHost
 {
@@ -269,28 +272,61 @@ btTransform capsuleTransform(const btVector3& foot, float height)
 }
 } // namespace
 
+// What the game reads of a shape every frame (its link and its state) fills
+// half a cache line; the query and the answer, which the host reads and
+// writes when the frame ends and the game only on a hit, stand in arrays of
+// the block beside it.
 class PhysicsService::Shape final : public Zendel::zdiQueryShape
 {
 public:
-    Shape(Zendel::zdiWorld* w, const Zendel::zdiRayQuery& q) : world(w), query(q) {}
     Zendel::zdiQueryShape* getNext() const override { return next; }
-    const Zendel::zdiRayQuery* getQuery() const override { return &query; }
+    const Zendel::zdiRayQuery* getQuery() const override;
     int32_t getState() const override { return state; }
-    int32_t getResult(Zendel::zdiPhysicsHit* result) const override
-    {
-        if (result && state == kQueryHit)
-            *result = hit;
-        return state;
-    }
+    int32_t getResult(Zendel::zdiPhysicsHit* result) const override;
 
     static constexpr int32_t kQueryPending = 1;
 
-    Zendel::zdiWorld* world;
-    Zendel::zdiRayQuery query;
-    int32_t state = kQueryPending;
-    Zendel::zdiPhysicsHit hit;
     Shape* next = nullptr;
+    ShapeBlock* block = nullptr;
+    int32_t state = kQueryPending;
+    uint16_t index = 0; // in its block
+    uint8_t live = 0;   // linked in a chain of the game's
 };
+
+struct PhysicsService::ShapeBlock
+{
+    static constexpr uint16_t kShapes = 1024;
+    static_assert(sizeof(void*) != 8 || sizeof(Shape) == 32, "two shapes to a cache line");
+    struct Ask
+    {
+        Zendel::zdiRayQuery query;
+        Zendel::zdiWorld* world = nullptr;
+    };
+
+    ShapeBlock()
+    {
+        for (uint16_t i = 0; i < kShapes; ++i)
+        {
+            shapes[i].block = this;
+            shapes[i].index = i;
+        }
+    }
+    Ask& ask(const Shape& shape) { return asks[shape.index]; }
+    Zendel::zdiPhysicsHit& hit(const Shape& shape) { return hits[shape.index]; }
+
+    alignas(64) Shape shapes[kShapes];
+    Ask asks[kShapes];
+    Zendel::zdiPhysicsHit hits[kShapes];
+};
+
+const Zendel::zdiRayQuery* PhysicsService::Shape::getQuery() const { return &block->ask(*this).query; }
+
+int32_t PhysicsService::Shape::getResult(Zendel::zdiPhysicsHit* result) const
+{
+    if (result && state == kQueryHit)
+        *result = block->hit(*this);
+    return state;
+}
 
 struct PhysicsService::Impl
 {
@@ -431,7 +467,7 @@ void PhysicsService::clearWorld(Zendel::zdiWorld* world)
 {
     ++m_geometryVersion;
     for (Shape* shape : m_pendingShapes)
-        if (shape->world == world)
+        if (shape->block->ask(*shape).world == world)
             shape->state = Zendel::zdiQueryShape::kQueryCancelled;
     for (AsyncRay& ray : m_asyncRays)
         if (ray.world == world && ray.answer == Answer::Pending)
@@ -879,65 +915,88 @@ float PhysicsService::verticalSpeed(CharacterId id) const
 
 // --- the game's asynchronous query shapes
 
-PhysicsService::Shape* PhysicsService::liveShape(Zendel::zdiQueryShape* shape) const
+PhysicsService::Shape* PhysicsService::liveShape(const Zendel::zdiQueryShape* shape) const
 {
-    const auto found = m_shapes.find(shape);
-    return found == m_shapes.end() ? nullptr : found->second.get();
+    // The block whose shapes begin last at or before the address.
+    const std::less<const void*> before;
+    const auto after =
+        std::upper_bound(m_shapeBlocksByAddress.begin(), m_shapeBlocksByAddress.end(), static_cast<const void*>(shape),
+                         [&](const void* at, const ShapeBlock* block) { return before(at, block->shapes); });
+    if (after == m_shapeBlocksByAddress.begin())
+        return nullptr;
+    ShapeBlock* block = *(after - 1);
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(shape) - reinterpret_cast<uintptr_t>(block->shapes);
+    if (offset >= sizeof(block->shapes) || offset % sizeof(Shape) != 0)
+        return nullptr;
+    Shape& found = block->shapes[offset / sizeof(Shape)];
+    return found.live ? &found : nullptr;
 }
 
 void PhysicsService::answerShape(Shape& shape) const
 {
     if (shape.state != Shape::kQueryPending)
         return;
-    if (!shape.world)
+    const ShapeBlock::Ask& ask = shape.block->ask(shape);
+    if (!ask.world)
     {
         shape.state = Zendel::zdiQueryShape::kQueryCancelled;
         return;
     }
-    const Zendel::zdiRayQuery& q = shape.query;
-    shape.state = cast(shape.world, &shape.hit, q.start, q.direction, q.length, q.ignoredActor, q.mask, q.ignoredObject)
+    const Zendel::zdiRayQuery& q = ask.query;
+    shape.state = cast(ask.world, &shape.block->hit(shape), q.start, q.direction, q.length, q.ignoredActor, q.mask,
+                       q.ignoredObject)
                       ? Zendel::zdiQueryShape::kQueryHit
                       : Zendel::zdiQueryShape::kQueryMissed;
 }
 
-PhysicsService::ShapeMap::node_type PhysicsService::makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query)
+PhysicsService::Shape& PhysicsService::makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query)
 {
     if (m_spareShapes.empty())
     {
-        auto shape = std::make_unique<Shape>(world, query);
-        const Zendel::zdiQueryShape* key = shape.get();
-        ShapeMap one;
-        one.emplace(key, std::move(shape));
-        return one.extract(key);
+        m_shapeBlocks.push_back(std::make_unique<ShapeBlock>());
+        ShapeBlock* block = m_shapeBlocks.back().get();
+        m_shapeBlocksByAddress.insert(std::upper_bound(m_shapeBlocksByAddress.begin(), m_shapeBlocksByAddress.end(),
+                                                       block, std::less<ShapeBlock*>()),
+                                      block);
+        // Handed out in address order.
+        for (uint16_t i = ShapeBlock::kShapes; i-- > 0;)
+            m_spareShapes.push_back(&block->shapes[i]);
     }
-    ShapeMap::node_type node = std::move(m_spareShapes.back());
+    Shape& shape = *m_spareShapes.back();
     m_spareShapes.pop_back();
-    Shape& shape = *node.mapped();
-    shape.world = world;
-    shape.query = query;
+    ShapeBlock::Ask& ask = shape.block->ask(shape);
+    ask.world = world;
+    ask.query = query;
+    // The answer is read only once a hit has written all of it.
     shape.state = Shape::kQueryPending;
-    shape.hit = Zendel::zdiPhysicsHit();
     shape.next = nullptr;
-    return node;
+    return shape;
 }
 
-void PhysicsService::appendShape(ShapeMap::node_type owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last)
+void PhysicsService::spareShape(Shape& shape)
+{
+    shape.live = 0;
+    m_spareShapes.push_back(&shape);
+}
+
+bool PhysicsService::appendShape(Shape& shape, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last)
 {
     Shape* tail = *last ? liveShape(*last) : nullptr;
     if ((*last && !tail) || (tail && tail->next))
     {
         // Not the end of a chain of ours: nothing is linked.
         ++m_shapeFaults;
-        m_spareShapes.push_back(std::move(owned));
-        return;
+        spareShape(shape);
+        return false;
     }
-    Shape* shape = owned.mapped().get();
-    m_shapes.insert(std::move(owned));
+    shape.live = 1;
+    ++m_liveShapes;
     if (tail)
-        tail->next = shape;
+        tail->next = &shape;
     else
-        *first = shape;
-    *last = shape;
+        *first = &shape;
+    *last = &shape;
+    return true;
 }
 
 void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last,
@@ -949,12 +1008,9 @@ void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** f
         ++m_shapeFaults;
         return;
     }
-    ShapeMap::node_type owned = makeShape(world, query);
-    Shape* shape = owned.mapped().get();
-    const size_t before = m_shapes.size();
-    appendShape(std::move(owned), first, last);
-    if (m_shapes.size() != before)
-        m_pendingShapes.push_back(shape);
+    Shape& shape = makeShape(world, query);
+    if (appendShape(shape, first, last))
+        m_pendingShapes.push_back(&shape);
 }
 
 void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQueryShape* first,
@@ -977,10 +1033,11 @@ void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQuer
         }
         if (shape->state != Shape::kQueryPending)
         {
-            ShapeMap::node_type copy = makeShape(shape->world, shape->query);
-            copy.mapped()->state = shape->state;
-            copy.mapped()->hit = shape->hit;
-            appendShape(std::move(copy), resultFirst, resultLast);
+            const ShapeBlock::Ask& ask = shape->block->ask(*shape);
+            Shape& copy = makeShape(ask.world, ask.query);
+            copy.state = shape->state;
+            copy.block->hit(copy) = shape->block->hit(*shape);
+            appendShape(copy, resultFirst, resultLast);
         }
         if (at == last)
             break;
@@ -1002,7 +1059,8 @@ void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQuery
         Shape* next = at == last ? nullptr : shape->next;
         if (shape->state == Shape::kQueryPending)
             m_pendingShapes.erase(std::find(m_pendingShapes.begin(), m_pendingShapes.end(), shape));
-        m_spareShapes.push_back(m_shapes.extract(at));
+        spareShape(*shape);
+        --m_liveShapes;
         at = next;
     }
 }

@@ -33,7 +33,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ZendelHost
@@ -176,7 +175,7 @@ public:
     // --- the game's asynchronous query shapes (zdiQueryShape), answered by
     // endFrame in the order they were asked. Shapes the game passes back are
     // checked: an unknown shape is counted as a fault and left alone.
-    size_t liveShapeCount() const { return m_shapes.size(); }
+    size_t liveShapeCount() const { return m_liveShapes; }
     int shapeFaults() const { return m_shapeFaults; }
 
     // --- the static geometry of a world as triangles (boxes as 12), for the
@@ -324,21 +323,30 @@ private:
         Zendel::zdiPhysicsHit hit;
     };
 
+    // The query shapes live in blocks (ShapeBlock) that are never given back:
+    // a shape is a small record of what the game reads every frame (its
+    // link and state), its query and answer stand beside it in the block.
     class Shape;
+    struct ShapeBlock;
     void answerShape(Shape& shape) const;
-    Shape* liveShape(Zendel::zdiQueryShape* shape) const;
-    // Links a new shape (taking over `owned`) after *last.
-    using ShapeMap = std::unordered_map<const Zendel::zdiQueryShape*, std::unique_ptr<Shape>>;
-    void appendShape(ShapeMap::node_type owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last);
-    // A shape for a query: a released one (with its entry) when there is
-    // one, so that a frame's queries allocate nothing once the frames before
-    // asked as many.
-    ShapeMap::node_type makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query);
+    // The live shape at that address, or null (not one of ours, or released).
+    Shape* liveShape(const Zendel::zdiQueryShape* shape) const;
+    // Links a new shape after *last; false (the shape is spare again) when
+    // *last is not the end of a chain of ours.
+    bool appendShape(Shape& shape, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last);
+    // A shape for a query: a released one when there is one, so that a
+    // frame's queries allocate nothing once the frames before asked as many.
+    // The latest released is handed out first, so a holder asking again for
+    // as many rays as it released gets its own back.
+    Shape& makeShape(Zendel::zdiWorld* world, const Zendel::zdiRayQuery& query);
+    void spareShape(Shape& shape);
 
     std::unique_ptr<Impl> m_impl;
     std::vector<AsyncRay> m_asyncRays;
-    ShapeMap m_shapes;
-    std::vector<ShapeMap::node_type> m_spareShapes;
+    std::vector<std::unique_ptr<ShapeBlock>> m_shapeBlocks;
+    std::vector<ShapeBlock*> m_shapeBlocksByAddress; // to check the shapes passed back
+    std::vector<Shape*> m_spareShapes;
+    size_t m_liveShapes = 0;
     std::vector<Shape*> m_pendingShapes; // in the order asked
     struct GroundQuery
     {

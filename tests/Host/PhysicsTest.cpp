@@ -254,6 +254,126 @@ TEST_F(PhysicsTest, AsynchronousRaysAreAnsweredWhenTheFrameEnds)
     EXPECT_EQ(physics().takeRayResult(0, &hit), Answer::Unknown);
 }
 
+// The game's query shapes: straight down from above the floor, short of it
+// (a miss) or reaching it 30 below (a hit).
+Zendel::zdiRayQuery downRay(bool reachesTheFloor, int32_t index)
+{
+    Zendel::zdiRayQuery ray;
+    ray.start[0] = 5.0f;
+    ray.start[1] = 5.0f;
+    ray.start[2] = 30.0f;
+    ray.direction[2] = -1.0f;
+    ray.length = reachesTheFloor ? 40.0f : 20.0f;
+    ray.mask = 0x1;
+    ray.userIndex = index;
+    return ray;
+}
+
+TEST_F(PhysicsTest, QueryShapesAreAnsweredInTheOrderAskedHoweverManyLive)
+{
+    // Two batches asked in turn, long enough to need more than one block of
+    // shapes each; every third ray falls short.
+    constexpr int32_t kRays = 1500;
+    Zendel::zdiQueryShape* first[2] = {};
+    Zendel::zdiQueryShape* last[2] = {};
+    for (int32_t i = 0; i < kRays; ++i)
+        for (int b = 0; b < 2; ++b)
+            physics().runQuery(world, &first[b], &last[b], downRay(i % 3 != 0, i));
+    EXPECT_EQ(physics().liveShapeCount(), size_t(2 * kRays));
+    EXPECT_LT(last[1]->getState(), Zendel::zdiQueryShape::kQueryHit) << "pending until the frame ends";
+    physics().endFrame();
+    for (int b = 0; b < 2; ++b)
+    {
+        int32_t index = 0;
+        for (const Zendel::zdiQueryShape* shape = first[b]; shape; shape = shape->getNext(), ++index)
+        {
+            ASSERT_EQ(shape->getQuery()->userIndex, index) << "batch " << b;
+            Zendel::zdiPhysicsHit hit;
+            const int32_t state = shape->getResult(&hit);
+            if (index % 3 == 0)
+                ASSERT_EQ(state, Zendel::zdiQueryShape::kQueryMissed) << index;
+            else
+            {
+                ASSERT_EQ(state, Zendel::zdiQueryShape::kQueryHit) << index;
+                ASSERT_EQ(hit.distance, 30.0f) << index;
+            }
+        }
+        EXPECT_EQ(index, kRays) << "batch " << b;
+    }
+
+    // A batch released and asked again is answered anew, the other kept.
+    physics().releaseQuery(first[0], last[0]);
+    first[0] = last[0] = nullptr;
+    for (int32_t i = 0; i < 3; ++i)
+        physics().runQuery(world, &first[0], &last[0], downRay(true, 100 + i));
+    physics().endFrame();
+    int32_t asked = 0;
+    for (const Zendel::zdiQueryShape* shape = first[0]; shape; shape = shape->getNext(), ++asked)
+    {
+        EXPECT_EQ(shape->getQuery()->userIndex, 100 + asked);
+        EXPECT_EQ(shape->getState(), Zendel::zdiQueryShape::kQueryHit);
+    }
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(last[1]->getQuery()->userIndex, kRays - 1);
+    EXPECT_EQ(physics().liveShapeCount(), size_t(kRays + 3));
+    for (int b = 0; b < 2; ++b)
+        physics().releaseQuery(first[b], last[b]);
+    EXPECT_EQ(physics().liveShapeCount(), 0u);
+    EXPECT_EQ(physics().shapeFaults(), 0);
+}
+
+TEST_F(PhysicsTest, ShapesPassedBackThatAreNotLiveOnesAreFaultsAndLeftAlone)
+{
+    struct ForeignShape final : Zendel::zdiQueryShape
+    {
+        Zendel::zdiQueryShape* getNext() const override { return nullptr; }
+        const Zendel::zdiRayQuery* getQuery() const override { return nullptr; }
+        int32_t getState() const override { return kQueryHit; }
+        int32_t getResult(Zendel::zdiPhysicsHit*) const override { return kQueryHit; }
+    } foreign;
+    Zendel::zdiQueryShape* first = nullptr;
+    Zendel::zdiQueryShape* last = nullptr;
+    physics().runQuery(world, &first, &last, downRay(true, 1));
+    Zendel::zdiQueryShape* gone = nullptr;
+    Zendel::zdiQueryShape* goneLast = nullptr;
+    physics().runQuery(world, &gone, &goneLast, downRay(true, 2));
+    physics().releaseQuery(gone, goneLast);
+
+    struct Case
+    {
+        const char* what;
+        Zendel::zdiQueryShape* shape;
+    };
+    const Case cases[] = {
+        {"released", gone},
+        {"not the host's", &foreign},
+        {"inside a live shape", reinterpret_cast<Zendel::zdiQueryShape*>(reinterpret_cast<char*>(first) + 8)},
+    };
+    int faults = 0;
+    for (const Case& c : cases)
+    {
+        physics().releaseQuery(c.shape, c.shape);
+        Zendel::zdiQueryShape* resultFirst = nullptr;
+        Zendel::zdiQueryShape* resultLast = nullptr;
+        physics().collectResults(world, c.shape, c.shape, &resultFirst, &resultLast);
+        // Asked to link a ray after it: nothing is linked.
+        Zendel::zdiQueryShape* head = nullptr;
+        Zendel::zdiQueryShape* tail = c.shape;
+        physics().runQuery(world, &head, &tail, downRay(true, 3));
+        faults += 3;
+        EXPECT_EQ(physics().shapeFaults(), faults) << c.what;
+        EXPECT_EQ(resultFirst, nullptr) << c.what;
+        EXPECT_EQ(head, nullptr) << c.what;
+        EXPECT_EQ(tail, c.shape) << c.what;
+        EXPECT_EQ(physics().liveShapeCount(), 1u) << c.what;
+    }
+    physics().endFrame();
+    EXPECT_EQ(first->getState(), Zendel::zdiQueryShape::kQueryHit) << "the live batch is answered";
+    EXPECT_EQ(first->getNext(), nullptr);
+    physics().releaseQuery(first, last);
+    EXPECT_EQ(physics().liveShapeCount(), 0u);
+}
+
 TEST_F(PhysicsTest, GroundQueriesAreAnsweredWhenTheFrameEndsWithTheGroundsMaterial)
 {
     // Grass on the floor's right half; the query never meets the objects it ignores.

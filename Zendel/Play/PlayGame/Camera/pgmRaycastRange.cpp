@@ -22,7 +22,7 @@ Zendel::zdiWorld* pgmRaycastRange::getWorld() const
     return owner ? owner->getWorld() : nullptr;
 }
 
-void pgmRaycastRange::appendShape(Zendel::zdiQueryShape* shape)
+void pgmRayChain::appendShape(Zendel::zdiQueryShape* shape)
 {
     if (!shape)
         return;
@@ -31,13 +31,7 @@ void pgmRaycastRange::appendShape(Zendel::zdiQueryShape* shape)
     m_last = shape;
 }
 
-bool pgmRaycastRange::query(const pgmRayQuery& ray)
-{
-    Zendel::zdiPhysicsService* physics = physicsService();
-    return physics && query(ray, physics, getWorld());
-}
-
-bool pgmRaycastRange::query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world)
+bool pgmRayChain::query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world)
 {
     if (!physics)
         return false;
@@ -45,7 +39,7 @@ bool pgmRaycastRange::query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* p
     return true;
 }
 
-int pgmRaycastRange::getShapeFlags() const
+int pgmRayChain::getShapeFlags() const
 {
     int flags = 0;
     for (const Zendel::zdiQueryShape* shape = m_first; shape; shape = shape->getNext())
@@ -70,23 +64,37 @@ int pgmRaycastRange::getShapeFlags() const
     return flags;
 }
 
+void pgmRayChain::free(Zendel::zdiPhysicsService* physics)
+{
+    if (physics && m_first)
+        physics->releaseQuery(m_first, m_last);
+    forget();
+}
+
+bool pgmRaycastRange::query(const pgmRayQuery& ray)
+{
+    Zendel::zdiPhysicsService* physics = physicsService();
+    return physics && query(ray, physics, getWorld());
+}
+
 void pgmRaycastRange::release(bool freeShapes, bool withResults) { release(freeShapes, withResults, physicsService()); }
 
 void pgmRaycastRange::release(bool freeShapes, bool withResults, Zendel::zdiPhysicsService* physics)
 {
-    if (m_resultFirst && (!withResults || m_first))
+    Zendel::zdiQueryShape* first = m_chain.getFirst();
+    if (m_resultFirst && (!withResults || first))
     {
         if (physics)
             physics->releaseQuery(m_resultFirst, m_resultLast);
         m_resultFirst = nullptr;
         m_resultLast = nullptr;
     }
-    if (physics && m_collectResults && withResults && m_first && m_owner)
-        physics->collectResults(getWorld(), m_first, m_last, &m_resultFirst, &m_resultLast);
-    if (physics && freeShapes && m_ownsShapes && m_first)
-        physics->releaseQuery(m_first, m_last);
-    m_first = nullptr;
-    m_last = nullptr;
+    if (physics && m_collectResults && withResults && first && m_owner)
+        physics->collectResults(getWorld(), first, m_chain.getLast(), &m_resultFirst, &m_resultLast);
+    if (freeShapes && m_ownsShapes)
+        m_chain.free(physics);
+    else
+        m_chain.forget();
 }
 
 void pgmRaycastRange::drawDebug(const uint8_t colours[3][4], uint32_t flags) const

@@ -53,13 +53,56 @@ enum pgmRaycastShapeState : int32_t
     pgmRaycastShapeState_Cancelled = Zendel::zdiQueryShape::kQueryCancelled,
 };
 
-class pgmRaycastRange : public gcoGameObject
+// The chain of a batch's query shapes, first to last, as the host links them:
+// all a holder needs that casts its rays with the service and the world in
+// hand and never collects the answers beyond the release (two pointers, so
+// that such holders keep their chains among what they read every frame).
+class pgmRayChain
 {
 public:
     // getShapeFlags bits.
     static constexpr int kPending = 1;
     static constexpr int kSomeHit = 2;
     static constexpr int kSomeMiss = 4;
+
+    // Links a shape at the end of the chain (nothing for null).
+    void appendShape(Zendel::zdiQueryShape* shape);
+    // Asks the host for one more ray at the end of the chain (nothing
+    // without a service).
+    bool query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world);
+    // The OR over the chain: kPending for a ray not yet answered, kSomeHit for
+    // a hit, kSomeMiss for a miss (a cancelled ray adds nothing); 0 when empty.
+    int getShapeFlags() const;
+    // Gives the shapes back to the host (null: they are only forgotten) and
+    // forgets them.
+    void free(Zendel::zdiPhysicsService* physics);
+    void forget()
+    {
+        m_first = nullptr;
+        m_last = nullptr;
+    }
+    // Makes this chain a view of another's (it must not be freed).
+    void view(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
+    {
+        m_first = first;
+        m_last = last;
+    }
+
+    Zendel::zdiQueryShape* getFirst() const { return m_first; }
+    Zendel::zdiQueryShape* getLast() const { return m_last; }
+
+private:
+    Zendel::zdiQueryShape* m_first = nullptr;
+    Zendel::zdiQueryShape* m_last = nullptr;
+};
+
+class pgmRaycastRange : public gcoGameObject
+{
+public:
+    // getShapeFlags bits.
+    static constexpr int kPending = pgmRayChain::kPending;
+    static constexpr int kSomeHit = pgmRayChain::kSomeHit;
+    static constexpr int kSomeMiss = pgmRayChain::kSomeMiss;
 
     explicit pgmRaycastRange(bool ownsShapes = true) : m_ownsShapes(ownsShapes ? 1 : 0) {}
     pgmRaycastRange(const pgmRaycastRange&) = delete;
@@ -70,16 +113,18 @@ public:
     using gcoGameObject::release;
 
     // Links a shape at the end of the chain (nothing for null).
-    void appendShape(Zendel::zdiQueryShape* shape);
+    void appendShape(Zendel::zdiQueryShape* shape) { m_chain.appendShape(shape); }
     // Asks the host for one more ray at the end of the chain; false without a
     // physics service.
     bool query(const pgmRayQuery& ray);
     // The same with the physics service and the world already found, for a
     // holder that casts many rays in one go (nothing without a service).
-    bool query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world);
-    // The OR over the chain: kPending for a ray not yet answered, kSomeHit for
-    // a hit, kSomeMiss for a miss (a cancelled ray adds nothing); 0 when empty.
-    int getShapeFlags() const;
+    bool query(const pgmRayQuery& ray, Zendel::zdiPhysicsService* physics, Zendel::zdiWorld* world)
+    {
+        return m_chain.query(ray, physics, world);
+    }
+    // See pgmRayChain::getShapeFlags.
+    int getShapeFlags() const { return m_chain.getShapeFlags(); }
     // Frees the result chain (unless the answers are collected into it again),
     // collects the answers when collectResults is set, frees the query chain
     // when freeShapes and the range owns it, and forgets the query chain.
@@ -92,28 +137,23 @@ public:
     // along the whole ray (flag 4, colour 2). Colours are RGBA.
     void drawDebug(const uint8_t colours[3][4], uint32_t flags) const;
 
-    Zendel::zdiQueryShape* getFirst() const { return m_first; }
-    Zendel::zdiQueryShape* getLast() const { return m_last; }
+    Zendel::zdiQueryShape* getFirst() const { return m_chain.getFirst(); }
+    Zendel::zdiQueryShape* getLast() const { return m_chain.getLast(); }
     Zendel::zdiQueryShape* getResultFirst() const { return m_resultFirst; }
     Zendel::zdiQueryShape* getResultLast() const { return m_resultLast; }
     bool ownsShapes() const { return m_ownsShapes != 0; }
     void setCollectResults(bool collect) { m_collectResults = collect ? 1 : 0; }
     bool collectsResults() const { return m_collectResults != 0; }
     // Makes this range a view of another's chain (it must not own it).
-    void viewChain(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
-    {
-        m_first = first;
-        m_last = last;
-    }
+    void viewChain(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last) { m_chain.view(first, last); }
     // The owner's world, or null.
     Zendel::zdiWorld* getWorld() const;
 
 private:
-    uint8_t m_ownsShapes;
-    Zendel::zdiQueryShape* m_first = nullptr;
-    Zendel::zdiQueryShape* m_last = nullptr;
-    uint8_t m_collectResults = 0;
+    pgmRayChain m_chain;
     Zendel::zdiQueryShape* m_resultFirst = nullptr;
     Zendel::zdiQueryShape* m_resultLast = nullptr;
+    uint8_t m_ownsShapes;
+    uint8_t m_collectResults = 0;
 };
 } // namespace ZendelGame

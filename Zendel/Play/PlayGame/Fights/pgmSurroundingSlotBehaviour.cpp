@@ -25,6 +25,21 @@ constexpr int32_t kSurroundingSlotBehaviourDebugLayer = 5;
 
 zdVec3 surroundingSlotBehaviourRaised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
 
+// Slot i points at i * 60 degrees from +x.
+struct SlotDirections
+{
+    SlotDirections()
+    {
+        for (int32_t i = 0; i < pgmSurroundingSlotBehaviour::kSlotCount; ++i)
+        {
+            const float angle = float(i) * 2.0f * CommonCore::kPi / float(pgmSurroundingSlotBehaviour::kSlotCount);
+            directions[i] = zdVec3(std::cos(angle), std::sin(angle), 0.0f);
+        }
+    }
+    zdVec3 directions[pgmSurroundingSlotBehaviour::kSlotCount];
+};
+const SlotDirections s_slotDirections;
+
 // A combatant takes part unless it is disabled or its state forbids control.
 bool canBeInFight(const gcoGameActor* actor)
 {
@@ -114,26 +129,23 @@ gcoPropertyTable s_surroundingSlotBehaviourPropertyTable("SurroundingSlot",
         &gcoGameObject::s_classDefinition, sizeof(pgmSurroundingSlotBehaviour),
         &pgmSurroundingSlotBehaviour::getRegisteredName, &pgmSurroundingSlotBehaviour::create);
 
-pgmSurroundingSlotBehaviour::pgmSurroundingSlotBehaviour()
+pgmSurroundingSlotBehaviour::pgmSurroundingSlotBehaviour() = default;
+
+const zdVec3& pgmSurroundingSlotBehaviour::getSlotDirection(int32_t index)
 {
-    for (int32_t i = 0; i < kSlotCount; ++i)
-    {
-        const float angle = float(i) * 2.0f * CommonCore::kPi / float(kSlotCount);
-        m_slots[i].direction = zdVec3(std::cos(angle), std::sin(angle), 0.0f);
-    }
+    return s_slotDirections.directions[index];
 }
 
-void pgmSurroundingSlotBehaviour::release(bool destroying)
+void pgmSurroundingSlotBehaviour::release(bool /*destroying*/)
 {
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
     for (pgmSurroundingSlot& slot : m_slots)
-        slot.release(destroying);
+        slot.rays.free(physics);
 }
 
 void pgmSurroundingSlotBehaviour::setOwner(gcoGameObject* owner)
 {
     m_owner = owner;
-    for (pgmSurroundingSlot& slot : m_slots)
-        slot.setOwner(owner);
     // Room for a frame's requests from as many attackers as there are
     // slots, made with the owner rather than as attackers first close in.
     if (owner && m_requests.getCapacity() < kSlotCount)
@@ -183,17 +195,17 @@ pgmSlotRequest* pgmSurroundingSlotBehaviour::addRangeRequest(gcoGameActor* actor
     return request;
 }
 
-const pgmSurroundingSlot* pgmSurroundingSlotBehaviour::slotOf(const gcoGameActor* actor) const
+int32_t pgmSurroundingSlotBehaviour::slotOf(const gcoGameActor* actor) const
 {
     if (!actor)
-        return nullptr;
-    for (const pgmSurroundingSlot& slot : m_slots)
-        if (slot.holder == actor)
-            return &slot;
-    return nullptr;
+        return -1;
+    for (int32_t s = 0; s < kSlotCount; ++s)
+        if (m_slots[s].holder == actor)
+            return s;
+    return -1;
 }
 
-bool pgmSurroundingSlotBehaviour::holdsSlot(const gcoGameActor* actor) const { return slotOf(actor) != nullptr; }
+bool pgmSurroundingSlotBehaviour::holdsSlot(const gcoGameActor* actor) const { return slotOf(actor) >= 0; }
 
 bool pgmSurroundingSlotBehaviour::hasFreeSlot() const
 {
@@ -205,11 +217,11 @@ bool pgmSurroundingSlotBehaviour::hasFreeSlot() const
 
 bool pgmSurroundingSlotBehaviour::getSlotPoint(const gcoGameActor* actor, zdVec3& point, bool& laterAssigned) const
 {
-    if (const pgmSurroundingSlot* slot = slotOf(actor))
+    if (const int32_t s = slotOf(actor); s >= 0)
     {
-        point = slot->point;
-        laterAssigned = slot->laterAssigned != 0;
-        return !slot->crowded;
+        point = m_bands[s].point;
+        laterAssigned = m_slots[s].laterAssigned != 0;
+        return !m_slots[s].crowded;
     }
     point = actor ? actor->getPosition() : zdVec3();
     return false;
@@ -218,12 +230,12 @@ bool pgmSurroundingSlotBehaviour::getSlotPoint(const gcoGameActor* actor, zdVec3
 bool pgmSurroundingSlotBehaviour::getSlotBand(const gcoGameActor* actor, zdVec3& point, zdVec3& nearPoint,
                                               zdVec3& farPoint) const
 {
-    if (const pgmSurroundingSlot* slot = slotOf(actor))
+    if (const int32_t s = slotOf(actor); s >= 0)
     {
-        point = slot->point;
-        nearPoint = slot->nearPoint;
-        farPoint = slot->farPoint;
-        return !slot->crowded;
+        point = m_bands[s].point;
+        nearPoint = m_bands[s].nearPoint;
+        farPoint = m_bands[s].farPoint;
+        return !m_slots[s].crowded;
     }
     point = nearPoint = farPoint = actor ? actor->getPosition() : zdVec3();
     return false;
@@ -231,14 +243,15 @@ bool pgmSurroundingSlotBehaviour::getSlotBand(const gcoGameActor* actor, zdVec3&
 
 void pgmSurroundingSlotBehaviour::pushFromObstacles(zdVec3& offset) const
 {
-    for (const pgmSurroundingSlot& slot : m_slots)
+    for (int32_t i = 0; i < kSlotCount; ++i)
     {
-        const float d = slot.freeDistance < 0.0f ? 0.0f : slot.freeDistance;
+        const float room = m_slots[i].freeDistance;
+        const float d = room < 0.0f ? 0.0f : room;
         if (d > kPushRange)
             continue;
         const float x = d / kPushRange;
         const float s = 3.0f * x * x - 2.0f * x * x * x;
-        offset += slot.direction * (kPushRange * (s - 1.0f));
+        offset += getSlotDirection(i) * (kPushRange * (s - 1.0f));
     }
 }
 
@@ -251,7 +264,7 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
     {
         for (pgmSurroundingSlot& slot : m_slots)
         {
-            slot.range.release(true, true, physics);
+            slot.rays.free(physics);
             slot.freeDistance = FLT_MAX;
         }
         return;
@@ -267,12 +280,12 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
     for (int32_t index = 0; index < kSlotCount; ++index)
     {
         pgmSurroundingSlot& slot = m_slots[index];
-        if (slot.range.getShapeFlags() & pgmRaycastRange::kPending)
+        if (slot.rays.getShapeFlags() & pgmRayChain::kPending)
             continue;
-        if (slot.range.getFirst())
+        if (slot.rays.getFirst())
         {
             float nearest = kRayLength;
-            for (const Zendel::zdiQueryShape* shape = slot.range.getFirst(); shape; shape = shape->getNext())
+            for (const Zendel::zdiQueryShape* shape = slot.rays.getFirst(); shape; shape = shape->getNext())
             {
                 Zendel::zdiPhysicsHit hit;
                 if (shape->getResult(&hit) == pgmRaycastShapeState_Hit)
@@ -281,15 +294,15 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
                     if (d < nearest)
                         nearest = d;
                 }
-                if (shape == slot.range.getLast())
+                if (shape == slot.rays.getLast())
                     break;
             }
             if (neededRoom < 0.0f)
                 neededRoom = pgmGetMeleeRange(owner) + kRoomBeyondMelee;
             slot.freeDistance = nearest > neededRoom ? nearest : -1.0f;
-            slot.range.release(true, true, physics);
+            slot.rays.free(physics);
         }
-        const zdVec3 end = start + slot.direction * kRayLength;
+        const zdVec3 end = start + getSlotDirection(index) * kRayLength;
         const zdVec3 along = end - start;
         const float length = along.length();
         if (length < kMinimumRay)
@@ -302,13 +315,12 @@ void pgmSurroundingSlotBehaviour::measureFreeSpace(bool allowRaycasts)
             pgmRayQuery ray = pgmMakeRayQuery(from[i], towards[i], length, kRayMask);
             ray.ignoredObject = self;
             ray.userIndex = index;
-            slot.range.query(ray, physics, world);
+            slot.rays.query(ray, physics, world);
         }
     }
 }
 
-void pgmSurroundingSlotBehaviour::computePoints(const pgmSurroundingSlot& slot, const pgmSlotRequest& request,
-                                                zdVec3 points[3]) const
+void pgmSurroundingSlotBehaviour::computePoints(int32_t slot, const pgmSlotRequest& request, zdVec3 points[3]) const
 {
     const gcoGameActor* owner = ownerActor();
     const zdVec3 position = owner ? owner->getPosition() : zdVec3();
@@ -328,8 +340,9 @@ void pgmSurroundingSlotBehaviour::computePoints(const pgmSurroundingSlot& slot, 
     }
     if (nearDistance < 0.0f)
         nearDistance = 0.0f;
-    points[1] = position + slot.direction * nearDistance;
-    points[2] = position + slot.direction * farDistance;
+    const zdVec3& direction = getSlotDirection(slot);
+    points[1] = position + direction * nearDistance;
+    points[2] = position + direction * farDistance;
     float t = 1.0f;
     if (request.actor)
     {
@@ -341,11 +354,11 @@ void pgmSurroundingSlotBehaviour::computePoints(const pgmSurroundingSlot& slot, 
     points[0] = points[1] + (points[2] - points[1]) * t;
 }
 
-int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction) const
+int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction)
 {
     int32_t best = 0;
     for (int32_t s = 1; s < kSlotCount; ++s)
-        if (m_slots[s].direction.dot(direction) > m_slots[best].direction.dot(direction))
+        if (getSlotDirection(s).dot(direction) > getSlotDirection(best).dot(direction))
             best = s;
     return best;
 }
@@ -353,14 +366,13 @@ int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction) const
 // A slot is crowded when another combatant of its sector stands nearer the
 // owner than its point. The sectors are found here, for the few slots taken
 // with crowding, rather than sorted for every combatant on every update.
-bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, const gcoGameActor* requester) const
+bool pgmSurroundingSlotBehaviour::isCrowded(int32_t index, const gcoGameActor* requester) const
 {
     const gcoGameActor* owner = ownerActor();
     if (!owner)
         return false;
     const zdVec3 position = owner->getPosition();
-    const float pointDistance = (slot.point - position).length();
-    const int32_t index = int32_t(&slot - m_slots);
+    const float pointDistance = (m_bands[index].point - position).length();
     const auto crowds = [&](int32_t i)
     {
         const gcoGameActor* other = m_combatants[i];
@@ -393,16 +405,22 @@ bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, cons
     return false;
 }
 
-void pgmSurroundingSlotBehaviour::take(pgmSurroundingSlot& slot, pgmSlotRequest& request, const zdVec3 points[3],
-                                       bool crowding, bool& firstAssigned)
+void pgmSurroundingSlotBehaviour::setBand(int32_t slot, const zdVec3 points[3])
 {
-    slot.point = points[0];
-    slot.nearPoint = points[1];
-    slot.farPoint = points[2];
+    m_bands[slot].point = points[0];
+    m_bands[slot].nearPoint = points[1];
+    m_bands[slot].farPoint = points[2];
+}
+
+void pgmSurroundingSlotBehaviour::take(int32_t index, pgmSlotRequest& request, const zdVec3 points[3], bool crowding,
+                                       bool& firstAssigned)
+{
+    pgmSurroundingSlot& slot = m_slots[index];
+    setBand(index, points);
     request.assigned = 1;
     slot.holder = request.actor;
     slot.holdTimer = 0.0f;
-    slot.crowded = crowding && isCrowded(slot, request.actor) ? 1 : 0;
+    slot.crowded = crowding && isCrowded(index, request.actor) ? 1 : 0;
     if (firstAssigned)
     {
         slot.laterAssigned = 0;
@@ -469,7 +487,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
             if (slot.freeDistance < request.minDistance || slot.previousHolder != request.actor)
                 continue;
             zdVec3 points[3];
-            computePoints(slot, request, points);
+            computePoints(s, request, points);
             if ((request.actor->getPosition() - points[0]).length() < keepDistance)
             {
                 kept = s;
@@ -479,7 +497,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
             }
         }
         if (kept >= 0)
-            take(m_slots[kept], request, keptPoints, true, firstAssigned);
+            take(kept, request, keptPoints, true, firstAssigned);
     }
     // New slots: the free slot whose point is nearest.
     for (pgmSlotRequest& request : m_requests)
@@ -497,21 +515,19 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
             if (slot.holder == request.actor)
             {
                 chosen = s;
-                computePoints(slot, request, chosenPoints);
+                computePoints(s, request, chosenPoints);
                 break;
             }
             if (slot.holder)
                 continue;
             zdVec3 points[3];
-            computePoints(slot, request, points);
+            computePoints(s, request, points);
             const float squared = (request.actor->getPosition() - points[0]).squaredLength();
             if (squared < bestSquared)
             {
                 bestSquared = squared;
                 chosen = s;
-                slot.point = points[0];
-                slot.nearPoint = points[1];
-                slot.farPoint = points[2];
+                setBand(s, points);
                 chosenPoints[0] = points[0];
                 chosenPoints[1] = points[1];
                 chosenPoints[2] = points[2];
@@ -522,7 +538,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
         for (int32_t s = 0; s < kSlotCount; ++s)
             if (s != chosen && m_slots[s].previousHolder == request.actor)
                 m_slots[s].holdTimer = -1.0f;
-        take(m_slots[chosen], request, chosenPoints, request.mode == kModeKeep, firstAssigned);
+        take(chosen, request, chosenPoints, request.mode == kModeKeep, firstAssigned);
     }
     m_requests.clear();
     m_combatants = nullptr;
@@ -541,9 +557,10 @@ bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, u
         return false;
     const zdVec3 top = surroundingSlotBehaviourRaised(owner->getPosition(), kRayHeight);
     const float from[3] = {top.x, top.y, top.z};
-    for (const pgmSurroundingSlot& slot : m_slots)
+    for (int32_t i = 0; i < kSlotCount; ++i)
     {
-        zdVec3 end = slot.point;
+        const pgmSurroundingSlot& slot = m_slots[i];
+        zdVec3 end = m_bands[i].point;
         uint8_t r = 255, g = 0, b = 0; // blocked
         if (slot.crowded)
             g = 255;
@@ -552,7 +569,7 @@ bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, u
         else if (slot.freeDistance > 0.0f)
         {
             r = 0, g = 200, b = 255;
-            end = top + slot.direction * (slot.freeDistance < kRayLength ? slot.freeDistance : kRayLength);
+            end = top + getSlotDirection(i) * (slot.freeDistance < kRayLength ? slot.freeDistance : kRayLength);
         }
         const float to[3] = {end.x, end.y, end.z};
         draw->drawLine(from, to, r, g, b, 255, kSurroundingSlotBehaviourDebugLayer);

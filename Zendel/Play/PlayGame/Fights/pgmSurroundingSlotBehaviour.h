@@ -20,6 +20,8 @@
 // engaged fighter each frame). The debug drawing shows while "SLOT\DebugDraw"
 // or the fight manager's "FIGHTMANAGER\DrawSlots" is on.
 
+#include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGame/Fights/pgmSurroundingSlot.h"
 
 namespace ZendelGame
@@ -103,6 +105,8 @@ public:
     void pushFromObstacles(CommonCore::zdVec3& offset) const;
 
     const pgmSurroundingSlot& getSlot(int32_t index) const { return m_slots[index]; }
+    // The unit direction of a slot from the owner: slot i at i * 60 degrees from +x.
+    static const CommonCore::zdVec3& getSlotDirection(int32_t index);
     int32_t getRequestCount() const { return m_requests.getCount(); }
 
     uint8_t debugDraw = 0;
@@ -111,17 +115,29 @@ public:
 private:
     pgmSlotRequest* addRequest(gcoGameActor* actor, int32_t mode);
     gcoGameActor* ownerActor() const;
-    const pgmSurroundingSlot* slotOf(const gcoGameActor* actor) const;
+    // The slot's band: its point, and the near and far ends of the band it
+    // lies on.
+    struct Band
+    {
+        CommonCore::zdVec3 point;
+        CommonCore::zdVec3 nearPoint;
+        CommonCore::zdVec3 farPoint;
+    };
+
+    // The index of a holder's slot, or -1.
+    int32_t slotOf(const gcoGameActor* actor) const;
     void measureFreeSpace(bool allowRaycasts);
-    void computePoints(const pgmSurroundingSlot& slot, const pgmSlotRequest& request,
-                       CommonCore::zdVec3 points[3]) const;
+    void computePoints(int32_t slot, const pgmSlotRequest& request, CommonCore::zdVec3 points[3]) const;
     // The slot whose direction a (unit) direction from the owner falls
     // nearest to: the sector it lies in.
-    int32_t sectorOf(const CommonCore::zdVec3& direction) const;
-    bool isCrowded(const pgmSurroundingSlot& slot, const gcoGameActor* requester) const;
-    void take(pgmSurroundingSlot& slot, pgmSlotRequest& request, const CommonCore::zdVec3 points[3], bool crowding,
+    static int32_t sectorOf(const CommonCore::zdVec3& direction);
+    bool isCrowded(int32_t slot, const gcoGameActor* requester) const;
+    void take(int32_t slot, pgmSlotRequest& request, const CommonCore::zdVec3 points[3], bool crowding,
               bool& firstAssigned);
+    void setBand(int32_t slot, const CommonCore::zdVec3 points[3]);
 
+    // What every update reads first, then the bands, which only requests
+    // read and write.
     pgmSurroundingSlot m_slots[kSlotCount];
     CommonCore::zdVector<pgmSlotRequest> m_requests;
     // The combatants handed to the update running, for the crowding test.
@@ -129,5 +145,6 @@ private:
     const CommonCore::zdVec3* m_combatantPositions = nullptr;
     const pgmPlaceGrid* m_combatantGrid = nullptr;
     int32_t m_combatantCount = 0;
+    Band m_bands[kSlotCount];
 };
 } // namespace ZendelGame

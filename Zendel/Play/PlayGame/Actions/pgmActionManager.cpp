@@ -133,13 +133,14 @@ void pgmActionManager::updatePlayActions(const gcoFrameData* frameData, Zendel::
 
 const int32_t* pgmActionManager::orderHeavyList(const float* keys, int32_t count)
 {
-    m_heavyOrder.clear();
-    m_heavyTree.clear();
+    // The two lists only grow (their counts stay at the most characters
+    // seen), so that a frame with no more characters than before pushes
+    // nothing: the order writes every place it reads.
     if (!m_heavyOrder.reserve(count) || !m_heavyTree.reserve(count + 1))
         return nullptr;
-    for (int32_t i = 0; i < count; ++i)
-        m_heavyOrder.pushBack(i);
-    for (int32_t i = 0; i <= count; ++i)
+    while (m_heavyOrder.getCount() < count)
+        m_heavyOrder.pushBack(0);
+    while (m_heavyTree.getCount() <= count)
         m_heavyTree.pushBack(0);
     return pgmExchangeSortOrder(keys, count, m_heavyOrder.getItems(), m_heavyTree.getItems()) ? m_heavyOrder.getItems()
                                                                                               : nullptr;

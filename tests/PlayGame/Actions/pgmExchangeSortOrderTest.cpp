@@ -66,7 +66,7 @@ TEST(ExchangeSortOrderTest, EqualKeysComeOutAsTheSortLeavesThem)
                 for (int32_t i = 0; i < length; ++i)
                     keys.push_back(draw(kind, i, length));
                 std::vector<int32_t> order(static_cast<size_t>(length));
-                std::vector<int32_t> tree(static_cast<size_t>(length) + 1);
+                std::vector<uint64_t> tree(static_cast<size_t>(length) + 1);
                 ASSERT_TRUE(pgmExchangeSortOrder(keys.data(), length, order.data(), tree.data()));
                 EXPECT_EQ(order, plainExchangeSort(keys))
                     << "length " << length << " kind " << kind << " round " << round;
@@ -77,7 +77,7 @@ TEST(ExchangeSortOrderTest, ANaNKeyLeavesTheSortToTheCaller)
 {
     const float keys[] = {1.0f, std::nanf(""), 3.0f};
     int32_t order[] = {7, 7, 7};
-    int32_t tree[4] = {};
+    uint64_t tree[4] = {};
     EXPECT_FALSE(pgmExchangeSortOrder(keys, 3, order, tree));
     EXPECT_EQ(order[0], 7) << "nothing written";
 }

@@ -94,7 +94,7 @@ private:
     CommonCore::zdVector<float> m_heavyKeys;
     // The list's places in the sorted order, and the counts that find it.
     CommonCore::zdVector<int32_t> m_heavyOrder;
-    CommonCore::zdVector<int32_t> m_heavyTree;
+    CommonCore::zdVector<uint64_t> m_heavyTree;
     // The character controllers room was asked for: those the last sliced
     // pass found and those set up since.
     int32_t m_characterRoomAsked = 0;

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/Actions/pgmExchangeSortOrder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -8,33 +9,47 @@ namespace
 {
 // A count tree over the places (index place + 1): the places of the larger
 // keys already counted.
-int32_t countBefore(const int32_t* tree, int32_t place)
+int32_t countBefore(const uint64_t* tree, int32_t place)
 {
-    int32_t sum = 0;
+    uint64_t sum = 0;
     for (int32_t i = place; i > 0; i -= i & -i)
         sum += tree[i];
-    return sum;
+    return int32_t(sum);
 }
 
-void countPlace(int32_t* tree, int32_t count, int32_t place)
+void countPlace(uint64_t* tree, int32_t count, int32_t place)
 {
     for (int32_t i = place + 1; i <= count; i += i & -i)
         ++tree[i];
 }
+
+// A key and its place in one number whose rising order is the keys largest
+// first, equal keys by place: the key's bits turned so that they rise as the
+// key falls (both zeros made one, as they compare equal), above the place.
+uint64_t sortWord(float key, int32_t place)
+{
+    if (key == 0.0f)
+        key = 0.0f;
+    uint32_t bits;
+    std::memcpy(&bits, &key, sizeof(bits));
+    const uint32_t rising = (bits & 0x80000000u) ? ~bits : bits ^ 0x80000000u;
+    return (uint64_t(~rising) << 32) | uint32_t(place);
+}
 } // namespace
 
-bool pgmExchangeSortOrder(const float* keys, int32_t count, int32_t* order, int32_t* tree)
+bool pgmExchangeSortOrder(const float* keys, int32_t count, int32_t* order, uint64_t* tree)
 {
     for (int32_t i = 0; i < count; ++i)
         if (keys[i] != keys[i])
             return false;
-    for (int32_t i = 0; i < count; ++i)
-        order[i] = i;
     // Largest first, equal keys in their places' order (the queue's order
-    // before any pass).
-    std::sort(order, order + count,
-              [keys](int32_t a, int32_t b) { return keys[a] > keys[b] || (keys[a] == keys[b] && a < b); });
-    std::fill(tree, tree + count + 1, 0);
+    // before any pass), sorted as plain numbers in the tree's room.
+    for (int32_t i = 0; i < count; ++i)
+        tree[i] = sortWord(keys[i], i);
+    std::sort(tree, tree + count);
+    for (int32_t i = 0; i < count; ++i)
+        order[i] = int32_t(uint32_t(tree[i]));
+    std::fill(tree, tree + count + 1, uint64_t(0));
     for (int32_t start = 0; start < count;)
     {
         const float key = keys[order[start]];

@@ -29,8 +29,8 @@
 namespace ZendelGame
 {
 // Fills order[0, count) with the places of the keys in the order the sort
-// leaves them; tree is room for count + 1 counts. False, and nothing
-// written, when a key is NaN: the sort's comparisons give no order then, and
-// the caller runs the sort itself.
-bool pgmExchangeSortOrder(const float* keys, int32_t count, int32_t* order, int32_t* tree);
+// leaves them; tree is room for count + 1 counts (the keys are sorted in it
+// first). False, and nothing written, when a key is NaN: the sort's
+// comparisons give no order then, and the caller runs the sort itself.
+bool pgmExchangeSortOrder(const float* keys, int32_t count, int32_t* order, uint64_t* tree);
 } // namespace ZendelGame

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/Actions/pgmExchangeSortOrder.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 
 #include <utility>
@@ -76,13 +77,17 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
     // Characters set up from now on ask room beyond the ones found here, so
     // that characters spawned and gone over a session do not add up.
     m_characterRoomAsked = count;
-    for (int32_t i = 0; i < count; ++i)
-        for (int32_t j = i + 1; j < count; ++j)
-            if (keys[j] > keys[i])
-            {
-                std::swap(list[i], list[j]);
-                std::swap(keys[i], keys[j]);
-            }
+    // The exchange sort's order is worked out without its N² comparisons
+    // when the room for it is there and no key is NaN; else the sort runs.
+    const int32_t* order = orderHeavyList(keys, count);
+    if (!order)
+        for (int32_t i = 0; i < count; ++i)
+            for (int32_t j = i + 1; j < count; ++j)
+                if (keys[j] > keys[i])
+                {
+                    std::swap(list[i], list[j]);
+                    std::swap(keys[i], keys[j]);
+                }
 
     // The period's remainder is carried over, so that turns keep their rate
     // when frames do not divide it; a long frame gives one turn, not a burst.
@@ -99,7 +104,7 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
 
     for (int32_t i = 0; i < count; ++i)
     {
-        pgmGCoCharacterActionController* controller = list[i];
+        pgmGCoCharacterActionController* controller = list[order ? order[i] : i];
         const bool heavy = turn && controller->isHeavyUpdateWanted();
         controller->updateSliced(frameData, heavy);
         if (heavy)
@@ -126,6 +131,21 @@ void pgmActionManager::updatePlayActions(const gcoFrameData* frameData, Zendel::
                                                         { controller->update(frameData); });
 }
 
+const int32_t* pgmActionManager::orderHeavyList(const float* keys, int32_t count)
+{
+    // The two lists only grow (their counts stay at the most characters
+    // seen), so that a frame with no more characters than before pushes
+    // nothing: the order writes every place it reads.
+    if (!m_heavyOrder.reserve(count) || !m_heavyTree.reserve(count + 1))
+        return nullptr;
+    while (m_heavyOrder.getCount() < count)
+        m_heavyOrder.pushBack(0);
+    while (m_heavyTree.getCount() <= count)
+        m_heavyTree.pushBack(0);
+    return pgmExchangeSortOrder(keys, count, m_heavyOrder.getItems(), m_heavyTree.getItems()) ? m_heavyOrder.getItems()
+                                                                                              : nullptr;
+}
+
 uint32_t pgmActionManager::getUpdateFlags() const
 {
     return (m_slicingEnabled ? kFlagSlicing : 0u) | (m_secondFlag ? kFlagSecond : 0u);
@@ -146,10 +166,12 @@ void pgmActionManager::setHeavyPerSecond(double perSecond)
 bool pgmActionManager::reserveCharacterRoom()
 {
     ++m_characterRoomAsked;
-    if (m_heavyList.getCapacity() >= m_characterRoomAsked && m_heavyKeys.getCapacity() >= m_characterRoomAsked)
+    if (m_heavyList.getCapacity() >= m_characterRoomAsked && m_heavyKeys.getCapacity() >= m_characterRoomAsked &&
+        m_heavyOrder.getCapacity() >= m_characterRoomAsked && m_heavyTree.getCapacity() > m_characterRoomAsked)
         return true;
     const int32_t room = m_characterRoomAsked + m_characterRoomAsked / 2;
-    return m_heavyList.reserve(room) && m_heavyKeys.reserve(room);
+    return m_heavyList.reserve(room) && m_heavyKeys.reserve(room) && m_heavyOrder.reserve(room) &&
+           m_heavyTree.reserve(room + 1);
 }
 } // namespace ZendelGame
 

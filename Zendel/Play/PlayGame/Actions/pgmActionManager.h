@@ -82,10 +82,19 @@ public:
     const DebugViews& getDebugViews() const { return m_debugViews; }
 
 private:
-    // The enabled character controllers of the frame, longest waiting first.
+    // The places of the list's controllers in the order of an exchange sort
+    // of the keys, longest waiting first; null when the room for it is
+    // refused or a key is NaN.
+    const int32_t* orderHeavyList(const float* keys, int32_t count);
+
+    // The enabled character controllers of the frame, as the world gives
+    // them (sorted in place only when their order is not found).
     CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
     // Beside it, each controller's sort key, read once a frame.
     CommonCore::zdVector<float> m_heavyKeys;
+    // The list's places in the sorted order, and the counts that find it.
+    CommonCore::zdVector<int32_t> m_heavyOrder;
+    CommonCore::zdVector<uint64_t> m_heavyTree;
     // The character controllers room was asked for: those the last sliced
     // pass found and those set up since.
     int32_t m_characterRoomAsked = 0;

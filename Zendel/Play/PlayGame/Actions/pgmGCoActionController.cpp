@@ -374,6 +374,12 @@ int32_t pgmGCoActionController::getStance()
 {
     int32_t declared = kNoStance;
     const uint32_t generation = pgmStanceMemo::getGeneration();
+    if (m_slotStanceGeneration != generation)
+    {
+        for (SlotStance& kept : m_slotStances)
+            kept = SlotStance();
+        m_slotStanceGeneration = generation;
+    }
     const int32_t slotCount = m_blender.slots.getCount();
     for (int32_t index = 0; index < slotCount; ++index)
     {
@@ -384,13 +390,11 @@ int32_t pgmGCoActionController::getStance()
         if (index < kSlotStanceRoom)
         {
             SlotStance& kept = m_slotStances[index];
-            if (kept.actionData != current.actionData || kept.entryIndex != current.entryIndex ||
-                kept.generation != generation)
+            if (kept.actionData != current.actionData || kept.entryIndex != current.entryIndex)
             {
                 kept.stance = entryStance(current);
                 kept.actionData = current.actionData;
                 kept.entryIndex = current.entryIndex;
-                kept.generation = generation;
             }
             stance = kept.stance;
         }

@@ -210,26 +210,32 @@ protected:
     pgmActionSimple m_ownAction;
     int32_t m_spareToggle = 0;
     pgmActionSimple m_spareActions[2];
+    pgmActionSet m_actionSet;
+    // What getStance reads of the controller sits together, just before the
+    // blender's slots vector it walks: the stance is asked several times a
+    // frame from different passes, and its first asking in a frame then
+    // fetches two or three lines rather than five.
     int32_t m_stance;
     int32_t m_lastDesiredStance;
-    pgmActionSet m_actionSet;
-    pgmActionBlender m_blender;
-    // The stances the entries and definitions played here declare.
-    pgmStanceMemo m_stanceMemo;
     // The stance the entry each slot plays declares, by slot index. A slot
     // keeps its entry for many frames while its stance is asked several
     // times a frame: the answer stands until the slot's definition or entry
-    // index changes (or the libraries, by the memos' generation), which is
-    // all the entry follows from. Slots past the room ask the memo.
+    // index changes (or the libraries, by the memos' generation, which
+    // empties them all), which is all the entry follows from. An emptied
+    // answer (no definition) is that of a record without definition, so it
+    // needs no mark of its own. Slots past the room ask the memo.
     struct SlotStance
     {
         const pliActionInfo* actionData = nullptr;
         int32_t entryIndex = -1;
-        uint32_t generation = 0;
         int32_t stance = kNoStance;
     };
     static constexpr int32_t kSlotStanceRoom = 4;
+    uint32_t m_slotStanceGeneration = 0;
     SlotStance m_slotStances[kSlotStanceRoom];
+    pgmActionBlender m_blender;
+    // The stances the entries and definitions played here declare.
+    pgmStanceMemo m_stanceMemo;
     bool m_debugPath = false;
     bool m_moving = true;
     bool m_alive = true;

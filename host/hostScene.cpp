@@ -359,7 +359,7 @@ EngineObject& Scene::createObject(World& world, const std::string& name, EngineO
 EngineComponent& Scene::makeComponent(EngineObject& object)
 {
     if (!object.m_component)
-        object.m_component.emplace(object);
+        object.m_component = std::make_unique<EngineComponent>(object);
     return *object.m_component;
 }
 

@@ -27,7 +27,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -293,7 +292,7 @@ public:
     // Refuses every later attachComponent on this object.
     void setRefuseAttach(bool refuse) { m_refuseAttach = refuse; }
     // The component record, present once the object was made a component object.
-    EngineComponent* componentRecord() { return m_component ? &*m_component : nullptr; }
+    EngineComponent* componentRecord() { return m_component.get(); }
     // The volume, present when the object is a trigger object.
     TriggerVolume* triggerVolume() { return m_trigger.get(); }
     // The shape the level file gives the volumes made below this object
@@ -364,12 +363,11 @@ private:
     Zendel::zdiEngineId m_id;
     Zendel::zdiHandle m_handle;
     // Then what a volume's poll reads of every other volume's object and of
-    // its carrier: the links up to the carrier, the records (the component
-    // record inside the object: a walk over an actor's components reads it
-    // with the object), the node, and the rotation matrix that places a shape.
+    // its carrier: the links up to the carrier, the records, the node, and
+    // the rotation matrix that places a shape.
     EngineObject* m_parent = nullptr;
     EngineObject* m_attachedTo = nullptr;
-    std::optional<EngineComponent> m_component;
+    std::unique_ptr<EngineComponent> m_component;
     std::unique_ptr<TriggerVolume> m_trigger;
     Zendel::zdiSceneNode m_node = 0;
     // rotationMatrix's matrix and the angles it was made from (compared bit

@@ -91,7 +91,7 @@ Zendel::zdiWorld* EngineComponent::getWorld() { return m_object.getWorld(); }
 
 EngineObject::EngineObject(Scene& scene, World& world, Zendel::zdiEngineId id, Zendel::zdiHandle handle,
                            std::string name)
-    : m_scene(scene), m_world(world), m_id(id), m_handle(handle), m_name(std::move(name))
+    : m_id(id), m_handle(handle), m_scene(scene), m_world(world), m_name(std::move(name))
 {
 }
 
@@ -378,6 +378,12 @@ Zendel::zdiSceneNode EngineObject::createSceneNode()
     return m_node ? m_node : m_scene.addSceneNode(*this, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
 }
 
+void EngineObject::setGameObject(ZendelGame::gcoGameObject* object)
+{
+    m_gameObject = object;
+    m_scene.m_boundObjects.slot(m_id) = object;
+}
+
 EngineObject* Scene::object(Zendel::zdiEngineId id)
 {
     std::unique_ptr<EngineObject>* slot = m_objects.find(id);
@@ -412,7 +418,7 @@ const SceneNode* Scene::node(Zendel::zdiSceneNode node) const
 Zendel::zdiEngineComponent* Scene::getComponentList(Zendel::zdiEngineId id)
 {
     EngineObject* o = object(id);
-    return o ? o->m_component.get() : nullptr;
+    return o ? o->componentRecord() : nullptr;
 }
 
 bool Scene::isNodeOfType(Zendel::zdiHandle handle, const char* typeName)
@@ -649,6 +655,8 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
             m_crossControllers.erase(cross);
         }
         m_byHandle.slot(o->m_handle) = nullptr;
+        if (ZendelGame::gcoGameObject** bound = m_boundObjects.find(id))
+            *bound = nullptr;
         m_objects.slot(id).reset();
         --m_objectCount;
     }

@@ -233,23 +233,25 @@ private:
     // The centre and radius of a sphere holding the shape, in the world.
     void boundingSphere(Vec3& centre, float& radius) const;
 
+    // What another volume's poll reads of this one comes first: whether it
+    // counts (switches, flags), then its shape.
     Scene& m_scene;
     EngineObject& m_self;
     bool m_enabled = true;
+    bool m_valid = true;
     bool m_scripted = false;
+    bool m_targetable = false;
+    uint32_t m_flags = 0;
+    uint32_t m_filterMask = 0;
+    uint32_t m_detectionMode = kDetectShapes;
     Shape m_shape = Shape::None;
     float m_radius = 0.0f;
     float m_lowest = 0.0f;
     float m_highest = 0.0f;
+    Vec3 m_localPosition{0.0f, 0.0f, 0.0f};
     std::array<float, 4> m_boxMin{};
     std::array<float, 4> m_boxMax{};
-    uint32_t m_filterMask = 0;
-    uint32_t m_flags = 0;
     uint32_t m_options = 0;
-    uint32_t m_detectionMode = kDetectShapes;
-    Vec3 m_localPosition{0.0f, 0.0f, 0.0f};
-    bool m_targetable = false;
-    bool m_valid = true;
     int m_overlapQueries = 0;
     std::vector<Zendel::zdiEngineId> m_overlapIds;
     std::vector<Zendel::zdiEngineObject*> m_overlaps;
@@ -313,7 +315,8 @@ public:
     Zendel::zdiHandle getStreamingHandle() override { return m_streamingHandle; }
     const char* getName() override { return m_name.c_str(); }
     Zendel::zdiWorld* getWorld() override;
-    void setGameObject(ZendelGame::gcoGameObject* object) override { m_gameObject = object; }
+    // The scene keeps a copy by id (Scene::gameObjectOf).
+    void setGameObject(ZendelGame::gcoGameObject* object) override;
     ZendelGame::gcoGameObject* getGameObject() override { return m_gameObject; }
     void setState(int32_t state) override;
     Zendel::zdiSceneNode getSceneNode() override { return m_node; }
@@ -352,35 +355,39 @@ private:
     // What the module reads of an object many times a frame (its position,
     // angles, game object), first: in the cache line of the object's
     // virtual table, which every call through the interface touches anyway.
+    // Its id and handle too: a look-up by handle reads the id next.
     Vec3 m_position{0.0f, 0.0f, 0.0f};
     Vec3 m_rotation{0.0f, 0.0f, 0.0f};
     Vec3 m_scale{1.0f, 1.0f, 1.0f};
     ZendelGame::gcoGameObject* m_gameObject = nullptr;
-    Scene& m_scene;
-    World& m_world;
     Zendel::zdiEngineId m_id;
     Zendel::zdiHandle m_handle;
-    Zendel::zdiHandle m_streamingHandle = 0;
-    std::string m_name;
-    std::string m_engineClass;
-    std::string m_sourceFile;
+    // Then what a volume's poll reads of every other volume's object and of
+    // its carrier: the links up to the carrier, the records, the node, and
+    // the rotation matrix that places a shape.
     EngineObject* m_parent = nullptr;
-    std::vector<Zendel::zdiEngineId> m_children;
-    std::vector<Zendel::zdiEngineId> m_components;
     EngineObject* m_attachedTo = nullptr;
-    std::vector<Zendel::zdiEngineId> m_attachedObjects;
-    int32_t m_state = 0;
-    std::vector<int32_t> m_stateLog;
+    std::unique_ptr<EngineComponent> m_component;
+    std::unique_ptr<TriggerVolume> m_trigger;
     Zendel::zdiSceneNode m_node = 0;
     // rotationMatrix's matrix and the angles it was made from (compared bit
     // for bit, so that -0 and NaN angles give what rotationFromRadians gives).
     mutable Matrix m_rotationMatrix{};
     mutable Vec3 m_rotationMatrixAngles{};
     mutable bool m_rotationMatrixMade = false;
+    Scene& m_scene;
+    World& m_world;
+    Zendel::zdiHandle m_streamingHandle = 0;
+    std::string m_name;
+    std::string m_engineClass;
+    std::string m_sourceFile;
+    std::vector<Zendel::zdiEngineId> m_children;
+    std::vector<Zendel::zdiEngineId> m_components;
+    std::vector<Zendel::zdiEngineId> m_attachedObjects;
+    int32_t m_state = 0;
+    std::vector<int32_t> m_stateLog;
     std::map<int32_t, Zendel::zdiHandle> m_subObjects;
     bool m_refuseAttach = false;
-    std::unique_ptr<EngineComponent> m_component;
-    std::unique_ptr<TriggerVolume> m_trigger;
     LevelTriggerShape m_levelTriggerShape;
 };
 
@@ -491,9 +498,9 @@ struct SceneModel
 };
 
 // One look-at site of an instance's skeleton and the last angles it was given.
+// What each frame's angles touch comes first, the bone's name last.
 struct LookAtSite
 {
-    std::string bone;
     int32_t index = 0;
     float weight = 0.0f;
     float yaw = 0.0f;
@@ -501,20 +508,22 @@ struct LookAtSite
     float parentYaw = 0.0f;
     float parentPitch = 0.0f;
     int updates = 0;
+    std::string bone;
 };
 
 // An animated model instance bound to an object.
+// What each frame's look-at calls touch comes first, the names last.
 struct ModelInstance
 {
     Zendel::zdiEngineId object = 0;
-    std::string file;
-    std::string name;
-    int freshInits = 0;
-    int inits = 0;
-    int refreshes = 0;
     bool lookAtEnabled = true;
     bool inverseKinematics = true;
     std::vector<LookAtSite> sites;
+    int freshInits = 0;
+    int inits = 0;
+    int refreshes = 0;
+    std::string file;
+    std::string name;
     // The site of an index, or null.
     const LookAtSite* site(int32_t index) const;
 };
@@ -665,6 +674,14 @@ public:
     // Gives the object a scene node with the given local bounds.
     Zendel::zdiSceneNode addSceneNode(EngineObject& object, const Vec3& min, const Vec3& max);
     EngineObject* object(Zendel::zdiEngineId id);
+    // The game object bound to a live object of that id (null when none): the
+    // same as object(id)->getGameObject(), read from a table of the ids, so
+    // that a walk over a world's objects does not read each object.
+    ZendelGame::gcoGameObject* gameObjectOf(Zendel::zdiEngineId id) const
+    {
+        ZendelGame::gcoGameObject* const* slot = m_boundObjects.find(id);
+        return slot ? *slot : nullptr;
+    }
     EngineObject* objectByHandle(Zendel::zdiHandle handle);
     // First object of the world with that exact name (creation order).
     EngineObject* find(World& world, std::string_view name);
@@ -914,6 +931,10 @@ private:
     World* m_current = nullptr;
     // Ids run from 1, handles from 0x10000 (objects', worlds' and others').
     NumberedTable<std::unique_ptr<EngineObject>> m_objects{1};
+    // Each live object's bound game object by id (kept by setGameObject,
+    // cleared when the object goes).
+    NumberedTable<ZendelGame::gcoGameObject*> m_boundObjects{1};
+    friend class EngineObject;
     size_t m_objectCount = 0;
     NumberedTable<EngineObject*> m_byHandle{0x10000};
     // Gives the object a trigger volume and lists it in its world.

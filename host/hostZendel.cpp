@@ -262,8 +262,8 @@ HOST_ITEM_CALL void Host::deliverMovement(ZendelGame::ginGameInterface& game)
         HostTiming::Scope timing;
         for (Zendel::zdiEngineId id : world->objects())
         {
-            EngineObject* object = m_scene.object(id);
-            ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+            // The bound game objects by id: the objects themselves are not read.
+            ZendelGame::gcoGameObject* bound = m_scene.gameObjectOf(id);
             if (!bound)
                 continue;
             const AnimationService::RootMotion motion = m_animation.takeRootMotion(id);

@@ -70,6 +70,39 @@ TEST_F(SceneTest, ObjectsAndModelInstancesResolveUntilDestroyed)
     EXPECT_EQ(scene().getModelInstance(kept.getHandle()), 0u);
 }
 
+// The scene's table of bound game objects by id answers what the object
+// itself holds, through binds, changes, unbinds and the object's end.
+TEST_F(SceneTest, TheBoundGameObjectByIdFollowsTheObject)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& a = scene().createObject(world, "A");
+    EngineObject& b = scene().createObject(world, "B");
+    const Zendel::zdiEngineId bId = b.getId();
+    int games[2] = {};
+    auto* first = reinterpret_cast<ZendelGame::gcoGameObject*>(&games[0]);
+    auto* second = reinterpret_cast<ZendelGame::gcoGameObject*>(&games[1]);
+    auto check = [&](const char* what)
+    {
+        SCOPED_TRACE(what);
+        for (EngineObject* o : {&a, scene().object(bId)})
+            if (o)
+                EXPECT_EQ(scene().gameObjectOf(o->getId()), o->getGameObject());
+    };
+    check("none bound");
+    a.setGameObject(first);
+    b.setGameObject(second);
+    check("both bound");
+    EXPECT_EQ(scene().gameObjectOf(bId), second);
+    b.setGameObject(first);
+    a.setGameObject(nullptr);
+    check("rebound and unbound");
+    scene().destroyObject(bId);
+    EXPECT_EQ(scene().gameObjectOf(bId), nullptr) << "gone with its object";
+    for (const Zendel::zdiEngineId unknown : {0u, bId + 1000u, 0xFFFFFFFFu})
+        EXPECT_EQ(scene().gameObjectOf(unknown), nullptr) << unknown;
+    check("after the destroy");
+}
+
 TEST_F(SceneTest, AWalkOverAWorldMeetsEachObjectOnceWhileObjectsComeAndGo)
 {
     World& world = scene().createWorld("Level");

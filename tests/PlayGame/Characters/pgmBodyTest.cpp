@@ -28,6 +28,7 @@
 #include "Play/PlayLibrary/Effects/pliGCoEffectController.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace ZendelGame;
@@ -485,5 +486,61 @@ TEST_F(BodyTest, TheEditorReachesTheBodyAndItsSites)
     EXPECT_TRUE(properties.setBool(site, "DEBUG\\CopyCurrentConstraints", true));
     EXPECT_FALSE(properties.getBool(site, "DEBUG\\CopyCurrentConstraints"));
     EXPECT_NEAR(properties.getFloat(site, "DEBUG\\ForceYawUpper"), 5.0f, 1e-4f);
+}
+
+// A list that keeps its value where its owner reads it writes it again at
+// every change: after each step the kept value is what the list evaluates.
+TEST(BodyParameterTest, TheKeptValueFollowsEveryChangeOfTheList)
+{
+    pgmBodyParameter list;
+    float kept = -1.0f;
+    list.keepValueIn(&kept);
+    EXPECT_EQ(kept, 0.0f) << "written at once: no base yet";
+    pgmBodyModifier offset(2.0f, pgmBodyModifier::ADD_OFFSET, 0, 0, 0);
+    pgmBodyModifier factor(3.0f, pgmBodyModifier::COMBINE_FACTOR, 0, 0, 0);
+    pgmBodyModifier base(7.0f, pgmBodyModifier::SET_BASE, 0, 0, 0);
+    pgmBodyModifier replace(11.0f, pgmBodyModifier::REPLACE, 0, 0, 0);
+    struct Step
+    {
+        const char* what;
+        std::function<bool()> run;
+        float expected;
+    };
+    const Step steps[] = {
+        {"base",
+         [&]
+         {
+             list.setBase(5.0f);
+             return true;
+         },
+         5.0f},
+        {"offset linked", [&] { return list.link(&offset); }, 7.0f},
+        {"factor linked", [&] { return list.link(&factor); }, 21.0f},
+        {"a base in front decides", [&] { return list.link(&base); }, 7.0f},
+        {"replace in front", [&] { return list.link(&replace); }, 11.0f},
+        {"replace out", [&] { return list.unlink(&replace); }, 7.0f},
+        {"base out", [&] { return list.unlink(&base); }, 21.0f},
+        {"offset out from the middle", [&] { return list.unlink(&offset); }, 15.0f},
+        {"a new base detaches the rest",
+         [&]
+         {
+             list.setBase(4.0f);
+             return true;
+         },
+         4.0f},
+        {"a detached node is not taken out", [&] { return !list.unlink(&factor) && !factor.isLinked(); }, 4.0f},
+        {"linked again", [&] { return list.link(&factor); }, 12.0f},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(step.run());
+        EXPECT_EQ(kept, list.evaluate());
+        EXPECT_NEAR(kept, step.expected, 1e-5f);
+    }
+    list.keepValueIn(nullptr);
+    list.setBase(9.0f);
+    EXPECT_NEAR(kept, 12.0f, 1e-5f) << "no longer written";
+    EXPECT_NEAR(list.evaluate(), 9.0f, 1e-5f);
 }
 } // namespace

@@ -44,6 +44,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace ZendelGame;
@@ -569,6 +570,79 @@ TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLeve
     runFrame();
     EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
     EXPECT_EQ(movement->getState().getFacingEntry(3).z, 0.0f);
+}
+
+// The choice reads only the slots set: after each change of a slot (a
+// direction, an actor, a clear, an actor that goes) it picks what the slots
+// hold, in slot order.
+TEST_F(MovementControllerTest, LookAtChoiceFollowsEveryChangeOfItsSlots)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGAcCharacter* foe = spawn("Foe", {300, 400, 0});
+    pgmMovementLookAtComputer* lookAt = hero->getMovementController()->getLookAt();
+    ASSERT_NE(lookAt, nullptr);
+    const zdVec3 forward{1.0f, 0.0f, 0.0f};
+    const float half = std::sqrt(0.5f);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool found;
+        zdVec3 chosen;
+    };
+    const Step steps[] = {
+        {"nothing set", [] {}, false, {}},
+        {"sideways in slot 6",
+         [&] {
+             lookAt->setDirection({0, -1, 0}, 6);
+         },
+         false,
+         {}},
+        {"ahead in slot 5",
+         [&] {
+             lookAt->setDirection({1, 1, 0}, 5);
+         },
+         true,
+         {half, half, 0}},
+        {"behind in slot 0",
+         [&] {
+             lookAt->setDirection({-1, 0, 0}, 0);
+         },
+         true,
+         {-1, 0, 0}},
+        {"slot 0 cleared", [&] { lookAt->setTarget(nullptr, 0); }, true, {half, half, 0}},
+        {"an actor in slot 3", [&] { lookAt->setTarget(foe, 3); }, true, {0.6f, 0.8f, 0}},
+        {"the actor goes", [&] { foe->release(true); }, true, {half, half, 0}},
+        {"too short in slot 1",
+         [&] {
+             lookAt->setDirection({0.01f, 0, 0}, 1);
+         },
+         true,
+         {half, half, 0}},
+        {"slot 5 cleared", [&] { lookAt->setTarget(nullptr, 5); }, false, {}},
+        {"all cleared, then ahead in slot 7",
+         [&]
+         {
+             lookAt->clearAll();
+             lookAt->setDirection({0, 1, 0}, 7);
+             lookAt->setDirection({1, 0, 0}, 7);
+         },
+         true,
+         {1, 0, 0}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        zdVec3 chosen;
+        EXPECT_EQ(lookAt->chooseTarget(*hero, forward, chosen), step.found);
+        if (step.found)
+        {
+            EXPECT_NEAR(chosen.x, step.chosen.x, 1e-4f);
+            EXPECT_NEAR(chosen.y, step.chosen.y, 1e-4f);
+            EXPECT_NEAR(chosen.z, step.chosen.z, 1e-4f);
+        }
+    }
 }
 
 // The character's frame hands the movement controller its look-at

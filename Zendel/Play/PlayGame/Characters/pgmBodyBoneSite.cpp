@@ -40,6 +40,7 @@ pgmBodyBoneSite::pgmBodyBoneSite()
     m_angles.init(kInitialSmoothing);
     for (int32_t i = 0; i < kParameterCount; ++i)
     {
+        m_parameters[i].keepValueIn(&m_values[i]);
         pgmBodyModifier& force = m_forceValues[i];
         force.type = pgmBodyModifier::REPLACE;
         force.axis = i / 4;
@@ -100,7 +101,7 @@ float pgmBodyBoneSite::getParameter(int32_t axis, int32_t kind, bool inUserUnits
 {
     if (axis < YAW || axis > PITCH || kind < 0 || kind >= 4)
         return 0.0f;
-    const float value = m_parameters[parameterIndex(axis, kind)].evaluate();
+    const float value = m_values[parameterIndex(axis, kind)];
     return inUserUnits ? value / kUnits[kind] : value;
 }
 

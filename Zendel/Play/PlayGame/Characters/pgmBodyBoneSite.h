@@ -58,7 +58,8 @@ public:
     void update(const pgmBodyUpdateContext& context);
 
     // The evaluated parameter (radians, radians per second, seconds), or in
-    // user units (degrees, turns per second, seconds).
+    // user units (degrees, turns per second, seconds): the value its list
+    // keeps.
     float getParameter(int32_t axis, int32_t kind, bool inUserUnits) const;
     pgmBodyParameter* getParameterList(int32_t axis, int32_t kind);
     // With the flag, every force value takes its parameter's evaluated value.
@@ -76,12 +77,15 @@ public:
     pgmBodyModifier& getForceValue(int32_t axis, int32_t kind) { return m_forceValues[parameterIndex(axis, kind)]; }
 
 private:
+    // What every update reads comes first: the parameters' values are kept
+    // beside the angles by their lists, so an update reads no modifier node.
     pgmBody* m_body = nullptr;
-    const pliBodyBoneSiteDefinition* m_definition = nullptr;
     int32_t m_parentIndex = -1;
     pgmSmoothedAnglePair m_angles;
-    pgmBodyParameter m_parameters[kParameterCount];
     bool m_useForce = false;
+    float m_values[kParameterCount] = {};
+    const pliBodyBoneSiteDefinition* m_definition = nullptr;
+    pgmBodyParameter m_parameters[kParameterCount];
     pgmBodyModifier m_forceValues[kParameterCount];
 };
 } // namespace ZendelGame

@@ -28,6 +28,7 @@ void pgmBodyParameter::setBase(float value)
     m_baseNode.list = this;
     m_baseNode.stamp = m_stamp;
     m_first = m_last = &m_baseNode;
+    refreshKeptValue();
 }
 
 bool pgmBodyParameter::link(pgmBodyModifier* modifier)
@@ -43,6 +44,7 @@ bool pgmBodyParameter::link(pgmBodyModifier* modifier)
     else
         m_last = modifier;
     m_first = modifier;
+    refreshKeptValue();
     return true;
 }
 
@@ -56,6 +58,7 @@ bool pgmBodyParameter::unlink(pgmBodyModifier* modifier)
         (modifier->next ? modifier->next->previous : m_last) = modifier->previous;
     }
     modifier->clearLink();
+    refreshKeptValue();
     return true;
 }
 
@@ -67,5 +70,11 @@ float pgmBodyParameter::evaluate() const
         if (!accumulator.apply(node->value, node->type))
             break;
     return accumulator.getResult();
+}
+
+void pgmBodyParameter::keepValueIn(float* value)
+{
+    m_keptValue = value;
+    refreshKeptValue();
 }
 } // namespace ZendelGame

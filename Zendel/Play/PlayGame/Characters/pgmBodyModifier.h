@@ -13,6 +13,11 @@
 // they stay in their owners' vectors, unlinked. Unlinking a node of an older
 // stamp only clears it. Nodes are owned by whoever links them and must be
 // unlinked (or their list given a new base) before they go.
+//
+// A list can keep its value where its owner reads it every frame
+// (keepValueIn): the value is worked out again at each change of the list
+// (a new base, a node linked or taken out), so a linked node's value is not
+// changed; a node is given its value before it is linked.
 
 #include "Common/CommonCore/zdTypes.h"
 
@@ -80,6 +85,9 @@ public:
     bool unlink(pgmBodyModifier* modifier);
     // The value the list gives (clamp mode 0); 0 before the first base.
     float evaluate() const;
+    // From now on the list writes its value there after every change (and
+    // at once); null stops it.
+    void keepValueIn(float* value);
 
     int32_t getStamp() const { return m_stamp; }
     const pgmBodyModifier* getFirst() const { return m_first; }
@@ -90,5 +98,12 @@ private:
     pgmBodyModifier* m_first = nullptr;
     pgmBodyModifier* m_last = nullptr;
     int32_t m_stamp = -1;
+    float* m_keptValue = nullptr;
+
+    void refreshKeptValue()
+    {
+        if (m_keptValue)
+            *m_keptValue = evaluate();
+    }
 };
 } // namespace ZendelGame

@@ -5,6 +5,8 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 
+#include <bit>
+
 namespace ZendelGame
 {
 namespace
@@ -63,17 +65,16 @@ bool pgmMovementLookAtComputer::chooseTarget(const gcoGameActor& owner, const zd
 {
     // The game state is found by name in the world: asked only when a slot
     // other than 1 could count.
-    bool otherSlots = false;
-    for (int32_t slot = 0; slot < kSlotCount; ++slot)
-        otherSlots |= slot != 1 && m_slots[slot].kind != pgmDisplacementTargetKind_NONE;
-    if (!otherSlots && m_slots[1].kind == pgmDisplacementTargetKind_NONE)
+    if (m_setSlots == 0)
         return false;
+    constexpr uint32_t kActorSlotBit = 1u << 1;
+    const bool otherSlots = (m_setSlots & ~kActorSlotBit) != 0;
     const pgmGAcGameState* gameState = otherSlots ? pgmGAcGameState::findInWorld(owner.getWorld()) : nullptr;
     const bool onlyActor = gameState && gameState->getGameType() == kOnlyLookAtActorGameType;
-    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    // A slot of kind NONE gives nothing: only the set ones are read, in order.
+    for (uint32_t set = onlyActor ? m_setSlots & kActorSlotBit : m_setSlots; set != 0; set &= set - 1)
     {
-        if (onlyActor && slot != 1)
-            continue;
+        const int32_t slot = std::countr_zero(set);
         const pgmDisplacementTarget& target = m_slots[slot];
         zdVec3 d;
         if (target.kind == pgmDisplacementTargetKind_ACTOR_NEAR && target.actor && target.actor != &owner)
@@ -102,6 +103,7 @@ void pgmMovementLookAtComputer::setTarget(gcoGameActor* actor, int32_t slot)
     m_slots[slot].setActor(actor, pgmDisplacementTargetKind_ACTOR_NEAR);
     if (!actor)
         m_slots[slot].init();
+    refreshSlotBit(slot);
     if (previous && previous != actor)
         releaseActor(previous, slot);
     if (actor && !actor->hasObserver(this))
@@ -114,6 +116,7 @@ void pgmMovementLookAtComputer::setDirection(const zdVec3& direction, int32_t sl
         return;
     gcoGameActor* previous = m_slots[slot].actor;
     m_slots[slot].setDirectionTarget(direction);
+    refreshSlotBit(slot);
     if (previous)
         releaseActor(previous, slot);
 }
@@ -135,8 +138,18 @@ void pgmMovementLookAtComputer::releaseActor(gcoGameActor* actor, int32_t)
 
 void pgmMovementLookAtComputer::onActorDestroyed(gcoGameActor* actor)
 {
-    for (pgmDisplacementTarget& target : m_slots)
-        if (target.actor == actor)
-            target.init();
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        if (m_slots[slot].actor == actor)
+        {
+            m_slots[slot].init();
+            refreshSlotBit(slot);
+        }
+}
+
+void pgmMovementLookAtComputer::refreshSlotBit(int32_t slot)
+{
+    const uint8_t bit = uint8_t(1u << slot);
+    m_setSlots =
+        m_slots[slot].kind != pgmDisplacementTargetKind_NONE ? uint8_t(m_setSlots | bit) : uint8_t(m_setSlots & ~bit);
 }
 } // namespace ZendelGame

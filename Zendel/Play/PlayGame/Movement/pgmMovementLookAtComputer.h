@@ -52,8 +52,13 @@ public:
 
 private:
     void releaseActor(gcoGameActor* actor, int32_t slot);
+    // The slot's bit in m_setSlots follows its kind.
+    void refreshSlotBit(int32_t slot);
 
     bool m_enabled = true;
+    // One bit per slot whose kind is not NONE: the choice reads only those
+    // slots, not all eight each frame.
+    uint8_t m_setSlots = 0;
     pgmDisplacementTarget m_slots[kSlotCount];
 };
 } // namespace ZendelGame

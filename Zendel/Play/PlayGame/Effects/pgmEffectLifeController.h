@@ -93,16 +93,22 @@ public:
 
     int32_t getRequest() const { return m_request; }
     int32_t getState() const { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    void setState(int32_t state)
+    {
+        m_state = state;
+        tellContainer();
+    }
     pgmEffectContainer* getContainer() const { return m_container; }
     pgmEffectLifeController* getPrevious() const { return m_previous; }
     void setPrevious(pgmEffectLifeController* previous) { m_previous = previous; }
     // Bound to a container after the active controller `previous`.
     void bind(pgmEffectContainer* container, pgmEffectLifeController* previous);
 
-protected:
+private:
+    // Written only through setRequest.
     int32_t m_request = kRequestNone;
 
+protected:
     // A new T in a controller block; null when the host refuses. Every
     // kind's factory makes its objects so.
     template <typename T> static gcoGameObject* createInBlock()
@@ -111,8 +117,17 @@ protected:
         return block ? ::new (block) T() : nullptr;
     }
 
+    // Every change of the request word goes through here: the container
+    // keeps its active controller's request where its life is decided.
+    void setRequest(int32_t request)
+    {
+        m_request = request;
+        tellContainer();
+    }
+
 private:
     static void* takeBlock(uint32_t size);
+    void tellContainer();
 
     struct User
     {

@@ -800,11 +800,10 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
-// The manager steps each effect controller in one walk, activating then
-// updating: what a launch started in the walk puts on any actor, stepped
-// before or after the launcher, waits for the next frame, as when every
-// controller was activated before any was updated.
-TEST_F(EffectTest, EffectsLaunchedDuringTheFramesWalkWaitForTheNextFrame)
+// Every effect controller is activated before any is updated: what a launch
+// started during the updates puts on any actor, updated before or after the
+// launcher, waits for the next frame's activation.
+TEST_F(EffectTest, EffectsLaunchedDuringTheFramesUpdateWaitForTheNextFrame)
 {
     for (const bool launcherFirst : {true, false})
     {

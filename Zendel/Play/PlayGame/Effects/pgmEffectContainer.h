@@ -124,11 +124,12 @@ private:
     void freeControllers(CommonCore::zdVector<pgmEffectLifeController*>& list, bool notify);
 
     // What updateLife reads of every container every frame comes first,
-    // in one line: most containers only wait for their controller.
+    // the words it reads 28 bytes apart: most containers only wait for
+    // their controller.
+    CommonCore::zdVector<Entry> m_entries;
     int32_t m_lifeState = kCreated;
     // The request of the active life controller, -1 without one.
     int32_t m_activeRequest = -1;
-    CommonCore::zdVector<Entry> m_entries;
     CommonCore::zdVector<pgmEffectLifeController*> m_finishedControllers;
     pgmEffectContext m_context;
     int32_t m_targetMask = -1;

@@ -605,6 +605,42 @@ TEST_F(EffectTest, AnEmptyLaunchFollowsTheRequestOfItsActiveControllerOfTheMomen
     }
 }
 
+// A launch made under another follows the other's controller through its
+// delegate, whatever the delegate's own word says.
+TEST_F(EffectTest, ALaunchUnderAnotherFollowsTheOthersControllerWhateverItsDelegatesWord)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    auto controller = []
+    {
+        return static_cast<pgmEffectLifeController*>(
+            gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    };
+    pgmEffectContainer* parent = manager->createContainer(context);
+    ASSERT_NE(parent, nullptr);
+    pgmEffectLifeController* life = controller();
+    ASSERT_TRUE(parent->addLifeController(life, nullptr, nullptr));
+    pgmEffectContainer* child = manager->createContainer(context, parent);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(child->getLifeControllerCount(), 1);
+    pgmEffectLifeController* delegate = child->getLifeController(0);
+    manager->launchIntoContainer(effectSet(), child, true);
+    step(0.0f);
+    ASSERT_NE(firstEffect(hero), nullptr);
+    EXPECT_EQ(firstEffect(hero)->getState(), pgmEffect::kStarted);
+    // The delegate's own word set to ask for nothing: the parent's stop still
+    // reaches the effect.
+    pgmEffectLifeController* idle = controller();
+    ASSERT_TRUE(idle->copyInto(delegate));
+    idle->destroy(gcoGameObject::kDestroyFree);
+    ASSERT_EQ(delegate->getRequest(), pgmEffectLifeController::kRequestNone);
+    step(0.0f);
+    EXPECT_EQ(firstEffect(hero)->getState(), pgmEffect::kStarted);
+    life->requestStop();
+    step(0.0f);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+}
+
 // The dead containers of a frame leave the list in one go, the others keep
 // their order; what a dying container's watchers do meanwhile (read the
 // list, launch, remove an actor) sees the list as if each dead one had left

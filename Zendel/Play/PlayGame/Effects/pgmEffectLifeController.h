@@ -66,6 +66,10 @@ public:
     virtual bool canApply(const pgmEffect* effect) const;
     // Acts on one effect of the container by the request word.
     virtual void applyToEffect(pgmEffect* effect, const gcoFrameData* frame);
+    // Whether applyToEffect may do anything: not while the word asks for
+    // nothing, unless the controller answers through another. Every effect
+    // asks every frame; most frames the answer is no, without the call.
+    bool mayApply() const { return m_request != kRequestNone || m_forwards; }
     // Seconds the controller's owner has already run.
     virtual float getElapsed() const;
     // Seconds from the container's start to the end of the owner's activity.
@@ -107,8 +111,11 @@ public:
 private:
     // Written only through setRequest.
     int32_t m_request = kRequestNone;
+    // Its effects follow another controller's word (see mayApply).
+    bool m_forwards = false;
 
 protected:
+    void setForwards() { m_forwards = true; }
     // A new T in a controller block; null when the host refuses. Every
     // kind's factory makes its objects so.
     template <typename T> static gcoGameObject* createInBlock()

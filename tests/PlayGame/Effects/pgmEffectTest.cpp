@@ -532,6 +532,115 @@ TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatches
     EXPECT_EQ(launched(), 0);
 }
 
+// An empty launch lives while the controller active at that moment asks
+// for nothing or holds it suspended, whichever way the request was set and
+// whichever controller is the active one.
+TEST_F(EffectTest, AnEmptyLaunchFollowsTheRequestOfItsActiveControllerOfTheMoment)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    auto controller = []
+    {
+        return static_cast<pgmEffectLifeController*>(
+            gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    };
+    using Change = std::function<void(pgmEffectContainer&, pgmEffectLifeController&, EffectObserverLog&)>;
+    const struct
+    {
+        const char* name;
+        Change change;
+        bool lives;
+    } cases[] = {
+        {"stop", [](auto&, auto& life, auto&) { life.requestStop(); }, false},
+        {"end now", [](auto&, auto& life, auto&) { life.requestEndNow(); }, false},
+        {"suspended", [](auto&, auto& life, auto&) { life.setSuspended(true); }, true},
+        {"suspended then cleared", [](auto&, auto& life, auto&) { life.setSuspended(true), life.clearRequest(); },
+         true},
+        {"copied from one that ends",
+         [&](auto&, auto& life, auto&)
+         {
+             pgmEffectLifeController* ending = controller();
+             ending->requestEnd();
+             ending->copyInto(&life);
+             ending->destroy(gcoGameObject::kDestroyFree);
+         },
+         false},
+        {"a newer one asks nothing",
+         [&](auto& container, auto& life, auto& log)
+         {
+             life.requestEnd();
+             container.addLifeController(controller(), &log, "newer");
+         },
+         true},
+        {"the newer one finished",
+         [&](auto& container, auto& life, auto& log)
+         {
+             life.requestEnd();
+             pgmEffectLifeController* newer = controller();
+             container.addLifeController(newer, &log, "newer");
+             newer->removeUser(&log);
+         },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        pgmEffectContainer* container = manager->createContainer(context);
+        ASSERT_NE(container, nullptr) << c.name;
+        EffectObserverLog log;
+        pgmEffectLifeController* life = controller();
+        ASSERT_TRUE(container->addLifeController(life, &log, "test")) << c.name;
+        manager->launchIntoContainer(nullptr, container, true);
+        step(0.0f);
+        ASSERT_EQ(launched(), 1) << c.name;
+        c.change(*container, *life, log);
+        step(0.0f);
+        step(0.0f);
+        EXPECT_EQ(launched(), c.lives ? 1 : 0) << c.name;
+        if (c.lives)
+        {
+            container->getActiveLifeController()->requestStop();
+            step(0.0f);
+        }
+        ASSERT_EQ(launched(), 0) << c.name;
+    }
+}
+
+// A launch made under another follows the other's controller through its
+// delegate, whatever the delegate's own word says.
+TEST_F(EffectTest, ALaunchUnderAnotherFollowsTheOthersControllerWhateverItsDelegatesWord)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    auto controller = []
+    {
+        return static_cast<pgmEffectLifeController*>(
+            gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    };
+    pgmEffectContainer* parent = manager->createContainer(context);
+    ASSERT_NE(parent, nullptr);
+    pgmEffectLifeController* life = controller();
+    ASSERT_TRUE(parent->addLifeController(life, nullptr, nullptr));
+    pgmEffectContainer* child = manager->createContainer(context, parent);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(child->getLifeControllerCount(), 1);
+    pgmEffectLifeController* delegate = child->getLifeController(0);
+    manager->launchIntoContainer(effectSet(), child, true);
+    step(0.0f);
+    ASSERT_NE(firstEffect(hero), nullptr);
+    EXPECT_EQ(firstEffect(hero)->getState(), pgmEffect::kStarted);
+    // The delegate's own word set to ask for nothing: the parent's stop still
+    // reaches the effect.
+    pgmEffectLifeController* idle = controller();
+    ASSERT_TRUE(idle->copyInto(delegate));
+    idle->destroy(gcoGameObject::kDestroyFree);
+    ASSERT_EQ(delegate->getRequest(), pgmEffectLifeController::kRequestNone);
+    step(0.0f);
+    EXPECT_EQ(firstEffect(hero)->getState(), pgmEffect::kStarted);
+    life->requestStop();
+    step(0.0f);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+}
+
 // The dead containers of a frame leave the list in one go, the others keep
 // their order; what a dying container's watchers do meanwhile (read the
 // list, launch, remove an actor) sees the list as if each dead one had left
@@ -725,6 +834,45 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+// Every effect controller is activated before any is updated: what a launch
+// started during the updates puts on any actor, updated before or after the
+// launcher, waits for the next frame's activation.
+TEST_F(EffectTest, EffectsLaunchedDuringTheFramesUpdateWaitForTheNextFrame)
+{
+    for (const bool launcherFirst : {true, false})
+    {
+        pgmGAcCharacter* first = character(launcherFirst ? "launcher" : "struck");
+        pgmGAcCharacter* second = character(launcherFirst ? "struck" : "launcher");
+        pgmGAcCharacter* launcher = launcherFirst ? first : second;
+        pgmGAcCharacter* struck = launcherFirst ? second : first;
+        // A tick on the launcher that launches, as it starts, a set on the
+        // launcher and on the struck.
+        auto* tick = m_builder.create<pliEffectTick>();
+        tick->time = 10.0f;
+        tick->onSelf = true;
+        tick->duration = -1.0f;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
+        slots[0] = effectSet();
+        tick->effects.set(slots, 1);
+        pgmEffectContext context(launcher);
+        context.getTarget().actor = struck;
+        ASSERT_NE(manager->launchEffect(tick, context, pgmEffectContainer::kTargetOwner, true), nullptr);
+        pgmGCoEffectController* onLauncher = pgmGetEffectController(launcher);
+        pgmGCoEffectController* onStruck = pgmGetEffectController(struck);
+        ASSERT_EQ(onStruck->getEffectCount(), 0) << launcherFirst;
+
+        step(0.0f);
+        ASSERT_EQ(onLauncher->getEffectCount(), 2) << launcherFirst;
+        ASSERT_EQ(onStruck->getEffectCount(), 1) << launcherFirst;
+        EXPECT_EQ(onLauncher->getEffect(0)->getState(), pgmEffect::kStarted) << launcherFirst;
+        EXPECT_EQ(onLauncher->getEffect(1)->getState(), pgmEffect::kNone) << launcherFirst;
+        EXPECT_EQ(onStruck->getEffect(0)->getState(), pgmEffect::kNone) << launcherFirst;
+        step(0.0f);
+        EXPECT_EQ(onLauncher->getEffect(1)->getState(), pgmEffect::kStarted) << launcherFirst;
+        EXPECT_EQ(onStruck->getEffect(0)->getState(), pgmEffect::kStarted) << launcherFirst;
+    }
 }
 
 // The effects of a launch run at the speed of its owner of the moment:

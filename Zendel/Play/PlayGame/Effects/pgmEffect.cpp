@@ -204,7 +204,8 @@ void pgmEffect::update(const gcoFrameData* frame)
     if (m_state != kStarted || m_hasEnd)
         frameTime();
     if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
-        life->applyToEffect(this, frame);
+        if (life->mayApply())
+            life->applyToEffect(this, frame);
 
     if (m_requestedState == kWaiting && m_state == kRegistered)
         m_state = kWaiting;

@@ -65,8 +65,7 @@ void pgmEffectContainer::updateLife()
     {
         // An empty container lives on only while its controller asks for
         // nothing or holds its effects suspended.
-        const pgmEffectLifeController* active = getActiveLifeController();
-        const int32_t request = active ? active->getRequest() : -1;
+        const int32_t request = m_activeRequest;
         if (request != pgmEffectLifeController::kRequestNone && request != pgmEffectLifeController::kRequestSuspend)
             m_lifeState = kDead;
     }
@@ -124,6 +123,12 @@ pgmEffectLifeController* pgmEffectContainer::getActiveLifeController() const
     return nullptr;
 }
 
+void pgmEffectContainer::refreshActiveRequest()
+{
+    const pgmEffectLifeController* active = getActiveLifeController();
+    m_activeRequest = active ? active->getRequest() : -1;
+}
+
 void pgmEffectContainer::onLifeControllerFinished(pgmEffectLifeController* controller)
 {
     const int32_t index = m_lifeControllers.findIndex(controller);
@@ -133,6 +138,7 @@ void pgmEffectContainer::onLifeControllerFinished(pgmEffectLifeController* contr
         if (m_lifeControllers[i]->getPrevious() == controller)
             m_lifeControllers[i]->setPrevious(controller->getPrevious());
     m_lifeControllers.removeAt(index);
+    refreshActiveRequest();
     if (!m_finishedControllers.pushBack(controller))
     {
         // Without room to wait for its effects, it goes now: its effects
@@ -251,6 +257,7 @@ void pgmEffectContainer::freeControllers(CommonCore::zdVector<pgmEffectLifeContr
     {
         pgmEffectLifeController* controller = list[i];
         list.removeAt(i);
+        refreshActiveRequest();
         controller->release(notify);
         if (notify)
             for (const Entry& entry : m_entries)

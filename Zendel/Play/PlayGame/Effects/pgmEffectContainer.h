@@ -80,6 +80,9 @@ public:
                            const char* name);
     // The last controller not finished; null when none.
     pgmEffectLifeController* getActiveLifeController() const;
+    // Its controllers tell it when a request or state changes: the request
+    // of the active one is kept here, read by updateLife every frame.
+    void refreshActiveRequest();
     // The controller's last user left: it leaves the chain for the finished list.
     void onLifeControllerFinished(pgmEffectLifeController* controller);
     int32_t getLifeControllerCount() const { return m_lifeControllers.getCount(); }
@@ -120,12 +123,17 @@ private:
     bool concerns(const gcoGameActor* actor) const;
     void freeControllers(CommonCore::zdVector<pgmEffectLifeController*>& list, bool notify);
 
+    // What updateLife reads of every container every frame comes first,
+    // the words it reads 28 bytes apart: most containers only wait for
+    // their controller.
+    CommonCore::zdVector<Entry> m_entries;
+    int32_t m_lifeState = kCreated;
+    // The request of the active life controller, -1 without one.
+    int32_t m_activeRequest = -1;
+    CommonCore::zdVector<pgmEffectLifeController*> m_finishedControllers;
     pgmEffectContext m_context;
     int32_t m_targetMask = -1;
-    int32_t m_lifeState = kCreated;
-    CommonCore::zdVector<Entry> m_entries;
     CommonCore::zdVector<pgmEffectLifeController*> m_lifeControllers;
-    CommonCore::zdVector<pgmEffectLifeController*> m_finishedControllers;
     CommonCore::zdVector<pgmEffectContainerObserver*> m_observers;
     CommonCore::zdVector<TypedValue> m_values;
 };

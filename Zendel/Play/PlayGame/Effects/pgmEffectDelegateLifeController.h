@@ -18,7 +18,11 @@ class pgmEffectDelegateLifeController : public pgmEffectLifeController, public p
     GCO_DECLARE_CLASS()
 
 public:
-    pgmEffectDelegateLifeController() { m_request = kRequestEndNow; }
+    pgmEffectDelegateLifeController()
+    {
+        setRequest(kRequestEndNow);
+        setForwards();
+    }
     // Leaves the target's users when it still has one.
     ~pgmEffectDelegateLifeController() override;
     static gcoGameObject* create();

@@ -57,13 +57,13 @@ bool pgmEffectLifeController::copyInto(gcoGameObject* target) const
     if (!gcoGameObject::copyInto(target))
         return false;
     if (auto* other = gcoInstanceAs<pgmEffectLifeController>(target))
-        other->m_request = m_request;
+        other->setRequest(m_request);
     return true;
 }
 
 void pgmEffectLifeController::release(bool destroying)
 {
-    m_state = kStateReleased;
+    setState(kStateReleased);
     if (destroying)
     {
         // Users may leave during the call: walk a copy, on the stack for
@@ -122,21 +122,21 @@ float pgmEffectLifeController::getElapsed() const { return 0.0f; }
 void pgmEffectLifeController::getDebugText(CommonCore::zdString& out) const { out.clear(); }
 float pgmEffectLifeController::getDelay() const { return 0.0f; }
 float pgmEffectLifeController::getTimeScale() const { return 1.0f; }
-void pgmEffectLifeController::requestEnd() { m_request = kRequestEnd; }
-void pgmEffectLifeController::requestStop() { m_request = kRequestStop; }
-void pgmEffectLifeController::requestEndNow() { m_request = kRequestEndNow; }
+void pgmEffectLifeController::requestEnd() { setRequest(kRequestEnd); }
+void pgmEffectLifeController::requestStop() { setRequest(kRequestStop); }
+void pgmEffectLifeController::requestEndNow() { setRequest(kRequestEndNow); }
 
 int32_t pgmEffectLifeController::setSuspended(bool suspended)
 {
     const int32_t old = m_request;
     if (old == kRequestNone && suspended)
-        m_request = kRequestSuspend;
+        setRequest(kRequestSuspend);
     else if (old == kRequestSuspend && !suspended)
-        m_request = kRequestNone;
+        setRequest(kRequestNone);
     return old;
 }
 
-void pgmEffectLifeController::clearRequest() { m_request = kRequestNone; }
+void pgmEffectLifeController::clearRequest() { setRequest(kRequestNone); }
 
 void pgmEffectLifeController::addUser(pgmEffectLifeControllerObserver* user, const char* name)
 {
@@ -203,5 +203,12 @@ void pgmEffectLifeController::bind(pgmEffectContainer* container, pgmEffectLifeC
     m_container = container;
     m_state = kStateBound;
     m_previous = previous;
+    tellContainer();
+}
+
+void pgmEffectLifeController::tellContainer()
+{
+    if (m_container)
+        m_container->refreshActiveRequest();
 }
 } // namespace ZendelGame

@@ -66,6 +66,10 @@ public:
     virtual bool canApply(const pgmEffect* effect) const;
     // Acts on one effect of the container by the request word.
     virtual void applyToEffect(pgmEffect* effect, const gcoFrameData* frame);
+    // Whether applyToEffect may do anything: not while the word asks for
+    // nothing, unless the controller answers through another. Every effect
+    // asks every frame; most frames the answer is no, without the call.
+    bool mayApply() const { return m_request != kRequestNone || m_forwards; }
     // Seconds the controller's owner has already run.
     virtual float getElapsed() const;
     // Seconds from the container's start to the end of the owner's activity.
@@ -93,16 +97,25 @@ public:
 
     int32_t getRequest() const { return m_request; }
     int32_t getState() const { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    void setState(int32_t state)
+    {
+        m_state = state;
+        tellContainer();
+    }
     pgmEffectContainer* getContainer() const { return m_container; }
     pgmEffectLifeController* getPrevious() const { return m_previous; }
     void setPrevious(pgmEffectLifeController* previous) { m_previous = previous; }
     // Bound to a container after the active controller `previous`.
     void bind(pgmEffectContainer* container, pgmEffectLifeController* previous);
 
-protected:
+private:
+    // Written only through setRequest.
     int32_t m_request = kRequestNone;
+    // Its effects follow another controller's word (see mayApply).
+    bool m_forwards = false;
 
+protected:
+    void setForwards() { m_forwards = true; }
     // A new T in a controller block; null when the host refuses. Every
     // kind's factory makes its objects so.
     template <typename T> static gcoGameObject* createInBlock()
@@ -111,8 +124,17 @@ protected:
         return block ? ::new (block) T() : nullptr;
     }
 
+    // Every change of the request word goes through here: the container
+    // keeps its active controller's request where its life is decided.
+    void setRequest(int32_t request)
+    {
+        m_request = request;
+        tellContainer();
+    }
+
 private:
     static void* takeBlock(uint32_t size);
+    void tellContainer();
 
     struct User
     {

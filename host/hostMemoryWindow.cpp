@@ -61,13 +61,16 @@ constexpr size_t kRedZone = 0;
 size_t paddedSize(size_t size) { return (size + 15) & ~size_t(15); }
 
 // The block's record in front of it (and in front of its red zone), with the
-// bytes its raw block holds.
+// bytes its raw block holds. It takes a whole cache line: mimalloc starts its
+// blocks of 128, 192, 256... bytes on a line, so the game's object behind
+// the record does too, and an object read every frame spans as few lines as
+// its size allows (behind a 48-byte record a 100-byte object spans three).
 struct RawHeader
 {
     BlockInfo info;
     size_t capacity;
 };
-constexpr size_t kHeaderBytes = 48;
+constexpr size_t kHeaderBytes = 64;
 static_assert(sizeof(RawHeader) <= kHeaderBytes && kHeaderBytes % 16 == 0);
 
 #ifndef MADV_POPULATE_WRITE

@@ -126,9 +126,9 @@ protected:
 
     // What the set reads of every child every frame sits in the object's
     // first 80 bytes, behind the class pointer: the states (their current
-    // state), the flags, the owner and the guarded definition. A host block
-    // mostly starts 48 bytes into a cache line (behind its header), so these
-    // are two lines; a crowd's behaviours are read from memory every frame.
+    // state), the flags, the owner and the guarded definition: at most two
+    // cache lines wherever the block starts; a crowd's behaviours are read
+    // from memory every frame.
     pgmBehaviourStatesController m_states;
     bool m_conditionCheck = false;
     bool m_enabled = true;

@@ -261,6 +261,43 @@ TEST_F(BodyTest, ModesForcedRestrictionsAndOverridesStackOnTheDefaults)
     EXPECT_NEAR(head->getForceValue(Site::YAW, Site::UPPER).value, 30.0f * kBodyDegree, 1e-6f);
 }
 
+TEST_F(BodyTest, SitesThatStayThroughANewDefinitionKeepTheirOverridesAndFollowTheirLists)
+{
+    hero->setCharacterElement(neckAndHead());
+    Site* neck = body->getSite(0);
+    Site* head = body->getSite(1);
+    head->getForceValue(Site::YAW, Site::UPPER).value = 5.0f * kBodyDegree;
+    head->getForceValue(Site::YAW, Site::LOWER).value = -5.0f * kBodyDegree;
+    head->setForceUsed(true);
+
+    // Four default sites: the first two are the same objects, the override
+    // still in use, the parameters the new defaults.
+    hero->setCharacterElement(m_builder.create<pliCharacter>());
+    ASSERT_EQ(body->getSiteCount(), 4);
+    EXPECT_EQ(body->getSite(0), neck);
+    EXPECT_EQ(body->getSite(1), head);
+    EXPECT_TRUE(head->isForceUsed());
+    EXPECT_EQ(head->getParentIndex(), -1);
+    EXPECT_NEAR(head->getParameter(Site::YAW, Site::UPPER, true), 20.0f, 1e-4f);
+    EXPECT_NEAR(body->getSite(3)->getParameter(Site::YAW, Site::UPPER, true), 20.0f / 3.0f, 1e-4f);
+
+    // Back to the neck and head: a mode's limits and the override both
+    // reach the updates.
+    head->setForceUsed(false);
+    hero->setCharacterElement(neckAndHead());
+    ASSERT_EQ(body->getSiteCount(), 2);
+    EXPECT_EQ(body->getSite(1), head);
+    EXPECT_EQ(head->getParentIndex(), 0);
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_LOOKAT_CONSTRAINTS,
+                                             pliLibEBodyConstraintsMode_EYES);
+    lookLeft(0.0f, false);
+    EXPECT_NEAR(head->getAngles().yaw.value, kBodyAhead + 10.0f * kBodyDegree, 1e-5f);
+    head->setForceUsed(true);
+    lookLeft(0.0f, false);
+    EXPECT_NEAR(head->getAngles().yaw.value, kBodyAhead + 5.0f * kBodyDegree, 1e-5f);
+    EXPECT_NEAR(head->getParameter(Site::YAW, Site::UPPER, true), 10.0f, 1e-4f);
+}
+
 TEST_F(BodyTest, AModeChangeInPlayBuildsItsRestrictionsInTheRoomMadeWithTheConstraints)
 {
     hero->setCharacterElement(neckAndHead());

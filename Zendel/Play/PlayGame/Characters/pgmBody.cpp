@@ -90,7 +90,13 @@ void pgmBody::setConstraints(const pliBodyConstraints* constraints)
         CommonCore::destroy(last, kBodySource, kSiteLine);
         m_sites.popBack();
     }
-    while (m_sites.getCount() < count)
+    // The sites keep their own states while the array is made again.
+    for (pgmBodyBoneSite* site : m_sites)
+        site->keepStateIn(nullptr);
+    int32_t room = count;
+    if (m_states.getCount() < count && !m_states.resize(count))
+        room = m_states.getCount();
+    while (m_sites.getCount() < room)
     {
         pgmBodyBoneSite* site = CommonCore::create<pgmBodyBoneSite>(kBodySource, kSiteLine);
         if (!site)
@@ -101,8 +107,11 @@ void pgmBody::setConstraints(const pliBodyConstraints* constraints)
             break;
         }
     }
+    while (m_states.getCount() > m_sites.getCount())
+        m_states.popBack();
     for (int32_t i = 0; i < m_sites.getCount(); ++i)
     {
+        m_sites[i]->keepStateIn(&m_states[i]);
         m_sites[i]->setOwner(getOwner());
         m_sites[i]->setup(this, definition, i);
     }
@@ -206,9 +215,9 @@ void pgmBody::setForcedRestriction(const char* id)
 
 bool pgmBody::isAtRest() const
 {
-    for (const pgmBodyBoneSite* site : m_sites)
+    for (const pgmBodySiteState& state : m_states)
     {
-        const pgmSmoothedAnglePair& angles = site->getAngles();
+        const pgmSmoothedAnglePair& angles = state.angles;
         if (std::fabs(angles.yaw.value - kBodyHalfPi) > 0.01f || std::fabs(angles.pitch.value) > 0.01f ||
             std::fabs(angles.yaw.value - angles.yaw.target) > 0.0001f ||
             std::fabs(angles.pitch.value - angles.pitch.target) > 0.0001f)
@@ -241,10 +250,18 @@ void pgmBody::update(pgmBodyUpdateContext context)
     const CommonCore::zdVec3 ahead = local(context.reference);
     const CommonCore::zdVec3 look = local(context.look);
 
-    for (pgmBodyBoneSite* site : m_sites)
-        site->getAngles().setTargetDirection(site->getParentIndex() < 0 ? ahead : look);
-    for (pgmBodyBoneSite* site : m_sites)
-        site->update(context);
+    for (pgmBodySiteState& state : m_states)
+        state.angles.setTargetDirection(state.parentIndex < 0 ? ahead : look);
+    // A site with force values in use links them around its step.
+    for (int32_t i = 0; i < m_states.getCount(); ++i)
+    {
+        pgmBodySiteState& state = m_states[i];
+        if (state.useForce)
+            m_sites[i]->update(context);
+        else
+            pgmBodyBoneSite::updateState(
+                state, m_states.isIndexValid(state.parentIndex) ? &m_states[state.parentIndex] : nullptr, context);
+    }
     // The model is found once for all the sites (a look-up in the host).
     const Zendel::zdiHandle model = context.graphic ? context.graphic->getSceneModel() : 0;
     if (!model)
@@ -253,19 +270,19 @@ void pgmBody::update(pgmBodyUpdateContext context)
     // out for it: each site's are worked out once.
     constexpr int32_t kKeptAngles = 8;
     CommonCore::zdYawPitch kept[kKeptAngles];
-    for (int32_t i = 0; i < m_sites.getCount(); ++i)
+    for (int32_t i = 0; i < m_states.getCount(); ++i)
     {
-        const pgmBodyBoneSite* site = m_sites[i];
-        const int32_t parentIndex = site->getParentIndex();
-        const pgmBodyBoneSite* parent = getSite(parentIndex);
-        const CommonCore::zdYawPitch own = CommonCore::directionToYawPitch(site->getAngles().getValueDirection());
+        const pgmBodySiteState& state = m_states[i];
+        const int32_t parentIndex = state.parentIndex;
+        const pgmBodySiteState* parent = m_states.isIndexValid(parentIndex) ? &m_states[parentIndex] : nullptr;
+        const CommonCore::zdYawPitch own = CommonCore::directionToYawPitch(state.angles.getValueDirection());
         if (i < kKeptAngles)
             kept[i] = own;
         const CommonCore::zdYawPitch parentAngles =
             !parent ? CommonCore::zdYawPitch(kBodyHalfPi, 0.0f)
             : parentIndex < i && parentIndex < kKeptAngles
                 ? kept[parentIndex]
-                : CommonCore::directionToYawPitch(parent->getAngles().getValueDirection());
+                : CommonCore::directionToYawPitch(parent->angles.getValueDirection());
         context.graphic->setBoneSiteAngles(model, own, parentAngles, i);
     }
 }

@@ -17,6 +17,7 @@
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayGame/Characters/pgmBodyBoneSite.h"
 #include "Play/PlayGame/Characters/pgmBodyModifier.h"
 
 namespace ZendelGame
@@ -107,6 +108,9 @@ private:
 
     float m_timeScale = 1.0f;
     bool m_snapOnce = false;
+    // The sites' states, one per site in the same order: an update reads
+    // them side by side and visits a site object only for its force values.
+    CommonCore::zdVector<pgmBodySiteState> m_states;
     CommonCore::zdVector<pgmBodyBoneSite*> m_sites;
     bool m_noSmooth = false;
     const pliBodyConstraints* m_constraints = nullptr;

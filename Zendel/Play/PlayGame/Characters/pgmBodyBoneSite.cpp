@@ -37,10 +37,10 @@ float pgmBodyBoneSite::unitOf(int32_t kind) { return kind >= 0 && kind < 4 ? kUn
 
 pgmBodyBoneSite::pgmBodyBoneSite()
 {
-    m_angles.init(kInitialSmoothing);
+    m_ownState.angles.init(kInitialSmoothing);
     for (int32_t i = 0; i < kParameterCount; ++i)
     {
-        m_parameters[i].keepValueIn(&m_values[i]);
+        m_parameters[i].keepValueIn(&m_ownState.values[i]);
         pgmBodyModifier& force = m_forceValues[i];
         force.type = pgmBodyModifier::REPLACE;
         force.axis = i / 4;
@@ -59,7 +59,7 @@ const char* pgmBodyBoneSite::getName() const { return m_definition ? m_definitio
 void pgmBodyBoneSite::setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefinition, int32_t index)
 {
     m_body = body;
-    m_parentIndex = -1;
+    m_state->parentIndex = -1;
     m_definition = bodyDefinition && index >= 0 && uint32_t(index) < bodyDefinition->boneSites.getCount()
                        ? &bodyDefinition->boneSites[uint32_t(index)]
                        : nullptr;
@@ -72,7 +72,7 @@ void pgmBodyBoneSite::setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefi
         {
             const char* name = bodyDefinition->boneSites[uint32_t(i)].name.get();
             if (name && std::strcmp(name, parent) == 0)
-                m_parentIndex = i;
+                m_state->parentIndex = i;
         }
 
     const pliBodyBoneSiteDefinitionConstraints* constraints = m_definition ? m_definition->constraints.get() : nullptr;
@@ -94,14 +94,26 @@ void pgmBodyBoneSite::setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefi
         m_parameters[parameterIndex(axis, SPEED)].setBase(0.5f * kTurn);
         m_parameters[parameterIndex(axis, SMOOTH_TIME)].setBase(0.5f);
     }
-    m_angles.initFromDirection(CommonCore::zdVec3{0.0f, 1.0f, 0.0f});
+    m_state->angles.initFromDirection(CommonCore::zdVec3{0.0f, 1.0f, 0.0f});
+}
+
+void pgmBodyBoneSite::keepStateIn(pgmBodySiteState* state)
+{
+    if (!state)
+        state = &m_ownState;
+    if (state == m_state)
+        return;
+    *state = *m_state;
+    m_state = state;
+    for (int32_t i = 0; i < kParameterCount; ++i)
+        m_parameters[i].keepValueIn(&state->values[i]);
 }
 
 float pgmBodyBoneSite::getParameter(int32_t axis, int32_t kind, bool inUserUnits) const
 {
     if (axis < YAW || axis > PITCH || kind < 0 || kind >= 4)
         return 0.0f;
-    const float value = m_values[parameterIndex(axis, kind)];
+    const float value = m_state->values[parameterIndex(axis, kind)];
     return inUserUnits ? value / kUnits[kind] : value;
 }
 
@@ -120,20 +132,35 @@ void pgmBodyBoneSite::copyCurrentToForce(bool flag)
 
 void pgmBodyBoneSite::update(const pgmBodyUpdateContext& context)
 {
-    if (m_useForce)
+    const bool useForce = m_state->useForce;
+    if (useForce)
         for (int32_t i = 0; i < kParameterCount; ++i)
             if (!m_forceValues[i].isLinked())
                 m_parameters[i].link(&m_forceValues[i]);
 
-    pgmBodyBoneSite* parent = m_body && m_parentIndex >= 0 ? m_body->getSite(m_parentIndex) : nullptr;
+    const int32_t parentIndex = m_state->parentIndex;
+    const pgmBodyBoneSite* parent = m_body && parentIndex >= 0 ? m_body->getSite(parentIndex) : nullptr;
+    updateState(*m_state, parent ? &parent->getState() : nullptr, context);
+
+    if (useForce)
+        for (int32_t i = 0; i < kParameterCount; ++i)
+            m_parameters[i].unlink(&m_forceValues[i]);
+}
+
+void pgmBodyBoneSite::updateState(pgmBodySiteState& state, const pgmBodySiteState* parent,
+                                  const pgmBodyUpdateContext& context)
+{
+    pgmSmoothedAnglePair& angles = state.angles;
+    const float* values = state.values;
     if (parent)
     {
-        const pgmSmoothedAnglePair& reference = parent->getAngles();
-        m_angles.yaw.target = CommonCore::angleStepClamped(
-            reference.yaw.value, m_angles.yaw.target, getParameter(YAW, LOWER, false), getParameter(YAW, UPPER, false));
-        m_angles.pitch.target =
-            CommonCore::angleStepClamped(reference.pitch.value, m_angles.pitch.target,
-                                         getParameter(PITCH, LOWER, false), getParameter(PITCH, UPPER, false));
+        const pgmSmoothedAnglePair& reference = parent->angles;
+        angles.yaw.target =
+            CommonCore::angleStepClamped(reference.yaw.value, angles.yaw.target, values[parameterIndex(YAW, LOWER)],
+                                         values[parameterIndex(YAW, UPPER)]);
+        angles.pitch.target =
+            CommonCore::angleStepClamped(reference.pitch.value, angles.pitch.target,
+                                         values[parameterIndex(PITCH, LOWER)], values[parameterIndex(PITCH, UPPER)]);
     }
 
     // The speeds are evaluated but do not move anything.
@@ -143,21 +170,17 @@ void pgmBodyBoneSite::update(const pgmBodyUpdateContext& context)
         // are instead of dividing the smoothing times by it.
         if (context.timeScale > 0.0f)
         {
-            m_angles.setSmoothingTimes(getParameter(YAW, SMOOTH_TIME, false) / context.timeScale,
-                                       getParameter(PITCH, SMOOTH_TIME, false) / context.timeScale);
-            m_angles.update(context.elapsed);
+            angles.setSmoothingTimes(values[parameterIndex(YAW, SMOOTH_TIME)] / context.timeScale,
+                                     values[parameterIndex(PITCH, SMOOTH_TIME)] / context.timeScale);
+            angles.update(context.elapsed);
         }
     }
     else
-        for (pgmSmoothedAngle* angle : {&m_angles.yaw, &m_angles.pitch})
+        for (pgmSmoothedAngle* angle : {&angles.yaw, &angles.pitch})
         {
             angle->value = angle->target;
             angle->velocity = 0.0f;
         }
-
-    if (m_useForce)
-        for (int32_t i = 0; i < kParameterCount; ++i)
-            m_parameters[i].unlink(&m_forceValues[i]);
 }
 } // namespace ZendelGame
 

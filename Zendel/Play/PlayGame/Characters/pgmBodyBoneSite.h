@@ -24,6 +24,18 @@ struct pgmBodyUpdateContext;
 struct pliBodyDefinitionDesc;
 struct pliBodyBoneSiteDefinition;
 
+// What every update of a site reads and writes. A body keeps its sites'
+// states side by side in one array, so that its update reads them without
+// visiting the site objects; a site made alone keeps its own.
+struct pgmBodySiteState
+{
+    pgmSmoothedAnglePair angles;
+    // The parameters' evaluated values, kept there by their lists.
+    float values[8] = {};
+    int32_t parentIndex = -1;
+    bool useForce = false;
+};
+
 class pgmBodyBoneSite : public gcoGameObject
 {
     GCO_DECLARE_CLASS()
@@ -56,6 +68,14 @@ public:
     void setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefinition, int32_t index);
     // Clamps a child's targets to its parent, then moves (or snaps) the angles.
     void update(const pgmBodyUpdateContext& context);
+    // The same step on a state without force values in use; the parent's
+    // state is null for a root.
+    static void updateState(pgmBodySiteState& state, const pgmBodySiteState* parent,
+                            const pgmBodyUpdateContext& context);
+    // From now on the site's state is there (its own with null); the
+    // current one is copied over.
+    void keepStateIn(pgmBodySiteState* state);
+    const pgmBodySiteState& getState() const { return *m_state; }
 
     // The evaluated parameter (radians, radians per second, seconds), or in
     // user units (degrees, turns per second, seconds): the value its list
@@ -68,23 +88,21 @@ public:
     const pliBodyBoneSiteDefinition* getDefinition() const { return m_definition; }
     // The definition's name; null without definition.
     const char* getName() const;
-    int32_t getParentIndex() const { return m_parentIndex; }
-    pgmSmoothedAnglePair& getAngles() { return m_angles; }
-    const pgmSmoothedAnglePair& getAngles() const { return m_angles; }
-    bool isForceUsed() const { return m_useForce; }
-    void setForceUsed(bool on) { m_useForce = on; }
+    int32_t getParentIndex() const { return m_state->parentIndex; }
+    pgmSmoothedAnglePair& getAngles() { return m_state->angles; }
+    const pgmSmoothedAnglePair& getAngles() const { return m_state->angles; }
+    bool isForceUsed() const { return m_state->useForce; }
+    void setForceUsed(bool on) { m_state->useForce = on; }
     // A force value in site units.
     pgmBodyModifier& getForceValue(int32_t axis, int32_t kind) { return m_forceValues[parameterIndex(axis, kind)]; }
 
 private:
-    // What every update reads comes first: the parameters' values are kept
-    // beside the angles by their lists, so an update reads no modifier node.
+    // The parameters' values are kept beside the angles by their lists, so
+    // an update reads no modifier node.
+    pgmBodySiteState* m_state = &m_ownState;
     pgmBody* m_body = nullptr;
-    int32_t m_parentIndex = -1;
-    pgmSmoothedAnglePair m_angles;
-    bool m_useForce = false;
-    float m_values[kParameterCount] = {};
     const pliBodyBoneSiteDefinition* m_definition = nullptr;
+    pgmBodySiteState m_ownState;
     pgmBodyParameter m_parameters[kParameterCount];
     pgmBodyModifier m_forceValues[kParameterCount];
 };

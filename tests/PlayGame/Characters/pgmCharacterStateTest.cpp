@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ZendelGame;
@@ -121,6 +122,87 @@ TEST_F(ValueStackTest, NewestFirstWithdrawalsNeedNoHostMemory)
     stack.remove(b);
     EXPECT_EQ(stack.getValue(), 5);
     EXPECT_EQ(stack.getRemovalCount(), 0);
+}
+
+// The numbers of an attribute share bytes with its override's tail: no
+// work on the override may reach them, nor theirs the override.
+TEST_F(ValueStackTest, AnAttributesNumbersAndOverrideKeepApart)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(pgmCharacterAttribute& entry, pgmCharacterAttribute& other);
+        float value; // the entry's value after the change
+    } cases[] = {
+        {"push", [](pgmCharacterAttribute& e, pgmCharacterAttribute&) { e.pushOverride(3.0f); }, 3.0f},
+        {"push, withdraw",
+         [](pgmCharacterAttribute& e, pgmCharacterAttribute&) { e.override.remove(e.pushOverride(3.0f)); }, 18.0f},
+        {"older withdrawn first, records kept",
+         [](pgmCharacterAttribute& e, pgmCharacterAttribute&)
+         {
+             auto a = e.pushOverride(3.0f);
+             e.pushOverride(4.0f);
+             e.pushOverride(5.0f);
+             e.override.remove(a);
+         },
+         5.0f},
+        {"outright set", [](pgmCharacterAttribute& e, pgmCharacterAttribute&) { e.override.set(6.0f); }, 18.0f},
+        {"deactivated",
+         [](pgmCharacterAttribute& e, pgmCharacterAttribute&)
+         {
+             e.pushOverride(3.0f);
+             e.override.setActive(false);
+         },
+         3.0f},
+        {"override assigned from a fresh stack",
+         [](pgmCharacterAttribute& e, pgmCharacterAttribute& o)
+         {
+             e.pushOverride(3.0f);
+             e.override = o.override;
+         },
+         18.0f},
+        {"override moved from one with records",
+         [](pgmCharacterAttribute& e, pgmCharacterAttribute& o)
+         {
+             auto a = o.pushOverride(7.0f);
+             o.pushOverride(8.0f);
+             o.override.remove(a);
+             e.override = std::move(o.override);
+         },
+         8.0f},
+    };
+    for (const Case& c : cases)
+    {
+        // Neighbours in an array, as in a state's table.
+        pgmCharacterAttribute entries[2];
+        pgmCharacterAttribute& entry = entries[0];
+        entry.base = 10.0f;
+        entry.bonus = 2.0f;
+        entry.factor = 0.5f;
+        entries[1].base = -1.0f;
+        entries[1].bonus = -2.0f;
+        entries[1].factor = -3.0f;
+        c.change(entry, entries[1]);
+        EXPECT_EQ(entry.base, 10.0f) << c.name;
+        EXPECT_EQ(entry.bonus, 2.0f) << c.name;
+        EXPECT_EQ(entry.factor, 0.5f) << c.name;
+        EXPECT_FLOAT_EQ(entry.getValue(), c.value) << c.name;
+        EXPECT_EQ(entries[1].base, -1.0f) << c.name;
+        EXPECT_EQ(entries[1].bonus, -2.0f) << c.name;
+        EXPECT_EQ(entries[1].factor, -3.0f) << c.name;
+
+        // The numbers changed leave the override as it was.
+        const uint16_t pushId = entry.override.getPushId();
+        const float overriding = entry.override.getValue();
+        const int32_t removals = entry.override.getRemovalCount();
+        entry.base = 1.0f;
+        *entry.getModifierPart(0) = 1.0f;
+        *entry.getModifierPart(1) = 1.0f;
+        EXPECT_EQ(entry.override.getPushId(), pushId) << c.name;
+        EXPECT_EQ(entry.override.getValue(), overriding) << c.name;
+        EXPECT_EQ(entry.override.getRemovalCount(), removals) << c.name;
+        EXPECT_FLOAT_EQ(entry.getValue(), pushId != 0 ? overriding : 4.0f) << c.name;
+    }
 }
 
 // A character that records the game events it receives.

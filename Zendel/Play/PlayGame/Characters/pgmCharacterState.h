@@ -40,16 +40,19 @@ class pgmCharacterStateFormBase;
 class pgmGAcCharacter;
 class pgmGCoExperienceController;
 
-// One attribute entry.
+// One attribute entry. A frame reads many attributes of many characters:
+// the override's value and push id and the three numbers sit together at
+// the end of the entry, the numbers in the override's tail padding, so that
+// an entry takes 40 bytes instead of 48 and the table of 118 fewer lines.
 struct pgmCharacterAttribute
 {
+    // The overriding value while any push is in force.
+    [[no_unique_address]] pgmValueStack<float> override;
     float base = 0.0f;
     // Sum of multiplier contributions, each as (multiplier - 1).
     float factor = 0.0f;
     // Sum of additive contributions.
     float bonus = 0.0f;
-    // The overriding value while any push is in force.
-    pgmValueStack<float> override;
 
     float getValue() const
     {
@@ -59,6 +62,7 @@ struct pgmCharacterAttribute
     float* getModifierPart(int32_t kind) { return kind == 1 ? &factor : &bonus; }
     pgmValueStackHandle<float> pushOverride(float value) { return override.push(value); }
 };
+static_assert(sizeof(pgmCharacterAttribute) == 40, "the numbers of an attribute fill the override's tail padding");
 
 // The record of the hit display shown over a character after an attack.
 struct pgmCharacterHitDisplay

@@ -492,6 +492,11 @@ private:
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmTargetCyclingState m_cyclingState;
     bool m_continueCycling = false;
+    // What update reads every frame, together: the flags and the timer,
+    // the components, the debug voice's handles.
+    bool m_inputTarget = false;
+    int32_t m_controlKind = 0;
+    float m_regenerationTimer = 0.0f;
     pgmCharacterState* m_characterState = nullptr;
     pgmGCoGraphicController* m_graphicController = nullptr;
     pgmBody* m_body = nullptr;
@@ -500,20 +505,17 @@ private:
     pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     pgmGCoInteractionController* m_interactionController = nullptr;
+    pciDialogVoice m_debugVoice;
     pgmGCoBehaviourController* m_behaviourController = nullptr;
     pgmGCoEquipment* m_equipment = nullptr;
     pgmGCoEffectController* m_effectController = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;
-    int32_t m_controlKind = 0;
-    float m_regenerationTimer = 0.0f;
     CommonCore::zdString m_spawnName;
     CommonCore::zdString m_characterTag;
-    bool m_inputTarget = false;
     bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
     CommonCore::zdString m_debugVoiceText;
-    pciDialogVoice m_debugVoice;
     uint8_t m_furtive = 0;
     pgmCharacterResources m_resources{this};
 };

@@ -54,11 +54,15 @@ public:
     void setActive(bool active);
 
 private:
-    bool m_active = false;
+    // The records first and the small fields after them: the stack ends in
+    // tail padding an owner may fill with its own fields (see
+    // pgmCharacterAttribute), and a reader of the value finds the value and
+    // the push id next to what follows.
+    CommonCore::zdVector<Handle> m_removals;
+    T m_value = T();
     uint16_t m_serial = 0;
     uint16_t m_pushId = 0;
-    T m_value = T();
-    CommonCore::zdVector<Handle> m_removals;
+    bool m_active = false;
 };
 
 extern template class pgmValueStack<int32_t>;

@@ -1658,6 +1658,45 @@ TEST_F(EffectTest, StoppingAnEntrysEffectsReachesThemThroughTheirLinks)
     EXPECT_NE(linked[1]->getRequestedState(), untouched) << "asked to stop";
 }
 
+// A link whose entry is refused on its subject lets the entry go and stops
+// itself; on the launcher the entry runs under the link.
+TEST_F(EffectTest, ALinkWhoseEntryIsRefusedStopsItself)
+{
+    loadEffects({{"cloak", 1}}); // one child, on the launcher only
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    auto* link = m_builder.create<pliEffectLink>();
+    ASSERT_TRUE(link->id_effect.assign("cloak"));
+    link->duration = -1.0f;
+    const struct
+    {
+        pgmGAcCharacter* subject;
+        int32_t targetMask;
+        bool kept;
+    } cases[] = {
+        {hero, pgmEffectContainer::kTargetOwner, true},
+        {foe, pgmEffectContainer::kTargetTarget, false},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.kept);
+        pgmEffectContext context(hero);
+        context.getTarget().actor = foe;
+        ASSERT_NE(manager->launchEffect(link, context, each.targetMask, true), nullptr);
+        pgmGCoEffectController* effects = pgmGetEffectController(each.subject);
+        ASSERT_EQ(effects->getEffectCount(), 1);
+        auto* made = static_cast<pgmEffectLink*>(effects->getEffect(0));
+        EXPECT_EQ(made->getLinked() != nullptr, each.kept);
+        step(0.0f);
+        step(0.0f);
+        EXPECT_EQ(each.subject->isFurtive(), each.kept) << "the entry ran under the link";
+        // Either way the link is over: its entry's one effect did its work
+        // at once, or it had no entry left.
+        EXPECT_EQ(effects->getEffectCount(), 0);
+    }
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
 // The move-limiter effect opens or closes the limiter its subject names
 // through its associated object, once, at its start.
 TEST_F(EffectTest, TheMoveLimiterEffectSetsTheLimiterItsSubjectNames)
@@ -1836,6 +1875,57 @@ TEST_F(EffectTest, AStartConditionKeepsItsAnswerAndItsBlockBits)
         factory.releaseCondition(condition);
     }
     EXPECT_EQ(factory.getLiveConditionCount(), 0);
+}
+
+// A refused effect (kept while the debug draw is on) shows every reason it
+// was refused: its start condition's bits, the target flags it misses, and
+// for a child, whether its set was refused.
+TEST_F(EffectTest, ARefusedEffectKeepsEveryReasonItIsBlocked)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    manager->setDebugDraw(true);
+    const uint32_t parentRefused = pgmEffect::kBlockedParent;
+    const struct
+    {
+        bool furtive;
+        bool onTarget;
+        bool onArea;
+        uint32_t setBits;
+        uint32_t childBits;
+    } cases[] = {
+        {true, true, false, 0, pgmEffect::kTargetTarget},
+        {true, false, true, 0, pgmEffect::kTargetCollateral},
+        {true, false, false, 0, pgmEffect::kBlockedNoTargetFlag},
+        {false, true, false, pgmCondition::kBlockedNotOk, parentRefused | pgmEffect::kTargetTarget},
+        {false, true, true, pgmCondition::kBlockedNotOk,
+         parentRefused | pgmEffect::kTargetTarget | pgmEffect::kTargetCollateral},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(int32_t(&each - cases));
+        auto* child = m_builder.create<pliSkillEffectSetFurtive>();
+        child->value = true;
+        child->onTarget = each.onTarget;
+        child->onArea = each.onArea;
+        child->duration = -1.0f;
+        pliEffectSet* guarded = effectSet(-1.0f, 0, {child, effectSet()});
+        guarded->conditionSet = whileFurtive();
+        hero->setFurtive(each.furtive);
+        pgmEffectContext context(hero);
+        context.setFinishUnstartable(1);
+        manager->launchEffect(guarded, context, pgmEffectContainer::kTargetOwner, true);
+        ASSERT_EQ(effects->getEffectCount(), 1);
+        auto* set = static_cast<pgmEffectSet*>(effects->getEffect(0));
+        ASSERT_EQ(set->getChildCount(), 2);
+        EXPECT_EQ(set->getBlocked(), each.setBits);
+        EXPECT_EQ(set->getChild(0)->getBlocked(), each.childBits);
+        EXPECT_EQ(set->getChild(1)->getBlocked(), each.setBits ? parentRefused : 0u) << "a set misses no target";
+        effects->releaseAllEffects();
+        step(0.0f);
+    }
+    manager->setDebugDraw(false);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
 // Passive event effects follow their start condition, which they check

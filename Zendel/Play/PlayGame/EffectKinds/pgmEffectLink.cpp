@@ -37,6 +37,7 @@ void pgmEffectLink::releaseLinked()
     if (pgmEffectFactory* factory = pgmEffectFactory::get())
         factory->releaseEffect(m_linked);
     m_linked = nullptr;
+    m_hasLinked = false;
 }
 
 void pgmEffectLink::setOwner(gcoGameObject* owner)
@@ -61,7 +62,8 @@ bool pgmEffectLink::bindDefinition(const pliEffect* definition)
     pgmEffectFactory* factory = pgmEffectFactory::get();
     if (!m_linked && entry && factory)
         m_linked = factory->createEffect(entry);
-    return m_linked != nullptr;
+    m_hasLinked = m_linked != nullptr;
+    return m_hasLinked;
 }
 
 bool pgmEffectLink::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
@@ -103,7 +105,8 @@ void pgmEffectLink::schedule()
 bool pgmEffectLink::requestStop(int32_t kind)
 {
     const bool accepted = pgmEffect::requestStop(kind);
-    if (m_linked)
+    // A link without its entry asks this every frame: the flag is read.
+    if (m_hasLinked)
         m_linked->requestStop(kind);
     return accepted;
 }
@@ -118,7 +121,8 @@ void pgmEffectLink::finishIfRunning()
 void pgmEffectLink::update(const gcoFrameData* frame)
 {
     pgmEffect::update(frame);
-    if (!m_linked)
+    // The flag, not the pointer: a link that waits reads only its first line.
+    if (!m_hasLinked)
     {
         requestStop(kStopOwnDuration);
         return;
@@ -127,7 +131,7 @@ void pgmEffectLink::update(const gcoFrameData* frame)
         return;
     m_linked->update(frame);
     const int32_t linked = m_linked->getState();
-    m_state = linked == kPaused || linked == kWaiting || linked == kStarted ? int32_t(kStarted) : int32_t(kEnded);
+    m_state = linked == kPaused || linked == kWaiting || linked == kStarted ? int8_t(kStarted) : int8_t(kEnded);
 }
 
 bool pgmEffectLink::tryStart()

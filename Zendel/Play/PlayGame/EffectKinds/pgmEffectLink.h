@@ -54,6 +54,7 @@ public:
 private:
     void releaseLinked();
 
+    // Set and cleared with the base's m_hasLinked.
     pgmEffect* m_linked = nullptr;
 };
 } // namespace ZendelGame

@@ -161,7 +161,7 @@ void pgmEffectSet::update(const gcoFrameData* frame)
         if (state == kStarted || ((state == kPaused || state == kWaiting) && running == kEnded))
             running = kStarted;
     }
-    m_state = running;
+    m_state = static_cast<int8_t>(running);
 }
 
 bool pgmEffectSet::isFinished() const

@@ -45,8 +45,9 @@ public:
     pgmEffect* getChild(int32_t index) const { return m_children[index]; }
 
 private:
+    // The children and the auto stop flag are the base's (m_children,
+    // m_autoStop): they sit in the effect's first line with what the step
+    // reads.
     bool m_hasNoChildren = true;
-    bool m_autoStop = false;
-    CommonCore::zdVector<pgmEffect*> m_children;
 };
 } // namespace ZendelGame

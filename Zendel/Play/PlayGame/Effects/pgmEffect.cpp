@@ -271,7 +271,7 @@ void pgmEffect::onStop() { notify(kEventStops, m_depth); }
 void pgmEffect::gain(uint32_t eventMask, int32_t depth)
 {
     if (m_depth < 0)
-        m_depth = depth;
+        m_depth = static_cast<int16_t>(depth);
     m_eventMask = eventMask;
     notify(kEventGains, depth);
 }

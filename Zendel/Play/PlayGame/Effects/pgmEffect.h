@@ -18,6 +18,7 @@
 // fails at binding refuses the effect; otherwise the effect pauses.
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
@@ -146,20 +147,38 @@ protected:
     // Whether the container ends effects whose start is refused.
     bool finishesUnstartable() const;
 
-    const pliEffect* m_definition = nullptr;
-    uint32_t m_blocked = 0;
-    float m_extraDelay = 0.0f;
+    // Every frame each effect is stepped, and a set steps each of its
+    // children: what that step reads (and a set's own list of children)
+    // comes first, so that with the object's header it fills the effect's
+    // first cache line (effect blocks start a line, see pgmEffectFactory):
+    // the step of a set or of a plain effect reads one line of it (a set's
+    // child list aside). The state words
+    // and the blocked bits are small enough for a byte each (states 0..5,
+    // blocked bits below 0x80).
     pgmEffectInstanceContext* m_context = nullptr;
-    int32_t m_state = kNone;
-    int32_t m_requestedState = kNone;
+    // A set's children (see pgmEffectSet); empty, without storage, for every
+    // other kind.
+    CommonCore::zdVector<pgmEffect*> m_children;
     uint32_t m_flags = 0;
     float m_startTimer = 0.0f;
     float m_endTimer = 0.0f;
-    bool m_hasEnd = false;
     float m_lingerTime = 0.0f;
+    int8_t m_state = kNone;
+    int8_t m_requestedState = kNone;
+    uint8_t m_blocked = 0;
+    bool m_hasEnd = false;
+    // A set that ends once none of its children runs.
+    bool m_autoStop = false;
+    // A link that holds its linked effect (see pgmEffectLink): always
+    // whether its pointer, further in the object, is set.
+    bool m_hasLinked = false;
+    // The nesting depth of the debug log lines, -1 while not reporting.
+    int16_t m_depth = -1;
+    // Read when the effect is bound, scheduled or reports.
+    const pliEffect* m_definition = nullptr;
     pgmEffectSet* m_parent = nullptr;
     pgmCondition* m_condition = nullptr;
-    int32_t m_depth = -1;
+    float m_extraDelay = 0.0f;
     uint32_t m_eventMask = 0;
 };
 } // namespace ZendelGame

@@ -160,11 +160,14 @@ constexpr uint32_t kPoolCount = 128;
 
 // Blocks are rounded up to 16 bytes so that every object keeps its alignment.
 constexpr uint32_t roundBlock(size_t size) { return uint32_t((size + 15u) & ~size_t(15u)); }
+// Effect blocks are whole cache lines, so that each effect starts a line:
+// its first line holds all that its step reads every frame (see pgmEffect).
+constexpr uint32_t roundLine(size_t size) { return uint32_t((size + 63u) & ~size_t(63u)); }
 } // namespace
 
-// Every set, library entry and plain one-shot kind fits an effect block;
-// kinds with more state of their own than a set take a general block.
-const uint32_t pgmEffectFactory::kEffectBlockSize = roundBlock(sizeof(pgmEffectSet));
+// Every set, library entry and plain one-shot kind fits an effect block (a
+// set's size rounded up to whole lines); larger kinds take a general block.
+const uint32_t pgmEffectFactory::kEffectBlockSize = roundLine(sizeof(pgmEffectSet));
 const uint32_t pgmEffectFactory::kConditionBlockSize = roundBlock(sizeof(pgmCondition));
 
 // Definition type to running class, tested in this order: the first type the

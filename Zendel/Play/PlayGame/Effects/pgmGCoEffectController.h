@@ -154,6 +154,9 @@ private:
     // The room for its launches was set aside once (a library reload
     // applies the element again).
     bool m_reservedLaunches = false;
+    // Seconds until the passive effects re-check their conditions. Read
+    // every frame with the effect list: kept on its cache line.
+    float m_passiveTimer = -1.0f;
     // Visits the effects and, breadth first, the children of the sets among
     // them; false when the host refused memory on the way (the walk then
     // misses what it could not list).
@@ -165,8 +168,6 @@ private:
     CommonCore::zdVector<const pliEventEffectSet*> m_eventSets;
     bool m_showLog = false;
     bool m_debugDraw = false;
-    // Seconds until the passive effects re-check their conditions.
-    float m_passiveTimer = -1.0f;
     // Work list of the queries.
     CommonCore::zdVector<pgmEffect*> m_scratch;
     // Editor only: the definitions whose first effect was activated.

@@ -30,7 +30,11 @@
 #include "Play/PlayLibrary/AI/pliBehaviourSet.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Never.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/Conditions/pliCompactConditionSet.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Alive.h"
 #include "hostArchive.h"
 
 #include <functional>
@@ -295,6 +299,107 @@ TEST_F(BehaviourTest, ConditionsFollowANewOwnerAndANewDefinition)
     EXPECT_EQ(behaviour->getOwnerActor(), nullptr);
     EXPECT_FALSE(behaviour->checkConditions()) << "no owner";
     pgmBehaviour::destroyBehaviour(behaviour);
+}
+
+// A guard's set kept in compact form answers what the set answers, for
+// every context; the sets of other shapes are not kept.
+TEST_F(BehaviourTest, ACompactConditionSetAnswersAsTheSetItKeeps)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGAcCharacter* corpse = spawnCharacter("Corpse");
+    corpse->getCharacterState()->setDead(true);
+    enum : uint32_t
+    {
+        SELF = 1,
+        TARGET = 2,
+        MAIN = 4,
+        INVERTED = 8,
+        WANTS_DEAD = 16,
+    };
+    auto alive = [&](uint32_t flags, const char* name = nullptr)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Targeted_Alive>();
+        made->onSelf = (flags & SELF) != 0;
+        made->onTarget = (flags & TARGET) != 0;
+        made->onMain = (flags & MAIN) != 0;
+        made->isFalse = (flags & INVERTED) != 0;
+        made->value = (flags & WANTS_DEAD) == 0;
+        if (name)
+            made->onNamed.assign(name);
+        return static_cast<pliCommandCondition*>(made);
+    };
+    auto never = [&](bool inverted = false)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Never>();
+        made->isFalse = inverted;
+        return static_cast<pliCommandCondition*>(made);
+    };
+    auto set = [&](std::vector<pliCommandCondition*> entries, int32_t mode = 0, bool inverted = false)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Set>();
+        fill(made->conditions, entries);
+        made->mode.m_value = mode;
+        made->isFalse = inverted;
+        return made;
+    };
+    pliCommandCondition_Set* itself = set({nullptr});
+    itself->conditions.get()[0].set(itself);
+
+    const struct
+    {
+        const char* name;
+        const pliCommandCondition_Set* set;
+        bool kept;
+    } rows[] = {
+        {"no entry", set({}), true},
+        {"no entry, inverted", set({}, 0, true), true},
+        {"no entry, another mode", set({}, 2), true},
+        {"never", set({never()}), true},
+        {"never, inverted", set({never(true)}), true},
+        {"never, at least one, the set inverted", set({never()}, 1, true), true},
+        {"self alive", set({alive(SELF)}), true},
+        {"self dead", set({alive(SELF | WANTS_DEAD)}), true},
+        {"self alive, inverted", set({alive(SELF | INVERTED)}), true},
+        {"target alive", set({alive(TARGET)}), true},
+        {"self and target alive, at least one", set({alive(SELF | TARGET)}, 1), true},
+        {"the controlled character", set({alive(MAIN)}), true},
+        {"no selector", set({alive(0)}), true},
+        {"self alive, another mode", set({alive(SELF)}, 2), true},
+        {"nulls around the entry", set({nullptr, alive(SELF), nullptr}), true},
+        {"a nested set", set({set({never()}, 0, true)}), true},
+        {"a set holding itself", itself, true},
+        {"an empty name", set({alive(SELF, "")}), true},
+        {"two entries", set({alive(SELF), never()}), false},
+        {"a Once entry", set({m_builder.create<pliCommandCondition_Once>()}), false},
+        {"a named actor", set({alive(SELF, "Orc")}), false},
+    };
+    const pliConditionContext contexts[] = {
+        pliConditionContext(world, orc, nullptr),
+        pliConditionContext(world, orc, corpse),
+        pliConditionContext(world, corpse, orc),
+        pliConditionContext(world, nullptr, orc),
+    };
+    for (const auto& row : rows)
+    {
+        pliCompactConditionSet compact;
+        EXPECT_EQ(compact.build(row.set), row.kept) << row.name;
+        EXPECT_EQ(compact.hasSet(), row.kept) << row.name;
+        if (!row.kept)
+            continue;
+        for (size_t i = 0; i < std::size(contexts); ++i)
+            EXPECT_EQ(compact.check(contexts[i]), pliCommandCondition::check(row.set, contexts[i], nullptr))
+                << row.name << ", context " << i;
+    }
+    // The answers themselves, for one context.
+    pliCompactConditionSet compact;
+    ASSERT_TRUE(compact.build(set({alive(SELF)})));
+    EXPECT_TRUE(compact.check(contexts[1]));
+    EXPECT_FALSE(compact.check(contexts[2]));
+    ASSERT_TRUE(compact.build(set({alive(TARGET | INVERTED)})));
+    EXPECT_TRUE(compact.check(contexts[1]));
+    EXPECT_FALSE(compact.check(contexts[2]));
+    EXPECT_FALSE(compact.build(nullptr));
+    EXPECT_TRUE(compact.check(contexts[0])) << "nothing kept holds";
 }
 
 TEST_F(BehaviourTest, SetsRunTheirChildrenInOrderAndTheExclusiveModeGivesTheFrameToTheFirst)
@@ -835,6 +940,69 @@ TEST_F(BehaviourTreeTest, TheTreeIsFlaggedWhileItsOwnerIsDeadAndSavesItsState)
     archive.startReading();
     EXPECT_TRUE(controller->serializeState(archive));
     EXPECT_EQ(probed->value, 5);
+}
+
+// A tree keeps its behaviours' guards in compact form while no definition of
+// it is handed out; one handed out for editing is checked from the
+// definition from then on, so that an edit takes effect, until the tree is
+// built again.
+TEST_F(BehaviourTreeTest, TheTreeKeepsItsGuardsUntilADefinitionIsHandedOut)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    fights->getSwitches().allowBehaviours = true;
+    auto guarded = [&](const char* name)
+    {
+        auto* condition = m_builder.create<pliCommandCondition_Targeted_Alive>();
+        condition->onSelf = true;
+        condition->value = true;
+        if (name)
+            condition->onNamed.assign(name);
+        auto* conditions = m_builder.create<pliCommandCondition_Set>();
+        fill(conditions->conditions, std::vector<pliCommandCondition*>{condition});
+        auto* made = m_builder.create<pliBehaviourRandomAction>();
+        made->conditionSet.set(conditions);
+        return made;
+    };
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* own = m_builder.create<pliBehaviourSet>();
+    fill(own->behaviours, std::vector<pliBehaviour*>{guarded(nullptr), nestedSet(1), guarded("Orc")});
+    definition->behaviourSet.set(own);
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    controller->setCharacterDefinition(definition);
+    const pgmBehaviourSet& root = controller->getRoot();
+    ASSERT_EQ(root.getChildCount(), 3);
+    ASSERT_EQ(static_cast<const pgmBehaviourSet*>(root.getChild(1))->getChildCount(), 1);
+    // The root's children and the nested set's child.
+    auto kept = [&]
+    {
+        const auto* nested = static_cast<const pgmBehaviourSet*>(root.getChild(1));
+        return std::vector<bool>{root.getChild(0)->hasKeptGuard(), nested->hasKeptGuard(),
+                                 nested->getChild(0)->hasKeptGuard(), root.getChild(2)->hasKeptGuard()};
+    };
+    EXPECT_EQ(kept(), (std::vector<bool>{true, true, true, false})) << "a named actor is looked up from the set";
+    for (int32_t i = 0; i < root.getChildCount(); ++i)
+        EXPECT_TRUE(root.getChild(i)->checkConditions()) << i;
+
+    // The nested set's child hands its definition out: no guard of the tree
+    // is kept, and an edit of the clone is seen.
+    pgmBehaviour* child = static_cast<const pgmBehaviourSet*>(root.getChild(1))->getChild(0);
+    gcoPropertyInterface properties;
+    void* handedOut = nullptr;
+    ASSERT_TRUE(properties.getLibraryReference(
+        &handedOut, child,
+        gcoGameObjectDefinition::findProperty(child->getClassDefinition(), "BEHAVIOUR\\BehaviourInfo"), 0));
+    EXPECT_EQ(handedOut, child->getDefinition());
+    EXPECT_EQ(kept(), (std::vector<bool>{false, false, false, false}));
+    auto* edited = static_cast<pliBehaviourRandomAction*>(const_cast<pliBehaviour*>(root.getChild(0)->getDefinition()));
+    edited->conditionSet->conditions[0]->isFalse = true;
+    EXPECT_FALSE(root.getChild(0)->checkConditions()) << "the edit is seen";
+    edited->conditionSet->isFalse = true;
+    EXPECT_TRUE(root.getChild(0)->checkConditions());
+
+    // Built again, from the library's definitions, the tree keeps them again.
+    controller->rebuild();
+    EXPECT_EQ(kept(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(root.getChild(0)->checkConditions());
 }
 
 // The editor reads the tree through the property tables: the controller's

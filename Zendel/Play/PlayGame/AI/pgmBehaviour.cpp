@@ -54,9 +54,14 @@ template <void (pgmBehaviour::*Set)(bool)> bool pgmBehaviourSetFlag(gcoGameObjec
 }
 bool getDefinition(void** out, gcoGameObject** object, int32_t)
 {
-    const pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
+    pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
     if (!behaviour || !out)
         return false;
+    // Handed out for editing: no guard of the tree (whose definitions the
+    // one handed out may hold) is kept from now on.
+    if (pgmGCoBehaviourController* controller = behaviour->getController())
+        controller->dropKeptGuards();
+    behaviour->dropKeptGuard();
     *out = const_cast<pliBehaviour*>(behaviour->getDefinition());
     return true;
 }
@@ -149,9 +154,10 @@ bool pgmBehaviour::copyInto(gcoGameObject*) const { return false; }
 void pgmBehaviour::setOwner(gcoGameObject* owner)
 {
     gcoGameObject::setOwner(owner);
-    m_ownerActor = gcoInstanceAs<gcoGameActor>(owner);
-    m_controller = pgmGCoBehaviourController::fromActor(m_ownerActor);
+    m_ownerIsActor = gcoInstanceAs<gcoGameActor>(owner) != nullptr;
+    m_controller = pgmGCoBehaviourController::fromActor(getOwnerActor());
     m_states.setOwner(owner);
+    m_keptGuard = nullptr;
 }
 
 // --- virtual operations
@@ -167,6 +173,7 @@ bool pgmBehaviour::hasSavedState() const { return false; }
 void pgmBehaviour::setDefinition(const pliBehaviour* definition)
 {
     m_definition = definition;
+    m_keptGuard = nullptr;
     m_guardedDefinition = definition && definition->isKindOf(pliBehaviourConditional::getStaticMetadata())
                               ? static_cast<const pliBehaviourConditional*>(definition)
                               : nullptr;
@@ -204,7 +211,29 @@ uint32_t pgmBehaviour::drawWeight(uint32_t totalWeight)
 
 // --- conditions
 
-gcoGameActor* pgmBehaviour::getOwnerActor() const { return m_ownerActor; }
+gcoGameActor* pgmBehaviour::getOwnerActor() const
+{
+    return m_ownerIsActor ? static_cast<gcoGameActor*>(m_owner) : nullptr;
+}
+
+bool pgmBehaviour::keepGuardIn(pliCompactConditionSet* room)
+{
+    // A guard without set always holds: one shared empty form serves them.
+    static const pliCompactConditionSet s_withoutSet;
+    m_keptGuard = nullptr;
+    if (!m_guardedDefinition)
+        return false;
+    const pliCommandCondition_Set* conditions = m_guardedDefinition->conditionSet.get();
+    if (!conditions)
+    {
+        m_keptGuard = &s_withoutSet;
+        return false;
+    }
+    if (!room || !room->build(conditions))
+        return false;
+    m_keptGuard = room;
+    return true;
+}
 
 bool pgmBehaviour::checkConditions()
 {
@@ -221,7 +250,16 @@ bool pgmBehaviour::checkConditions()
     {
         const pgmCharacterState* state = pgmGetCharacterState(owner);
         holds = !state || !state->isDead();
-        if (holds && m_guardedDefinition)
+        if (holds && m_keptGuard)
+        {
+            // The same check from the set's compact form.
+            if (m_keptGuard->hasSet())
+            {
+                const pliConditionContext context(owner->getWorld(), owner, nullptr);
+                holds = m_keptGuard->check(context);
+            }
+        }
+        else if (holds && m_guardedDefinition)
         {
             if (const pliCommandCondition_Set* conditions = m_guardedDefinition->conditionSet.get())
             {

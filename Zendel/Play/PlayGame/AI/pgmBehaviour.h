@@ -12,6 +12,7 @@
 
 #include "Game/GameCore/gcoGameObject.h"
 #include "Play/PlayGame/AI/pgmBehaviourStatesController.h"
+#include "Play/PlayLibrary/Conditions/pliCompactConditionSet.h"
 
 namespace ZendelGame
 {
@@ -84,6 +85,20 @@ public:
     bool checkConditions();
     bool getLastConditionCheck() const { return m_conditionCheck; }
 
+    // Keeps the guard of a guarded definition in compact form (see
+    // pliCompactConditionSet): a guard without set as one that holds, a set
+    // of that shape in `room` (when given), which the caller then keeps as
+    // long as the behaviour uses it; any other set is checked from the
+    // definition as before. True when the room was taken. The caller promises that the
+    // definition does not change while the guard is kept: a new definition
+    // or owner, or the definition handed out for editing, drops it (the
+    // behaviour controller keeps the guards of the definitions it clones and
+    // gives out nowhere else).
+    bool keepGuardIn(pliCompactConditionSet* room);
+    // The set is checked from the definition again.
+    void dropKeptGuard() { m_keptGuard = nullptr; }
+    bool hasKeptGuard() const { return m_keptGuard != nullptr; }
+
     // The weighted draw of the random behaviours: a whole number drawn in
     // [0, totalWeight) picks the entry whose share of the running sum holds
     // it; -1 when none does (weights of 0, or a draw of exactly the total).
@@ -126,18 +141,22 @@ protected:
 
     // What the set reads of every child every frame sits in the object's
     // first 80 bytes, behind the class pointer: the states (their current
-    // state), the flags, the owner and the guarded definition: at most two
-    // cache lines wherever the block starts; a crowd's behaviours are read
-    // from memory every frame.
+    // state), the flags, the owner, the kept guard and the guarded
+    // definition: at most two cache lines wherever the block starts; a
+    // crowd's behaviours are read from memory every frame.
     pgmBehaviourStatesController m_states;
     bool m_conditionCheck = false;
     bool m_enabled = true;
     bool m_forceConditionsTrue = false;
     bool m_forceConditionsFalse = false;
     bool m_debugDraw = true;
-    // The owner as an actor and the definition as a guarded one (null when
-    // they are not), found when they are given rather than on every check.
-    gcoGameActor* m_ownerActor = nullptr;
+    // Whether the owner (gcoGameObject::m_owner) is an actor, and the
+    // definition as a guarded one (null when it is not), found when they are
+    // given rather than on every check.
+    bool m_ownerIsActor = false;
+    // The guard's set in compact form, kept by the controller (null: the
+    // set is read from the definition).
+    const pliCompactConditionSet* m_keptGuard = nullptr;
     const pliBehaviourConditional* m_guardedDefinition = nullptr;
     const pliBehaviour* m_definition = nullptr;
     pgmGCoBehaviourController* m_controller = nullptr;

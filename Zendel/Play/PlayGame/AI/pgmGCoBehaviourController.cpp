@@ -13,6 +13,7 @@
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/AI/pliBehaviourConditional.h"
 #include "Play/PlayLibrary/AI/pliBehaviourLibraryLink.h"
 #include "Play/PlayLibrary/AI/pliBehaviourSet.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -337,6 +338,61 @@ void pgmGCoBehaviourController::buildTree()
         });
     m_runtimeSet->updateMode = spawnSet ? spawnSet->updateMode.get() : pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK;
     m_root.setDefinition(m_runtimeSet);
+    keepGuards();
+}
+
+namespace
+{
+// Each behaviour below the set, depth first (the sets' children included).
+template <typename Visit> void forEachBehaviourBelow(const pgmBehaviourSet& set, Visit&& visit)
+{
+    for (int32_t i = 0; i < set.getChildCount(); ++i)
+    {
+        pgmBehaviour* child = set.getChild(i);
+        if (!child)
+            continue;
+        visit(*child);
+        if (const pgmBehaviourSet* nested = gcoInstanceAs<pgmBehaviourSet>(child))
+            forEachBehaviourBelow(*nested, visit);
+    }
+}
+
+bool hasConditionSet(const pgmBehaviour& behaviour)
+{
+    const pliBehaviour* definition = behaviour.getDefinition();
+    return definition && definition->isKindOf(pliBehaviourConditional::getStaticMetadata()) &&
+           static_cast<const pliBehaviourConditional*>(definition)->conditionSet.get();
+}
+} // namespace
+
+void pgmGCoBehaviourController::keepGuards()
+{
+    // Every definition below the root is a clone this controller made and
+    // hands out only through a behaviour's definition property, which drops
+    // the kept guards first.
+    m_keptGuards.clear();
+    int32_t sets = 0;
+    forEachBehaviourBelow(m_root, [&sets](pgmBehaviour& behaviour) { sets += hasConditionSet(behaviour) ? 1 : 0; });
+    // The room is taken once; a tree built again reuses it. Without it
+    // every behaviour with a set checks it from its definition.
+    const bool reserved = m_keptGuards.reserve(sets);
+    forEachBehaviourBelow(m_root,
+                          [this, reserved](pgmBehaviour& behaviour)
+                          {
+                              if (behaviour.getController() != this)
+                                  return;
+                              // Never past the room: its entries must not move.
+                              const bool room = reserved && m_keptGuards.getCount() < m_keptGuards.getCapacity() &&
+                                                m_keptGuards.pushBack(pliCompactConditionSet());
+                              if (!behaviour.keepGuardIn(room ? &m_keptGuards[m_keptGuards.getCount() - 1] : nullptr) &&
+                                  room)
+                                  m_keptGuards.popBack();
+                          });
+}
+
+void pgmGCoBehaviourController::dropKeptGuards()
+{
+    forEachBehaviourBelow(m_root, [](pgmBehaviour& behaviour) { behaviour.dropKeptGuard(); });
 }
 
 pgmGCoBehaviourController::PassGameState::~PassGameState()

@@ -131,12 +131,21 @@ public:
                                                               int32_t side);
     static void destroyFightingCharacter(const gcoGameActor* actor);
 
+    // No behaviour of the tree keeps its guard from now on (a definition of
+    // the tree is handed out for editing); the tree built next keeps them
+    // again.
+    void dropKeptGuards();
+
     // The tree's flags follow the owner's death (pgmBehaviourSet::kFlagOwnerDead).
     void setOwnerDead(bool dead);
     uint32_t getBehaviourSetFlags() const { return m_root.getFlags(); }
 
 private:
     void buildTree();
+    // Every behaviour of the tree just built keeps its guard (see
+    // pgmBehaviour::keepGuardIn), the compact sets side by side in
+    // m_keptGuards.
+    void keepGuards();
     // Destroys the cloned definitions and empties the run-time set.
     void releaseRuntimeDefinitions();
     gcoGameActor* getOwnerActor() const;
@@ -155,5 +164,9 @@ private:
     // Made with the character, not yet taken by a fight.
     pgmFightingCharacter* m_readyFighter = nullptr;
     bool m_forceActivation = false;
+    // The compact guards of the tree's behaviours, read every frame: one
+    // block per tree rather than the set, array, entry and name blocks of
+    // every cloned definition. Kept when the tree is built again.
+    CommonCore::zdVector<pliCompactConditionSet> m_keptGuards;
 };
 } // namespace ZendelGame

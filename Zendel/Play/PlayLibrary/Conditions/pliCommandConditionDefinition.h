@@ -15,7 +15,9 @@ class zdLibElementMetadata;
 
 namespace ZendelGame
 {
+class gcoGameObject;
 struct pliCommandCondition;
+struct pliCommandCondition_Targeted;
 class pliConditionCache;
 class pliConditionContext;
 
@@ -24,9 +26,14 @@ struct pliCommandConditionDefinition : gliLibInstanciableTypeNode
     using Check = bool (*)(pliConditionCache* cache, const pliCommandCondition* condition,
                            const pliConditionContext& context);
 
+    // A targeted kind's question about one actor (pliCommandCondition_Targeted::TestActor).
+    using TargetTest = bool (*)(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                                gcoGameObject* actor);
+
     constexpr pliCommandConditionDefinition(CommonCore::zdLibElementMetadata* kindMetadata, Check kindCheck,
-                                            bool kindReadsOnly = false)
-        : gliLibInstanciableTypeNode{}, metadata(kindMetadata), check(kindCheck), readsOnly(kindReadsOnly)
+                                            bool kindReadsOnly = false, TargetTest kindTargetTest = nullptr)
+        : gliLibInstanciableTypeNode{}, metadata(kindMetadata), check(kindCheck), readsOnly(kindReadsOnly),
+          targetTest(kindTargetTest)
     {
     }
 
@@ -37,6 +44,11 @@ struct pliCommandConditionDefinition : gliLibInstanciableTypeNode
     // then ask it once where it would ask it again and again with the same
     // subject (see pliCommandCondition_Set::failsWhateverTarget).
     bool readsOnly;
+    // Set when the check is exactly pliCommandCondition_Targeted::checkTargets
+    // with this test: the question can then be asked from the condition's
+    // selectors kept elsewhere (pliCompactConditionSet) without reading the
+    // condition's own fields, which the test receives and reads as it needs.
+    TargetTest targetTest;
 
     // The listed records, in registration order.
     static gliLibInstanciableTypeNode* getTypeNodes();

@@ -70,27 +70,31 @@ constinit pliCommandConditionDefinition
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted, "Targeted", &s_commandCondition_TargetedCallbacks)
 
-gcoGameObject* pliCommandCondition_Targeted::resolve(const pliCommandCondition_Targeted& condition,
-                                                     const pliConditionContext& context, int32_t selector)
+namespace
 {
+// The actor a selector finds, its bit among `selectors` set; `name` is the
+// NAMED selector's.
+gcoGameObject* findSelected(const pliConditionContext& context, int32_t selector, uint32_t selectors, const char* name)
+{
+    if (!(selectors & (1u << selector)))
+        return nullptr;
     Zendel::zdiWorld* world = context.getWorld();
     switch (selector)
     {
-    case SELF:
-        return condition.onSelf ? context.getSubject() : nullptr;
-    case TARGET:
-        return condition.onTarget ? context.getTarget() : nullptr;
-    case NAMED:
+    case pliCommandCondition_Targeted::SELF:
+        return context.getSubject();
+    case pliCommandCondition_Targeted::TARGET:
+        return context.getTarget();
+    case pliCommandCondition_Targeted::NAMED:
     {
-        const char* name = condition.onNamed.get();
         if (!name || !name[0] || !world)
             return nullptr;
         Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
         return scene ? gcoInstanceAs<gcoGameActor>(scene->getGameObject(world->getHandle(), name)) : nullptr;
     }
-    case MAIN:
+    case pliCommandCondition_Targeted::MAIN:
     {
-        if (!condition.onMain || !world)
+        if (!world)
             return nullptr;
         pgmGAcGameState* gameState = pgmGAcGameState::findInWorldHandle(world->getHandle());
         return gameState ? gameState->getControlledCharacter() : nullptr;
@@ -99,6 +103,24 @@ gcoGameObject* pliCommandCondition_Targeted::resolve(const pliCommandCondition_T
         return nullptr;
     }
 }
+} // namespace
+
+uint32_t pliCommandCondition_Targeted::getSelectors(const pliCommandCondition_Targeted& condition)
+{
+    const char* name = condition.onNamed.get();
+    return (condition.onSelf ? 1u << SELF : 0u) | (condition.onTarget ? 1u << TARGET : 0u) |
+           (name && name[0] ? 1u << NAMED : 0u) | (condition.onMain ? 1u << MAIN : 0u);
+}
+
+gcoGameObject* pliCommandCondition_Targeted::resolve(const pliCommandCondition_Targeted& condition,
+                                                     const pliConditionContext& context, int32_t selector)
+{
+    const bool set = selector == SELF     ? bool(condition.onSelf)
+                     : selector == TARGET ? bool(condition.onTarget)
+                     : selector == MAIN   ? bool(condition.onMain)
+                                          : selector == NAMED;
+    return set ? findSelected(context, selector, 1u << selector, condition.onNamed.get()) : nullptr;
+}
 
 bool pliCommandCondition_Targeted::checkTargets(const pliCommandCondition* condition,
                                                 const pliConditionContext& context, TestActor test)
@@ -106,16 +128,23 @@ bool pliCommandCondition_Targeted::checkTargets(const pliCommandCondition* condi
     if (!condition || !test || !condition->isKindOf(getStaticMetadata()))
         return false;
     const auto& targeted = *static_cast<const CommandCondition_TargetedKind*>(condition);
+    return testTargets(targeted, context, test, getSelectors(targeted), targeted.onNamed.get());
+}
+
+bool pliCommandCondition_Targeted::testTargets(const pliCommandCondition_Targeted& condition,
+                                               const pliConditionContext& context, TestActor test, uint32_t selectors,
+                                               const char* name)
+{
     bool found = false;
     bool all = true;
     for (int32_t selector = SELF; selector < SELECTOR_COUNT; ++selector)
     {
-        gcoGameObject* actor = resolve(targeted, context, selector);
+        gcoGameObject* actor = findSelected(context, selector, selectors, name);
         if (!actor)
             continue;
         found = true;
         // Every actor is tested, also after one failed.
-        all = test(targeted, context, actor) && all;
+        all = test(condition, context, actor) && all;
     }
     return found && all;
 }

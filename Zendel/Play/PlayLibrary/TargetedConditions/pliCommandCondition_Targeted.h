@@ -45,5 +45,15 @@ struct pliCommandCondition_Targeted : pliCommandCondition_Targeted_Base
     // targeted; else whether some selector found an actor and every actor
     // found passed `test`.
     static bool checkTargets(const pliCommandCondition* condition, const pliConditionContext& context, TestActor test);
+
+    // The set selectors as bits (1 << Selector); NAMED counts only with a
+    // name that is not empty.
+    static uint32_t getSelectors(const pliCommandCondition_Targeted& condition);
+    // checkTargets' question with the selectors given (the condition's own
+    // are not read; `name` is the NAMED selector's name, read only with its
+    // bit): what checkTargets answers for a condition whose selectors and
+    // name they are.
+    static bool testTargets(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                            TestActor test, uint32_t selectors, const char* name);
 };
 } // namespace ZendelGame

@@ -46,7 +46,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_AliveCallbacks(&commandCond
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Alive::s_definition(&pliCommandCondition_Targeted_Alive_Metadata::s_instance,
-                                                     &commandCondition_Targeted_AliveCheckKind, true);
+                                                     &commandCondition_Targeted_AliveCheckKind, true,
+                                                     &pliCommandCondition_Targeted_Alive::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Alive, "alive",
                                   &s_commandCondition_Targeted_AliveCallbacks)

@@ -46,7 +46,8 @@ bool commandCondition_Targeted_CanFightCheckKind(pliConditionCache*, const pliCo
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_CanFight::s_definition(&pliCommandCondition_Targeted_CanFight_Metadata::s_instance,
-                                                        &commandCondition_Targeted_CanFightCheckKind);
+                                                        &commandCondition_Targeted_CanFightCheckKind, false,
+                                                        &pliCommandCondition_Targeted_CanFight::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CanFight, "canFight",
                                   &s_commandCondition_Targeted_CanFightCallbacks)

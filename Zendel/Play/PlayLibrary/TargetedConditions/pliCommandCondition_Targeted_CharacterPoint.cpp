@@ -51,7 +51,7 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_CharacterPointCallbacks(
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_CharacterPoint::s_definition(
     &pliCommandCondition_Targeted_CharacterPoint_Metadata::s_instance,
-    &commandCondition_Targeted_CharacterPointCheckKind);
+    &commandCondition_Targeted_CharacterPointCheckKind, false, &pliCommandCondition_Targeted_CharacterPoint::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CharacterPoint, "targetedCharacterPoint",
                                   &s_commandCondition_Targeted_CharacterPointCallbacks)

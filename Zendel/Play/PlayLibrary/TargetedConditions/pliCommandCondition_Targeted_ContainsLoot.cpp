@@ -40,7 +40,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_ContainsLootCallbacks(
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ContainsLoot::s_definition(
-    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, &commandCondition_Targeted_ContainsLootCheckKind);
+    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, &commandCondition_Targeted_ContainsLootCheckKind,
+    false, &pliCommandCondition_Targeted_ContainsLoot::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ContainsLoot, "containsLoot",
                                   &s_commandCondition_Targeted_ContainsLootCallbacks)

@@ -49,8 +49,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_EquipmentTypeCallbacks(
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentType::s_definition(
-    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance,
-    &commandCondition_Targeted_EquipmentTypeCheckKind);
+    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance, &commandCondition_Targeted_EquipmentTypeCheckKind,
+    false, &pliCommandCondition_Targeted_EquipmentType::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentType, "equipmentType",
                                   &s_commandCondition_Targeted_EquipmentTypeCallbacks)

@@ -51,7 +51,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_EquipmentUpgradedCallbacks(
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentUpgraded::s_definition(
     &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance,
-    &commandCondition_Targeted_EquipmentUpgradedCheckKind);
+    &commandCondition_Targeted_EquipmentUpgradedCheckKind, false,
+    &pliCommandCondition_Targeted_EquipmentUpgraded::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentUpgraded, "equipmentUpgraded",
                                   &s_commandCondition_Targeted_EquipmentUpgradedCallbacks)

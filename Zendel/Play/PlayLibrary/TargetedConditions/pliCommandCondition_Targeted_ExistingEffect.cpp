@@ -51,7 +51,7 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_ExistingEffectCallbacks(
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ExistingEffect::s_definition(
     &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance,
-    &commandCondition_Targeted_ExistingEffectCheckKind);
+    &commandCondition_Targeted_ExistingEffectCheckKind, false, &pliCommandCondition_Targeted_ExistingEffect::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ExistingEffect, "existingEffect",
                                   &s_commandCondition_Targeted_ExistingEffectCallbacks)

@@ -44,7 +44,8 @@ bool commandCondition_Targeted_FightingTypeCheckKind(pliConditionCache*, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_FightingType::s_definition(
-    &pliCommandCondition_Targeted_FightingType_Metadata::s_instance, &commandCondition_Targeted_FightingTypeCheckKind);
+    &pliCommandCondition_Targeted_FightingType_Metadata::s_instance, &commandCondition_Targeted_FightingTypeCheckKind,
+    false, &pliCommandCondition_Targeted_FightingType::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_FightingType, "fightingType",
                                   &s_commandCondition_Targeted_FightingTypeCallbacks)

@@ -41,7 +41,8 @@ gliLibInstanciableEltDef
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Furtive::s_definition(&pliCommandCondition_Targeted_Furtive_Metadata::s_instance,
-                                                       &commandCondition_Targeted_FurtiveCheckKind);
+                                                       &commandCondition_Targeted_FurtiveCheckKind, false,
+                                                       &pliCommandCondition_Targeted_Furtive::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Furtive, "furtive",
                                   &s_commandCondition_Targeted_FurtiveCallbacks)

@@ -45,7 +45,7 @@ bool commandCondition_Targeted_IsFightMemberCheckKind(pliConditionCache*, const 
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsFightMember::s_definition(
     &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &commandCondition_Targeted_IsFightMemberCheckKind,
-    true);
+    true, &pliCommandCondition_Targeted_IsFightMember::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFightMember, "isFightTeamMember",
                                   &s_commandCondition_Targeted_IsFightMemberCallbacks)

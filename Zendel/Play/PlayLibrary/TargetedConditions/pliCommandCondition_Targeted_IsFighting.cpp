@@ -42,7 +42,8 @@ bool commandCondition_Targeted_IsFightingCheckKind(pliConditionCache*, const pli
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsFighting::s_definition(&pliCommandCondition_Targeted_IsFighting_Metadata::s_instance,
-                                                          &commandCondition_Targeted_IsFightingCheckKind, true);
+                                                          &commandCondition_Targeted_IsFightingCheckKind, true,
+                                                          &pliCommandCondition_Targeted_IsFighting::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFighting, "isFighting",
                                   &s_commandCondition_Targeted_IsFightingCallbacks)

@@ -42,7 +42,8 @@ bool commandCondition_Targeted_IsPlayerCheckKind(pliConditionCache*, const pliCo
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsPlayer::s_definition(&pliCommandCondition_Targeted_IsPlayer_Metadata::s_instance,
-                                                        &commandCondition_Targeted_IsPlayerCheckKind, true);
+                                                        &commandCondition_Targeted_IsPlayerCheckKind, true,
+                                                        &pliCommandCondition_Targeted_IsPlayer::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsPlayer, "isPlayer",
                                   &s_commandCondition_Targeted_IsPlayerCallbacks)

@@ -41,8 +41,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_IsSquadMemberCallbacks(
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsSquadMember::s_definition(
-    &pliCommandCondition_Targeted_IsSquadMember_Metadata::s_instance,
-    &commandCondition_Targeted_IsSquadMemberCheckKind);
+    &pliCommandCondition_Targeted_IsSquadMember_Metadata::s_instance, &commandCondition_Targeted_IsSquadMemberCheckKind,
+    false, &pliCommandCondition_Targeted_IsSquadMember::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsSquadMember, "isSquadMember",
                                   &s_commandCondition_Targeted_IsSquadMemberCallbacks)

@@ -40,7 +40,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_IsTeamMemberCallbacks(
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsTeamMember::s_definition(
-    &pliCommandCondition_Targeted_IsTeamMember_Metadata::s_instance, &commandCondition_Targeted_IsTeamMemberCheckKind);
+    &pliCommandCondition_Targeted_IsTeamMember_Metadata::s_instance, &commandCondition_Targeted_IsTeamMemberCheckKind,
+    false, &pliCommandCondition_Targeted_IsTeamMember::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsTeamMember, "isTeamMember",
                                   &s_commandCondition_Targeted_IsTeamMemberCallbacks)

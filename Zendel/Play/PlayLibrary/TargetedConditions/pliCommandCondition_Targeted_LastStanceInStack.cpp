@@ -65,7 +65,8 @@ bool commandCondition_Targeted_LastStanceInStackCheckKind(pliConditionCache*, co
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_LastStanceInStack::s_definition(
     &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance,
-    &commandCondition_Targeted_LastStanceInStackCheckKind);
+    &commandCondition_Targeted_LastStanceInStackCheckKind, false,
+    &pliCommandCondition_Targeted_LastStanceInStack::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_LastStanceInStack, "lastStanceInStack",
                                   &s_commandCondition_Targeted_LastStanceInStackCallbacks)

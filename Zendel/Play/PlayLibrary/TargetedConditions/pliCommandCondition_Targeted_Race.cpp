@@ -47,7 +47,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_RaceCallbacks(&commandCondi
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Race::s_definition(&pliCommandCondition_Targeted_Race_Metadata::s_instance,
-                                                    &commandCondition_Targeted_RaceCheckKind);
+                                                    &commandCondition_Targeted_RaceCheckKind, false,
+                                                    &pliCommandCondition_Targeted_Race::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Race, "race", &s_commandCondition_Targeted_RaceCallbacks)
 

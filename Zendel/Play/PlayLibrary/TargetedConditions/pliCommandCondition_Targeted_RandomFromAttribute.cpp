@@ -48,7 +48,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_RandomFromAttributeCallback
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_RandomFromAttribute::s_definition(
     &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance,
-    &commandCondition_Targeted_RandomFromAttributeCheckKind);
+    &commandCondition_Targeted_RandomFromAttributeCheckKind, false,
+    &pliCommandCondition_Targeted_RandomFromAttribute::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_RandomFromAttribute, "targetedRandomFromAttribute",
                                   &s_commandCondition_Targeted_RandomFromAttributeCallbacks)

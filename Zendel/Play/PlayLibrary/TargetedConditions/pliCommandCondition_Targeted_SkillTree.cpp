@@ -51,7 +51,8 @@ bool commandCondition_Targeted_SkillTreeCheckKind(pliConditionCache*, const pliC
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_SkillTree::s_definition(&pliCommandCondition_Targeted_SkillTree_Metadata::s_instance,
-                                                         &commandCondition_Targeted_SkillTreeCheckKind);
+                                                         &commandCondition_Targeted_SkillTreeCheckKind, false,
+                                                         &pliCommandCondition_Targeted_SkillTree::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_SkillTree, "skillTree",
                                   &s_commandCondition_Targeted_SkillTreeCallbacks)

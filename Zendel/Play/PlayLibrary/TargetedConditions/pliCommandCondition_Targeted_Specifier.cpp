@@ -47,7 +47,8 @@ gliLibInstanciableEltDef
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Specifier::s_definition(&pliCommandCondition_Targeted_Specifier_Metadata::s_instance,
-                                                         &commandCondition_Targeted_SpecifierCheckKind);
+                                                         &commandCondition_Targeted_SpecifierCheckKind, false,
+                                                         &pliCommandCondition_Targeted_Specifier::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Specifier, "specifier",
                                   &s_commandCondition_Targeted_SpecifierCallbacks)

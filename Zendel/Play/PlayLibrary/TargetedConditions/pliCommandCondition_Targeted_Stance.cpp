@@ -123,7 +123,8 @@ bool commandCondition_Targeted_StanceCheckKind(pliConditionCache*, const pliComm
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Stance::s_definition(&pliCommandCondition_Targeted_Stance_Metadata::s_instance,
-                                                      &commandCondition_Targeted_StanceCheckKind, true);
+                                                      &commandCondition_Targeted_StanceCheckKind, true,
+                                                      &pliCommandCondition_Targeted_Stance::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Stance, "stance",
                                   &s_commandCondition_Targeted_StanceCallbacks)

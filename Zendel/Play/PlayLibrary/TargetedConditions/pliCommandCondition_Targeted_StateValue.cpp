@@ -58,7 +58,8 @@ bool commandCondition_Targeted_StateValueCheckKind(pliConditionCache*, const pli
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_StateValue::s_definition(&pliCommandCondition_Targeted_StateValue_Metadata::s_instance,
-                                                          &commandCondition_Targeted_StateValueCheckKind);
+                                                          &commandCondition_Targeted_StateValueCheckKind, false,
+                                                          &pliCommandCondition_Targeted_StateValue::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_StateValue, "stateValue",
                                   &s_commandCondition_Targeted_StateValueCallbacks)

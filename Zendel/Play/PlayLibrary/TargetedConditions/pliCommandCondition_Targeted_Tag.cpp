@@ -45,7 +45,8 @@ bool commandCondition_Targeted_TagCheckKind(pliConditionCache*, const pliCommand
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Tag::s_definition(&pliCommandCondition_Targeted_Tag_Metadata::s_instance,
-                                                   &commandCondition_Targeted_TagCheckKind);
+                                                   &commandCondition_Targeted_TagCheckKind, false,
+                                                   &pliCommandCondition_Targeted_Tag::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Tag, "tag", &s_commandCondition_Targeted_TagCallbacks)
 

@@ -47,7 +47,8 @@ gliLibInstanciableEltDef
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_VoiceType::s_definition(&pliCommandCondition_Targeted_VoiceType_Metadata::s_instance,
-                                                         &commandCondition_Targeted_VoiceTypeCheckKind);
+                                                         &commandCondition_Targeted_VoiceTypeCheckKind, false,
+                                                         &pliCommandCondition_Targeted_VoiceType::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_VoiceType, "voice",
                                   &s_commandCondition_Targeted_VoiceTypeCallbacks)

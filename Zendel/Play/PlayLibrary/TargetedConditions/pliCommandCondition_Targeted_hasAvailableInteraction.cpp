@@ -45,7 +45,8 @@ gliLibInstanciableEltDef s_commandCondition_Targeted_hasAvailableInteractionCall
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasAvailableInteraction::s_definition(
     &pliCommandCondition_Targeted_hasAvailableInteraction_Metadata::s_instance,
-    &commandCondition_Targeted_hasAvailableInteractionCheckKind);
+    &commandCondition_Targeted_hasAvailableInteractionCheckKind, false,
+    &pliCommandCondition_Targeted_hasAvailableInteraction::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasAvailableInteraction, "hasAvailableInteraction",
                                   &s_commandCondition_Targeted_hasAvailableInteractionCallbacks)

@@ -41,7 +41,8 @@ bool commandCondition_Targeted_hasSkillPlayingCheckKind(pliConditionCache*, cons
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasSkillPlaying::s_definition(
     &pliCommandCondition_Targeted_hasSkillPlaying_Metadata::s_instance,
-    &commandCondition_Targeted_hasSkillPlayingCheckKind);
+    &commandCondition_Targeted_hasSkillPlayingCheckKind, false,
+    &pliCommandCondition_Targeted_hasSkillPlaying::testActor);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasSkillPlaying, "hasSkillPlaying",
                                   &s_commandCondition_Targeted_hasSkillPlayingCallbacks)

@@ -30,6 +30,7 @@
 #include "hostArchive.h"
 #include "support/AnimationEvents.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -568,6 +569,89 @@ TEST_F(ActionControllerTest, APlanOverACarriedOutTransitionEqualsOneMadeAfresh)
             EXPECT_EQ(x->transitionFirst, y->transitionFirst);
         }
         fresh.blendPlan = pgmBlendPlan();
+    }
+}
+
+// A slot with nothing to play keeps its plan from blend to blend: the kept
+// plan is the one a full plan makes, and a change of what the plan is made
+// from (the slot's record or state, an offer) has the slot plan afresh.
+TEST_F(ActionControllerTest, AnIdleSlotKeepsThePlanAFullPlanMakesUntilWhatItPlansFromChanges)
+{
+    frame(0.0);
+    frame(0.05);
+    pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    ASSERT_EQ(slot->state, pgmActionSlotState_IDLE);
+    ASSERT_TRUE(slot->current.isBlank());
+    auto expectSamePlan = [](const pgmActionSlot& a, const pgmActionSlot& b)
+    {
+        EXPECT_EQ(a.blendPlan.kind, b.blendPlan.kind);
+        EXPECT_EQ(a.blendPlan.transition, b.blendPlan.transition);
+        EXPECT_EQ(a.blendPlan.speedFactor, b.blendPlan.speedFactor);
+        EXPECT_EQ(a.blendPlan.startTime, b.blendPlan.startTime);
+        EXPECT_EQ(a.currentPriority, b.currentPriority);
+        for (const auto& [x, y] :
+             {std::pair{&a.blendPlan.from, &b.blendPlan.from}, std::pair{&a.blendPlan.to, &b.blendPlan.to}})
+        {
+            EXPECT_EQ(x->action, y->action);
+            EXPECT_EQ(x->nameOverride, y->nameOverride);
+            EXPECT_EQ(x->actionData, y->actionData);
+            EXPECT_EQ(x->entryIndex, y->entryIndex);
+            EXPECT_EQ(x->transitionFirst, y->transitionFirst);
+        }
+    };
+
+    // A copy that planned while busy plans in full when idle again.
+    pgmActionSlot fresh(*slot);
+    fresh.state = pgmActionSlotState_PLAYING;
+    fresh.plan(nullptr);
+    fresh.state = pgmActionSlotState_IDLE;
+    for (pgmActionSlot* planned : {slot, &fresh})
+    {
+        planned->blendPlan.speedFactor = 0.5f; // as a slowed character's carried-out plan leaves it
+        planned->blendPlan.startTime = 0.25f;
+        planned->currentPriority = pgmActionPriority_HIGH;
+        planned->plan(nullptr);
+    }
+    expectSamePlan(*slot, fresh);
+
+    const pliActionInfo* attack = pliActionLibrary::findAction("attack");
+    ASSERT_NE(attack, nullptr);
+    pgmActionSimple offered;
+    offered.actionData = attack;
+    struct Row
+    {
+        const char* change;
+        std::function<void()> apply;
+        pgmAction* offer;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"a record filled from outside", [&] { slot->current.actionData = attack; }, nullptr,
+         [&] { EXPECT_EQ(slot->blendPlan.from.actionData, attack); }},
+        {"a record naming an entry", [&] { slot->current.entryIndex = 0; }, nullptr,
+         [&] { EXPECT_EQ(slot->blendPlan.from.entryIndex, 0); }},
+        {"a busy slot", [&] { slot->state = pgmActionSlotState_STARTING; }, nullptr,
+         [&] { EXPECT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_WAIT); }},
+        {"an offer", [] {}, &offered,
+         [&]
+         {
+             EXPECT_EQ(slot->blendPlan.to.actionData, attack);
+             EXPECT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_START);
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.change);
+        slot->plan(nullptr); // at rest
+        row.apply();
+        slot->plan(row.offer);
+        row.check();
+        // Back to rest: the next plan is again the one made in full.
+        slot->state = pgmActionSlotState_IDLE;
+        slot->current = pgmActionAnimation();
+        slot->plan(nullptr);
+        fresh.plan(nullptr);
+        expectSamePlan(*slot, fresh);
     }
 }
 

@@ -35,10 +35,10 @@ pgmActionAnimation::~pgmActionAnimation() { leaveLifeController(); }
 void pgmActionAnimation::copyFields(const pgmActionAnimation& other)
 {
     action = other.action;
-    nameOverride = other.nameOverride;
-    entryIndex = other.entryIndex;
     actionData = other.actionData;
+    entryIndex = other.entryIndex;
     transitionFirst = other.transitionFirst;
+    nameOverride = other.nameOverride;
 }
 
 void pgmActionAnimation::leaveLifeController()

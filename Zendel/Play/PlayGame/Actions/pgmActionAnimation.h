@@ -38,6 +38,8 @@ public:
 
     // Empty.
     bool isEmpty() const { return !actionData && entryIndex == -1; }
+    // Every field as in a record just made (the life controller aside).
+    bool isBlank() const { return !action && !actionData && entryIndex == -1 && transitionFirst == 0 && !nameOverride; }
     // The entry of the definition's sequence at entryIndex; null for a
     // negative index, no definition, an empty sequence or an index past it.
     const pliAnimationInfo* getEntry() const;
@@ -69,12 +71,16 @@ public:
 
     // The two 32-bit fields sit together: a slot reads three records every
     // blend, and a record without holes keeps the slot's hot part shorter.
+    // The action, its definition and the entry index come first and next to
+    // each other: the stance a controller reports reads those three of each
+    // slot's current record, several times a frame and from several passes,
+    // and so finds them in one line per slot.
     pgmAction* action = nullptr;
-    const char* nameOverride = nullptr;
     const pliActionInfo* actionData = nullptr;
     int32_t entryIndex = -1;
     // 1 when the planned transition's own animation plays instead of the entry.
     int32_t transitionFirst = 0;
+    const char* nameOverride = nullptr;
 
 private:
     void copyFields(const pgmActionAnimation& other);

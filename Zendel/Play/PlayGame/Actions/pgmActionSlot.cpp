@@ -147,11 +147,20 @@ void pgmActionSlot::plan(pgmAction* action)
     // copied over them at every blend. Nothing the records are made from
     // reads the last plan.
     pgmBlendPlan& next = blendPlan;
-    next.kind = pgmBlendPlanKind_NONE;
-    next.transition = nullptr;
+    const bool busy = state == pgmActionSlotState_STARTING || state == pgmActionSlotState_PLAYING;
+    const uint32_t generation = pgmStanceMemo::getGeneration();
     next.speedFactor = 1.0f;
     next.startTime = 0.0f;
-    const bool busy = state == pgmActionSlotState_STARTING || state == pgmActionSlotState_PLAYING;
+    if (!action && m_rests && !busy && m_restGeneration == generation && current.isBlank() &&
+        next.kind == pgmBlendPlanKind_NONE)
+    {
+        currentPriority = pgmActionPriority_LOW;
+        return;
+    }
+    m_rests = !action && !busy && current.isBlank();
+    m_restGeneration = generation;
+    next.kind = pgmBlendPlanKind_NONE;
+    next.transition = nullptr;
     if (busy || !current.action)
         next.from = current;
     else
@@ -169,7 +178,6 @@ void pgmActionSlot::plan(pgmAction* action)
     next.to.action = action;
 
     const int32_t mode = current.action ? current.action->transitionMode : 0;
-    const uint32_t generation = pgmStanceMemo::getGeneration();
     const TransitionMemo* known = nullptr;
     for (const TransitionMemo& memo : m_transitionMemos)
         if (memo.generation == generation && memo.from == next.from.actionData &&

@@ -83,15 +83,33 @@ public:
     // The owner (an actor) when it has an action controller, else null.
     gcoGameActor* getControlledOwner() const;
 
+    // The record the slot plays comes first: with the slot's size a whole
+    // number of lines, the action, definition and entry index of every
+    // slot's record share the slot's first line (the stance a controller
+    // reports reads those of each slot, from several passes a frame).
+    pgmActionAnimation current;
     pgmActionBlender* blender = nullptr;
     // The slot-mask bits the slot serves.
     int32_t mask = 0;
     int32_t state = pgmActionSlotState_IDLE;
-    pgmActionAnimation current;
     // The priority of the action planned for the slot; LOW when none.
     int32_t currentPriority = 1;
     // The host's handle of the playing animation, 0 when none.
     int32_t handle = 0;
+
+private:
+    // The slot rests: its last plan was made with nothing offered, from an
+    // idle slot whose record was empty, under that generation of the
+    // libraries. While the slot stays idle with an empty record, planning it
+    // with nothing offered again asks the transition question its memo
+    // already answers and makes the very same plan, so the plan is kept
+    // (only its speed factor and start time are set afresh) without reading
+    // its records and memos. Only the slot writes its plan (a blender that
+    // forgets an action finds no action in a plan made with nothing).
+    uint32_t m_restGeneration = 0;
+    bool m_rests = false;
+
+public:
     pgmBlendPlan blendPlan;
 
 private:
@@ -122,5 +140,12 @@ public:
     // touches a few lines of the slot and not both ends of it.
     CommonCore::zdString historyText;
     pgmBlendHistoryEntry history[kHistorySize];
+
+private:
+    // Fills the slot to a whole number of lines, so that every slot of the
+    // blender's vector starts at the same place in a line as the vector does.
+    static constexpr size_t kLineFill = 48;
+    [[maybe_unused]] uint8_t m_lineFill[kLineFill] = {};
 };
+static_assert(sizeof(pgmActionSlot) % 64 == 0, "a slot fills whole lines");
 } // namespace ZendelGame

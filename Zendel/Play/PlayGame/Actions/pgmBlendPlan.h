@@ -23,15 +23,17 @@ enum pgmBlendPlanKind : int32_t
 struct pgmBlendPlan
 {
     int32_t kind = pgmBlendPlanKind_NONE;
+    // The character's animation speed factor, filled when the plan is carried out.
+    // The two numbers sit next to the kind: a slot with nothing to play
+    // writes them at every blend and reads nothing else of its plan.
+    float speedFactor = 1.0f;
+    // Seconds into the clip the animation starts at, filled likewise.
+    float startTime = 0.0f;
     // What the slot plays, or would play next.
     pgmActionAnimation from;
     // What it should play; its name override is the name actually played.
     pgmActionAnimation to;
     const pliTransitionInfo* transition = nullptr;
-    // The character's animation speed factor, filled when the plan is carried out.
-    float speedFactor = 1.0f;
-    // Seconds into the clip the animation starts at, filled likewise.
-    float startTime = 0.0f;
 };
 
 // A plan the slot carried out, at the blend's time; a free entry has time -1.

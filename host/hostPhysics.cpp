@@ -205,6 +205,58 @@ struct CollisionPart
     btCollisionWorld world;
 };
 
+// Bullet's ray walks the bounds its broadphase keeps for a part's bodies and
+// tries a body only where the ray meets its bounds and the callback wants it
+// (`needsCollision`, asked before any contact test). A segment whose box,
+// widened far beyond rounding, meets the bounds of no wanted body would find
+// nothing there, so such a part is left alone: the answer is the same, without
+// the walk's fixed cost, which is most of a short ray's price in a level of a
+// few large bodies. Deep trees (past the stack here) are left to Bullet.
+bool mayMeet(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+             const btCollisionWorld::RayResultCallback& callback)
+{
+    btVector3 low = from;
+    low.setMin(to);
+    btVector3 high = from;
+    high.setMax(to);
+    btScalar reach = 0;
+    for (int i = 0; i < 3; ++i)
+        reach = std::max({reach, btFabs(low[i]), btFabs(high[i])});
+    const btScalar widen = btScalar(1e-3) + btScalar(1e-4) * reach;
+    low -= btVector3(widen, widen, widen);
+    high += btVector3(widen, widen, widen);
+    constexpr int kDepth = 64;
+    const btDbvtNode* stack[kDepth];
+    for (const btDbvt& set : broadphase.m_sets)
+    {
+        if (!set.m_root)
+            continue;
+        int depth = 0;
+        stack[depth++] = set.m_root;
+        while (depth > 0)
+        {
+            const btDbvtNode* node = stack[--depth];
+            const btVector3& mins = node->volume.Mins();
+            const btVector3& maxs = node->volume.Maxs();
+            // Written so that a NaN anywhere counts as meeting.
+            if (mins.getX() > high.getX() || mins.getY() > high.getY() || mins.getZ() > high.getZ() ||
+                maxs.getX() < low.getX() || maxs.getY() < low.getY() || maxs.getZ() < low.getZ())
+                continue;
+            if (node->isleaf())
+            {
+                if (callback.needsCollision(static_cast<btBroadphaseProxy*>(node->data)))
+                    return true;
+                continue;
+            }
+            if (depth + 2 > kDepth)
+                return true;
+            stack[depth++] = node->childs[0];
+            stack[depth++] = node->childs[1];
+        }
+    }
+    return false;
+}
+
 // The fixed geometry stands in one collision world and the characters in
 // one per group word, so that a query walks the bounds of the bodies its
 // mask may meet alone: a line of sight through the level never walks the
@@ -222,10 +274,10 @@ struct WorldPhysics
     template <class Query> void query(uint32_t mask, Query&& ask)
     {
         if ((mask & fixedGroups) != 0)
-            ask(fixed.world);
+            ask(fixed);
         for (const auto& [group, part] : moving)
             if ((mask & group) != 0 && part->world.getNumCollisionObjects() > 0)
-                ask(part->world);
+                ask(*part);
     }
     CollisionPart& movingPart(uint32_t group)
     {
@@ -631,7 +683,12 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
         return false;
     const btVector3 to = from + along * length;
     RayCallback found(from, to, mask, ignored, alsoIgnored);
-    physics->query(mask, [&](btCollisionWorld& part) { part.rayTest(from, to, found); });
+    physics->query(mask,
+                   [&](CollisionPart& part)
+                   {
+                       if (mayMeet(part.broadphase, from, to, found))
+                           part.world.rayTest(from, to, found);
+                   });
     if (!found.hasHit())
         return false;
     if (hit)
@@ -661,7 +718,7 @@ namespace
 bool sweep(WorldPhysics& physics, const btConvexShape& shape, const btTransform& from, const btTransform& to,
            SweepCallback& found)
 {
-    physics.query(found.m_mask, [&](btCollisionWorld& part) { part.convexSweepTest(&shape, from, to, found); });
+    physics.query(found.m_mask, [&](CollisionPart& part) { part.world.convexSweepTest(&shape, from, to, found); });
     return found.hasHit();
 }
 

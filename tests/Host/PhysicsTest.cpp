@@ -102,6 +102,103 @@ TEST_F(PhysicsTest, TheQueryRecordKeepsTheLatestQueriesWithoutGrowingWithoutEnd)
         ASSERT_EQ(record[i].origin[0], float((asked - record.size() + i) % 100)) << i;
 }
 
+TEST_F(PhysicsTest, AmongManyBodiesEveryRayMeetsTheNearestFaceItCrosses)
+{
+    // A field of pillars (group 4, objects 100 on) on the floor: rays of all
+    // lengths and directions, most reaching no body at all, others crossing
+    // several or ending just short of one. Each answer is checked against the
+    // boxes' own slab entries, to within Bullet's tolerance for a ray that
+    // enters near an edge; rays too close to a tie, a grazing pass or their
+    // end are left out, where that tolerance may decide either way.
+    struct Pillar
+    {
+        Vector low, high;
+        Zendel::zdiEngineId object;
+    };
+    std::vector<Pillar> boxes = {{{-100, -100, -10}, {100, 100, 0}, 0}}; // the floor
+    for (int i = 0; i < 144; ++i)
+    {
+        const float x = -30.0f + float(i % 12) * 5.0f, y = -30.0f + float(i / 12) * 5.0f;
+        const float height = 2.0f + float((i * 7) % 11);
+        boxes.push_back({{x, y, 0}, {x + 2, y + 2, height}, Zendel::zdiEngineId(100 + i)});
+        ASSERT_TRUE(physics().addBox({world, boxes.back().low, boxes.back().high, 0x4, boxes.back().object}));
+    }
+    const auto entry = [](const Pillar& box, const Vector& from, const Vector& along, float& enter, float& leave)
+    {
+        enter = -1e30f;
+        leave = 1e30f;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (along[i] == 0.0f)
+            {
+                if (from[i] < box.low[i] || from[i] > box.high[i])
+                    return false;
+                continue;
+            }
+            const float t0 = (box.low[i] - from[i]) / along[i], t1 = (box.high[i] - from[i]) / along[i];
+            enter = std::max(enter, std::min(t0, t1));
+            leave = std::min(leave, std::max(t0, t1));
+        }
+        return enter <= leave;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed](float low, float high)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * float(seed >> 8) / float(1u << 24);
+    };
+    constexpr float kUnclear = 0.15f;
+    int checked = 0, hits = 0, misses = 0;
+    for (int n = 0; n < 3000; ++n)
+    {
+        const Vector from = {next(-45, 45), next(-45, 45), next(0.5f, 16)};
+        Vector along = {next(-1, 1), next(-1, 1), n % 3 == 0 ? 0.0f : next(-0.6f, 0.3f)};
+        const float norm = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+        if (norm < 0.1f)
+            continue;
+        for (float& a : along)
+            a /= norm;
+        const float length = next(0.5f, 60);
+        const Pillar* nearest = nullptr;
+        float best = length, second = 1e30f;
+        bool unclear = false;
+        for (const Pillar& box : boxes)
+        {
+            float enter, leave;
+            if (!entry(box, from, along, enter, leave) || leave < -kUnclear)
+                continue;
+            if (enter < kUnclear || leave - enter < kUnclear || std::fabs(enter - length) < kUnclear)
+                unclear = true; // starts inside or against it, grazes it or ends at its face
+            if (enter < best)
+            {
+                second = best;
+                best = enter;
+                nearest = &box;
+            }
+            else
+                second = std::min(second, enter);
+        }
+        if (unclear || (nearest && second - best < kUnclear))
+            continue;
+        ++checked;
+        Zendel::zdiPhysicsHit hit;
+        const bool met = physics().rayCast(world, &hit, from.data(), along.data(), length, 0, 0x5);
+        ASSERT_EQ(met, nearest != nullptr) << "ray " << n;
+        if (!met)
+        {
+            ++misses;
+            continue;
+        }
+        ++hits;
+        EXPECT_EQ(hit.object, nearest->object) << "ray " << n;
+        EXPECT_NEAR(hit.distance, best, 0.1f) << "ray " << n;
+    }
+    // The field gives both answers plenty of times.
+    EXPECT_GT(hits, 500);
+    EXPECT_GT(misses, 500);
+    EXPECT_GT(checked, 2000);
+}
+
 TEST_F(PhysicsTest, MalformedGeometryIsRefusedAndWorldsClearApart)
 {
     EXPECT_FALSE(physics().addBox({world, {0, 0, 0}, {0, 1, 1}, 0x1, 0})) << "flat box";

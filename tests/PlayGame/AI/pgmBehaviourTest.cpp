@@ -402,6 +402,72 @@ TEST_F(BehaviourTest, ACompactConditionSetAnswersAsTheSetItKeeps)
     EXPECT_TRUE(compact.check(contexts[0])) << "nothing kept holds";
 }
 
+// A detection keeps the question its reaction set asks before any target:
+// the kept entry answers, for every context, what the set's own pass over
+// its entries answers.
+TEST_F(BehaviourTest, TheQuestionBeforeAnyTargetIsKeptAsTheSetAsksIt)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGAcCharacter* corpse = spawnCharacter("Corpse");
+    corpse->getCharacterState()->setDead(true);
+    auto alive = [&](bool onSelf, bool wantsDead = false, const char* name = nullptr)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Targeted_Alive>();
+        made->onSelf = onSelf;
+        made->onTarget = !onSelf;
+        made->value = !wantsDead;
+        if (name)
+            made->onNamed.assign(name);
+        return static_cast<pliCommandCondition*>(made);
+    };
+    auto set = [&](std::vector<pliCommandCondition*> entries, int32_t mode = 0, bool inverted = false)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Set>();
+        fill(made->conditions, entries);
+        made->mode.m_value = mode;
+        made->isFalse = inverted;
+        return made;
+    };
+    const struct
+    {
+        const char* name;
+        const pliCommandCondition_Set* set;
+        bool kept, asks;
+    } rows[] = {
+        {"self alive", set({alive(true)}), true, true},
+        {"self dead, then the target", set({alive(true, true), alive(false)}), true, true},
+        {"the target only", set({alive(false)}), true, false},
+        {"inverted", set({alive(true)}, 0, true), true, false},
+        {"at least one", set({alive(true)}, 1), true, false},
+        {"with Once", set({m_builder.create<pliCommandCondition_Once>(), alive(true)}), true, false},
+        {"after a kind that does more than read", set({m_builder.create<pliCommandCondition_Never>(), alive(true)}),
+         true, false},
+        {"two asked", set({alive(true), nullptr, alive(true, true)}), false, false},
+        {"a named actor", set({alive(true, false, "Orc")}), false, false},
+    };
+    const pliConditionContext contexts[] = {
+        pliConditionContext(world, orc, nullptr),
+        pliConditionContext(world, corpse, orc),
+        pliConditionContext(world, nullptr, orc),
+    };
+    for (const auto& row : rows)
+    {
+        pliCompactCondition asked;
+        EXPECT_EQ(pliCommandCondition_Set::keepFailsWhateverTarget(*row.set, asked), row.kept) << row.name;
+        EXPECT_EQ(asked.isKept(), row.asks) << row.name;
+        if (!row.kept)
+            continue;
+        for (size_t i = 0; i < std::size(contexts); ++i)
+            EXPECT_EQ(asked.isKept() && !asked.check(contexts[i]),
+                      pliCommandCondition_Set::failsWhateverTarget(*row.set, contexts[i]))
+                << row.name << ", context " << i;
+    }
+    pliCompactCondition asked;
+    ASSERT_TRUE(pliCommandCondition_Set::keepFailsWhateverTarget(*rows[0].set, asked));
+    EXPECT_TRUE(asked.check(contexts[0]));
+    EXPECT_FALSE(asked.check(contexts[1])) << "a dead subject fails whatever the target";
+}
+
 TEST_F(BehaviourTest, SetsRunTheirChildrenInOrderAndTheExclusiveModeGivesTheFrameToTheFirst)
 {
     pgmGAcCharacter* owner = spawnCharacter("Orc");

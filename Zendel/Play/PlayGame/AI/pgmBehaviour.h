@@ -94,9 +94,9 @@ public:
     // or owner, or the definition handed out for editing, drops it (the
     // behaviour controller keeps the guards of the definitions it clones and
     // gives out nowhere else).
-    bool keepGuardIn(pliCompactConditionSet* room);
+    virtual bool keepGuardIn(pliCompactConditionSet* room);
     // The set is checked from the definition again.
-    void dropKeptGuard() { m_keptGuard = nullptr; }
+    virtual void dropKeptGuard() { m_keptGuard = nullptr; }
     bool hasKeptGuard() const { return m_keptGuard != nullptr; }
 
     // The weighted draw of the random behaviours: a whole number drawn in

@@ -153,7 +153,27 @@ gcoPropertyTable s_pgmBehaviourDetectionPropertyTable("pgmBehaviourDetection",
 
 // --- definition and parameters
 
-void pgmBehaviourDetection::setDefinition(const pliBehaviour* definition) { pgmBehaviour::setDefinition(definition); }
+void pgmBehaviourDetection::setDefinition(const pliBehaviour* definition)
+{
+    pgmBehaviour::setDefinition(definition);
+    m_reactionKept = false;
+}
+
+bool pgmBehaviourDetection::keepGuardIn(pliCompactConditionSet* room)
+{
+    const bool taken = pgmBehaviour::keepGuardIn(room);
+    const pliBehaviourDetection* definition = getDetectionDefinition();
+    const pliCommandCondition_Set* conditions = definition ? definition->reactionConditionSet.get() : nullptr;
+    m_keptReacts = conditions && definition->reactionActionSet.get();
+    m_reactionKept = !m_keptReacts || pliCommandCondition_Set::keepFailsWhateverTarget(*conditions, m_keptAskedFirst);
+    return taken;
+}
+
+void pgmBehaviourDetection::dropKeptGuard()
+{
+    pgmBehaviour::dropKeptGuard();
+    m_reactionKept = false;
+}
 
 const pliBehaviourDetection* pgmBehaviourDetection::getDetectionDefinition() const
 {
@@ -357,8 +377,20 @@ void pgmBehaviourDetection::scan()
 {
     m_seenFlag = false;
     m_heardFlag = false;
-    const pliBehaviourDetection* definition = getDetectionDefinition();
     gcoGameActor* owner = getOwnerActor();
+    if (m_reactionKept)
+    {
+        // The same steps from the kept shape: the definition is read only
+        // for the walk.
+        if (!owner || !m_keptReacts)
+            return;
+        pliConditionContext context(owner->getWorld(), owner, nullptr);
+        if (m_keptAskedFirst.isKept() && !m_keptAskedFirst.check(context))
+            return;
+        scanCharacters(*getDetectionDefinition()->reactionConditionSet.get(), context);
+        return;
+    }
+    const pliBehaviourDetection* definition = getDetectionDefinition();
     const pliCommandCondition_Set* conditions = definition ? definition->reactionConditionSet.get() : nullptr;
     if (!owner || !conditions || !definition->reactionActionSet.get())
         return;
@@ -367,13 +399,19 @@ void pgmBehaviourDetection::scan()
     // walk over the world's characters.
     if (pliCommandCondition_Set::failsWhateverTarget(*conditions, context))
         return;
+    scanCharacters(*conditions, context);
+}
+
+void pgmBehaviourDetection::scanCharacters(const pliCommandCondition_Set& conditions, pliConditionContext& context)
+{
+    gcoGameActor* owner = getOwnerActor();
     for (gcoGameActorClassIterator it(owner->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(gcoInstanceAs<gcoGameActor>(it.get()));
         if (!character || character == owner || !character->isEnabled() || pgmIsCorpseHidden(character))
             continue;
         context.setTarget(character);
-        if (!pliCommandCondition::check(conditions, context, nullptr))
+        if (!pliCommandCondition::check(&conditions, context, nullptr))
             continue;
         if (canHear(character))
         {

@@ -23,7 +23,9 @@ namespace ZendelGame
 {
 class gcoGameActor;
 struct pliBehaviourDetection;
+struct pliCommandCondition_Set;
 struct pliDetectionParameters;
+class pliConditionContext;
 
 // The answer of one ray from the owner's eyes to a seen candidate.
 struct pgmDetectionRayResult
@@ -54,6 +56,12 @@ public:
 
     // --- overrides
     void setDefinition(const pliBehaviour* definition) override;
+    // The guard, and the reaction set's question asked before any target
+    // (see pliCommandCondition_Set::keepFailsWhateverTarget) kept beside the
+    // detection's flags; dropped with the guard.
+    bool keepGuardIn(pliCompactConditionSet* room) override;
+    void dropKeptGuard() override;
+    bool hasKeptReaction() const { return m_reactionKept; }
     // processResults, then, when nothing waits, scan.
     void update(const gcoFrameData* frame) override;
     // Switching on also switches on the first detection set of the owner's
@@ -113,6 +121,9 @@ public:
 
 private:
     void react(gcoGameActor* target) const;
+    // The scan's walk over the world's characters, each checked as the
+    // context's target.
+    void scanCharacters(const pliCommandCondition_Set& conditions, pliConditionContext& context);
     // Empties the seen list, no longer observing its actors.
     void clearSeen();
 
@@ -124,6 +135,12 @@ private:
     bool m_reactedFlag = false;
     bool m_historyHeld = false;
     bool m_considerMainCharacter = true;
+    // The reaction set's shape kept with the guard: whether the detection
+    // reacts at all (a reaction set and actions), and the one entry asked
+    // before any target.
+    bool m_reactionKept = false;
+    bool m_keptReacts = false;
+    pliCompactCondition m_keptAskedFirst;
     CommonCore::zdVector<gcoGameActor*> m_seen;
     CommonCore::zdVector<pgmDetectionRayResult> m_results;
     CommonCore::zdVector<pgmDetectionRayResult> m_history;

@@ -14,6 +14,7 @@
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
+#include "Play/PlayLibrary/Conditions/pliCompactConditionSet.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted.h"
 
 namespace ZendelGame
@@ -98,6 +99,33 @@ bool pliCommandCondition_Set::failsWhateverTarget(const pliCommandCondition_Set&
             return true;
     }
     return false;
+}
+
+bool pliCommandCondition_Set::keepFailsWhateverTarget(const pliCommandCondition_Set& set, pliCompactCondition& asked)
+{
+    asked.clear();
+    if (set.isFalse || set.mode.m_value != pliLibEConditionValidationType_ALL)
+        return true;
+    const Range range = Range::of(set.conditions);
+    if (hasOnce(range))
+        return true;
+    const CommonCore::zdLibElementMetadata* targeted = pliCommandCondition_Targeted::getStaticMetadata();
+    const pliCommandCondition* found = nullptr;
+    for (uint32_t i = range.current; i < range.end; ++i)
+    {
+        const pliCommandCondition* entry = range.at(i);
+        if (!entry)
+            continue;
+        const pliCommandConditionDefinition* definition = getDefinition(entry);
+        if (!definition || !definition->check || !definition->readsOnly)
+            break;
+        if (!entry->isKindOf(targeted) || static_cast<const pliCommandCondition_Targeted*>(entry)->onTarget)
+            continue;
+        if (found)
+            return false;
+        found = entry;
+    }
+    return !found || asked.build(found);
 }
 
 namespace

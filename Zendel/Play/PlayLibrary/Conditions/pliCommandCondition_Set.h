@@ -8,6 +8,8 @@
 
 namespace ZendelGame
 {
+class pliCompactCondition;
+
 #define pliCommandCondition_Set_FIELDS(F)                                                                              \
     F(12, conditions, zdLibPtrArray<pliCommandCondition>)                                                              \
     F(20, mode, zdLibEnum<pliLibEConditionValidationType>, Optional, pliLibEConditionValidationType_ALL)
@@ -51,5 +53,11 @@ struct pliCommandCondition_Set : pliCommandCondition_Set_Base
     // them all when this holds; every check it skips would have failed after
     // asking only entries that read.
     static bool failsWhateverTarget(const pliCommandCondition_Set& set, const pliConditionContext& context);
+    // The same question in compact form: `asked` keeps the one entry it
+    // asks (none kept: the set never fails whatever the target), so that
+    // failsWhateverTarget answers `asked.isKept() && !asked.check(context)`
+    // while the set does not change. False, and nothing kept, when more than
+    // one entry would be asked or that entry cannot be kept.
+    static bool keepFailsWhateverTarget(const pliCommandCondition_Set& set, pliCompactCondition& asked);
 };
 } // namespace ZendelGame

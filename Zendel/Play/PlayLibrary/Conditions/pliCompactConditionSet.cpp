@@ -8,6 +8,60 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// What a kept condition needs: its kind and its selectors. False for a Once
+// condition (tested before the others of its list, and it records its
+// object), a kind without check (which fails before its inversion) and a
+// named selector (the name is not kept).
+bool readCondition(const pliCommandCondition* condition, const pliCommandConditionDefinition*& kind,
+                   uint32_t& selectors)
+{
+    kind = pliCommandCondition::getDefinition(condition);
+    selectors = 0;
+    if (!condition || condition->getMetadata() == pliCommandCondition_Once::getStaticMetadata() || !kind ||
+        !kind->check)
+        return false;
+    if (kind->targetTest)
+        selectors =
+            pliCommandCondition_Targeted::getSelectors(*static_cast<const pliCommandCondition_Targeted*>(condition));
+    return !(selectors & (1u << pliCommandCondition_Targeted::NAMED));
+}
+
+// pliCommandCondition::check without reading the condition: a targeted
+// kind's test is asked for the kept selectors (the test itself reads the
+// condition's fields it needs), another kind's check as it is.
+bool checkCondition(const pliCommandCondition* condition, const pliCommandConditionDefinition* kind, uint32_t selectors,
+                    bool inverted, const pliConditionContext& context)
+{
+    const bool answer =
+        kind->targetTest
+            ? pliCommandCondition_Targeted::testTargets(*static_cast<const pliCommandCondition_Targeted*>(condition),
+                                                        context, kind->targetTest, selectors, nullptr)
+            : kind->check(nullptr, condition, context);
+    return inverted ? !answer : answer;
+}
+} // namespace
+
+bool pliCompactCondition::build(const pliCommandCondition* condition)
+{
+    clear();
+    const pliCommandConditionDefinition* kind = nullptr;
+    uint32_t selectors = 0;
+    if (!readCondition(condition, kind, selectors))
+        return false;
+    m_condition = condition;
+    m_kind = kind;
+    m_selectors = static_cast<uint8_t>(selectors);
+    m_inverted = condition->isFalse;
+    return true;
+}
+
+bool pliCompactCondition::check(const pliConditionContext& context) const
+{
+    return m_kind && checkCondition(m_condition, m_kind, m_selectors, m_inverted, context);
+}
+
 bool pliCompactConditionSet::build(const pliCommandCondition_Set* set)
 {
     clear();
@@ -25,23 +79,8 @@ bool pliCompactConditionSet::build(const pliCommandCondition_Set* set)
     }
     const pliCommandConditionDefinition* kind = nullptr;
     uint32_t selectors = 0;
-    if (entry)
-    {
-        // A Once entry is tested before the others and records its object;
-        // a kind without check fails before its inversion. The set itself
-        // answers for those.
-        kind = pliCommandCondition::getDefinition(entry);
-        if (entry->getMetadata() == pliCommandCondition_Once::getStaticMetadata() || !kind || !kind->check)
-            return false;
-        if (kind->targetTest)
-        {
-            const auto& targeted = *static_cast<const pliCommandCondition_Targeted*>(entry);
-            selectors = pliCommandCondition_Targeted::getSelectors(targeted);
-            // The name is not kept: a named selector is asked through the set.
-            if (selectors & (1u << pliCommandCondition_Targeted::NAMED))
-                return false;
-        }
-    }
+    if (entry && !readCondition(entry, kind, selectors))
+        return false;
     m_set = set;
     m_entry = entry;
     m_kind = kind;
@@ -68,14 +107,7 @@ bool pliCompactConditionSet::check(const pliConditionContext& context) const
             if (!m_entry)
                 answer = true;
             else if (m_mode == 0 || m_mode == 1)
-            {
-                const bool entryAnswer = m_kind->targetTest
-                                             ? pliCommandCondition_Targeted::testTargets(
-                                                   *static_cast<const pliCommandCondition_Targeted*>(m_entry), context,
-                                                   m_kind->targetTest, m_selectors, nullptr)
-                                             : m_kind->check(nullptr, m_entry, context);
-                answer = m_entryInverted ? !entryAnswer : entryAnswer;
-            }
+                answer = checkCondition(m_entry, m_kind, m_selectors, m_entryInverted, context);
         }
     }
     return m_setInverted ? !answer : answer;

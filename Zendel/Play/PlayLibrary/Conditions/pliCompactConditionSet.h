@@ -21,6 +21,27 @@ struct pliCommandConditionDefinition;
 struct pliCommandCondition_Set;
 class pliConditionContext;
 
+// One condition in the same form: its kind's record, its inversion and, for
+// a targeted kind, its selectors. Only a condition that is not Once, has a
+// check and names no actor is kept.
+class pliCompactCondition
+{
+public:
+    // Reads the condition; false, and nothing kept, for another.
+    bool build(const pliCommandCondition* condition);
+    void clear() { *this = pliCompactCondition(); }
+    bool isKept() const { return m_kind != nullptr; }
+    // What pliCommandCondition::check(condition, context, nullptr) answers
+    // for the condition as it was when built; false when none is kept.
+    bool check(const pliConditionContext& context) const;
+
+private:
+    const pliCommandCondition* m_condition = nullptr;
+    const pliCommandConditionDefinition* m_kind = nullptr;
+    uint8_t m_selectors = 0;
+    bool m_inverted = false;
+};
+
 class pliCompactConditionSet
 {
 public:

@@ -241,15 +241,23 @@ public:
     // Seconds since the last heavy update (the action manager's).
     float waitTime = 0.0f;
     bool heavyThisFrame = false;
-    CommonCore::zdVec3 moveVector;
+
+private:
+    // What the manager's passes read of every controller every frame sits in
+    // the line of its wait time: the follow target (whether a heavy turn is
+    // wanted, the look-at of the update) and the ground query with the
+    // material it found (the post-update).
+    bool m_following = false;
+    Zendel::zdiGroundQueryHandle m_groundQuery = 0;
+    int32_t m_footstepMaterial = 0;
+    gcoGameActor* m_followTarget = nullptr;
+
+public:
     int32_t inputMode = kInputNone;
+    CommonCore::zdVec3 moveVector;
     CommonCore::zdVec3 inputVelocity;
     CommonCore::zdVec3 inputVelocityRaw;
     float inputSpeed = 0.0f;
-    float windowMinSpeed = 0.0f;
-    float windowMaxSpeed = 0.0f;
-    float windowTime = 0.0f;
-    float windowWeighted = 0.0f;
 
 private:
     // Puts the order in one of the two order records; the controller
@@ -265,13 +273,16 @@ private:
     pgmSurroundingSlotBehaviour m_surroundingSlots;
     pgmActionSimple m_secondaryAction;
     pgmActionMood m_moodAction;
-    bool m_following = false;
-    gcoGameActor* m_followTarget = nullptr;
     bool m_mouthAllowed = true;
-    int32_t m_footstepMaterial = 0;
-    Zendel::zdiGroundQueryHandle m_groundQuery = 0;
     const pliFootstepCharacter* m_footsteps = nullptr;
     DebugViews m_debugViews;
+
+public:
+    // The direct movement's speed window (the movement input only).
+    float windowMinSpeed = 0.0f;
+    float windowMaxSpeed = 0.0f;
+    float windowTime = 0.0f;
+    float windowWeighted = 0.0f;
 };
 
 // The actor's character action controller: a character's cached one, else

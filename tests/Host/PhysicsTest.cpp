@@ -230,6 +230,50 @@ TEST_F(PhysicsTest, SweptShapesStopAtTheirFirstContact)
     EXPECT_NEAR(hit.normal[2], 1, 1e-3f);
 }
 
+TEST_F(PhysicsTest, SweptShapesMeetWhatTheyPassWithinTheirReach)
+{
+    // A pillar (group 0x40, object 30) on the floor and a standing character
+    // (group 0x80, object 31): shapes passing them just within or just beyond
+    // their reach, ending just short of them or just on them.
+    ASSERT_TRUE(physics().addBox({world, {20, -1, 0}, {22, 1, 10}, 0x40, 30}));
+    ASSERT_NE(physics().addCharacter({world, {-20, 0, 0}, 1, 4, 0x80, 0x1, 31}), 0u);
+    struct Case
+    {
+        const char* what;
+        bool capsule; // else a sphere
+        Vector from, to;
+        float radius;
+        Zendel::zdiEngineId ignored;
+        Zendel::zdiEngineId object; // 0: nothing met
+        float distance;             // checked when not negative
+    };
+    const Case cases[] = {
+        {"by the pillar within reach", false, {0, 2.5f, 5}, {40, 2.5f, 5}, 2, 0, 30, -1},
+        {"by the pillar beyond reach", false, {0, 3.5f, 5}, {40, 3.5f, 5}, 2, 0, 0, -1},
+        {"the pillar ignored", false, {0, 2.5f, 5}, {40, 2.5f, 5}, 2, 30, 0, -1},
+        {"short of its face", false, {0, 0, 5}, {17.5f, 0, 5}, 2, 0, 0, -1},
+        {"onto its face", false, {0, 0, 5}, {18.5f, 0, 5}, 2, 0, 30, 18},
+        {"down onto its top", false, {21, 0, 20}, {21, 0, 11.5f}, 2, 0, 30, 8},
+        {"down, staying above it", false, {21, 0, 20}, {21, 0, 12.5f}, 2, 0, 0, -1},
+        {"by the character within reach", false, {-40, 2.5f, 2}, {0, 2.5f, 2}, 2, 0, 31, -1},
+        {"by the character beyond reach", false, {-40, 3.5f, 2}, {0, 3.5f, 2}, 2, 0, 0, -1},
+        {"a capsule against the pillar", true, {21, 2, 5}, {21, 1.2f, 5}, 0.5f, 0, 30, -1},
+        {"a capsule short of it", true, {21, 2, 5}, {21, 1.8f, 5}, 0.5f, 0, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        Zendel::zdiPhysicsHit hit;
+        const bool met = c.capsule ? physics().sweepCapsule(world, &hit, c.from, c.to, c.radius, 2, c.ignored, 0xC0)
+                                   : physics().sweepSphere(world, &hit, c.from, c.to, c.radius, c.ignored, 0xC0);
+        ASSERT_EQ(met, c.object != 0) << c.what;
+        if (!met)
+            continue;
+        EXPECT_EQ(hit.object, c.object) << c.what;
+        if (c.distance >= 0)
+            EXPECT_NEAR(hit.distance, c.distance, 1e-2f) << c.what;
+    }
+}
+
 TEST_F(PhysicsTest, GravityBringsACharacterDownToTheGroundWhereItStays)
 {
     const PhysicsService::CharacterId hero = physics().addCharacter({world, {0, 0, 5}, 0.4f, 1.8f, 0x4, 0x21, 11});

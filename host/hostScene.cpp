@@ -148,6 +148,7 @@ bool EngineObject::attachObject(Zendel::zdiHandle handle)
         }
         child->m_parent = this;
         m_children.push_back(child->m_id);
+        ++m_scene.m_linkChanges;
     }
     if (std::find(m_attachedObjects.begin(), m_attachedObjects.end(), child->m_id) == m_attachedObjects.end())
         m_attachedObjects.push_back(child->m_id);
@@ -231,6 +232,7 @@ bool EngineObject::attachComponent(Zendel::zdiEngineId component)
         return false;
     target->m_attachedTo = this;
     m_components.push_back(component);
+    ++m_scene.m_linkChanges;
     return true;
 }
 
@@ -242,6 +244,7 @@ void EngineObject::detachComponent(Zendel::zdiEngineId component)
     m_components.erase(it);
     if (EngineObject* target = m_scene.object(component))
         target->m_attachedTo = nullptr;
+    ++m_scene.m_linkChanges;
 }
 
 Zendel::zdiEngineId EngineObject::firstComponent() { return m_components.empty() ? 0 : m_components.front(); }
@@ -359,7 +362,10 @@ EngineObject& Scene::createObject(World& world, const std::string& name, EngineO
 EngineComponent& Scene::makeComponent(EngineObject& object)
 {
     if (!object.m_component)
+    {
         object.m_component = std::make_unique<EngineComponent>(object);
+        ++m_linkChanges;
+    }
     return *object.m_component;
 }
 
@@ -405,7 +411,19 @@ EngineObject* Scene::find(World& world, std::string_view name)
 TriggerVolume& Scene::addTriggerVolume(EngineObject& object)
 {
     object.m_trigger = std::make_unique<TriggerVolume>(*this, object);
-    insertInOrder(object.m_world.m_triggerObjects, object);
+    World& world = object.m_world;
+    insertInOrder(world.m_triggerObjects, object);
+    // The slot goes where the object went; the later volumes move up one.
+    const size_t at =
+        static_cast<size_t>(std::find(world.m_triggerObjects.begin(), world.m_triggerObjects.end(), &object) -
+                            world.m_triggerObjects.begin());
+    world.m_triggerSlots.insert(world.m_triggerSlots.begin() + static_cast<std::ptrdiff_t>(at), World::TriggerSlot{});
+    for (size_t i = at; i < world.m_triggerSlots.size(); ++i)
+        world.m_triggerObjects[i]->m_trigger->m_slot = i;
+    World::TriggerSlot& slot = world.m_triggerSlots[at];
+    slot.volume = object.m_trigger.get();
+    slot.carrier = slot.volume->carrier();
+    slot.volume->publish();
     return *object.m_trigger;
 }
 
@@ -626,6 +644,7 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         EngineObject* o = object(id);
         if (!o)
             continue;
+        ++m_linkChanges;
         if (o->m_attachedTo)
             o->m_attachedTo->detachComponent(id);
         for (Zendel::zdiEngineId c : o->m_components)
@@ -643,7 +662,14 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         list.erase(std::remove(list.begin(), list.end(), id), list.end());
         o->m_world.unindexName(*o);
         if (o->m_trigger)
-            eraseFrom(o->m_world.m_triggerObjects, *o);
+        {
+            World& world = o->m_world;
+            const size_t at = o->m_trigger->m_slot;
+            world.m_triggerSlots.erase(world.m_triggerSlots.begin() + static_cast<std::ptrdiff_t>(at));
+            eraseFrom(world.m_triggerObjects, *o);
+            for (size_t i = at; i < world.m_triggerSlots.size(); ++i)
+                world.m_triggerObjects[i]->m_trigger->m_slot = i;
+        }
         if (o->m_node)
             m_nodes.erase(o->m_node);
         if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
@@ -738,12 +764,14 @@ void TriggerVolume::setBox(const float minimum[4], const float maximum[4])
     m_shape = Shape::Box;
     std::copy(minimum, minimum + 4, m_boxMin.begin());
     std::copy(maximum, maximum + 4, m_boxMax.begin());
+    publish();
 }
 
 void TriggerVolume::setSphere(float radius)
 {
     m_shape = Shape::Sphere;
     m_radius = radius;
+    publish();
 }
 
 void TriggerVolume::setCylinder(float radius, float lowest, float highest)
@@ -752,6 +780,7 @@ void TriggerVolume::setCylinder(float radius, float lowest, float highest)
     m_radius = radius;
     m_lowest = lowest;
     m_highest = highest;
+    publish();
 }
 
 void TriggerVolume::setCapsule(float radius, float lowest, float highest)
@@ -760,6 +789,7 @@ void TriggerVolume::setCapsule(float radius, float lowest, float highest)
     m_radius = radius;
     m_lowest = std::min(lowest, highest);
     m_highest = std::max(lowest, highest);
+    publish();
 }
 
 void TriggerVolume::forgetObjects(const std::vector<const Zendel::zdiEngineObject*>& doomed)
@@ -917,6 +947,73 @@ Vec3 TriggerVolume::centre() const
     return on ? toWorld(*on, m_localPosition) : Vec3{0, 0, 0};
 }
 
+float TriggerVolume::reach() const
+{
+    // Where a shape's point or the bounding sphere's centre stands in the
+    // carrier's frame is bounded by the local position and the shape's
+    // extents; a shape met within a distance t also reaches at most 2t
+    // further (sqrt(3)t along the box's diagonal). The absolute values keep
+    // the bound whatever the signs or order the shape was given in.
+    float extent = 0.0f;
+    switch (m_shape)
+    {
+    case Shape::None:
+        break;
+    case Shape::Sphere:
+        extent = std::fabs(m_radius);
+        break;
+    case Shape::Box:
+        for (int i = 0; i < 3; ++i)
+            extent += std::fabs(m_boxMin[i]) + std::fabs(m_boxMax[i]);
+        break;
+    case Shape::Cylinder:
+    case Shape::Capsule:
+        extent = std::fabs(m_radius) + std::fabs(m_lowest) + std::fabs(m_highest);
+        break;
+    }
+    return std::fabs(m_localPosition[0]) + std::fabs(m_localPosition[1]) + std::fabs(m_localPosition[2]) +
+           2.0f * extent;
+}
+
+void TriggerVolume::publish()
+{
+    std::vector<World::TriggerSlot>& slots = m_self.m_world.m_triggerSlots;
+    // Not listed yet: Scene::addTriggerVolume publishes once it is.
+    if (m_slot >= slots.size() || slots[m_slot].volume != this)
+        return;
+    World::TriggerSlot& slot = slots[m_slot];
+    slot.counts = m_enabled && m_valid;
+    slot.flags = m_flags;
+    slot.reach = reach();
+}
+
+void World::refreshTriggerCarriers(uint64_t linkChanges)
+{
+    if (m_slotCarriersAt == linkChanges)
+        return;
+    for (TriggerSlot& slot : m_triggerSlots)
+        slot.carrier = slot.volume->carrier();
+    m_slotCarriersAt = linkChanges;
+}
+
+namespace
+{
+// Whether two carriers stand so far apart that volumes reaching `reach`
+// between them cannot meet. Generous against rounding (the exact test works
+// in each carrier's rotated frame): only a clear miss is passed over, and
+// never when a figure is not finite.
+bool clearlyApart(const float* a, const float* b, float reach)
+{
+    const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    const float distance2 = dx * dx + dy * dy + dz * dz;
+    float scale = 1.0f;
+    for (int i = 0; i < 3; ++i)
+        scale = std::max({scale, std::fabs(a[i]), std::fabs(b[i])});
+    const float bound = reach * 1.001f + 1e-3f * scale;
+    return distance2 > bound * bound && distance2 <= std::numeric_limits<float>::max();
+}
+} // namespace
+
 bool TriggerVolume::meets(const TriggerVolume& other) const
 {
     EngineObject* mine = carrier();
@@ -951,17 +1048,23 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
     }
     else if (m_enabled && m_valid && m_filterMask != 0)
     {
-        EngineObject* own = carrier();
-        for (EngineObject* o : m_self.world().triggerObjects())
+        // Without a carrier this volume meets nothing.
+        if (EngineObject* own = carrier())
         {
-            TriggerVolume* other = o->triggerVolume();
-            if (other == this || !other->m_enabled || !other->m_valid || (other->m_flags & m_filterMask) == 0)
-                continue;
-            EngineObject* found = other->carrier();
-            if (!found || found == own || std::find(m_overlaps.begin(), m_overlaps.end(), found) != m_overlaps.end() ||
-                !meets(*other))
-                continue;
-            m_overlaps.push_back(found);
+            World& world = m_self.m_world;
+            world.refreshTriggerCarriers(m_scene.linkChanges());
+            const float ownReach = reach();
+            const float* ownAt = own->m_position.data();
+            for (const World::TriggerSlot& slot : world.m_triggerSlots)
+            {
+                if (slot.volume == this || !slot.counts || (slot.flags & m_filterMask) == 0)
+                    continue;
+                EngineObject* found = slot.carrier;
+                if (!found || found == own || clearlyApart(ownAt, found->m_position.data(), ownReach + slot.reach) ||
+                    std::find(m_overlaps.begin(), m_overlaps.end(), found) != m_overlaps.end() || !meets(*slot.volume))
+                    continue;
+                m_overlaps.push_back(found);
+            }
         }
     }
     m_array.items = m_overlaps.data();

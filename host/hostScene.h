@@ -158,6 +158,7 @@ private:
 class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
     friend class EngineObject;
+    friend class Scene;
 
 public:
     enum class Shape
@@ -195,7 +196,11 @@ public:
     int overlapQueries() const { return m_overlapQueries; }
     // Drops the volume as an engine does when it rebuilds its carrier: it
     // reports nothing and answers not valid from then on.
-    void invalidate() { m_valid = false; }
+    void invalidate()
+    {
+        m_valid = false;
+        publish();
+    }
     // Nulls the entries of objects being destroyed (a sorted list) in the
     // list handed out.
     void forgetObjects(const std::vector<const Zendel::zdiEngineObject*>& doomed);
@@ -205,12 +210,20 @@ public:
     bool meets(const TriggerVolume& other) const;
 
     // --- zdiTriggerVolume
-    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    void setEnabled(bool enabled) override
+    {
+        m_enabled = enabled;
+        publish();
+    }
     void setBox(const float minimum[4], const float maximum[4]) override;
     void setSphere(float radius) override;
     void setCylinder(float radius, float lowest, float highest) override;
     void setFilterMask(uint32_t mask) override { m_filterMask = mask; }
-    void setFlags(uint32_t flags) override { m_flags = flags; }
+    void setFlags(uint32_t flags) override
+    {
+        m_flags = flags;
+        publish();
+    }
     uint32_t getFlags() override { return m_flags; }
     // Option 1 (kOwnTriggerOption) makes the volume its carrier's own
     // trigger sub-object (Scene::kOwnTriggerKind).
@@ -221,6 +234,7 @@ public:
     void setLocalPosition(const float position[3]) override
     {
         m_localPosition = {position[0], position[1], position[2]};
+        publish();
     }
     void setTargetable(bool targetable) override { m_targetable = targetable; }
     bool isValid() override { return m_valid && carrier() != nullptr; }
@@ -232,6 +246,12 @@ private:
     float distanceTo(const Vec3& point) const;
     // The centre and radius of a sphere holding the shape, in the world.
     void boundingSphere(Vec3& centre, float& radius) const;
+    // How far from its carrier's position this volume reaches, such that two
+    // volumes meet only when their carriers stand at most the sum of their
+    // reaches apart (a generous bound over every case of `meets`).
+    float reach() const;
+    // Copies what a poll sorts volumes by into the world's slot of this one.
+    void publish();
 
     // What another volume's poll reads of this one comes first: whether it
     // counts (switches, flags), then its shape.
@@ -252,6 +272,8 @@ private:
     std::array<float, 4> m_boxMin{};
     std::array<float, 4> m_boxMax{};
     uint32_t m_options = 0;
+    // The index of this volume's slot in the world's table (World::TriggerSlot).
+    size_t m_slot = 0;
     int m_overlapQueries = 0;
     std::vector<Zendel::zdiEngineId> m_overlapIds;
     std::vector<Zendel::zdiEngineObject*> m_overlaps;
@@ -440,6 +462,7 @@ public:
 private:
     friend class Scene;
     friend class EngineObject;
+    friend class TriggerVolume;
 
     Zendel::zdiHandle m_handle;
     std::string m_name;
@@ -465,6 +488,25 @@ private:
     };
     std::unordered_map<std::string, std::vector<EngineObject*>, NameHash, std::equal_to<>> m_byName;
     std::vector<EngineObject*> m_triggerObjects;
+    // What a volume's poll needs of every other volume to pass it over
+    // (whether it counts, its flags, its carrier and where that stands, how
+    // far it reaches), one slot a volume in m_triggerObjects' order: a poll
+    // walks this small table instead of every volume and its object, and
+    // only the few that could meet are tested in full. The volume keeps its
+    // slot current on every change of those fields; the carriers are found
+    // again once any link between objects changed (Scene::m_linkChanges).
+    struct TriggerSlot
+    {
+        TriggerVolume* volume = nullptr;
+        EngineObject* carrier = nullptr;
+        uint32_t flags = 0;
+        bool counts = false;
+        float reach = 0.0f;
+    };
+    std::vector<TriggerSlot> m_triggerSlots;
+    uint64_t m_slotCarriersAt = 0;
+    // Finds every slot's carrier again when links changed since the last time.
+    void refreshTriggerCarriers(uint64_t linkChanges);
     void indexName(EngineObject& object);
     void unindexName(EngineObject& object);
 };
@@ -689,6 +731,9 @@ public:
     // How a model node hangs (a default record for a node never touched).
     ModelAttachment attachment(Zendel::zdiSceneNode model) const;
     size_t objectCount() const { return m_objectCount; }
+    // Counts the changes of the links a volume's carrier is found by
+    // (parents, attachments, component records, destroyed objects).
+    uint64_t linkChanges() const { return m_linkChanges; }
 
     // Called for each engine object about to be destroyed (by destroyObject or
     // destroyWorld), while every object of the destroyed set still exists: the
@@ -936,6 +981,7 @@ private:
     NumberedTable<ZendelGame::gcoGameObject*> m_boundObjects{1};
     friend class EngineObject;
     size_t m_objectCount = 0;
+    uint64_t m_linkChanges = 1;
     NumberedTable<EngineObject*> m_byHandle{0x10000};
     // Gives the object a trigger volume and lists it in its world.
     TriggerVolume& addTriggerVolume(EngineObject& object);

@@ -3,6 +3,7 @@
 #include "hostAnimation.h"
 #include "hostParameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -422,6 +423,122 @@ TEST_F(SceneTest, DetectionModeTwoWantsTheOtherVolumesCentreInside)
 
 // The engine keeps a trigger node's colour and display switch; sub-object
 // nodes meet a node by their bounds where their objects stand.
+// A poll answers what a walk over every volume of the world testing each
+// with `meets` answers, in the same order, while the volumes move, turn,
+// change shape, switches and flags, and their carriers' links change or go.
+TEST_F(SceneTest, OverlapsMatchAFullWalkOverMovingVolumes)
+{
+    World& world = scene().createWorld("Level");
+    std::vector<EngineObject*> carriers;
+    std::vector<TriggerVolume*> volumes;
+    const auto addVolume = [&](EngineObject& on)
+    {
+        Zendel::zdiEngineId id = 0;
+        Zendel::zdiTriggerVolume* volume = nullptr;
+        EXPECT_TRUE(scene().createTriggerShape(&id, on.getHandle(), &volume));
+        volumes.push_back(static_cast<TriggerVolume*>(volume));
+        volume->setFlags(1u << (volumes.size() % 3));
+        volume->setFilterMask(volumes.size() % 4 == 0 ? 1u : 7u);
+        return static_cast<TriggerVolume*>(volume);
+    };
+    for (int i = 0; i < 7; ++i)
+    {
+        carriers.push_back(&scene().createObject(world, "C" + std::to_string(i)));
+        addVolume(*carriers.back());
+    }
+    const float boxMin[4] = {-1.0f, -0.5f, 0.0f, 0.0f}, boxMax[4] = {2.0f, 0.5f, 1.5f, 0.0f};
+    const float offset[3] = {0.75f, -0.5f, 0.25f};
+    volumes[0]->setSphere(1.5f);
+    volumes[1]->setBox(boxMin, boxMax);
+    volumes[2]->setCylinder(0.8f, 2.0f, -1.0f);
+    volumes[3]->setCapsule(0.5f, -1.0f, 1.0f);
+    volumes[3]->setLocalPosition(offset);
+    volumes[4]->setSphere(2.0f);
+    volumes[4]->setDetectionMode(Zendel::zdiTriggerVolume::kDetectCentre);
+    volumes[5]->setBox(boxMin, boxMax);
+    volumes[5]->setLocalPosition(offset);
+    // volumes[6] keeps no shape: the point of its carrier.
+    // A volume on a component object stands on the object it is attached to.
+    EngineObject& part = scene().createObject(world, "Part");
+    scene().makeComponent(part);
+    ASSERT_TRUE(carriers[2]->attachComponent(part.getId()));
+    addVolume(part)->setSphere(1.0f);
+
+    const auto fullWalk = [&](TriggerVolume& polling)
+    {
+        std::vector<Zendel::zdiEngineObject*> found;
+        if (!polling.isEnabled() || !polling.isValid() || polling.filterMask() == 0)
+            return found;
+        for (EngineObject* o : world.triggerObjects())
+        {
+            TriggerVolume& other = *o->triggerVolume();
+            EngineObject* on = other.carrier();
+            if (&other == &polling || !other.isEnabled() || !other.isValid() ||
+                (other.flags() & polling.filterMask()) == 0 || on == polling.carrier() ||
+                std::find(found.begin(), found.end(), on) != found.end() || !polling.meets(other))
+                continue;
+            found.push_back(on);
+        }
+        return found;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { volumes[1]->setEnabled(false); },
+        [&] { volumes[0]->setCapsule(0.25f, 0.0f, 4.0f); },
+        [&] { volumes[6]->setFlags(6); },
+        [&] { carriers[2]->detachComponent(part.getId()); },
+        [&] { carriers[5]->attachComponent(part.getId()); },
+        [&] { volumes[1]->setEnabled(true); },
+        [&] { volumes[3]->invalidate(); },
+        [&] { volumes[2]->setSphere(3.0f); },
+        [&]
+        {
+            // Its volume goes with it.
+            scene().destroyObject(carriers[4]->getId());
+            carriers.erase(carriers.begin() + 4);
+            volumes.erase(volumes.begin() + 4);
+        },
+        [&] { addVolume(*carriers[0])->setCylinder(1.0f, -0.5f, 0.5f); },
+    };
+    int met = 0, missed = 0;
+    for (size_t step = 0; step < std::size(changes); ++step)
+    {
+        changes[step]();
+        for (int frame = 0; frame < 12; ++frame)
+        {
+            // The carriers close in on and pass through one another at
+            // different paces, turning as they go.
+            for (size_t i = 0; i < carriers.size(); ++i)
+            {
+                const float t = static_cast<float>(step * 12 + static_cast<size_t>(frame)) * 0.37f;
+                const float k = static_cast<float>(i);
+                const float at[3] = {6.0f * std::sin(t * (0.3f + 0.1f * k) + k), 0.5f * k - 1.5f,
+                                     3.0f * std::cos(t * 0.2f + 2.0f * k)};
+                const float angles[3] = {10.0f * k, 25.0f * t, 5.0f * k * t};
+                carriers[i]->setPosition(at);
+                carriers[i]->setRotation(angles);
+            }
+            // The part counts where it stands only while it hangs on nothing:
+            // then it visits the carriers in turn.
+            const float* visited = carriers[static_cast<size_t>(frame) % carriers.size()]->getPosition();
+            const float partAt[3] = {visited[0] + 0.5f, visited[1], visited[2] - 0.5f};
+            part.setPosition(partAt);
+            for (TriggerVolume* volume : volumes)
+            {
+                const std::vector<Zendel::zdiEngineObject*> expected = fullWalk(*volume);
+                const Zendel::zdiEngineObjectArray* list = volume->getOverlaps();
+                EXPECT_EQ(std::vector<Zendel::zdiEngineObject*>(list->items, list->items + list->count), expected)
+                    << "step " << step << " frame " << frame;
+                met += static_cast<int>(expected.size());
+                missed += static_cast<int>(world.triggerObjects().size()) - 1 - static_cast<int>(expected.size());
+            }
+        }
+    }
+    // Both answers came up often enough for the comparison to mean something.
+    EXPECT_GT(met, 100);
+    EXPECT_GT(missed, 100);
+}
+
 TEST_F(SceneTest, TriggerNodesKeepTheirColourAndDisplayAndSubObjectNodesMeetByBounds)
 {
     World& world = scene().createWorld("Level");

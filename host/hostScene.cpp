@@ -418,6 +418,7 @@ TriggerVolume& Scene::addTriggerVolume(EngineObject& object)
         static_cast<size_t>(std::find(world.m_triggerObjects.begin(), world.m_triggerObjects.end(), &object) -
                             world.m_triggerObjects.begin());
     world.m_triggerSlots.insert(world.m_triggerSlots.begin() + static_cast<std::ptrdiff_t>(at), World::TriggerSlot{});
+    world.m_triggerSeen.insert(world.m_triggerSeen.begin() + static_cast<std::ptrdiff_t>(at), 0u);
     for (size_t i = at; i < world.m_triggerSlots.size(); ++i)
         world.m_triggerObjects[i]->m_trigger->m_slot = i;
     World::TriggerSlot& slot = world.m_triggerSlots[at];
@@ -637,19 +638,30 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
     std::vector<const Zendel::zdiEngineObject*> gone(all.begin(), all.end());
     std::sort(gone.begin(), gone.end());
     for (const std::unique_ptr<World>& world : m_worlds)
-        for (EngineObject* holder : world->m_triggerObjects)
-            holder->m_trigger->forgetObjects(gone);
+        for (const World::TriggerSlot& slot : world->m_triggerSlots)
+            if (slot.handedOut)
+                slot.volume->forgetObjects(gone);
+    // A volume's carrier changes only with a link of an object that stays:
+    // the doomed objects' own links go with them. (A subtree takes the
+    // components and children along, so objects are destroyed without a
+    // volume finding its carrier again, as effects are many times a frame.)
+    const uint64_t linkChangesBefore = m_linkChanges;
+    bool linksChanged = false;
+    const auto stays = [&](const EngineObject* o)
+    { return !std::binary_search(gone.begin(), gone.end(), static_cast<const Zendel::zdiEngineObject*>(o)); };
     for (Zendel::zdiEngineId id : ids)
     {
         EngineObject* o = object(id);
         if (!o)
             continue;
-        ++m_linkChanges;
         if (o->m_attachedTo)
             o->m_attachedTo->detachComponent(id);
         for (Zendel::zdiEngineId c : o->m_components)
             if (EngineObject* co = object(c))
+            {
                 co->m_attachedTo = nullptr;
+                linksChanged = linksChanged || stays(co);
+            }
         if (o->m_parent)
         {
             auto& siblings = o->m_parent->m_children;
@@ -657,7 +669,10 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         }
         for (Zendel::zdiEngineId c : o->m_children)
             if (EngineObject* co = object(c))
+            {
                 co->m_parent = nullptr;
+                linksChanged = linksChanged || stays(co);
+            }
         auto& list = o->m_world.m_objects;
         list.erase(std::remove(list.begin(), list.end(), id), list.end());
         o->m_world.unindexName(*o);
@@ -666,6 +681,7 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
             World& world = o->m_world;
             const size_t at = o->m_trigger->m_slot;
             world.m_triggerSlots.erase(world.m_triggerSlots.begin() + static_cast<std::ptrdiff_t>(at));
+            world.m_triggerSeen.erase(world.m_triggerSeen.begin() + static_cast<std::ptrdiff_t>(at));
             eraseFrom(world.m_triggerObjects, *o);
             for (size_t i = at; i < world.m_triggerSlots.size(); ++i)
                 world.m_triggerObjects[i]->m_trigger->m_slot = i;
@@ -686,6 +702,7 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         m_objects.slot(id).reset();
         --m_objectCount;
     }
+    m_linkChanges = linkChangesBefore + (linksChanged ? 1 : 0);
 }
 
 ModelAttachment Scene::attachment(Zendel::zdiSceneNode model) const
@@ -977,14 +994,22 @@ float TriggerVolume::reach() const
 
 void TriggerVolume::publish()
 {
-    std::vector<World::TriggerSlot>& slots = m_self.m_world.m_triggerSlots;
+    World::TriggerSlot* listed = m_self.m_world.slotOf(*this);
     // Not listed yet: Scene::addTriggerVolume publishes once it is.
-    if (m_slot >= slots.size() || slots[m_slot].volume != this)
+    if (!listed)
         return;
-    World::TriggerSlot& slot = slots[m_slot];
+    World::TriggerSlot& slot = *listed;
     slot.counts = m_enabled && m_valid;
     slot.flags = m_flags;
     slot.reach = reach();
+    m_self.m_world.m_triggerSeen[m_slot] = slot.counts ? m_flags : 0u;
+}
+
+World::TriggerSlot* World::slotOf(const TriggerVolume& volume)
+{
+    return volume.m_slot < m_triggerSlots.size() && m_triggerSlots[volume.m_slot].volume == &volume
+               ? &m_triggerSlots[volume.m_slot]
+               : nullptr;
 }
 
 void World::refreshTriggerCarriers(uint64_t linkChanges)
@@ -1055,8 +1080,11 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
             world.refreshTriggerCarriers(m_scene.linkChanges());
             const float ownReach = reach();
             const float* ownAt = own->m_position.data();
-            for (const World::TriggerSlot& slot : world.m_triggerSlots)
+            for (size_t i = 0; i < world.m_triggerSeen.size(); ++i)
             {
+                if ((world.m_triggerSeen[i] & m_filterMask) == 0)
+                    continue;
+                const World::TriggerSlot& slot = world.m_triggerSlots[i];
                 if (slot.volume == this || !slot.counts || (slot.flags & m_filterMask) == 0)
                     continue;
                 EngineObject* found = slot.carrier;
@@ -1070,6 +1098,8 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
     m_array.items = m_overlaps.data();
     m_array.capacity = static_cast<uint32_t>(m_overlaps.capacity());
     m_array.count = static_cast<uint32_t>(m_overlaps.size());
+    if (World::TriggerSlot* slot = m_self.m_world.slotOf(*this))
+        slot->handedOut = !m_overlaps.empty();
     return &m_array;
 }
 

@@ -159,6 +159,7 @@ class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
     friend class EngineObject;
     friend class Scene;
+    friend class World;
 
 public:
     enum class Shape
@@ -501,9 +502,17 @@ private:
         EngineObject* carrier = nullptr;
         uint32_t flags = 0;
         bool counts = false;
+        // Whether the list last handed out names any object: only those
+        // lists are looked through when objects are destroyed.
+        bool handedOut = false;
         float reach = 0.0f;
     };
+    // The volume's slot; null before the volume is listed.
+    TriggerSlot* slotOf(const TriggerVolume& volume);
     std::vector<TriggerSlot> m_triggerSlots;
+    // Each slot's flags while its volume counts, else 0: most volumes are
+    // passed over on these four bytes alone.
+    std::vector<uint32_t> m_triggerSeen;
     uint64_t m_slotCarriersAt = 0;
     // Finds every slot's carrier again when links changed since the last time.
     void refreshTriggerCarriers(uint64_t linkChanges);

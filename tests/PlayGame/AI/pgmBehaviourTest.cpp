@@ -206,6 +206,15 @@ protected:
             slots[i].set(items[i]);
         array.set(slots, uint32_t(items.size()));
     }
+    // A condition set of the entries, in the validation mode, inverted or not.
+    pliCommandCondition_Set* makeSet(std::vector<pliCommandCondition*> entries, int32_t mode = 0, bool inverted = false)
+    {
+        auto* made = m_builder.create<pliCommandCondition_Set>();
+        fill(made->conditions, entries);
+        made->mode.m_value = mode;
+        made->isFalse = inverted;
+        return made;
+    }
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
     void destroySets()
     {
@@ -334,15 +343,7 @@ TEST_F(BehaviourTest, ACompactConditionSetAnswersAsTheSetItKeeps)
         made->isFalse = inverted;
         return static_cast<pliCommandCondition*>(made);
     };
-    auto set = [&](std::vector<pliCommandCondition*> entries, int32_t mode = 0, bool inverted = false)
-    {
-        auto* made = m_builder.create<pliCommandCondition_Set>();
-        fill(made->conditions, entries);
-        made->mode.m_value = mode;
-        made->isFalse = inverted;
-        return made;
-    };
-    pliCommandCondition_Set* itself = set({nullptr});
+    pliCommandCondition_Set* itself = makeSet({nullptr});
     itself->conditions.get()[0].set(itself);
 
     const struct
@@ -351,27 +352,27 @@ TEST_F(BehaviourTest, ACompactConditionSetAnswersAsTheSetItKeeps)
         const pliCommandCondition_Set* set;
         bool kept;
     } rows[] = {
-        {"no entry", set({}), true},
-        {"no entry, inverted", set({}, 0, true), true},
-        {"no entry, another mode", set({}, 2), true},
-        {"never", set({never()}), true},
-        {"never, inverted", set({never(true)}), true},
-        {"never, at least one, the set inverted", set({never()}, 1, true), true},
-        {"self alive", set({alive(SELF)}), true},
-        {"self dead", set({alive(SELF | WANTS_DEAD)}), true},
-        {"self alive, inverted", set({alive(SELF | INVERTED)}), true},
-        {"target alive", set({alive(TARGET)}), true},
-        {"self and target alive, at least one", set({alive(SELF | TARGET)}, 1), true},
-        {"the controlled character", set({alive(MAIN)}), true},
-        {"no selector", set({alive(0)}), true},
-        {"self alive, another mode", set({alive(SELF)}, 2), true},
-        {"nulls around the entry", set({nullptr, alive(SELF), nullptr}), true},
-        {"a nested set", set({set({never()}, 0, true)}), true},
+        {"no entry", makeSet({}), true},
+        {"no entry, inverted", makeSet({}, 0, true), true},
+        {"no entry, another mode", makeSet({}, 2), true},
+        {"never", makeSet({never()}), true},
+        {"never, inverted", makeSet({never(true)}), true},
+        {"never, at least one, the set inverted", makeSet({never()}, 1, true), true},
+        {"self alive", makeSet({alive(SELF)}), true},
+        {"self dead", makeSet({alive(SELF | WANTS_DEAD)}), true},
+        {"self alive, inverted", makeSet({alive(SELF | INVERTED)}), true},
+        {"target alive", makeSet({alive(TARGET)}), true},
+        {"self and target alive, at least one", makeSet({alive(SELF | TARGET)}, 1), true},
+        {"the controlled character", makeSet({alive(MAIN)}), true},
+        {"no selector", makeSet({alive(0)}), true},
+        {"self alive, another mode", makeSet({alive(SELF)}, 2), true},
+        {"nulls around the entry", makeSet({nullptr, alive(SELF), nullptr}), true},
+        {"a nested set", makeSet({makeSet({never()}, 0, true)}), true},
         {"a set holding itself", itself, true},
-        {"an empty name", set({alive(SELF, "")}), true},
-        {"two entries", set({alive(SELF), never()}), false},
-        {"a Once entry", set({m_builder.create<pliCommandCondition_Once>()}), false},
-        {"a named actor", set({alive(SELF, "Orc")}), false},
+        {"an empty name", makeSet({alive(SELF, "")}), true},
+        {"two entries", makeSet({alive(SELF), never()}), false},
+        {"a Once entry", makeSet({m_builder.create<pliCommandCondition_Once>()}), false},
+        {"a named actor", makeSet({alive(SELF, "Orc")}), false},
     };
     const pliConditionContext contexts[] = {
         pliConditionContext(world, orc, nullptr),
@@ -392,10 +393,10 @@ TEST_F(BehaviourTest, ACompactConditionSetAnswersAsTheSetItKeeps)
     }
     // The answers themselves, for one context.
     pliCompactConditionSet compact;
-    ASSERT_TRUE(compact.build(set({alive(SELF)})));
+    ASSERT_TRUE(compact.build(makeSet({alive(SELF)})));
     EXPECT_TRUE(compact.check(contexts[1]));
     EXPECT_FALSE(compact.check(contexts[2]));
-    ASSERT_TRUE(compact.build(set({alive(TARGET | INVERTED)})));
+    ASSERT_TRUE(compact.build(makeSet({alive(TARGET | INVERTED)})));
     EXPECT_TRUE(compact.check(contexts[1]));
     EXPECT_FALSE(compact.check(contexts[2]));
     EXPECT_FALSE(compact.build(nullptr));
@@ -420,30 +421,22 @@ TEST_F(BehaviourTest, TheQuestionBeforeAnyTargetIsKeptAsTheSetAsksIt)
             made->onNamed.assign(name);
         return static_cast<pliCommandCondition*>(made);
     };
-    auto set = [&](std::vector<pliCommandCondition*> entries, int32_t mode = 0, bool inverted = false)
-    {
-        auto* made = m_builder.create<pliCommandCondition_Set>();
-        fill(made->conditions, entries);
-        made->mode.m_value = mode;
-        made->isFalse = inverted;
-        return made;
-    };
     const struct
     {
         const char* name;
         const pliCommandCondition_Set* set;
         bool kept, asks;
     } rows[] = {
-        {"self alive", set({alive(true)}), true, true},
-        {"self dead, then the target", set({alive(true, true), alive(false)}), true, true},
-        {"the target only", set({alive(false)}), true, false},
-        {"inverted", set({alive(true)}, 0, true), true, false},
-        {"at least one", set({alive(true)}, 1), true, false},
-        {"with Once", set({m_builder.create<pliCommandCondition_Once>(), alive(true)}), true, false},
-        {"after a kind that does more than read", set({m_builder.create<pliCommandCondition_Never>(), alive(true)}),
+        {"self alive", makeSet({alive(true)}), true, true},
+        {"self dead, then the target", makeSet({alive(true, true), alive(false)}), true, true},
+        {"the target only", makeSet({alive(false)}), true, false},
+        {"inverted", makeSet({alive(true)}, 0, true), true, false},
+        {"at least one", makeSet({alive(true)}, 1), true, false},
+        {"with Once", makeSet({m_builder.create<pliCommandCondition_Once>(), alive(true)}), true, false},
+        {"after a kind that does more than read", makeSet({m_builder.create<pliCommandCondition_Never>(), alive(true)}),
          true, false},
-        {"two asked", set({alive(true), nullptr, alive(true, true)}), false, false},
-        {"a named actor", set({alive(true, false, "Orc")}), false, false},
+        {"two asked", makeSet({alive(true), nullptr, alive(true, true)}), false, false},
+        {"a named actor", makeSet({alive(true, false, "Orc")}), false, false},
     };
     const pliConditionContext contexts[] = {
         pliConditionContext(world, orc, nullptr),

@@ -74,58 +74,64 @@ bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, con
     return checkList(range, context, condition.mode.m_value, cache);
 }
 
-bool pliCommandCondition_Set::failsWhateverTarget(const pliCommandCondition_Set& set,
-                                                  const pliConditionContext& context)
+namespace
+{
+// The entries a set asks before any target, in list order: those of an ALL
+// set, not inverted and without Once, up to the first entry that does more
+// than read (readsOnly), that ask about no target (of the targeted kinds,
+// the only ones marked, those not on the context's target). The walk stops
+// where visit answers false. Both forms of the question below walk this, so
+// that the compact one keeps exactly what the other asks.
+template <typename Visit> void visitAskedBeforeAnyTarget(const pliCommandCondition_Set& set, Visit&& visit)
 {
     if (set.isFalse || set.mode.m_value != pliLibEConditionValidationType_ALL)
-        return false;
-    const Range range = Range::of(set.conditions);
-    if (hasOnce(range))
-        return false;
+        return;
+    const pliCommandCondition::Range range = pliCommandCondition::Range::of(set.conditions);
+    if (pliCommandCondition::hasOnce(range))
+        return;
     const CommonCore::zdLibElementMetadata* targeted = pliCommandCondition_Targeted::getStaticMetadata();
     for (uint32_t i = range.current; i < range.end; ++i)
     {
         const pliCommandCondition* entry = range.at(i);
         if (!entry)
             continue;
-        const pliCommandConditionDefinition* definition = getDefinition(entry);
+        const pliCommandConditionDefinition* definition = pliCommandCondition::getDefinition(entry);
         if (!definition || !definition->check || !definition->readsOnly)
-            return false;
-        // Only the targeted kinds are marked; theirs is the target of the
-        // context when onTarget is set.
+            return;
         if (!entry->isKindOf(targeted) || static_cast<const pliCommandCondition_Targeted*>(entry)->onTarget)
             continue;
-        if (!check(entry, context, nullptr))
-            return true;
+        if (!visit(entry))
+            return;
     }
-    return false;
+}
+} // namespace
+
+bool pliCommandCondition_Set::failsWhateverTarget(const pliCommandCondition_Set& set,
+                                                  const pliConditionContext& context)
+{
+    bool fails = false;
+    visitAskedBeforeAnyTarget(set,
+                              [&](const pliCommandCondition* entry)
+                              {
+                                  fails = !check(entry, context, nullptr);
+                                  return !fails;
+                              });
+    return fails;
 }
 
 bool pliCommandCondition_Set::keepFailsWhateverTarget(const pliCommandCondition_Set& set, pliCompactCondition& asked)
 {
     asked.clear();
-    if (set.isFalse || set.mode.m_value != pliLibEConditionValidationType_ALL)
-        return true;
-    const Range range = Range::of(set.conditions);
-    if (hasOnce(range))
-        return true;
-    const CommonCore::zdLibElementMetadata* targeted = pliCommandCondition_Targeted::getStaticMetadata();
     const pliCommandCondition* found = nullptr;
-    for (uint32_t i = range.current; i < range.end; ++i)
-    {
-        const pliCommandCondition* entry = range.at(i);
-        if (!entry)
-            continue;
-        const pliCommandConditionDefinition* definition = getDefinition(entry);
-        if (!definition || !definition->check || !definition->readsOnly)
-            break;
-        if (!entry->isKindOf(targeted) || static_cast<const pliCommandCondition_Targeted*>(entry)->onTarget)
-            continue;
-        if (found)
-            return false;
-        found = entry;
-    }
-    return !found || asked.build(found);
+    bool single = true;
+    visitAskedBeforeAnyTarget(set,
+                              [&](const pliCommandCondition* entry)
+                              {
+                                  single = found == nullptr;
+                                  found = entry;
+                                  return single;
+                              });
+    return single && (!found || asked.build(found));
 }
 
 namespace

@@ -20,6 +20,13 @@
 
 namespace ZendelGame
 {
+// The blocked bits an effect gathers (its parent's, the target mismatch,
+// its condition's) are kept in a byte.
+static_assert((pgmEffect::kBlockedParent | pgmEffect::kBlockedNoTargetFlag | pgmEffect::kTargetLauncher |
+               pgmEffect::kTargetTarget | pgmEffect::kTargetCollateral | pgmCondition::kBlockedNotOk |
+               pgmCondition::kBlockedTargetMissing) <= 0xFFu,
+              "every blocked bit fits the effect's byte");
+
 gcoGameObjectDefinition pgmEffect::s_classDefinition;
 
 const char* pgmEffect::getRegisteredName() { return "Effect"; }

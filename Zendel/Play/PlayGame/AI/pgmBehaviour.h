@@ -139,12 +139,12 @@ protected:
     void setController(pgmGCoBehaviourController* controller) { m_controller = controller; }
     friend class pgmGCoBehaviourController;
 
-    // What the set reads of every child every frame sits in the object's
-    // first 80 bytes, behind the class pointer: the states (their current
-    // state), the flags, the owner, the kept guard and the guarded
-    // definition: at most two cache lines wherever the block starts; a
-    // crowd's behaviours are read from memory every frame.
-    pgmBehaviourStatesController m_states;
+    // What a set reads to check a child every frame sits in the object's
+    // first line, behind the class pointer and the owner: the flags, the
+    // kept guard, the definitions and the controller (a crowd's behaviours
+    // are read from memory every frame; a child whose conditions do not
+    // hold is read no further). The states follow: only a child that runs
+    // steps them.
     bool m_conditionCheck = false;
     bool m_enabled = true;
     bool m_forceConditionsTrue = false;
@@ -160,5 +160,6 @@ protected:
     const pliBehaviourConditional* m_guardedDefinition = nullptr;
     const pliBehaviour* m_definition = nullptr;
     pgmGCoBehaviourController* m_controller = nullptr;
+    pgmBehaviourStatesController m_states;
 };
 } // namespace ZendelGame

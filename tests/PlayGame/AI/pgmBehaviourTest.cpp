@@ -513,6 +513,45 @@ TEST_F(BehaviourTest, SetsRunTheirChildrenInOrderAndTheExclusiveModeGivesTheFram
     destroySets();
 }
 
+// A set keeps its update mode with its guard: an edit of the definition is
+// seen once the guard is dropped, and a new definition brings its own mode.
+TEST_F(BehaviourTest, ASetKeepsItsUpdateModeWithItsGuard)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Orc");
+    auto forced = [&](const char* name)
+    {
+        BehaviourProbe* made = probe(name, owner);
+        made->setForceConditionsTrue(true);
+        return made;
+    };
+    pgmBehaviourSet* set = setOf(owner, pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK, {forced("A"), forced("B")});
+    auto* definition = const_cast<pliBehaviourSet*>(static_cast<const pliBehaviourSet*>(set->getDefinition()));
+    auto step = [&]
+    {
+        set->update(&frame);
+        return takeLog();
+    };
+    using Log = std::vector<std::string>;
+
+    set->keepGuardIn(nullptr);
+    definition->updateMode = pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK;
+    EXPECT_EQ(step(), (Log{"A+", "A", "B~"})) << "the kept mode";
+    set->dropKeptGuard();
+    EXPECT_EQ(step(), (Log{"A", "B"})) << "the edit, once dropped";
+
+    set->keepGuardIn(nullptr);
+    auto* other = m_builder.create<pliBehaviourSet>();
+    other->updateMode = pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
+    set->setDefinition(other);
+    EXPECT_TRUE(set->appendChild(forced("C")));
+    EXPECT_TRUE(set->appendChild(forced("D")));
+    EXPECT_EQ(step(), (Log{"C+", "C", "D~"})) << "the new definition's mode";
+    set->keepGuardIn(nullptr);
+    other->updateMode = pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK;
+    EXPECT_EQ(step(), (Log{"C", "D~"}));
+    destroySets();
+}
+
 TEST_F(BehaviourTest, StatesControllerHoldsSevenStatesAndRestartsTheTimesOnAChange)
 {
     pgmBehaviourStatesController states;

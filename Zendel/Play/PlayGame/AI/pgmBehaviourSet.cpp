@@ -251,6 +251,7 @@ bool pgmBehaviourSet::serializeState(Zendel::zdiArchive& archive)
 void pgmBehaviourSet::setDefinition(const pliBehaviour* definition)
 {
     pgmBehaviour::setDefinition(definition);
+    m_keptFirstOnly = kModeFromDefinition;
     deleteChildren();
     m_setDefinition = definition && definition->isKindOf(pliBehaviourSet::getStaticMetadata())
                           ? static_cast<const pliBehaviourSet*>(definition)
@@ -269,11 +270,29 @@ void pgmBehaviourSet::setDefinition(const pliBehaviour* definition)
     }
 }
 
+bool pgmBehaviourSet::keepGuardIn(pliCompactConditionSet* room)
+{
+    m_keptFirstOnly = readFirstOnly() ? 1 : 0;
+    return pgmBehaviour::keepGuardIn(room);
+}
+
+void pgmBehaviourSet::dropKeptGuard()
+{
+    pgmBehaviour::dropKeptGuard();
+    m_keptFirstOnly = kModeFromDefinition;
+}
+
+bool pgmBehaviourSet::readFirstOnly() const
+{
+    return m_setDefinition && m_setDefinition->updateMode.get() == pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
+}
+
 void pgmBehaviourSet::update(const gcoFrameData* frame)
 {
     // The update mode matters only to a child that holds after another ran:
-    // it is read then (a root whose other children wait reads no definition;
-    // nothing a child does writes its set's definition).
+    // it is read then, as kept with the guard or else from the definition (a
+    // root whose other children wait reads no definition; nothing a child
+    // does writes its set's definition).
     bool ran = false;
     bool open = true;
     for (int32_t i = 0; i < m_children.getCount(); ++i)
@@ -284,8 +303,7 @@ void pgmBehaviourSet::update(const gcoFrameData* frame)
         const bool held = child->getLastConditionCheck();
         const bool holds = child->checkConditions();
         if (holds && ran && open)
-            open = !(m_setDefinition &&
-                     m_setDefinition->updateMode.get() == pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK);
+            open = !(m_keptFirstOnly == kModeFromDefinition ? readFirstOnly() : m_keptFirstOnly != 0);
         const bool mayRun = child->isEnabled() && open;
         if (holds)
         {

@@ -55,6 +55,11 @@ public:
     void update(const gcoFrameData* frame) override;
     // Every child's inactive step, without checking conditions.
     void updateInactive(const gcoFrameData* frame) override;
+    // The guard as a behaviour keeps it, and the update mode beside it under
+    // the same promise: the mode is read from the definition again once the
+    // guard is dropped or a new definition is given.
+    bool keepGuardIn(pliCompactConditionSet* room) override;
+    void dropKeptGuard() override;
     // Drops the children that have nothing to do (last to first); true
     // when one is left.
     bool isUsable() override;
@@ -85,6 +90,10 @@ public:
     void removeFlags(uint32_t flags) { m_flags &= ~flags; }
 
 private:
+    // Whether the definition lets only the first child that may run take
+    // the frame.
+    bool readFirstOnly() const;
+
     // The children in order: in the set itself while a few, in a block of
     // their own once more come. The set reads its list every frame; a short
     // list held inline is read with the set's own fields rather than from a
@@ -130,5 +139,9 @@ private:
     // The definition as a set's (null when it is not one), found when given.
     const pliBehaviourSet* m_setDefinition = nullptr;
     uint32_t m_flags = 0;
+    // Whether only the first child that may run takes the frame, kept with
+    // the guard (kModeFromDefinition: read from the definition).
+    static constexpr int8_t kModeFromDefinition = -1;
+    int8_t m_keptFirstOnly = kModeFromDefinition;
 };
 } // namespace ZendelGame

@@ -723,6 +723,63 @@ TEST_F(EffectTest, DeadContainersLeaveTheListTogetherAndTheOthersKeepTheirOrder)
         ours[alive]->removeObserver(&watcher);
 }
 
+// The pass over the lives goes to a container only when the container's
+// record says it has something to decide; the record follows every change,
+// even one made by a dying container's watcher while the pass runs: a
+// container ended there dies in the same pass when the pass has still to
+// reach it (it lies before the dying one), at the next when the pass is
+// past it, and a launch made there (in the record the dead one left) lives
+// until it is ended in its turn.
+TEST_F(EffectTest, AContainerEndedWhileThePassRunsDiesWhenThePassReachesIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContainer* before = manager->createContainer(pgmEffectContext(hero));
+    pgmEffectContainer* dying = manager->createContainer(pgmEffectContext(hero));
+    pgmEffectContainer* after = manager->createContainer(pgmEffectContext(hero));
+    ASSERT_TRUE(before && dying && after);
+    pgmEffectContainer* added = nullptr;
+    struct Watcher final : pgmEffectContainerObserver
+    {
+        pgmEffectContainer* onContainerDestroyed(pgmEffectContainer* container) override
+        {
+            hook();
+            return container;
+        }
+        std::function<void()> hook;
+    } watcher;
+    watcher.hook = [&]
+    {
+        manager->requestEnd(before);
+        manager->requestEnd(after);
+        added = manager->createContainer(pgmEffectContext(hero));
+    };
+    dying->addObserver(&watcher);
+    auto listed = [&](const pgmEffectContainer* container)
+    {
+        for (int32_t i = 0; i < manager->getContainerCount(); ++i)
+            if (manager->getContainer(i) == container)
+                return true;
+        return false;
+    };
+    step(0.0f);
+    EXPECT_EQ(launched(), 3) << "nothing to decide yet";
+    manager->requestEnd(dying);
+    step(0.0f);
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(listed(before));
+    ASSERT_TRUE(listed(after));
+    EXPECT_EQ(after->getLifeState(), pgmEffectContainer::kDead);
+    ASSERT_TRUE(listed(added));
+    EXPECT_EQ(added->getLifeState(), pgmEffectContainer::kCreated);
+    EXPECT_EQ(launched(), 2);
+    step(0.0f);
+    EXPECT_FALSE(listed(after));
+    EXPECT_TRUE(listed(added));
+    manager->requestEnd(added);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0);
+}
+
 // A controller lists its users in the order they came, whether they fit
 // inside it or spill into its list, tells them in that order when it goes,
 // and its block serves the next controller of any kind.

@@ -43,6 +43,7 @@ void pgmEffectContainer::reset()
     m_context.reset();
     m_targetMask = -1;
     m_lifeState = kCreated;
+    noteLife();
 }
 
 bool pgmEffectContainer::reserveRoom()
@@ -55,6 +56,7 @@ bool pgmEffectContainer::reserveRoom()
 void pgmEffectContainer::start()
 {
     m_lifeState = kStarted;
+    noteLife();
     for (int32_t i = 0; i < m_entries.getCount(); ++i)
         m_entries[i].effect->schedule();
 }
@@ -72,7 +74,10 @@ void pgmEffectContainer::updateLife()
     // Most frames no controller waits to go: the effects' parameters are
     // then left unread.
     if (m_finishedControllers.isEmpty())
+    {
+        noteLife();
         return;
+    }
 
     for (pgmEffectLifeController* finished : m_finishedControllers)
         finished->setState(pgmEffectLifeController::kStateFinished);
@@ -90,12 +95,34 @@ void pgmEffectContainer::updateLife()
         finished->release(true);
         finished->destroy(gcoGameObject::kDestroyFree);
     }
+    noteLife();
+}
+
+bool pgmEffectContainer::needsLifeUpdate() const
+{
+    return m_lifeState == kDead || !m_finishedControllers.isEmpty() ||
+           (m_entries.isEmpty() && m_lifeState == kStarted &&
+            m_activeRequest != pgmEffectLifeController::kRequestNone &&
+            m_activeRequest != pgmEffectLifeController::kRequestSuspend);
+}
+
+void pgmEffectContainer::setLifeSlot(int32_t slot)
+{
+    m_lifeSlot = slot;
+    noteLife();
+}
+
+void pgmEffectContainer::noteLife()
+{
+    if (m_lifeSlot >= 0)
+        pgmEffectManager::noteContainerLife(m_lifeSlot, needsLifeUpdate());
 }
 
 void pgmEffectContainer::requestEnd()
 {
     if (m_lifeState == kCreated)
         m_lifeState = kDead;
+    noteLife();
 }
 
 bool pgmEffectContainer::addLifeController(pgmEffectLifeController* controller, pgmEffectLifeControllerObserver* user,
@@ -127,6 +154,7 @@ void pgmEffectContainer::refreshActiveRequest()
 {
     const pgmEffectLifeController* active = getActiveLifeController();
     m_activeRequest = active ? active->getRequest() : -1;
+    noteLife();
 }
 
 void pgmEffectContainer::onLifeControllerFinished(pgmEffectLifeController* controller)
@@ -149,12 +177,15 @@ void pgmEffectContainer::onLifeControllerFinished(pgmEffectLifeController* contr
         controller->destroy(gcoGameObject::kDestroyFree);
         return;
     }
+    noteLife();
     controller->setPrevious(nullptr);
 }
 
 bool pgmEffectContainer::addEntry(pgmEffect* effect, pgmEffectInstanceContext* context)
 {
-    return m_entries.pushBack(Entry{effect, context});
+    const bool added = m_entries.pushBack(Entry{effect, context});
+    noteLife();
+    return added;
 }
 
 bool pgmEffectContainer::containsEffect(const pgmEffect* effect) const
@@ -174,6 +205,7 @@ void pgmEffectContainer::removeEffect(const pgmEffect* effect)
             m_entries.removeAt(i);
             freeInstanceContext(context);
         }
+    noteLife();
 }
 
 bool pgmEffectContainer::concerns(const gcoGameActor* actor) const
@@ -211,6 +243,7 @@ void pgmEffectContainer::onActorRemoved(gcoGameActor* actor)
         freeInstanceContext(entry.context);
     }
     m_lifeState = kDead;
+    noteLife();
 }
 
 void pgmEffectContainer::forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor)
@@ -273,6 +306,7 @@ void pgmEffectContainer::clear(bool notify)
     for (const Entry& entry : m_entries)
         freeInstanceContext(entry.context);
     m_entries.clear();
+    noteLife();
     m_values.clear();
     if (notify)
     {

@@ -72,6 +72,15 @@ public:
     void start();
     // The end rule and the cleanup of finished life controllers.
     void updateLife();
+    // Whether updateLife may change anything or the container is dead: false
+    // exactly when updateLife would leave it as it is, alive.
+    bool needsLifeUpdate() const;
+    // The container's record in the effect manager's list while it is
+    // listed (-1 when not): every change of what needsLifeUpdate reads is
+    // written there, so that the manager's pass over the containers reads
+    // only the records of those with nothing to do.
+    int32_t getLifeSlot() const { return m_lifeSlot; }
+    void setLifeSlot(int32_t slot);
     // A never-started container dies; a started or dead one is unchanged.
     void requestEnd();
 
@@ -121,6 +130,8 @@ public:
 
 private:
     bool concerns(const gcoGameActor* actor) const;
+    // Writes needsLifeUpdate to the container's record in the manager.
+    void noteLife();
     void freeControllers(CommonCore::zdVector<pgmEffectLifeController*>& list, bool notify);
 
     // What updateLife reads of every container every frame comes first,
@@ -130,6 +141,7 @@ private:
     int32_t m_lifeState = kCreated;
     // The request of the active life controller, -1 without one.
     int32_t m_activeRequest = -1;
+    int32_t m_lifeSlot = -1;
     CommonCore::zdVector<pgmEffectLifeController*> m_finishedControllers;
     pgmEffectContext m_context;
     int32_t m_targetMask = -1;

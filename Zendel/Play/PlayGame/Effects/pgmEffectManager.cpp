@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -133,7 +134,7 @@ bool pgmEffectManager::reserveLaunches(int32_t containers)
     const int32_t instances = containers * kInstancesPerContainer;
     closeContainerHoles();
     const int32_t allContainers = m_containers.getCount() + m_spareContainers.getCount() + containers;
-    if (!m_containers.reserve(allContainers) || !m_spareContainers.reserve(allContainers) ||
+    if (!reserveContainerList(allContainers) || !m_spareContainers.reserve(allContainers) ||
         !m_spareInstances.reserve(m_spareInstances.getCount() + instances))
         return false;
     for (int32_t i = 0; i < containers; ++i)
@@ -394,7 +395,52 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
 {
     pgmEffectContainer* container = m_containers[index];
     m_containers.removeAt(index);
+    m_containerSlots.removeAt(index);
+    freeLifeSlot(container);
     recycleContainer(container);
+}
+
+bool pgmEffectManager::reserveContainerList(int32_t count)
+{
+    // A container's record and the free ones together never outnumber the
+    // most containers listed at once, so that the list's room is theirs too.
+    return m_containers.reserve(count) && m_containerSlots.reserve(count) && m_lifeRecords.reserve(count) &&
+           m_freeLifeSlots.reserve(count);
+}
+
+bool pgmEffectManager::listContainer(pgmEffectContainer* container)
+{
+    if (!m_containers.reserveForPush() || !reserveContainerList(m_containers.getCapacity()))
+        return false;
+    int32_t slot = m_lifeRecords.getCount();
+    if (m_freeLifeSlots.isEmpty())
+        m_lifeRecords.pushBack(0);
+    else
+    {
+        slot = m_freeLifeSlots.back();
+        m_freeLifeSlots.popBack();
+    }
+    m_containers.pushBack(container);
+    m_containerSlots.pushBack(slot);
+    container->setLifeSlot(slot);
+    return true;
+}
+
+void pgmEffectManager::freeLifeSlot(pgmEffectContainer* container)
+{
+    const int32_t slot = container->getLifeSlot();
+    container->setLifeSlot(-1);
+    m_lifeRecords[slot] = 0;
+    m_freeLifeSlots.pushBack(slot);
+}
+
+void pgmEffectManager::noteContainerLife(int32_t slot, bool needsUpdate)
+{
+    if (pgmEffectManager* manager = getInstanceDirect())
+    {
+        ZD_ASSERT(slot < manager->m_lifeRecords.getCount());
+        manager->m_lifeRecords[slot] = needsUpdate ? 1 : 0;
+    }
 }
 
 void pgmEffectManager::closeContainerHoles()
@@ -406,8 +452,13 @@ void pgmEffectManager::closeContainerHoles()
     const int32_t from = m_holeStart + m_holeCount;
     std::memmove(static_cast<void*>(items + m_holeStart), items + from,
                  sizeof(pgmEffectContainer*) * static_cast<size_t>(count - from));
+    int32_t* slots = m_containerSlots.getItems();
+    std::memmove(slots + m_holeStart, slots + from, sizeof(int32_t) * static_cast<size_t>(count - from));
     for (int32_t i = 0; i < m_holeCount; ++i)
+    {
         m_containers.popBack();
+        m_containerSlots.popBack();
+    }
     m_holeStart = 0;
     m_holeCount = 0;
 }
@@ -423,21 +474,35 @@ void pgmEffectManager::updateContainerLives()
     // meanwhile (a container made or freed by a dying effect) sees it as if
     // each dead one had left at once: reads skip the run, edits close it
     // first.
+    //
+    // Most containers wait for their effects or their controller: their
+    // records say that updateLife would leave them as they are, alive, and
+    // they are passed over without reading them.
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
     {
+        if (m_lifeRecords[m_containerSlots[i]] == 0)
+        {
+            ZD_ASSERT(!m_containers[i]->needsLifeUpdate());
+            continue;
+        }
         m_containers[i]->updateLife();
         pgmEffectContainer* container = m_containers[i];
         if (container->getLifeState() != pgmEffectContainer::kDead)
             continue;
         if (m_holeCount > 0)
         {
+            const size_t moved = static_cast<size_t>(m_holeStart - i - 1);
             pgmEffectContainer** items = m_containers.getItems();
             std::memmove(static_cast<void*>(items + i + 1 + m_holeCount), items + i + 1,
-                         sizeof(pgmEffectContainer*) * static_cast<size_t>(m_holeStart - i - 1));
+                         sizeof(pgmEffectContainer*) * moved);
+            int32_t* slots = m_containerSlots.getItems();
+            std::memmove(slots + i + 1 + m_holeCount, slots + i + 1, sizeof(int32_t) * moved);
         }
         m_containers[i] = nullptr;
+        m_containerSlots[i] = -1;
         m_holeStart = i;
         ++m_holeCount;
+        freeLifeSlot(container);
         recycleContainer(container);
     }
     closeContainerHoles();
@@ -574,7 +639,7 @@ pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& co
     pgmEffectContainer* container = takeContainer();
     if (!container)
         return nullptr;
-    if (!container->getContext().copy(context) || !m_containers.pushBack(container))
+    if (!container->getContext().copy(context) || !listContainer(container))
     {
         container->reset();
         if (!m_spareContainers.pushBack(container))

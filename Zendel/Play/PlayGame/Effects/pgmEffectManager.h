@@ -195,6 +195,9 @@ public:
     int32_t getSpareLaunchContextCount() const { return m_spareLaunchContexts.getCount(); }
     uint32_t getSpareLifeControllerCount() const { return m_spareLifeControllers.getKeptCount(); }
     int32_t getSpareInstanceContextCount() const { return m_spareInstances.getCount(); }
+    // A listed container tells its record whether its next updateLife may
+    // change anything (pgmEffectContainer::needsLifeUpdate).
+    static void noteContainerLife(int32_t slot, bool needsUpdate);
     // The module-wide decoration switch ("EFFECT\EnableDecoration", on by
     // default): while it is off the effects that only show something on an
     // actor (models, lights, particles, sounds, footsteps) are not made.
@@ -205,6 +208,13 @@ private:
     // Observers and life-controller users are always told: they hold pointers
     // into the container.
     void destroyContainerAt(int32_t index);
+    // Appends the container to the list with a record of its own; false
+    // when the host refuses the room.
+    bool listContainer(pgmEffectContainer* container);
+    // The container's record goes back to the free ones.
+    void freeLifeSlot(pgmEffectContainer* container);
+    // Room in the list and the records for that many containers.
+    bool reserveContainerList(int32_t count);
     // Releases the effects of a container out of the list and keeps it.
     void recycleContainer(pgmEffectContainer* container);
     // Decides the life of every container, last to first, freeing the dead.
@@ -227,6 +237,15 @@ private:
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    // Beside each listed container (moved with it), the index of its record
+    // in m_lifeRecords: the pass over the lives reads these two compact
+    // arrays and goes to a container only when its record says its
+    // updateLife may change something. Records do not move while their
+    // container is listed; those of unlisted containers wait in
+    // m_freeLifeSlots.
+    CommonCore::zdVector<int32_t> m_containerSlots;
+    CommonCore::zdVector<uint8_t> m_lifeRecords;
+    CommonCore::zdVector<int32_t> m_freeLifeSlots;
     // While updateContainerLives runs: the run of freed slots in
     // m_containers (empty outside it, or once something closed it).
     int32_t m_holeStart = 0;

@@ -1303,6 +1303,14 @@ Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel:
 // --- the look of characters
 namespace ZendelHost
 {
+const std::string& LookAtBone::str() const
+{
+    static const std::string kNone;
+    return m_name ? *m_name : kNone;
+}
+
+std::ostream& operator<<(std::ostream& out, const LookAtBone& bone) { return out << bone.str(); }
+
 const LookAtSite* ModelInstance::site(int32_t index) const
 {
     for (const LookAtSite& entry : sites)
@@ -1475,7 +1483,10 @@ void Scene::clearLookAtSites(Zendel::zdiHandle instance)
 {
     auto it = m_instances.find(instance);
     if (it != m_instances.end())
+    {
         it->second.sites.clear();
+        it->second.siteWeights.clear();
+    }
 }
 
 void Scene::addLookAtSite(Zendel::zdiHandle instance, const char* bone, int32_t index, float weight)
@@ -1484,10 +1495,10 @@ void Scene::addLookAtSite(Zendel::zdiHandle instance, const char* bone, int32_t 
     if (it == m_instances.end())
         return;
     LookAtSite site;
-    site.bone = bone ? bone : "";
+    site.bone = LookAtBone(&*m_lookAtBones.insert(bone ? bone : "").first);
     site.index = index;
-    site.weight = weight;
     it->second.sites.push_back(site);
+    it->second.siteWeights.push_back(weight);
 }
 
 void Scene::setLookAtSiteAngles(Zendel::zdiHandle instance, int32_t index, float yaw, float pitch, float parentYaw,

@@ -27,9 +27,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ZendelHost
@@ -548,18 +551,48 @@ struct SceneModel
     bool persistent = false;
 };
 
-// One look-at site of an instance's skeleton and the last angles it was given.
-// What each frame's angles touch comes first, the bone's name last.
+// The bone of a look-at site: its name, kept once by the scene for as long as
+// the scene lives (a copied site keeps it); empty when unset.
+class LookAtBone
+{
+public:
+    LookAtBone() = default;
+    explicit LookAtBone(const std::string* name) : m_name(name) {}
+    const std::string& str() const;
+    const char* c_str() const { return str().c_str(); }
+    friend bool operator==(const LookAtBone& bone, std::string_view text) { return bone.str() == text; }
+    friend std::ostream& operator<<(std::ostream& out, const LookAtBone& bone);
+
+private:
+    const std::string* m_name = nullptr;
+};
+
+// One look-at site of an instance's skeleton and the last angles it was given:
+// half a cache line, what each frame's angles touch, the bone's name kept
+// apart.
 struct LookAtSite
 {
     int32_t index = 0;
-    float weight = 0.0f;
     float yaw = 0.0f;
     float pitch = 0.0f;
     float parentYaw = 0.0f;
     float parentPitch = 0.0f;
     int updates = 0;
-    std::string bone;
+    LookAtBone bone;
+};
+static_assert(sizeof(LookAtSite) == 32, "two look-at sites share a cache line");
+
+// Gives blocks that start on a cache line: an instance's look-at sites, read
+// together at every frame's angles, span as few lines as their count allows.
+template <typename T> struct LineAlignedAllocator
+{
+    using value_type = T;
+    static constexpr std::align_val_t kLine{64};
+    LineAlignedAllocator() = default;
+    template <typename U> LineAlignedAllocator(const LineAlignedAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kLine)); }
+    void deallocate(T* block, size_t) { ::operator delete(block, kLine); }
+    template <typename U> bool operator==(const LineAlignedAllocator<U>&) const { return true; }
 };
 
 // An animated model instance bound to an object.
@@ -569,7 +602,9 @@ struct ModelInstance
     Zendel::zdiEngineId object = 0;
     bool lookAtEnabled = true;
     bool inverseKinematics = true;
-    std::vector<LookAtSite> sites;
+    std::vector<LookAtSite, LineAlignedAllocator<LookAtSite>> sites;
+    // The weight each site was added with, in the order of sites.
+    std::vector<float> siteWeights;
     int freshInits = 0;
     int inits = 0;
     int refreshes = 0;
@@ -1009,6 +1044,9 @@ private:
     // The scene model each object shows (attachModel's).
     std::map<Zendel::zdiEngineId, Zendel::zdiSceneNode> m_objectModels;
     std::unordered_map<Zendel::zdiHandle, ModelInstance> m_instances;
+    // The look-at sites' bone names, each kept once (a set's elements do not
+    // move: the sites point at them).
+    std::unordered_set<std::string> m_lookAtBones;
     // The model instance of each object by id (0: none).
     NumberedTable<Zendel::zdiHandle> m_objectInstances{1};
     std::vector<Zendel::zdiHandle> m_destroyedInstances;

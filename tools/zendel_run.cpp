@@ -474,7 +474,10 @@ struct SessionRun
         heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
         heroAnimations = host.animation().animationFile(hero->getId());
         const ZendelHost::ModelInstance* instance = host.scene().modelInstanceOf(hero->getId());
-        heroBones = instance ? instance->sites : std::vector<ZendelHost::LookAtSite>();
+        if (instance)
+            heroBones.assign(instance->sites.begin(), instance->sites.end());
+        else
+            heroBones.clear();
     }
     // The hero's look-at bones as the host last turned them.
     std::vector<ZendelHost::LookAtSite> heroBones;

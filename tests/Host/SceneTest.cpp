@@ -71,6 +71,57 @@ TEST_F(SceneTest, ObjectsAndModelInstancesResolveUntilDestroyed)
     EXPECT_EQ(scene().getModelInstance(kept.getHandle()), 0u);
 }
 
+// An instance's look-at sites take their angles by index (every site of
+// that index, none for an unknown one) and keep their bone names and
+// weights; a copy of the sites keeps its names after the instance is gone.
+TEST_F(SceneTest, LookAtSitesTakeAnglesByIndexAndCopiesKeepTheirBones)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& actor = scene().createObject(world, "Actor");
+    EngineObject& other = scene().createObject(world, "Other");
+    const Zendel::zdiHandle instance = scene().createModelInstance(actor.getHandle(), "orc.mdl", "orc");
+    const Zendel::zdiHandle second = scene().createModelInstance(other.getHandle(), "orc.mdl", "orc");
+    struct Added
+    {
+        const char* bone;
+        int32_t index;
+        float weight;
+    };
+    const Added added[] = {{"Neck", 1, 0.5f}, {"Head", 2, 1.0f}, {nullptr, 3, 0.25f}, {"Head", 2, 0.75f}};
+    for (const Added& site : added)
+        scene().addLookAtSite(instance, site.bone, site.index, site.weight);
+    scene().addLookAtSite(second, "Head", 1, 1.0f);
+    scene().setLookAtSiteAngles(instance, 2, 0.1f, 0.2f, 0.3f, 0.4f);
+    scene().setLookAtSiteAngles(instance, 7, 9.0f, 9.0f, 9.0f, 9.0f);
+
+    const ModelInstance* model = scene().modelInstance(instance);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->sites.size(), 4u);
+    EXPECT_EQ(model->siteWeights, (std::vector<float>{0.5f, 1.0f, 0.25f, 0.75f}));
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const LookAtSite& site = model->sites[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(site.bone, added[i].bone ? added[i].bone : "");
+        EXPECT_EQ(site.index, added[i].index);
+        const bool turned = site.index == 2;
+        EXPECT_EQ(site.updates, turned ? 1 : 0);
+        EXPECT_EQ(site.yaw, turned ? 0.1f : 0.0f);
+        EXPECT_EQ(site.parentPitch, turned ? 0.4f : 0.0f);
+    }
+    EXPECT_STREQ(scene().modelInstance(second)->sites[0].bone.c_str(), "Head");
+
+    const std::vector<LookAtSite> copy(model->sites.begin(), model->sites.end());
+    scene().clearLookAtSites(instance);
+    EXPECT_TRUE(model->sites.empty());
+    EXPECT_TRUE(model->siteWeights.empty());
+    scene().destroyModelInstance(instance);
+    scene().destroyModelInstance(second);
+    EXPECT_EQ(copy[0].bone, "Neck");
+    EXPECT_EQ(copy[3].bone, "Head");
+    EXPECT_EQ(copy[3].parentYaw, 0.3f);
+}
+
 // The scene's table of bound game objects by id answers what the object
 // itself holds, through binds, changes, unbinds and the object's end.
 TEST_F(SceneTest, TheBoundGameObjectByIdFollowsTheObject)

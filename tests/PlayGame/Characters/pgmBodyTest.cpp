@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 using namespace ZendelGame;
 
@@ -215,6 +216,37 @@ TEST_F(BodyTest, SmoothingFollowsOverTimeUnlessSwitchedOffOrTheClockStands)
     body->setNoSmooth(true);
     lookLeft(0.05f, true);
     EXPECT_NEAR(body->getSite(1)->getAngles().yaw.value, kBodyAhead + 30.0f * kBodyDegree, 1e-5f);
+}
+
+// Each of the eight parameters keeps its own value, in the site's own state,
+// in a state kept elsewhere and back; changes made while the state is
+// elsewhere reach it and come back with it.
+TEST_F(BodyTest, EachParameterKeepsItsValueWhereverTheStateIs)
+{
+    Site site;
+    float expected[Site::kParameterCount];
+    for (int32_t i = 0; i < Site::kParameterCount; ++i)
+        site.getParameterList(i / 4, i % 4)->setBase(expected[i] = float(i + 1));
+    auto expectValues = [&](const char* where)
+    {
+        SCOPED_TRACE(where);
+        for (int32_t i = 0; i < Site::kParameterCount; ++i)
+            EXPECT_EQ(site.getParameter(i / 4, i % 4, false), expected[i]) << i;
+    };
+    expectValues("own state");
+    pgmBodySiteState elsewhere;
+    site.keepStateIn(&elsewhere);
+    EXPECT_EQ(&site.getState(), &elsewhere);
+    expectValues("kept elsewhere");
+    for (const auto& [axis, kind, value] :
+         {std::tuple{Site::PITCH, Site::SPEED, 20.0f}, std::tuple{Site::YAW, Site::LOWER, 30.0f},
+          std::tuple{Site::PITCH, Site::SMOOTH_TIME, 40.0f}})
+        site.getParameterList(axis, kind)->setBase(expected[Site::parameterIndex(axis, kind)] = value);
+    expectValues("changed elsewhere");
+    EXPECT_EQ(elsewhere.values[pgmBodySiteState::slotOf(Site::PITCH, Site::SMOOTH_TIME)], 40.0f);
+    site.keepStateIn(nullptr);
+    EXPECT_NE(&site.getState(), &elsewhere);
+    expectValues("own state again");
 }
 
 TEST_F(BodyTest, ModesForcedRestrictionsAndOverridesStackOnTheDefaults)

@@ -40,7 +40,7 @@ pgmBodyBoneSite::pgmBodyBoneSite()
     m_ownState.angles.init(kInitialSmoothing);
     for (int32_t i = 0; i < kParameterCount; ++i)
     {
-        m_parameters[i].keepValueIn(&m_ownState.values[i]);
+        m_parameters[i].keepValueIn(valueSlot(m_ownState, i));
         pgmBodyModifier& force = m_forceValues[i];
         force.type = pgmBodyModifier::REPLACE;
         force.axis = i / 4;
@@ -106,14 +106,21 @@ void pgmBodyBoneSite::keepStateIn(pgmBodySiteState* state)
     *state = *m_state;
     m_state = state;
     for (int32_t i = 0; i < kParameterCount; ++i)
-        m_parameters[i].keepValueIn(&state->values[i]);
+        m_parameters[i].keepValueIn(valueSlot(*state, i));
+}
+
+float* pgmBodyBoneSite::valueSlot(pgmBodySiteState& state, int32_t index)
+{
+    const int32_t axis = index / 4;
+    const int32_t kind = index % 4;
+    return kind == SPEED ? &m_speeds[axis] : &state.values[pgmBodySiteState::slotOf(axis, kind)];
 }
 
 float pgmBodyBoneSite::getParameter(int32_t axis, int32_t kind, bool inUserUnits) const
 {
     if (axis < YAW || axis > PITCH || kind < 0 || kind >= 4)
         return 0.0f;
-    const float value = m_state->values[parameterIndex(axis, kind)];
+    const float value = kind == SPEED ? m_speeds[axis] : m_state->values[pgmBodySiteState::slotOf(axis, kind)];
     return inUserUnits ? value / kUnits[kind] : value;
 }
 
@@ -155,12 +162,12 @@ void pgmBodyBoneSite::updateState(pgmBodySiteState& state, const pgmBodySiteStat
     if (parent)
     {
         const pgmSmoothedAnglePair& reference = parent->angles;
-        angles.yaw.target =
-            CommonCore::angleStepClamped(reference.yaw.value, angles.yaw.target, values[parameterIndex(YAW, LOWER)],
-                                         values[parameterIndex(YAW, UPPER)]);
-        angles.pitch.target =
-            CommonCore::angleStepClamped(reference.pitch.value, angles.pitch.target,
-                                         values[parameterIndex(PITCH, LOWER)], values[parameterIndex(PITCH, UPPER)]);
+        angles.yaw.target = CommonCore::angleStepClamped(reference.yaw.value, angles.yaw.target,
+                                                         values[pgmBodySiteState::slotOf(YAW, LOWER)],
+                                                         values[pgmBodySiteState::slotOf(YAW, UPPER)]);
+        angles.pitch.target = CommonCore::angleStepClamped(reference.pitch.value, angles.pitch.target,
+                                                           values[pgmBodySiteState::slotOf(PITCH, LOWER)],
+                                                           values[pgmBodySiteState::slotOf(PITCH, UPPER)]);
     }
 
     // The speeds are evaluated but do not move anything.
@@ -170,8 +177,8 @@ void pgmBodyBoneSite::updateState(pgmBodySiteState& state, const pgmBodySiteStat
         // are instead of dividing the smoothing times by it.
         if (context.timeScale > 0.0f)
         {
-            angles.setSmoothingTimes(values[parameterIndex(YAW, SMOOTH_TIME)] / context.timeScale,
-                                     values[parameterIndex(PITCH, SMOOTH_TIME)] / context.timeScale);
+            angles.setSmoothingTimes(values[pgmBodySiteState::slotOf(YAW, SMOOTH_TIME)] / context.timeScale,
+                                     values[pgmBodySiteState::slotOf(PITCH, SMOOTH_TIME)] / context.timeScale);
             angles.update(context.elapsed);
         }
     }

@@ -26,15 +26,23 @@ struct pliBodyBoneSiteDefinition;
 
 // What every update of a site reads and writes. A body keeps its sites'
 // states side by side in one array, so that its update reads them without
-// visiting the site objects; a site made alone keeps its own.
+// visiting the site objects; a site made alone keeps its own. One state is
+// one cache line: the speeds, which move nothing, are kept in the site, out
+// of the line an update reads.
 struct pgmBodySiteState
 {
     pgmSmoothedAnglePair angles;
-    // The parameters' evaluated values, kept there by their lists.
-    float values[8] = {};
+    // The limits' and smoothing times' evaluated values (slotOf), kept there
+    // by their lists.
+    float values[6] = {};
     int32_t parentIndex = -1;
     bool useForce = false;
+
+    // The slot in values of a parameter other than a speed (kind 2): lower,
+    // upper and smoothing time (kind 3) of the yaw, then of the pitch.
+    static constexpr int32_t slotOf(int32_t axis, int32_t kind) { return axis * 3 + (kind == 3 ? 2 : kind); }
 };
+static_assert(sizeof(pgmBodySiteState) == 64, "a site's state is kept to one cache line");
 
 class pgmBodyBoneSite : public gcoGameObject
 {
@@ -97,12 +105,19 @@ public:
     pgmBodyModifier& getForceValue(int32_t axis, int32_t kind) { return m_forceValues[parameterIndex(axis, kind)]; }
 
 private:
+    // Where the list of a parameter (index axis x 4 + kind) keeps its value:
+    // in the state, or in the site for a speed.
+    float* valueSlot(pgmBodySiteState& state, int32_t index);
+
     // The parameters' values are kept beside the angles by their lists, so
     // an update reads no modifier node.
     pgmBodySiteState* m_state = &m_ownState;
     pgmBody* m_body = nullptr;
     const pliBodyBoneSiteDefinition* m_definition = nullptr;
     pgmBodySiteState m_ownState;
+    // The speeds' evaluated values (yaw, pitch), kept there by their lists
+    // wherever the state is.
+    float m_speeds[2] = {};
     pgmBodyParameter m_parameters[kParameterCount];
     pgmBodyModifier m_forceValues[kParameterCount];
 };

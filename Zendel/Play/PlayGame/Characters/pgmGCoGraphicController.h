@@ -136,11 +136,13 @@ private:
     Zendel::zdiHandle ownerHandle() const;
     bool nodePosition(Zendel::zdiSceneNode node, CommonCore::zdVec3& out) const;
 
+    // Read by every frame's look-at switch, with the owner in the object's
+    // first cache line.
+    bool m_enableLookAt = true;
     const pliCharacter* m_characterElement = nullptr;
     const pliGCoGraphicController* m_graphicElement = nullptr;
     Zendel::zdiHandle m_engineHandle = 0;
     Zendel::zdiHandle m_modelInstance = 0;
-    bool m_enableLookAt = true;
     Zendel::zdiSceneNode m_headNode = 0;
     Zendel::zdiSceneNode m_leftEyeNode = 0;
     Zendel::zdiSceneNode m_rightEyeNode = 0;

@@ -572,6 +572,82 @@ TEST_F(ActionControllerTest, APlanOverACarriedOutTransitionEqualsOneMadeAfresh)
     }
 }
 
+// A blend plans a slot with nothing only when no action is planned for it:
+// every slot's plan and priority are those that planning each slot with
+// nothing, then each offer in the blend's order (while its priority is at
+// least the slot's), would make.
+TEST_F(ActionControllerTest, ABlendPlansEachSlotAsPlansWithNothingThenWithEachOfferWould)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = controller().getCurrentAction();
+    frame(0.05);
+    frame(0.05); // "swing" plays: the action slot is busy, the displacement slot plays "idle"
+    pgmActionBlender& blender = controller().getBlender();
+    auto secondary = [&](int32_t priority)
+    { controller().playSecondaryActionByName("hit", priority, 0.0f, false, pgmActionBlendMode_FROM_INFO); };
+    struct Row
+    {
+        const char* offers;
+        std::function<void()> apply;
+        std::function<pgmAction*()> planned; // what the action slot's plan plays
+    };
+    const Row rows[] = {
+        {"the playing action again", [] {}, [&] { return attack; }},
+        {"a reactive action above it", [&] { secondary(pgmActionPriority_HIGH); },
+         [&] { return static_cast<pgmAction*>(controller().getSecondaryAction()); }},
+        {"a reactive action below it", [&] { secondary(pgmActionPriority_LOW); }, [&] { return attack; }},
+        {"an action waiting for the busy slot",
+         [&]
+         { controller().playActionByName("hit", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO); },
+         [&] { return controller().getCurrentAction(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.offers);
+        row.apply();
+        std::vector<pgmActionSlot> copies;
+        copies.reserve(size_t(blender.slots.getCount()));
+        for (const pgmActionSlot& slot : blender.slots)
+            copies.push_back(slot);
+        controller().blend(0, 0.0f); // plans every slot, carries out none
+
+        for (pgmActionSlot& copy : copies)
+            copy.plan(nullptr);
+        for (int32_t i = 0; i < blender.requestedActions.getCount(); ++i)
+        {
+            pgmAction* offer = blender.requestedActions[i];
+            for (pgmActionSlot& copy : copies)
+                if ((copy.mask & offer->getSlotMask()) != 0)
+                {
+                    if (offer->getPriority() >= copy.currentPriority)
+                        copy.plan(offer);
+                    break;
+                }
+        }
+        EXPECT_EQ(blender.findSlot(pgmActionSlotMask_ACTION)->blendPlan.to.action, row.planned());
+        for (size_t index = 0; index < copies.size(); ++index)
+        {
+            const pgmActionSlot& a = blender.slots[int32_t(index)];
+            const pgmActionSlot& b = copies[index];
+            EXPECT_EQ(a.currentPriority, b.currentPriority) << index;
+            EXPECT_EQ(a.blendPlan.kind, b.blendPlan.kind) << index;
+            EXPECT_EQ(a.blendPlan.transition, b.blendPlan.transition) << index;
+            EXPECT_EQ(a.blendPlan.speedFactor, b.blendPlan.speedFactor) << index;
+            EXPECT_EQ(a.blendPlan.startTime, b.blendPlan.startTime) << index;
+            for (const auto& [x, y] :
+                 {std::pair{&a.blendPlan.from, &b.blendPlan.from}, std::pair{&a.blendPlan.to, &b.blendPlan.to}})
+            {
+                EXPECT_EQ(x->action, y->action) << index;
+                EXPECT_EQ(x->nameOverride, y->nameOverride) << index;
+                EXPECT_EQ(x->actionData, y->actionData) << index;
+                EXPECT_EQ(x->entryIndex, y->entryIndex) << index;
+                EXPECT_EQ(x->transitionFirst, y->transitionFirst) << index;
+            }
+        }
+    }
+}
+
 // A slot with nothing to play keeps its plan from blend to blend: the kept
 // plan is the one a full plan makes, and a change of what the plan is made
 // from (the slot's record or state, an offer) has the slot plan afresh.

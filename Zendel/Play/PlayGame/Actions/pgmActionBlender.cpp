@@ -157,8 +157,20 @@ void pgmActionBlender::onAnimationEvent(const gcoGameEvent& event)
 void pgmActionBlender::blend(int32_t mask, float time)
 {
     pendingTime = -1.0f;
-    for (pgmActionSlot& slot : slots)
-        slot.plan(nullptr);
+    // A slot's plan is the one made with the last action offered to it (in
+    // the order below) whose priority was at least the slot's, else the one
+    // made with nothing; a plan with nothing leaves the slot's priority LOW.
+    // A plan sets every field of the slot's plan and reads none of the last
+    // one, and an action makes its records without changing itself, so a
+    // slot is planned with nothing only when no action was planned for it:
+    // a busy slot then asks one transition question a blend, not two. Slots
+    // past the first 64 (none in a character) are planned with nothing
+    // first.
+    pgmActionSlot* const first = slots.getItems();
+    const int32_t slotCount = slots.getCount();
+    constexpr int32_t kTracked = 64;
+    for (int32_t index = kTracked; index < slotCount; ++index)
+        first[index].plan(nullptr);
 
     pgmAction** actions = requestedActions.getItems();
     const int32_t count = requestedActions.getCount();
@@ -171,13 +183,27 @@ void pgmActionBlender::blend(int32_t mask, float time)
                 actions[j] = swap;
             }
 
+    uint64_t planned = 0;
     for (int32_t i = 0; i < count; ++i)
     {
         pgmAction* action = actions[i];
         pgmActionSlot* slot = findSlot(action->getSlotMask());
-        if (slot && action->getPriority() >= slot->currentPriority)
+        if (!slot)
+            continue;
+        const int32_t index = int32_t(slot - first);
+        const bool tracked = index < kTracked;
+        const bool fresh = tracked && (planned & (uint64_t(1) << index)) == 0;
+        const int32_t floor = fresh ? int32_t(pgmActionPriority_LOW) : slot->currentPriority;
+        if (action->getPriority() >= floor)
+        {
             slot->plan(action);
+            if (tracked)
+                planned |= uint64_t(1) << index;
+        }
     }
+    for (int32_t index = 0; index < slotCount && index < kTracked; ++index)
+        if ((planned & (uint64_t(1) << index)) == 0)
+            first[index].plan(nullptr);
 
     for (pgmActionSlot& slot : slots)
         if ((slot.mask & mask) != 0)

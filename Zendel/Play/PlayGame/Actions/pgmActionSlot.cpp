@@ -122,7 +122,13 @@ void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name
 
 bool pgmActionSlot::onAnimationEvent(const gcoGameEvent& event)
 {
-    if (event.kind != gcoGameEventKind::ANIMATION || handle == 0 || int32_t(event.param0) != handle)
+    // An idle or finished slot takes no event of the host whatever its
+    // handle: its state is read first, so that only a busy slot reads the
+    // handle's line.
+    if (event.kind != gcoGameEventKind::ANIMATION ||
+        (state != pgmActionSlotState_STARTING && state != pgmActionSlotState_PLAYING))
+        return false;
+    if (handle == 0 || int32_t(event.param0) != handle)
         return false;
     if (event.code == Zendel::zdiAnimationEventCode::STARTED && state == pgmActionSlotState_STARTING)
     {
@@ -151,14 +157,13 @@ void pgmActionSlot::plan(pgmAction* action)
     const uint32_t generation = pgmStanceMemo::getGeneration();
     next.speedFactor = 1.0f;
     next.startTime = 0.0f;
-    if (!action && m_rests && !busy && m_restGeneration == generation && current.isBlank() &&
+    if (!action && m_restMark != 0 && m_restMark == generation + 1u && !busy && current.isBlank() &&
         next.kind == pgmBlendPlanKind_NONE)
     {
         currentPriority = pgmActionPriority_LOW;
         return;
     }
-    m_rests = !action && !busy && current.isBlank();
-    m_restGeneration = generation;
+    m_restMark = !action && !busy && current.isBlank() ? generation + 1u : 0u;
     next.kind = pgmBlendPlanKind_NONE;
     next.transition = nullptr;
     if (busy || !current.action)
@@ -178,21 +183,15 @@ void pgmActionSlot::plan(pgmAction* action)
     next.to.action = action;
 
     const int32_t mode = current.action ? current.action->transitionMode : 0;
-    const TransitionMemo* known = nullptr;
-    for (const TransitionMemo& memo : m_transitionMemos)
-        if (memo.generation == generation && memo.from == next.from.actionData &&
-            memo.fromAnim == next.from.nameOverride && memo.to == next.to.actionData &&
-            memo.startIn == next.to.entryIndex && memo.mode == mode)
-            known = &memo;
-    if (known)
+    TransitionMemo& memo = m_transitionMemo;
+    if (memo.generation == generation && memo.from == next.from.actionData && memo.fromAnim == next.from.nameOverride &&
+        memo.to == next.to.actionData && memo.startIn == next.to.entryIndex && memo.mode == mode)
     {
-        next.transition = known->chosen;
-        next.to.entryIndex = known->startOut;
+        next.transition = memo.chosen;
+        next.to.entryIndex = memo.startOut;
     }
     else
     {
-        TransitionMemo& memo = m_transitionMemos[m_nextTransitionMemo];
-        m_nextTransitionMemo = 1 - m_nextTransitionMemo;
         memo.from = next.from.actionData;
         memo.fromAnim = next.from.nameOverride;
         memo.to = next.to.actionData;

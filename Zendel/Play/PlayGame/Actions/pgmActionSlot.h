@@ -87,52 +87,58 @@ public:
     // number of lines, the action, definition and entry index of every
     // slot's record share the slot's first line (the stance a controller
     // reports reads those of each slot, from several passes a frame).
+    // What a blend reads and writes of a slot playing something (its record,
+    // state, plan and transition memo) fills the slot's first four lines; a
+    // slot with nothing to play reads its record and the line after it.
     pgmActionAnimation current;
-    pgmActionBlender* blender = nullptr;
     // The slot-mask bits the slot serves.
     int32_t mask = 0;
     int32_t state = pgmActionSlotState_IDLE;
     // The priority of the action planned for the slot; LOW when none.
     int32_t currentPriority = 1;
-    // The host's handle of the playing animation, 0 when none.
-    int32_t handle = 0;
 
 private:
     // The slot rests: its last plan was made with nothing offered, from an
     // idle slot whose record was empty, under that generation of the
-    // libraries. While the slot stays idle with an empty record, planning it
-    // with nothing offered again asks the transition question its memo
-    // already answers and makes the very same plan, so the plan is kept
-    // (only its speed factor and start time are set afresh) without reading
-    // its records and memos. Only the slot writes its plan (a blender that
-    // forgets an action finds no action in a plan made with nothing).
-    uint32_t m_restGeneration = 0;
-    bool m_rests = false;
+    // libraries plus one (0: it does not rest; a generation whose successor
+    // wraps to 0 never rests, which costs only the full plan). While the
+    // slot stays idle with an empty record, planning it with nothing offered
+    // again asks the transition question its memo already answers and makes
+    // the very same plan, so the plan is kept (only its speed factor and
+    // start time are set afresh) without reading its records and memo. Only
+    // the slot writes its plan (a blender that forgets an action finds no
+    // action in a plan made with nothing).
+    uint32_t m_restMark = 0;
 
 public:
+    pgmActionBlender* blender = nullptr;
     pgmBlendPlan blendPlan;
 
 private:
-    // The last two transition questions the plan asked and their answers. A
-    // blend plans every slot without action first, then with the action
-    // offered to it; a slot that goes on with what it plays asks the same
-    // two questions at every blend. The records and the names they hold
-    // belong to the libraries, so an answer stands until a library load (the
-    // stance memos' generation).
+    // The last transition question the plan asked and its answer. A slot
+    // that goes on with what it plays asks the same question at every blend
+    // (its blender plans a slot with nothing only when no action is planned
+    // for it). The records and the names they hold belong to the libraries,
+    // so an answer stands until a library load (the stance memos'
+    // generation).
     struct TransitionMemo
     {
         uint32_t generation = 0;
         int32_t startIn = 0;
+        int32_t mode = 0;
+        int32_t startOut = 0;
         const pliActionInfo* from = nullptr;
         const char* fromAnim = nullptr;
         const pliActionInfo* to = nullptr;
         const pliTransitionInfo* chosen = nullptr;
-        int32_t mode = 0;
-        int32_t startOut = 0;
     };
-    TransitionMemo m_transitionMemos[2];
-    // The entry the next new question takes.
-    int32_t m_nextTransitionMemo = 0;
+    TransitionMemo m_transitionMemo;
+
+public:
+    // The host's handle of the playing animation, 0 when none. Read when a
+    // plan is carried out and by the host's events for a busy slot only: it
+    // follows the lines every blend reads.
+    int32_t handle = 0;
 
 public:
     // Read by the debug views only, and written only when a plan is carried
@@ -144,7 +150,7 @@ public:
 private:
     // Fills the slot to a whole number of lines, so that every slot of the
     // blender's vector starts at the same place in a line as the vector does.
-    static constexpr size_t kLineFill = 48;
+    static constexpr size_t kLineFill = 40;
     [[maybe_unused]] uint8_t m_lineFill[kLineFill] = {};
 };
 static_assert(sizeof(pgmActionSlot) % 64 == 0, "a slot fills whole lines");

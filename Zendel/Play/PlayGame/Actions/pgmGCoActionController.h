@@ -205,41 +205,46 @@ protected:
     // One update of the owner's effect controller with a frame without time.
     void updateOwnerEffectsNow();
 
-    const CommonCore::zdLibBaseElement* m_libraryDefinition = nullptr;
+    // The fields follow in lines by who reads them (the controller starts
+    // a line, its fields the line after the component's): the current
+    // action, the stored stance and the stance of each slot's entry fill the
+    // first, which every stance question reads (the stance is asked several
+    // times a frame from several passes, the sliced update first) and every
+    // update; the blender fills the next; then what an update reads of its
+    // own, then the memo, the library and the actions, whose lines are read
+    // when they play.
     pgmAction* m_currentAction = nullptr;
-    pgmActionSimple m_ownAction;
-    int32_t m_spareToggle = 0;
-    pgmActionSimple m_spareActions[2];
-    pgmActionSet m_actionSet;
-    // What getStance reads of the controller sits together, just before the
-    // blender's slots vector it walks: the stance is asked several times a
-    // frame from different passes, and its first asking in a frame then
-    // fetches two or three lines rather than five.
     int32_t m_stance;
-    int32_t m_lastDesiredStance;
     // The stance the entry each slot plays declares, by slot index. A slot
     // keeps its entry for many frames while its stance is asked several
     // times a frame: the answer stands until the slot's definition or entry
     // index changes (or the libraries, by the memos' generation, which
     // empties them all), which is all the entry follows from. An emptied
     // answer (no definition) is that of a record without definition, so it
-    // needs no mark of its own. Slots past the room ask the memo.
+    // needs no mark of its own. Slots past the room (a character has three)
+    // ask the memo.
+    uint32_t m_slotStanceGeneration = 0;
     struct SlotStance
     {
         const pliActionInfo* actionData = nullptr;
         int32_t entryIndex = -1;
         int32_t stance = kNoStance;
     };
-    static constexpr int32_t kSlotStanceRoom = 4;
-    uint32_t m_slotStanceGeneration = 0;
+    static constexpr int32_t kSlotStanceRoom = 3;
     SlotStance m_slotStances[kSlotStanceRoom];
     pgmActionBlender m_blender;
-    // The stances the entries and definitions played here declare.
-    pgmStanceMemo m_stanceMemo;
+    pgmActionSet m_actionSet;
     bool m_debugPath = false;
     bool m_moving = true;
     bool m_alive = true;
+    int32_t m_spareToggle = 0;
+    int32_t m_lastDesiredStance;
     float m_delay = 0.0f;
+    // The stances the entries and definitions played here declare.
+    pgmStanceMemo m_stanceMemo;
+    const CommonCore::zdLibBaseElement* m_libraryDefinition = nullptr;
+    pgmActionSimple m_ownAction;
+    pgmActionSimple m_spareActions[2];
 };
 
 // The actor's action controller: a character's cached one, else its

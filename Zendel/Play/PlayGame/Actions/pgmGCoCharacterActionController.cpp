@@ -195,8 +195,9 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
             setCurrentAction(nullptr, false);
     }
     blend(kAllSlots, frame ? float(frame->time) : 0.0f);
-    // A reactive action plays at once or not at all.
-    if (m_secondaryAction.phase != pgmActionPhase_STARTED)
+    // A reactive action plays at once or not at all. Without one there is
+    // nothing to drop: its phase, in a line of its own, is left unread.
+    if (m_secondaryAction.actionData && m_secondaryAction.phase != pgmActionPhase_STARTED)
         m_secondaryAction.actionData = nullptr;
     m_displacementAction.resetStep();
     if (m_following)

@@ -238,22 +238,36 @@ public:
     // averages the asked speed over kSpeedWindow and sets moveVector.
     void updateDirectMovement(float dt);
 
+private:
+    // Read when footsteps sound and by the debug views: they fill the end of
+    // the line where the base ends, so that what follows starts a line.
+    const pliFootstepCharacter* m_footsteps = nullptr;
+    DebugViews m_debugViews;
+
+public:
+    // What the manager's passes read of every controller every frame sits in
+    // the line of its wait time: the follow target (whether a heavy turn is
+    // wanted, the look-at of the update), the ground query (the post-update)
+    // and the direct movement request (the sliced update); the footstep
+    // material, written when a query hits, and whether the mouth may move,
+    // which every animation request of the update reads, follow.
     // Seconds since the last heavy update (the action manager's).
     float waitTime = 0.0f;
     bool heavyThisFrame = false;
 
 private:
-    // What the manager's passes read of every controller every frame sits in
-    // the line of its wait time: the follow target (whether a heavy turn is
-    // wanted, the look-at of the update) and the ground query with the
-    // material it found (the post-update).
     bool m_following = false;
     Zendel::zdiGroundQueryHandle m_groundQuery = 0;
-    int32_t m_footstepMaterial = 0;
-    gcoGameActor* m_followTarget = nullptr;
 
 public:
     int32_t inputMode = kInputNone;
+
+private:
+    gcoGameActor* m_followTarget = nullptr;
+    int32_t m_footstepMaterial = 0;
+    bool m_mouthAllowed = true;
+
+public:
     CommonCore::zdVec3 moveVector;
     CommonCore::zdVec3 inputVelocity;
     CommonCore::zdVec3 inputVelocityRaw;
@@ -273,9 +287,6 @@ private:
     pgmSurroundingSlotBehaviour m_surroundingSlots;
     pgmActionSimple m_secondaryAction;
     pgmActionMood m_moodAction;
-    bool m_mouthAllowed = true;
-    const pliFootstepCharacter* m_footsteps = nullptr;
-    DebugViews m_debugViews;
 
 public:
     // The direct movement's speed window (the movement input only).

@@ -48,12 +48,13 @@ constexpr const char* kExtraKeys[4] = {"ExtraStrength", "ExtraEndurance", "Extra
 constexpr int32_t kSavedStates[] = {pliECharacterStateType_DYING_TYPE, pliECharacterStateType_VISIBILITY};
 
 // The attributes a fight frame reads of every character, in the order the
-// table stores them first: the turn speed and aggressivity every frame, then
-// what a regeneration reads (the maxima clamp the gauges), its resting
-// rates, and the skill cost multipliers. The others follow in index order.
+// table stores them first: what a regeneration reads (the maxima clamp the
+// gauges), the turn speed and aggressivity read every frame, the skill cost
+// multipliers, then the resting rates. The others follow in index order. An
+// entry takes 40 bytes and a read its last 18: with the table 200 bytes into
+// the state (a line-aligned block), the two read every frame share one line
+// and the costs two.
 constexpr int32_t kLeadingAttributes[] = {
-    pliLibECharacterAttribute_ROTATION_SPEED,
-    pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY,
     pliLibECharacterAttribute_LIFE_MAX,
     pliLibECharacterAttribute_CONCENTRATION_MAX,
     pliLibECharacterAttribute_RAGE_MAX,
@@ -63,12 +64,14 @@ constexpr int32_t kLeadingAttributes[] = {
     pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION,
     pliLibECharacterAttribute_RAGE_REGEN,
     pliLibECharacterAttribute_RAGE_CONSUMPTION,
-    pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT,
-    pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT,
-    pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT,
+    pliLibECharacterAttribute_ROTATION_SPEED,
+    pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY,
     pliLibECharacterAttribute_CONCENTRATION_COST_MULT,
     pliLibECharacterAttribute_RAGE_COST_MULT,
     pliLibECharacterAttribute_LIFE_COST_MULT,
+    pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT,
+    pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT,
+    pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT,
 };
 
 struct AttributeSlots

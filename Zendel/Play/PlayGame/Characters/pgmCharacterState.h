@@ -415,10 +415,11 @@ private:
     bool m_cheatNoEnergyCost = false;
     bool m_cheatFreezeRage = false;
     pgmCharacterHitDisplay* m_hitDisplay = nullptr;
+    // Here, it sets the attribute table 200 bytes into the state.
+    pgmCharacterStateFormBase* m_form = nullptr;
     // Stored at the slot of getAttributeSlot(index).
     pgmCharacterAttribute m_attributes[kAttributeCount];
     pgmValueStack<int32_t> m_states[kStateTypeCount];
-    pgmCharacterStateFormBase* m_form = nullptr;
     bool m_hasNewSkillPoints = false;
     bool m_hasNewPerksPoints = false;
     // Read from a save since the last initialise.

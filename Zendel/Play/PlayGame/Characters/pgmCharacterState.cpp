@@ -36,7 +36,6 @@ namespace ZendelGame
 namespace
 {
 constexpr const char* kCharacterStateSource = "PlayGame\\pgmCharacterState";
-constexpr uint32_t kHitDisplayLine = 30;
 constexpr uint32_t kFormLine = 31;
 // The fight-bars screen and its message that the bars changed.
 constexpr int32_t kFightBarsScreen = 80;
@@ -130,14 +129,9 @@ pgmCharacterState::pgmCharacterState(Zendel::zdiEngineId engineComponent) : gcoG
     updateMainAttributes();
     m_life = getLifeMax();
     m_concentration = getConcentrationMax();
-    m_hitDisplay = CommonCore::create<pgmCharacterHitDisplay>(kCharacterStateSource, kHitDisplayLine);
 }
 
-pgmCharacterState::~pgmCharacterState()
-{
-    CommonCore::destroy(m_form, kCharacterStateSource, kFormLine);
-    CommonCore::destroy(m_hitDisplay, kCharacterStateSource, kHitDisplayLine);
-}
+pgmCharacterState::~pgmCharacterState() { CommonCore::destroy(m_form, kCharacterStateSource, kFormLine); }
 
 gcoGameObject* pgmCharacterState::createWithArg(uintptr_t engineComponent)
 {

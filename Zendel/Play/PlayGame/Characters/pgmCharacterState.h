@@ -359,7 +359,7 @@ public:
     void setStunRemaining(float seconds) { m_stunRemaining = seconds; }
     // Counts the stun down by dt; it ends at 0.
     void updateStun(float dt);
-    pgmCharacterHitDisplay* getHitDisplay() { return m_hitDisplay; }
+    pgmCharacterHitDisplay* getHitDisplay() { return &m_hitDisplay; }
     void addStateIcon(int32_t icon);
     // The icon's count goes down; the entry stays.
     void removeStateIcon(int32_t icon);
@@ -414,7 +414,8 @@ private:
     bool m_cheatGodMode = false;
     bool m_cheatNoEnergyCost = false;
     bool m_cheatFreezeRage = false;
-    pgmCharacterHitDisplay* m_hitDisplay = nullptr;
+    // Counted down by the owner every frame.
+    pgmCharacterHitDisplay m_hitDisplay;
     // Here, it sets the attribute table 200 bytes into the state.
     pgmCharacterStateFormBase* m_form = nullptr;
     // Stored at the slot of getAttributeSlot(index).

@@ -18,6 +18,8 @@
 #include "hostLibraryWriter.h"
 
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,6 +371,39 @@ TEST_F(CharacterStateTest, ModifiersAddUpAndOverridesHideThem)
     EXPECT_EQ(state->getRageRatio(), 0.0f);
 }
 
+TEST_F(CharacterStateTest, EachAttributeIndexHasAnEntryOfItsOwn)
+{
+    state->initialise(true);
+    std::vector<pgmCharacterAttribute> preview(pgmCharacterState::kAttributeCount);
+    std::set<const pgmCharacterAttribute*> entries;
+    for (int32_t i = 0; i < pgmCharacterState::kAttributeCount; ++i)
+    {
+        pgmCharacterAttribute* entry = state->getAttributeEntry(i);
+        ASSERT_NE(entry, nullptr) << i;
+        entries.insert(entry);
+        entry->base = float(i + 1);
+        preview[size_t(i)].base = float(i + 1);
+    }
+    EXPECT_EQ(entries.size(), size_t(pgmCharacterState::kAttributeCount));
+    for (int32_t i = 0; i < pgmCharacterState::kAttributeCount; ++i)
+        EXPECT_EQ(state->getAttribute(i), float(i + 1)) << i;
+    for (int32_t outside : {-1, pgmCharacterState::kAttributeCount})
+    {
+        state->setAttributeBase(outside, 7.0f);
+        EXPECT_EQ(state->getAttribute(outside), 0.0f) << outside;
+        EXPECT_EQ(state->getAttributeEntry(outside), nullptr) << outside;
+    }
+
+    // The form derives the state's own table as it does an array in index
+    // order: the same attributes change, to the same values.
+    state->updateMainAttributes();
+    state->previewMainAttributes(preview.data());
+    for (int32_t i = 0; i < pgmCharacterState::kAttributeCount; ++i)
+        EXPECT_EQ(state->getAttributeEntry(i)->base, preview[size_t(i)].base) << i;
+    EXPECT_EQ(state->getAttribute(Attr::pliLibECharacterAttribute_LIFE_MAX), 50.0f);
+    EXPECT_EQ(state->getAttribute(Attr::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD), 39.0f);
+}
+
 TEST_F(CharacterStateTest, LifeClampsFloorsAndPostsTheDeathEventsOnce)
 {
     // Before initialise GOD_MODE is ALLOW: life stops at 1 and the character cannot die.
@@ -452,6 +487,48 @@ TEST_F(CharacterStateTest, TypedStatesStackAndAnnounceEachChange)
     EXPECT_FALSE(pgmCharacterState::isSavedStateType(pliECharacterStateType_MOOD));
     EXPECT_EQ(pgmCharacterStateValueNames(25), nullptr);
     EXPECT_STREQ(pgmCharacterStateValueNames(pliECharacterStateType_VISIBILITY)[3].name, "CORPSE_HIDDEN");
+}
+
+TEST_F(CharacterStateTest, ATypedStateReadsAsItsStackThroughEveryChange)
+{
+    state->initialise(true);
+    const int32_t types[] = {pliECharacterStateType_IMPACT_REACTION, pliECharacterStateType_MOOD,
+                             pliECharacterStateType_ALLOW_URGENT_MOVE, pliECharacterStateType_IS_DEATH_VIOLENT};
+    for (int32_t type : types)
+    {
+        const int32_t initial = state->getStateValue(type);
+        pgmValueStackHandle<int32_t> older, newer;
+        struct Step
+        {
+            const char* name;
+            std::function<void()> apply;
+            int32_t value;
+        } steps[] = {
+            {"push 5", [&] { older = state->pushStateValue(type, 5); }, 5},
+            {"push 6", [&] { newer = state->pushStateValue(type, 6); }, 6},
+            {"withdraw the older push", [&] { state->removeStateValue(type, older); }, 6},
+            {"withdraw the newer push", [&] { state->removeStateValue(type, newer); }, initial},
+            {"set 9", [&] { state->setStateValue(type, 9); }, 9},
+            {"push 4 and disable",
+             [&]
+             {
+                 older = state->pushStateValue(type, 4);
+                 state->applyEnabled(false);
+             },
+             4},
+            {"withdraw a stale push", [&] { state->removeStateValue(type, older); }, 4},
+            {"initialise", [&] { state->initialise(false); }, initial},
+        };
+        for (const Step& step : steps)
+        {
+            step.apply();
+            EXPECT_EQ(state->getStateValue(type), step.value) << type << ": " << step.name;
+            for (int32_t other = 0; other < pgmCharacterState::kStateTypeCount; ++other)
+                EXPECT_EQ(state->getStateValue(other), state->getStateStack(other)->getValue())
+                    << type << ": " << step.name << ", type " << other;
+        }
+        state->applyEnabled(true);
+    }
 }
 
 TEST_F(CharacterStateTest, AnInitialisedStateQueuesItsFirstQuickInfosInRoomMadeThen)

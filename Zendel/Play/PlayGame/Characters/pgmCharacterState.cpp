@@ -36,7 +36,6 @@ namespace ZendelGame
 namespace
 {
 constexpr const char* kCharacterStateSource = "PlayGame\\pgmCharacterState";
-constexpr uint32_t kHitDisplayLine = 30;
 constexpr uint32_t kFormLine = 31;
 // The fight-bars screen and its message that the bars changed.
 constexpr int32_t kFightBarsScreen = 80;
@@ -46,6 +45,70 @@ constexpr int32_t kRefreshBarsMessage = 78;
 constexpr const char* kUsedKeys[4] = {"UsedStrength", "UsedEndurance", "UsedAgility", "UsedMind"};
 constexpr const char* kExtraKeys[4] = {"ExtraStrength", "ExtraEndurance", "ExtraAgility", "ExtraMind"};
 constexpr int32_t kSavedStates[] = {pliECharacterStateType_DYING_TYPE, pliECharacterStateType_VISIBILITY};
+
+// The attributes a fight frame reads of every character, in the order the
+// table stores them first: what a regeneration reads (the maxima clamp the
+// gauges), the turn speed and aggressivity read every frame, the skill cost
+// multipliers, then the resting rates. The others follow in index order. An
+// entry takes 40 bytes and a read its last 18: with the table 200 bytes into
+// the state (a line-aligned block), the two read every frame share one line
+// and the costs two.
+constexpr int32_t kLeadingAttributes[] = {
+    pliLibECharacterAttribute_LIFE_MAX,
+    pliLibECharacterAttribute_CONCENTRATION_MAX,
+    pliLibECharacterAttribute_RAGE_MAX,
+    pliLibECharacterAttribute_LIFE_REGEN,
+    pliLibECharacterAttribute_LIFE_CONSUMPTION,
+    pliLibECharacterAttribute_CONCENTRATION_REGEN,
+    pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION,
+    pliLibECharacterAttribute_RAGE_REGEN,
+    pliLibECharacterAttribute_RAGE_CONSUMPTION,
+    pliLibECharacterAttribute_ROTATION_SPEED,
+    pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY,
+    pliLibECharacterAttribute_CONCENTRATION_COST_MULT,
+    pliLibECharacterAttribute_RAGE_COST_MULT,
+    pliLibECharacterAttribute_LIFE_COST_MULT,
+    pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT,
+    pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT,
+    pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT,
+};
+
+struct AttributeSlots
+{
+    uint8_t slot[pgmCharacterState::kAttributeCount] = {};
+};
+
+constexpr AttributeSlots makeAttributeSlots()
+{
+    AttributeSlots slots;
+    bool leading[pgmCharacterState::kAttributeCount] = {};
+    int32_t next = 0;
+    for (int32_t index : kLeadingAttributes)
+    {
+        leading[index] = true;
+        slots.slot[index] = static_cast<uint8_t>(next++);
+    }
+    for (int32_t index = 0; index < pgmCharacterState::kAttributeCount; ++index)
+        if (!leading[index])
+            slots.slot[index] = static_cast<uint8_t>(next++);
+    return slots;
+}
+
+constexpr AttributeSlots kAttributeSlots = makeAttributeSlots();
+
+// Every index has a slot of its own.
+constexpr bool isSlotPermutation()
+{
+    bool taken[pgmCharacterState::kAttributeCount] = {};
+    for (uint8_t slot : kAttributeSlots.slot)
+    {
+        if (slot >= pgmCharacterState::kAttributeCount || taken[slot])
+            return false;
+        taken[slot] = true;
+    }
+    return true;
+}
+static_assert(isSlotPermutation(), "each attribute is stored once");
 
 // An unsigned counter through the archive's int32 form.
 void serializeCount(Zendel::zdiArchive& archive, const char* key, uint32_t& value)
@@ -66,14 +129,9 @@ pgmCharacterState::pgmCharacterState(Zendel::zdiEngineId engineComponent) : gcoG
     updateMainAttributes();
     m_life = getLifeMax();
     m_concentration = getConcentrationMax();
-    m_hitDisplay = CommonCore::create<pgmCharacterHitDisplay>(kCharacterStateSource, kHitDisplayLine);
 }
 
-pgmCharacterState::~pgmCharacterState()
-{
-    CommonCore::destroy(m_form, kCharacterStateSource, kFormLine);
-    CommonCore::destroy(m_hitDisplay, kCharacterStateSource, kHitDisplayLine);
-}
+pgmCharacterState::~pgmCharacterState() { CommonCore::destroy(m_form, kCharacterStateSource, kFormLine); }
 
 gcoGameObject* pgmCharacterState::createWithArg(uintptr_t engineComponent)
 {
@@ -91,14 +149,16 @@ pgmGAcCharacter* pgmCharacterState::getOwnerCharacter() const { return pgmGAcCha
 
 // --- attributes
 
+int32_t pgmCharacterState::getAttributeSlot(int32_t index) { return kAttributeSlots.slot[index]; }
+
 float pgmCharacterState::getAttribute(int32_t index) const
 {
-    return index >= 0 && index < kAttributeCount ? m_attributes[index].getValue() : 0.0f;
+    return index >= 0 && index < kAttributeCount ? m_attributes[getAttributeSlot(index)].getValue() : 0.0f;
 }
 
 pgmCharacterAttribute* pgmCharacterState::getAttributeEntry(int32_t index)
 {
-    return index >= 0 && index < kAttributeCount ? &m_attributes[index] : nullptr;
+    return index >= 0 && index < kAttributeCount ? &m_attributes[getAttributeSlot(index)] : nullptr;
 }
 
 void pgmCharacterState::setAttributeBase(int32_t index, float base)
@@ -201,7 +261,7 @@ void pgmCharacterState::setDead(bool dead)
 
 // --- main attributes
 
-void pgmCharacterState::computeMainAttributes(pgmCharacterAttribute* attributes, const uint32_t* pending) const
+void pgmCharacterState::computeMainAttributes(pgmCharacterAttributeTable attributes, const uint32_t* pending) const
 {
     pgmGAcCharacter* character = getOwnerCharacter();
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
@@ -222,7 +282,7 @@ void pgmCharacterState::updateMainAttributes()
     pgmGAcCharacter* character = getOwnerCharacter();
     if (!m_form || !character || !character->getCharacterElement())
         return;
-    computeMainAttributes(m_attributes, nullptr);
+    computeMainAttributes(pgmCharacterAttributeTable(m_attributes, kAttributeSlots.slot), nullptr);
 }
 
 void pgmCharacterState::previewMainAttributes(pgmCharacterAttribute* out) const
@@ -230,7 +290,7 @@ void pgmCharacterState::previewMainAttributes(pgmCharacterAttribute* out) const
     pgmGAcCharacter* character = getOwnerCharacter();
     if (!out || !m_form || !character || !character->getCharacterElement())
         return;
-    computeMainAttributes(out, m_pendingPoints);
+    computeMainAttributes(pgmCharacterAttributeTable(out), m_pendingPoints);
 }
 
 void pgmCharacterState::initialise(bool refill) { initialiseKeeping(refill, false); }
@@ -260,6 +320,7 @@ void pgmCharacterState::initialiseKeeping(bool refill, bool keepSaved)
             if (keepSaved)
                 for (int32_t i = 0; i < kSavedCount; ++i)
                     m_states[kSavedStates[i]].set(savedStates[i]);
+            keepStateValues();
             announceState(kAllCharacterStates);
             updateMainAttributes();
         }
@@ -591,7 +652,10 @@ pgmValueStackHandle<int32_t> pgmCharacterState::pushStateValue(int32_t type, int
 {
     pgmValueStackHandle<int32_t> handle;
     if (isStateType(type))
+    {
         handle = m_states[type].push(value);
+        keepStateValue(type);
+    }
     announceState(type);
     return handle;
 }
@@ -599,20 +663,32 @@ pgmValueStackHandle<int32_t> pgmCharacterState::pushStateValue(int32_t type, int
 void pgmCharacterState::setStateValue(int32_t type, int32_t value)
 {
     if (isStateType(type))
+    {
         m_states[type].set(value);
+        keepStateValue(type);
+    }
     announceState(type);
 }
 
 void pgmCharacterState::removeStateValue(int32_t type, const pgmValueStackHandle<int32_t>& handle)
 {
     if (isStateType(type))
+    {
         m_states[type].remove(handle);
+        keepStateValue(type);
+    }
     announceState(type);
 }
 
 bool pgmCharacterState::isSavedStateType(int32_t type)
 {
     return type == pliECharacterStateType_DYING_TYPE || type == pliECharacterStateType_VISIBILITY;
+}
+
+void pgmCharacterState::keepStateValues()
+{
+    for (int32_t type = 0; type < kStateTypeCount; ++type)
+        keepStateValue(type);
 }
 
 void pgmCharacterState::applyEnabled(bool enabled)
@@ -802,7 +878,10 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
             int32_t value = reading ? 0 : m_states[type].getValue();
             const bool found = archive.serializeEnum("CharacterStateValue", value, pgmCharacterStateValueNames(type));
             if (reading && found && isStateType(type))
+            {
                 m_states[type].set(value);
+                keepStateValue(type);
+            }
         }
     }
     if (stored >= 5)

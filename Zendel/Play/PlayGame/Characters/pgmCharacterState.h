@@ -64,6 +64,26 @@ struct pgmCharacterAttribute
 };
 static_assert(sizeof(pgmCharacterAttribute) == 40, "the numbers of an attribute fill the override's tail padding");
 
+// A table of the 118 attributes addressed by the library's index: a plain
+// array in index order, or the state's own table, which stores them in the
+// order of a slot map.
+class pgmCharacterAttributeTable
+{
+public:
+    // An array in index order.
+    explicit pgmCharacterAttributeTable(pgmCharacterAttribute* entries) : m_entries(entries) {}
+    // Entries stored at the slots the map gives each index.
+    pgmCharacterAttributeTable(pgmCharacterAttribute* entries, const uint8_t* slots)
+        : m_entries(entries), m_slots(slots)
+    {
+    }
+    pgmCharacterAttribute& operator[](int32_t index) const { return m_entries[m_slots ? m_slots[index] : index]; }
+
+private:
+    pgmCharacterAttribute* m_entries;
+    const uint8_t* m_slots = nullptr;
+};
+
 // The record of the hit display shown over a character after an attack.
 struct pgmCharacterHitDisplay
 {
@@ -121,7 +141,6 @@ public:
     float getAttribute(int32_t index) const;
     // The entry of an index, or null outside the table.
     pgmCharacterAttribute* getAttributeEntry(int32_t index);
-    const pgmCharacterAttribute* getAttributes() const { return m_attributes; }
     void setAttributeBase(int32_t index, float base);
 
     // --- gauges
@@ -303,7 +322,7 @@ public:
 
     // --- typed states (types are not validated beyond 0 to 24; others read -1
     // and change nothing but still announce)
-    int32_t getStateValue(int32_t type) const { return isStateType(type) ? m_states[type].getValue() : -1; }
+    int32_t getStateValue(int32_t type) const { return isStateType(type) ? m_stateValues[type] : -1; }
     const pgmValueStack<int32_t>* getStateStack(int32_t type) const
     {
         return isStateType(type) ? &m_states[type] : nullptr;
@@ -340,7 +359,7 @@ public:
     void setStunRemaining(float seconds) { m_stunRemaining = seconds; }
     // Counts the stun down by dt; it ends at 0.
     void updateStun(float dt);
-    pgmCharacterHitDisplay* getHitDisplay() { return m_hitDisplay; }
+    pgmCharacterHitDisplay* getHitDisplay() { return &m_hitDisplay; }
     void addStateIcon(int32_t icon);
     // The icon's count goes down; the entry stays.
     void removeStateIcon(int32_t icon);
@@ -369,26 +388,43 @@ private:
     static bool isStateType(int32_t type) { return type >= 0 && type < kStateTypeCount; }
     // The lowest life the character can have.
     float lifeFloor() const { return (m_cheatGodMode || isGodModeAllowed()) ? 1.0f : 0.0f; }
-    void computeMainAttributes(pgmCharacterAttribute* attributes, const uint32_t* pending) const;
+    // The slot of an index (0 to 117) in the table: the attributes a frame
+    // reads lead it, so that they share a few lines.
+    static int32_t getAttributeSlot(int32_t index);
+    void computeMainAttributes(pgmCharacterAttributeTable attributes, const uint32_t* pending) const;
+    // The value read of a typed state follows its stack after every change.
+    void keepStateValue(int32_t type) { m_stateValues[type] = m_states[type].getValue(); }
+    void keepStateValues();
     // initialise, keeping the values a save gave when asked.
     void initialiseKeeping(bool refill, bool keepSaved);
 
-    pgmCharacterAttribute m_attributes[kAttributeCount];
-    pgmValueStack<int32_t> m_states[kStateTypeCount];
-    pgmCharacterStateFormBase* m_form = nullptr;
-    bool m_cheatGodMode = false;
-    bool m_cheatNoEnergyCost = false;
-    bool m_cheatFreezeRage = false;
-    bool m_hasNewSkillPoints = false;
-    bool m_hasNewPerksPoints = false;
-    // Read from a save since the last initialise.
-    bool m_holdsSavedValues = false;
+    // A frame reads the typed states, gauges and stun of every character and
+    // a few of its attributes: they come first, the states' values kept apart
+    // from their stacks, so that they share the object's first lines; the
+    // attributes a frame reads lead the table (see getAttributeSlot).
+    int32_t m_stateValues[kStateTypeCount] = {};
     float m_life = 0.0f;
     // The life read from a save while it stands (see
     // refreshAttributesKeepingLife); below 0 when none does.
     float m_savedLife = -1.0f;
     float m_concentration = 0.0f;
     float m_rage = 0.0f;
+    float m_stunRemaining = 0.0f;
+    bool m_isStun = false;
+    bool m_cheatGodMode = false;
+    bool m_cheatNoEnergyCost = false;
+    bool m_cheatFreezeRage = false;
+    // Counted down by the owner every frame.
+    pgmCharacterHitDisplay m_hitDisplay;
+    // Here, it sets the attribute table 200 bytes into the state.
+    pgmCharacterStateFormBase* m_form = nullptr;
+    // Stored at the slot of getAttributeSlot(index).
+    pgmCharacterAttribute m_attributes[kAttributeCount];
+    pgmValueStack<int32_t> m_states[kStateTypeCount];
+    bool m_hasNewSkillPoints = false;
+    bool m_hasNewPerksPoints = false;
+    // Read from a save since the last initialise.
+    bool m_holdsSavedValues = false;
     float m_experience = 0.0f;
     float m_intermediateExperience = 0.0f;
     double m_intermediateStamp = -1.0;
@@ -397,9 +433,6 @@ private:
     uint32_t m_pendingPoints[4] = {};
     uint32_t m_usedSkillPoints = 0;
     uint32_t m_usedPerksPoints = 0;
-    bool m_isStun = false;
-    float m_stunRemaining = 0.0f;
-    pgmCharacterHitDisplay* m_hitDisplay = nullptr;
     bool m_canBeControlled = true;
     bool m_canFollow = true;
     bool m_canBeFollowed = true;

@@ -13,7 +13,7 @@ void pgmCharacterStateFormBase::resetStates(pgmValueStack<int32_t>* states)
 
 void pgmCharacterStateFormBase::onFormHook(uintptr_t, uintptr_t) {}
 
-void pgmCharacterStateFormBase::computeDependentAttributes(pgmCharacterAttribute* attributes, pgmGAcCharacter*)
+void pgmCharacterStateFormBase::computeDependentAttributes(pgmCharacterAttributeTable attributes, pgmGAcCharacter*)
 {
     attributes[pliLibECharacterAttribute_LIFE_MAX].base = attributes[pliLibECharacterAttribute_ENDURANCE].getValue();
     attributes[pliLibECharacterAttribute_CONCENTRATION_MAX].base =

@@ -9,7 +9,7 @@
 
 namespace ZendelGame
 {
-struct pgmCharacterAttribute;
+class pgmCharacterAttributeTable;
 class pgmGAcCharacter;
 
 class pgmCharacterStateFormBase
@@ -22,6 +22,6 @@ public:
     virtual void onFormHook(uintptr_t first, uintptr_t second);
     // Writes the bases of the dependent attributes from the current values of
     // the main ones (factor, bonus and overrides stay); the character is not used.
-    virtual void computeDependentAttributes(pgmCharacterAttribute* attributes, pgmGAcCharacter* character);
+    virtual void computeDependentAttributes(pgmCharacterAttributeTable attributes, pgmGAcCharacter* character);
 };
 } // namespace ZendelGame

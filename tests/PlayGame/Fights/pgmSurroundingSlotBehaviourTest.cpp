@@ -211,3 +211,52 @@ TEST_F(SurroundingSlotTest, ASlotIsCrowdedByANearerCombatantOfItsSector)
         }
 }
 } // namespace
+
+namespace
+{
+// With the combatants' places the fight's pass hands in whether each takes
+// part, as far as known: the crowding test goes by that entry of the
+// combatant (not its neighbours'), with or without the cells, and asks a
+// combatant not known yet, keeping the answer for the frame's next tests.
+TEST_F(SurroundingSlotTest, TheCrowdingTestGoesByWhoTakesPartAsHandedIn)
+{
+    constexpr uint8_t kNo = pgmSurroundingSlotBehaviour::kNotInFight;
+    constexpr uint8_t kYes = pgmSurroundingSlotBehaviour::kInFight;
+    constexpr uint8_t kAsk = pgmSurroundingSlotBehaviour::kInFightUnknown;
+    pgmGAcCharacter* attacker = spawnCharacter("Attacker", {500, 0, 0});
+    pgmGAcCharacter* other = spawnCharacter("Other", {50, 5, 0});
+    gcoGameActor* const combatants[] = {owner, attacker, other};
+    const zdVec3 places[] = {owner->getPosition(), attacker->getPosition(), other->getPosition()};
+    pgmPlaceGrid grid;
+    ASSERT_TRUE(grid.begin(256.0f, 3));
+    for (int32_t i = 0; i < 3; ++i)
+        grid.add(places[i], i);
+    ASSERT_TRUE(grid.finish());
+    const pgmPlaceGrid* const ways[] = {nullptr, &grid};
+    struct Case
+    {
+        const char* name;
+        bool enabled;
+        uint8_t inFight[3];
+        bool crowded;
+        uint8_t otherAfter; // the nearer one's entry after the update
+    } cases[] = {
+        {"every one takes part", true, {kYes, kYes, kYes}, true, kYes},
+        {"the nearer one takes no part", true, {kYes, kYes, kNo}, false, kNo},
+        {"only the nearer one takes part", true, {kNo, kNo, kYes}, true, kYes},
+        {"the nearer one asked, taking part", true, {kAsk, kAsk, kAsk}, true, kYes},
+        {"the nearer one asked, disabled", false, {kAsk, kAsk, kAsk}, false, kNo},
+    };
+    for (const Case& c : cases)
+        for (const pgmPlaceGrid* cells : ways)
+        {
+            other->setEnabled(c.enabled);
+            uint8_t inFight[3] = {c.inFight[0], c.inFight[1], c.inFight[2]};
+            ASSERT_NE(slots->addRangeRequest(attacker, pgmSurroundingSlotBehaviour::kModeKeep, 0.0f, 100.0f), nullptr);
+            slots->update(1.0f / 30.0f, false, combatants, 3, false, places, cells, inFight);
+            ASSERT_EQ(slotIndexOf(attacker), 0) << c.name;
+            EXPECT_EQ(slots->getSlot(0).crowded != 0, c.crowded) << c.name << (cells ? ", by cells" : "");
+            EXPECT_EQ(inFight[2], c.otherAfter) << c.name << (cells ? ", by cells" : "");
+        }
+}
+} // namespace

@@ -401,22 +401,41 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
     combatants.clear();
     m_instance.collectAll(combatants);
     // Each combatant's place is read once for the crowding tests of every
-    // fighter's slots (nothing moves an actor during the pass: pushes go to
-    // the next move); without room for them each test asks the actor.
+    // fighter's slots, and whether it takes part (canBeInFight) at most once,
+    // by its own turn below or the first crowding test to ask (nothing
+    // moves, disables or takes control of an actor during the pass: pushes
+    // go to the next move); without room for them each test asks the actor.
     const int32_t count = combatants.getCount();
     m_combatantPositions.clear();
-    bool placed = m_combatantPositions.getCapacity() >= count || m_combatantPositions.reserve(count + count / 2);
+    m_combatantsInFight.clear();
+    bool placed = (m_combatantPositions.getCapacity() >= count || m_combatantPositions.reserve(count + count / 2)) &&
+                  (m_combatantsInFight.getCapacity() >= count || m_combatantsInFight.reserve(count + count / 2));
     for (int32_t i = 0; placed && i < count; ++i)
-        placed = m_combatantPositions.pushBack(combatants[i] ? combatants[i]->getPosition() : CommonCore::zdVec3());
+        placed = m_combatantPositions.pushBack(combatants[i] ? combatants[i]->getPosition() : CommonCore::zdVec3()) &&
+                 m_combatantsInFight.pushBack(pgmSurroundingSlotBehaviour::kInFightUnknown);
     // And sorted into cells, for the crowding tests of the slots taken.
     bool gridded = placed && m_combatantGrid.begin(kCrowdingCellSize, count);
     for (int32_t i = 0; gridded && i < count; ++i)
         m_combatantGrid.add(m_combatantPositions[i], i);
     gridded = gridded && m_combatantGrid.finish();
-    for (gcoGameActor* actor : combatants)
+    for (int32_t i = 0; i < count; ++i)
     {
+        gcoGameActor* actor = combatants[i];
         const pgmFightingCharacter* fighter = m_instance.find(actor);
-        if (!fighter || !fighter->isEngaged() || !canBeInFight(actor) || !isFighterAlive(fighter))
+        if (!fighter || !fighter->isEngaged())
+            continue;
+        if (placed)
+        {
+            uint8_t& inFight = m_combatantsInFight[i];
+            if (inFight == pgmSurroundingSlotBehaviour::kInFightUnknown)
+                inFight = canBeInFight(actor) ? pgmSurroundingSlotBehaviour::kInFight
+                                              : pgmSurroundingSlotBehaviour::kNotInFight;
+            if (inFight != pgmSurroundingSlotBehaviour::kInFight)
+                continue;
+        }
+        else if (!canBeInFight(actor))
+            continue;
+        if (!isFighterAlive(fighter))
             continue;
         if (!pgmIsPlayerTypeCharacter(actor) && !findFightInteraction(actor, false))
             continue;
@@ -426,7 +445,7 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
         pgmSurroundingSlotBehaviour& slots = actions->getSurroundingSlots();
         slots.update(frameTime, actions->getDisplacementAction().isUrgentMove(), combatants.begin(),
                      combatants.getCount(), m_switches.allowRaycasts, placed ? m_combatantPositions.begin() : nullptr,
-                     gridded ? &m_combatantGrid : nullptr);
+                     gridded ? &m_combatantGrid : nullptr, placed ? m_combatantsInFight.begin() : nullptr);
         handedOut.pushBack(&slots);
         // Walls near the fighter push it back into the open.
         CommonCore::zdVec3 push;
@@ -732,8 +751,9 @@ void pgmFightManager::engage(const gcoGameActor* attacker, const gcoGameActor* t
 bool pgmFightManager::reserveFighters(int32_t count)
 {
     return m_instance.reserveFighters(count) && m_combatants.reserve(count) && m_combatantPositions.reserve(count) &&
-           m_combatantGrid.reserve(count) && m_handedOut.reserve(count) && m_nearestFighters.reserve(count) &&
-           m_nearestDistances.reserve(count) && m_skillCandidates.reserveForPush() && m_endingSquads.reserve(count);
+           m_combatantsInFight.reserve(count) && m_combatantGrid.reserve(count) && m_handedOut.reserve(count) &&
+           m_nearestFighters.reserve(count) && m_nearestDistances.reserve(count) &&
+           m_skillCandidates.reserveForPush() && m_endingSquads.reserve(count);
 }
 
 pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)

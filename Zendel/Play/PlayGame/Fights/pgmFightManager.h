@@ -297,6 +297,10 @@ private:
     // positions by cell (a cell a little wider than a fighter's reach and
     // the room a slot keeps around it, so a crowding test looks at a few).
     CommonCore::zdVector<CommonCore::zdVec3> m_combatantPositions;
+    // And whether each takes part (canBeInFight), a byte each, found once a
+    // frame, so that crowding tests do not read a fighter's actor and state
+    // again.
+    CommonCore::zdVector<uint8_t> m_combatantsInFight;
     pgmPlaceGrid m_combatantGrid;
     static constexpr float kCrowdingCellSize = 256.0f;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;

@@ -366,7 +366,7 @@ int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction)
 // A slot is crowded when another combatant of its sector stands nearer the
 // owner than its point. The sectors are found here, for the few slots taken
 // with crowding, rather than sorted for every combatant on every update.
-bool pgmSurroundingSlotBehaviour::isCrowded(int32_t index, const gcoGameActor* requester) const
+bool pgmSurroundingSlotBehaviour::isCrowded(int32_t index, const gcoGameActor* requester, uint8_t* inFight) const
 {
     const gcoGameActor* owner = ownerActor();
     if (!owner)
@@ -380,8 +380,21 @@ bool pgmSurroundingSlotBehaviour::isCrowded(int32_t index, const gcoGameActor* r
             return false;
         zdVec3 to = (m_combatantPositions ? m_combatantPositions[i] : other->getPosition()) - position;
         const float length = to.length();
-        if (!(length < pointDistance) || !canBeInFight(other))
+        if (!(length < pointDistance))
             return false;
+        if (!inFight)
+        {
+            if (!canBeInFight(other))
+                return false;
+        }
+        else
+        {
+            uint8_t& known = inFight[i];
+            if (known == kInFightUnknown)
+                known = canBeInFight(other) ? kInFight : kNotInFight;
+            if (known != kInFight)
+                return false;
+        }
         if (length > 0.0f)
             to /= length;
         return sectorOf(to) == index;
@@ -413,14 +426,14 @@ void pgmSurroundingSlotBehaviour::setBand(int32_t slot, const zdVec3 points[3])
 }
 
 void pgmSurroundingSlotBehaviour::take(int32_t index, pgmSlotRequest& request, const zdVec3 points[3], bool crowding,
-                                       bool& firstAssigned)
+                                       bool& firstAssigned, uint8_t* inFight)
 {
     pgmSurroundingSlot& slot = m_slots[index];
     setBand(index, points);
     request.assigned = 1;
     slot.holder = request.actor;
     slot.holdTimer = 0.0f;
-    slot.crowded = crowding && isCrowded(index, request.actor) ? 1 : 0;
+    slot.crowded = crowding && isCrowded(index, request.actor, inFight) ? 1 : 0;
     if (firstAssigned)
     {
         slot.laterAssigned = 0;
@@ -430,7 +443,7 @@ void pgmSurroundingSlotBehaviour::take(int32_t index, pgmSlotRequest& request, c
 
 void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameActor* const* combatants,
                                          int32_t combatantCount, bool allowRaycasts, const zdVec3* combatantPositions,
-                                         const pgmPlaceGrid* combatantGrid)
+                                         const pgmPlaceGrid* combatantGrid, uint8_t* combatantsInFight)
 {
     for (pgmSurroundingSlot& slot : m_slots)
     {
@@ -451,6 +464,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
     const zdVec3 position = owner->getPosition();
     m_combatants = combatants;
     m_combatantPositions = combatants ? combatantPositions : nullptr;
+    uint8_t* inFight = combatants && combatantPositions ? combatantsInFight : nullptr;
     m_combatantGrid = combatants && combatantPositions ? combatantGrid : nullptr;
     m_combatantCount = combatants ? combatantCount : 0;
     measureFreeSpace(allowRaycasts);
@@ -497,7 +511,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
             }
         }
         if (kept >= 0)
-            take(kept, request, keptPoints, true, firstAssigned);
+            take(kept, request, keptPoints, true, firstAssigned, inFight);
     }
     // New slots: the free slot whose point is nearest.
     for (pgmSlotRequest& request : m_requests)
@@ -538,7 +552,7 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
         for (int32_t s = 0; s < kSlotCount; ++s)
             if (s != chosen && m_slots[s].previousHolder == request.actor)
                 m_slots[s].holdTimer = -1.0f;
-        take(chosen, request, chosenPoints, request.mode == kModeKeep, firstAssigned);
+        take(chosen, request, chosenPoints, request.mode == kModeKeep, firstAssigned, inFight);
     }
     m_requests.clear();
     m_combatants = nullptr;

@@ -86,9 +86,17 @@ public:
     // otherwise each combatant is asked for it); `combatantGrid`, when given
     // with them, holds those positions by index, and the crowding test looks
     // only at the combatants of the cells around the owner.
+    // `combatantsInFight`, when given with the positions, holds for each
+    // combatant whether it takes part in the fight (kInFight or
+    // kNotInFight: enabled, and its state lets it be controlled) or
+    // kInFightUnknown until a crowding test asks the combatant and keeps the
+    // answer there, so that the frame's updates ask each combatant once.
+    static constexpr uint8_t kNotInFight = 0;
+    static constexpr uint8_t kInFight = 1;
+    static constexpr uint8_t kInFightUnknown = 2;
     void update(float frameTime, bool force, gcoGameActor* const* combatants, int32_t combatantCount,
                 bool allowRaycasts = true, const CommonCore::zdVec3* combatantPositions = nullptr,
-                const pgmPlaceGrid* combatantGrid = nullptr);
+                const pgmPlaceGrid* combatantGrid = nullptr, uint8_t* combatantsInFight = nullptr);
 
     // The frame's requests go unanswered (the owner takes no part in the
     // fight this frame).
@@ -131,9 +139,12 @@ private:
     // The slot whose direction a (unit) direction from the owner falls
     // nearest to: the sector it lies in.
     static int32_t sectorOf(const CommonCore::zdVec3& direction);
-    bool isCrowded(int32_t slot, const gcoGameActor* requester) const;
+    // `inFight`: the update's combatantsInFight (the crowding test's answers
+    // are kept there), handed along rather than kept in the behaviour, whose
+    // size the action controller's line order counts on.
+    bool isCrowded(int32_t slot, const gcoGameActor* requester, uint8_t* inFight) const;
     void take(int32_t slot, pgmSlotRequest& request, const CommonCore::zdVec3 points[3], bool crowding,
-              bool& firstAssigned);
+              bool& firstAssigned, uint8_t* inFight);
     void setBand(int32_t slot, const CommonCore::zdVec3 points[3]);
 
     // What every update reads first, then the bands, which only requests

@@ -424,18 +424,8 @@ void pgmFightManager::updateSurroundingSlots(float frameTime,
         const pgmFightingCharacter* fighter = m_instance.find(actor);
         if (!fighter || !fighter->isEngaged())
             continue;
-        if (placed)
-        {
-            uint8_t& inFight = m_combatantsInFight[i];
-            if (inFight == pgmSurroundingSlotBehaviour::kInFightUnknown)
-                inFight = canBeInFight(actor) ? pgmSurroundingSlotBehaviour::kInFight
-                                              : pgmSurroundingSlotBehaviour::kNotInFight;
-            if (inFight != pgmSurroundingSlotBehaviour::kInFight)
-                continue;
-        }
-        else if (!canBeInFight(actor))
-            continue;
-        if (!isFighterAlive(fighter))
+        if (!pgmSurroundingSlotBehaviour::takesPart(actor, placed ? &m_combatantsInFight[i] : nullptr) ||
+            !isFighterAlive(fighter))
             continue;
         if (!pgmIsPlayerTypeCharacter(actor) && !findFightInteraction(actor, false))
             continue;

@@ -7,7 +7,6 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmPlaceGrid.h"
@@ -40,14 +39,6 @@ struct SlotDirections
 };
 const SlotDirections s_slotDirections;
 
-// A combatant takes part unless it is disabled or its state forbids control.
-bool canBeInFight(const gcoGameActor* actor)
-{
-    if (!actor || !actor->isEnabled())
-        return false;
-    const pgmCharacterState* state = pgmGetCharacterState(actor);
-    return !state || state->canBeControlled();
-}
 } // namespace
 
 gcoGameObjectDefinition pgmSurroundingSlotBehaviour::s_classDefinition;
@@ -363,6 +354,15 @@ int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction)
     return best;
 }
 
+bool pgmSurroundingSlotBehaviour::takesPart(const gcoGameActor* actor, uint8_t* known)
+{
+    if (!known)
+        return pgmFightManager::canBeInFight(actor);
+    if (*known == kInFightUnknown)
+        *known = pgmFightManager::canBeInFight(actor) ? kInFight : kNotInFight;
+    return *known == kInFight;
+}
+
 // A slot is crowded when another combatant of its sector stands nearer the
 // owner than its point. The sectors are found here, for the few slots taken
 // with crowding, rather than sorted for every combatant on every update.
@@ -382,19 +382,8 @@ bool pgmSurroundingSlotBehaviour::isCrowded(int32_t index, const gcoGameActor* r
         const float length = to.length();
         if (!(length < pointDistance))
             return false;
-        if (!inFight)
-        {
-            if (!canBeInFight(other))
-                return false;
-        }
-        else
-        {
-            uint8_t& known = inFight[i];
-            if (known == kInFightUnknown)
-                known = canBeInFight(other) ? kInFight : kNotInFight;
-            if (known != kInFight)
-                return false;
-        }
+        if (!takesPart(other, inFight ? &inFight[i] : nullptr))
+            return false;
         if (length > 0.0f)
             to /= length;
         return sectorOf(to) == index;

@@ -94,6 +94,10 @@ public:
     static constexpr uint8_t kNotInFight = 0;
     static constexpr uint8_t kInFight = 1;
     static constexpr uint8_t kInFightUnknown = 2;
+    // Whether a combatant takes part in the fight (see
+    // pgmFightManager::canBeInFight); with `known`, the answer kept there
+    // is read, or asked once and kept.
+    static bool takesPart(const gcoGameActor* actor, uint8_t* known);
     void update(float frameTime, bool force, gcoGameActor* const* combatants, int32_t combatantCount,
                 bool allowRaycasts = true, const CommonCore::zdVec3* combatantPositions = nullptr,
                 const pgmPlaceGrid* combatantGrid = nullptr, uint8_t* combatantsInFight = nullptr);

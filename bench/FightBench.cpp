@@ -16,10 +16,11 @@
 // fighter's life dropped since the last frame) are printed per frame, over
 // the whole run and over its second half, which must land some.
 //
-// The module's time of a frame is the time of the calls into the game minus
-// the time the stand-in host counted inside its own services during them
-// (ZendelHost::HostTiming); the host's time is that count plus the host's own
-// steps of the frame. Per fighter count: the module's median and 99th
+// The module's time of a frame is the time of the calls into the game, and of
+// the game's handling of the events the host's steps hand it, minus the time
+// the stand-in host counted inside its own services during them
+// (ZendelHost::HostTiming); the host's time is that count plus the rest of the
+// host's own steps of the frame. Per fighter count: the module's median and 99th
 // percentile, the host's median, the host allocations per frame, the blows
 // per frame (all after a warm-up), and at the end the growth from 32 to 128 and from 128 to 512
 // (4.0 is linear).
@@ -190,6 +191,7 @@ public:
         frame.durations[0] = frame.durations[1] = kDt;
 
         const uint64_t countedBefore = HostTiming::nanoseconds();
+        const uint64_t gameCallsBefore = HostTiming::gameNanoseconds();
         const Clock::time_point gameStart = Clock::now();
         gameInterface.update(&frame);
         gameInterface.processSessionRequests(0);
@@ -206,6 +208,9 @@ public:
         host.endFrame();
         own += millisecondsSince(backgroundStart);
         const double counted = double(HostTiming::nanoseconds() - countedBefore) / 1e6;
+        // The actors' handling of the animation events, made inside the
+        // host's animation step, is the module's.
+        const double gameCalls = double(HostTiming::gameNanoseconds() - gameCallsBefore) / 1e6;
 
         // A blow landed where a fighter's life dropped since the last frame.
         lifeSeen.resize(fighters.size(), -1.0f);
@@ -228,9 +233,9 @@ public:
                 ++revivals;
             }
         if (moduleMs)
-            *moduleMs = game - counted;
+            *moduleMs = game + gameCalls - counted;
         if (hostMs)
-            *hostMs = own + counted;
+            *hostMs = own - gameCalls + counted;
     }
 
     ZendelHost::Host host;

@@ -437,6 +437,8 @@ void AnimationService::update()
             ZendelGame::gcoGameEvent sent = e.event;
             if (p.code == zdiAnimationEventCode::MARKER)
                 sent.param2 = reinterpret_cast<intptr_t>(p.marker.c_str());
+            // The actor's handling of the event is the game's work.
+            HostTiming::GameCall game;
             m_sink(p.object, sent);
         }
     }

@@ -35,7 +35,17 @@ public:
     static bool isEnabled() { return s_enabled; }
     // Nanoseconds counted since the process started (or the last reset).
     static uint64_t nanoseconds() { return uint64_t(double(s_ticks) * s_nanosecondsPerTick); }
-    static void reset() { s_ticks = 0; }
+    // Nanoseconds the game spent in the calls a host step made into it (an
+    // animation event handed to its actor), the counted service calls the
+    // game made meanwhile included. A measurement that times such a step
+    // as the host's moves this share to the module and leaves the counted
+    // calls inside it with the host.
+    static uint64_t gameNanoseconds() { return uint64_t(double(s_gameTicks) * s_nanosecondsPerTick); }
+    static void reset()
+    {
+        s_ticks = 0;
+        s_gameTicks = 0;
+    }
 
     // Counts its lifetime when counting is on and no counted call encloses it.
     class Scope
@@ -53,6 +63,29 @@ public:
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+
+    private:
+        bool m_counting;
+        uint64_t m_start = 0;
+    };
+
+    // Counts its lifetime as the game's: a host step wraps each call it makes
+    // into the game. Such calls are made outside every counted service call.
+    class GameCall
+    {
+    public:
+        GameCall() : m_counting(s_enabled)
+        {
+            if (m_counting)
+                m_start = ticks();
+        }
+        ~GameCall()
+        {
+            if (m_counting)
+                s_gameTicks += ticks() - m_start;
+        }
+        GameCall(const GameCall&) = delete;
+        GameCall& operator=(const GameCall&) = delete;
 
     private:
         bool m_counting;
@@ -93,6 +126,7 @@ private:
     static inline bool s_enabled = false;
     static inline uint32_t s_depth = 0;
     static inline uint64_t s_ticks = 0;
+    static inline uint64_t s_gameTicks = 0;
     static inline double s_nanosecondsPerTick = 0.0;
 };
 } // namespace ZendelHost

@@ -295,6 +295,7 @@ struct SessionRun
         auto since = [](Clock::time_point start)
         { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
         const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
+        const uint64_t gameCallsBefore = ZendelHost::HostTiming::gameNanoseconds();
         const uint64_t allocationsBefore = host.memory().allocationCount();
         // A frame that starts without a game session playing in a world, or
         // in which the world changes, is a load frame (a level or a save
@@ -345,8 +346,12 @@ struct SessionRun
             // The time the host counted inside its services during the
             // game's calls is the host's, not the module's.
             const double inside = static_cast<double>(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
-            moduleMs.push_back(gameMs - inside);
-            hostFrameMs.push_back(hostMs + inside);
+            // The actors' handling of the animation events, made inside the
+            // host's animation step, is the module's.
+            const double gameCalls =
+                static_cast<double>(ZendelHost::HostTiming::gameNanoseconds() - gameCallsBefore) / 1e6;
+            moduleMs.push_back(gameMs + gameCalls - inside);
+            hostFrameMs.push_back(hostMs - gameCalls + inside);
             const bool load = worldAtStart == 0 || playingWorld() != worldAtStart;
             (load ? loadAllocations : playAllocations).push_back(host.memory().allocationCount() - allocationsBefore);
             for (const auto& [where, count] : frameSources)

@@ -1,5 +1,7 @@
 #include "support/HostFixture.h"
 
+#include "hostTiming.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -251,6 +253,38 @@ TEST_F(AnimationServiceTest, TheRecordOfSentEventsKeepsTheLatestWhileTheSinkHear
                     kept[i].event.code == zdiAnimationEventCode::MARKER ? 0.1f : 0.4f, 1e-3f)
             << i;
     EXPECT_EQ(kept.front().event.param0, walk);
+}
+
+// A benchmark splits a frame between the module and the host: the game's
+// handling of an event is the game's time, the service calls it makes
+// meanwhile the host's, and nothing is counted while counting is off.
+TEST_F(AnimationServiceTest, TheSinksHandlingIsTheGamesTimeAndItsServiceCallsTheHosts)
+{
+    size_t heard = 0;
+    anim().setEventSink(
+        [&](Zendel::zdiEngineId, const ZendelGame::gcoGameEvent&)
+        {
+            ++heard;
+            for (int i = 0; i < 50; ++i)
+                host.memoryFree(host.memoryAlloc(64, "AnimationServiceTest", 1, nullptr), "AnimationServiceTest", 2);
+        });
+    play("walk", 0, zdiAnimationMode::LOOP);
+    HostTiming::reset();
+    step(1.0);
+    ASSERT_GT(heard, 0u);
+    EXPECT_EQ(HostTiming::gameNanoseconds(), 0u) << "off by default";
+    EXPECT_EQ(HostTiming::nanoseconds(), 0u);
+
+    HostTiming::setEnabled(true);
+    step(1.0);
+    const uint64_t game = HostTiming::gameNanoseconds();
+    const uint64_t counted = HostTiming::nanoseconds();
+    HostTiming::setEnabled(false);
+    HostTiming::reset();
+    EXPECT_GT(counted, 0u);
+    // The counted calls lie inside the game's calls.
+    EXPECT_GE(game + 1, counted);
+    EXPECT_GT(game, 0u);
 }
 
 TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)

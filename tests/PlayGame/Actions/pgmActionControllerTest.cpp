@@ -812,6 +812,89 @@ TEST_F(ActionControllerTest, TheStanceFollowsTheEntryEachSlotPlaysAndALibraryLoa
     slot->current.entryIndex = -1;
 }
 
+// The stance a character reports is kept between questions: after every
+// step that may change what it follows from (a slot's entry, the current or
+// reactive action, the stored stance, a library load) it still equals the
+// answer read afresh from the slots, the actions and the stored stance.
+TEST_F(ActionControllerTest, TheKeptStanceFollowsEveryStepThatChangesWhatItIsReadFrom)
+{
+    frame(0.0);
+    pliActionInfo* toAlerted = pliActionLibrary::findAction("to_alerted");
+    ASSERT_NE(toAlerted, nullptr);
+    const pliEffect* set = static_cast<const pliEffect*>(toAlerted->sequence[0].effectSet.get());
+    auto* declared = static_cast<pliSkillEffectStance*>(static_cast<const pliEffectSet*>(set)->effects[0]);
+    auto readAfresh = [&]
+    {
+        const int32_t none = pgmStanceMemo::kNoStance;
+        int32_t stance = none;
+        for (const pgmActionSlot& slot : controller().getBlender().slots)
+            if (slot.current.action && slot.current.getEntry())
+                if (const int32_t entry = pgmStanceMemo::findEntryStance(*slot.current.getEntry()); entry != none)
+                    stance = entry;
+        if (stance == none)
+            stance = controller().getStoredStance();
+        const pgmAction* current = controller().getCurrentAction();
+        const int32_t own = current ? pgmStanceMemo::findDefinitionStance(current->getActionData()) : none;
+        if (own != none && own != stance)
+            return own;
+        const pgmActionSimple* reactive = controller().getSecondaryAction();
+        const int32_t aside = reactive ? pgmStanceMemo::findDefinitionStance(reactive->actionData) : none;
+        return aside != none ? aside : stance;
+    };
+    auto play = [&](const char* name, bool stopSlotFirst)
+    { controller().playActionByName(name, stopSlotFirst, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO); };
+    auto declare = [&](int32_t stance)
+    {
+        declared->value = pliLibEEffectStance(stance);
+        pgmStanceMemo::forgetAll();
+    };
+    struct Step
+    {
+        const char* change;
+        std::function<void()> apply;
+        int32_t stance;
+    };
+    const Step steps[] = {
+        {"nothing plays", [] {}, pliLibEActionStance_NORMAL},
+        {"a stance stored", [&] { controller().setStance(pliLibEActionStance_OFFENSIVE); },
+         pliLibEActionStance_OFFENSIVE},
+        {"a change asked", [&] { play("to_alerted", true); }, pliLibEActionStance_ALERTED},
+        {"the change plays in its slot", [&] { frame(0.05); }, pliLibEActionStance_ALERTED},
+        {"the same entry, changed by a load", [&] { declare(pliLibEActionStance_STEALTH); },
+         pliLibEActionStance_STEALTH},
+        {"the load undone", [&] { declare(pliLibEActionStance_ALERTED); }, pliLibEActionStance_ALERTED},
+        {"replaced by an action without stance, its slot stopped first", [&] { play("attack", true); },
+         pliLibEActionStance_OFFENSIVE},
+        {"the replacement plays", [&] { frame(0.05); }, pliLibEActionStance_OFFENSIVE},
+        {"a reactive change asked",
+         [&]
+         {
+             controller().playSecondaryActionByName("to_alerted", pgmActionPriority_HIGH, 0.0f, false,
+                                                    pgmActionBlendMode_FROM_INFO);
+         },
+         pliLibEActionStance_ALERTED},
+        {"the busy slot drops it", [&] { frame(0.05); }, pliLibEActionStance_OFFENSIVE},
+        {"every action stopped", [&] { controller().stopAllActions(); }, pliLibEActionStance_OFFENSIVE},
+        {"another stance stored", [&] { controller().setStance(pliLibEActionStance_STEALTH); },
+         pliLibEActionStance_STEALTH},
+        {"the change plays again",
+         [&]
+         {
+             play("to_alerted", true);
+             frame(0.05);
+         },
+         pliLibEActionStance_ALERTED},
+        {"it is stopped", [&] { controller().stopAllActions(); }, pliLibEActionStance_STEALTH},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(controller().getStance(), readAfresh());
+        EXPECT_EQ(controller().getStance(), step.stance);
+    }
+}
+
 TEST_F(ActionControllerTest, TheMoodOfTheCharacterPlaysOnTheFaceBesideTheAction)
 {
     frame(0.0);

@@ -2,6 +2,7 @@
 
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -365,21 +366,49 @@ float pgmGCoActionController::getActionDuration(const char* name)
     return total;
 }
 
+namespace
+{
+// Whether a value fits the short fields the stances are kept in.
+bool fitsStanceField(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+} // namespace
+
+void pgmGCoActionController::dropStaleStances()
+{
+    const uint32_t generation = pgmStanceMemo::getGeneration();
+    if (m_keptStanceGeneration == generation)
+        return;
+    for (int32_t index = 0; index < kSlotStanceRoom; ++index)
+    {
+        m_slotStanceData[index] = nullptr;
+        m_slotStanceEntry[index] = -1;
+        m_slotStanceValue[index] = kNoStance;
+    }
+    m_keptDefinition = nullptr;
+    m_keptDefinitionStance = kNoStance;
+    m_keptStanceGeneration = generation;
+}
+
 int32_t pgmGCoActionController::findDeclaredStance(const pliActionInfo* definition)
 {
-    return m_stanceMemo.definitionStance(definition);
+    if (!definition)
+        return kNoStance;
+    dropStaleStances();
+    if (definition != m_keptDefinition)
+    {
+        const int32_t stance = m_stanceMemo.definitionStance(definition);
+        if (!fitsStanceField(stance))
+            return stance;
+        m_keptDefinition = definition;
+        m_keptDefinitionStance = int16_t(stance);
+    }
+    ZD_ASSERT(m_keptDefinitionStance == pgmStanceMemo::findDefinitionStance(definition));
+    return m_keptDefinitionStance;
 }
 
 int32_t pgmGCoActionController::getStance()
 {
+    dropStaleStances();
     int32_t declared = kNoStance;
-    const uint32_t generation = pgmStanceMemo::getGeneration();
-    if (m_slotStanceGeneration != generation)
-    {
-        for (SlotStance& kept : m_slotStances)
-            kept = SlotStance();
-        m_slotStanceGeneration = generation;
-    }
     const int32_t slotCount = m_blender.slots.getCount();
     for (int32_t index = 0; index < slotCount; ++index)
     {
@@ -387,16 +416,21 @@ int32_t pgmGCoActionController::getStance()
         if (!current.action)
             continue;
         int32_t stance;
-        if (index < kSlotStanceRoom)
+        if (index < kSlotStanceRoom && fitsStanceField(current.entryIndex))
         {
-            SlotStance& kept = m_slotStances[index];
-            if (kept.actionData != current.actionData || kept.entryIndex != current.entryIndex)
+            if (m_slotStanceData[index] != current.actionData || m_slotStanceEntry[index] != current.entryIndex)
             {
-                kept.stance = entryStance(current);
-                kept.actionData = current.actionData;
-                kept.entryIndex = current.entryIndex;
+                stance = entryStance(current);
+                // An answer the short field cannot hold is not kept: the
+                // emptied record stands for a record without definition.
+                const bool keep = fitsStanceField(stance);
+                m_slotStanceData[index] = keep ? current.actionData : nullptr;
+                m_slotStanceEntry[index] = int16_t(keep ? current.entryIndex : -1);
+                m_slotStanceValue[index] = int16_t(keep ? stance : kNoStance);
             }
-            stance = kept.stance;
+            else
+                stance = m_slotStanceValue[index];
+            ZD_ASSERT(stance == (current.getEntry() ? pgmStanceMemo::findEntryStance(*current.getEntry()) : kNoStance));
         }
         else
             stance = entryStance(current);

@@ -200,6 +200,9 @@ protected:
     int32_t findDeclaredStance(const pliActionInfo* definition);
     // The stance the animation's entry declares; kNoStance without entry.
     int32_t entryStance(const pgmActionAnimation& animation);
+    // The kept stances are emptied when the libraries changed since they
+    // were taken.
+    void dropStaleStances();
     // The action's reset (releasing: the controller forgets it too).
     void releaseAction(pgmAction& action, bool releasing);
     // One update of the owner's effect controller with a frame without time.
@@ -207,31 +210,39 @@ protected:
 
     // The fields follow in lines by who reads them (the controller starts
     // a line, its fields the line after the component's): the current
-    // action, the stored stance and the stance of each slot's entry fill the
-    // first, which every stance question reads (the stance is asked several
-    // times a frame from several passes, the sliced update first) and every
+    // action, the stored stance and the kept stances below fill the first,
+    // which every stance question reads (the stance is asked several times
+    // a frame from several passes, the sliced update first) and every
     // update; the blender fills the next; then what an update reads of its
     // own, then the memo, the library and the actions, whose lines are read
     // when they play.
     pgmAction* m_currentAction = nullptr;
     int32_t m_stance;
+    // The libraries' generation (the stance memos') the kept stances below
+    // were taken under; a new one empties them all.
+    uint32_t m_keptStanceGeneration = 0;
     // The stance the entry each slot plays declares, by slot index. A slot
     // keeps its entry for many frames while its stance is asked several
     // times a frame: the answer stands until the slot's definition or entry
-    // index changes (or the libraries, by the memos' generation, which
-    // empties them all), which is all the entry follows from. An emptied
-    // answer (no definition) is that of a record without definition, so it
-    // needs no mark of its own. Slots past the room (a character has three)
-    // ask the memo.
-    uint32_t m_slotStanceGeneration = 0;
-    struct SlotStance
-    {
-        const pliActionInfo* actionData = nullptr;
-        int32_t entryIndex = -1;
-        int32_t stance = kNoStance;
-    };
+    // index changes, which is all the entry follows from. An emptied answer
+    // (no definition) is that of a record without definition, so it needs
+    // no mark of its own. Slots past the room (a character has three), and
+    // entry indexes or stances that do not fit the short fields, ask the
+    // memo. The short fields keep the kept stances in the first line.
     static constexpr int32_t kSlotStanceRoom = 3;
-    SlotStance m_slotStances[kSlotStanceRoom];
+    const pliActionInfo* m_slotStanceData[kSlotStanceRoom] = {};
+    // The stance findDeclaredStance last answered and its definition (null:
+    // none kept): a character asks for its current action's on every
+    // stance question, and the action stays for many of them.
+    const pliActionInfo* m_keptDefinition = nullptr;
+    int16_t m_slotStanceEntry[kSlotStanceRoom] = {-1, -1, -1};
+    int16_t m_slotStanceValue[kSlotStanceRoom] = {kNoStance, kNoStance, kNoStance};
+    int16_t m_keptDefinitionStance = kNoStance;
+    // Whether the action a subclass plays besides the slots' and the
+    // current one (a character's reactive action) may hold a definition:
+    // false only while it holds none, so a stance question skips that
+    // action's line then. Only the subclass that plays it sets it.
+    bool m_reactiveMayDeclare = false;
     pgmActionBlender m_blender;
     pgmActionSet m_actionSet;
     bool m_debugPath = false;

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdNamePattern.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -199,6 +200,7 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
     // nothing to drop: its phase, in a line of its own, is left unread.
     if (m_secondaryAction.actionData && m_secondaryAction.phase != pgmActionPhase_STARTED)
         m_secondaryAction.actionData = nullptr;
+    m_reactiveMayDeclare = m_secondaryAction.actionData != nullptr;
     m_displacementAction.resetStep();
     if (m_following)
         cancelDisplacement(nullptr);
@@ -331,6 +333,10 @@ int32_t pgmGCoCharacterActionController::getStance()
     const int32_t current = m_currentAction ? findDeclaredStance(m_currentAction->getActionData()) : kNoStance;
     if (current != kNoStance && current != stance)
         return current;
+    // The reactive action is read only while it may hold a definition.
+    ZD_ASSERT(m_reactiveMayDeclare || !m_secondaryAction.actionData);
+    if (!m_reactiveMayDeclare)
+        return stance;
     const int32_t secondary = findDeclaredStance(m_secondaryAction.actionData);
     return secondary != kNoStance ? secondary : stance;
 }
@@ -417,6 +423,7 @@ void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* d
     if (!definition)
     {
         m_secondaryAction.actionData = nullptr;
+        m_reactiveMayDeclare = false;
         return;
     }
     if (stopSlotFirst)
@@ -429,6 +436,7 @@ void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* d
     m_secondaryAction.setPriority(priority);
     m_secondaryAction.blendMode = blendMode;
     m_secondaryAction.actionData = definition;
+    m_reactiveMayDeclare = true;
     if (effectContext)
         if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
             m_secondaryAction.setEffectContainer(effects->createContainer(*effectContext));

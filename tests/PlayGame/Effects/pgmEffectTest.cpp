@@ -893,6 +893,66 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
+// A set steps the children it keeps once its binding refused others (an
+// effect on the target only, in a launch on its owner): each list below runs
+// as the list of its kept children alone would, its set (with auto stop)
+// ending with the last of them.
+TEST_F(EffectTest, ASetStepsTheChildrenLeftAfterItsBindingRefusedOthers)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    const float refused = 0.0f; // a child on the target only
+    const struct
+    {
+        std::vector<float> children; // frames each child lasts
+        int32_t kept;
+        int32_t frames; // frames of 1/30 s until the set is gone
+    } cases[] = {
+        {{refused}, 0, 0},       {{1.0f}, 1, 4},
+        {{2.0f}, 1, 5},          {{1.0f, refused}, 1, 4},
+        {{refused, 2.0f}, 1, 5}, {{refused, 2.0f, refused}, 1, 5},
+        {{1.0f, 2.0f}, 2, 5},    {{refused, 1.0f, refused, 2.0f}, 2, 5},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(int32_t(&each - cases));
+        std::vector<pliEffect*> children;
+        for (float frames : each.children)
+        {
+            if (frames != refused)
+            {
+                children.push_back(effectSet(frames));
+                continue;
+            }
+            auto* onTarget = m_builder.create<pliSkillEffectSetFurtive>();
+            onTarget->value = true;
+            onTarget->onTarget = true;
+            children.push_back(onTarget);
+        }
+        pgmEffectContext context(hero);
+        manager->launchEffect(effectSet(-1.0f, 0, children, true), context, pgmEffectContainer::kTargetOwner, true);
+        if (each.kept == 0)
+        {
+            EXPECT_EQ(effects->getEffectCount(), 0) << "a set left with no child is refused";
+            continue;
+        }
+        ASSERT_EQ(effects->getEffectCount(), 1);
+        auto* set = static_cast<pgmEffectSet*>(effects->getEffect(0));
+        ASSERT_EQ(set->getChildCount(), each.kept);
+        step(0.0f);
+        int32_t frames = 0;
+        for (; frames < 10 && effects->getEffectCount() > 0; ++frames)
+        {
+            EXPECT_EQ(set->getState(), pgmEffect::kStarted);
+            step(1.0f / 30.0f);
+        }
+        EXPECT_EQ(frames, each.frames);
+        EXPECT_FALSE(hero->isFurtive());
+    }
+    EXPECT_EQ(launched(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
 // Every effect controller is activated before any is updated: what a launch
 // started during the updates puts on any actor, updated before or after the
 // launcher, waits for the next frame's activation.

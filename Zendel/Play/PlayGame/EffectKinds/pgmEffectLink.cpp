@@ -37,7 +37,6 @@ void pgmEffectLink::releaseLinked()
     if (pgmEffectFactory* factory = pgmEffectFactory::get())
         factory->releaseEffect(m_linked);
     m_linked = nullptr;
-    m_hasLinked = false;
 }
 
 void pgmEffectLink::setOwner(gcoGameObject* owner)
@@ -62,8 +61,7 @@ bool pgmEffectLink::bindDefinition(const pliEffect* definition)
     pgmEffectFactory* factory = pgmEffectFactory::get();
     if (!m_linked && entry && factory)
         m_linked = factory->createEffect(entry);
-    m_hasLinked = m_linked != nullptr;
-    return m_hasLinked;
+    return m_linked != nullptr;
 }
 
 bool pgmEffectLink::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
@@ -105,8 +103,8 @@ void pgmEffectLink::schedule()
 bool pgmEffectLink::requestStop(int32_t kind)
 {
     const bool accepted = pgmEffect::requestStop(kind);
-    // A link without its entry asks this every frame: the flag is read.
-    if (m_hasLinked)
+    // A link without its entry asks this every frame.
+    if (m_linked)
         m_linked->requestStop(kind);
     return accepted;
 }
@@ -121,8 +119,7 @@ void pgmEffectLink::finishIfRunning()
 void pgmEffectLink::update(const gcoFrameData* frame)
 {
     pgmEffect::update(frame);
-    // The flag, not the pointer: a link that waits reads only its first line.
-    if (!m_hasLinked)
+    if (!m_linked)
     {
         requestStop(kStopOwnDuration);
         return;

@@ -53,8 +53,7 @@ public:
 
 private:
     void releaseLinked();
-
-    // Set and cleared with the base's m_hasLinked.
-    pgmEffect* m_linked = nullptr;
+    // The linked effect is the base's m_linked: it sits in the first line
+    // with what the step reads, so the step of a link reads that line alone.
 };
 } // namespace ZendelGame

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/EffectKinds/pgmEffectSet.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/Effects/pgmEffectFactory.h"
@@ -30,6 +31,7 @@ pgmEffectSet::~pgmEffectSet()
         if (factory)
             factory->releaseEffect(child);
     m_children.clear();
+    noteChildren();
     if (factory)
         factory->giveChildList(m_children);
 }
@@ -63,6 +65,7 @@ bool pgmEffectSet::bindDefinition(const pliEffect* definition)
         if (pgmEffect* child = factory ? factory->createEffect(slot.get()) : nullptr)
             if (!m_children.pushBack(child))
                 factory->releaseEffect(child);
+    noteChildren();
     return !m_children.isEmpty();
 }
 
@@ -79,6 +82,7 @@ bool pgmEffectSet::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext*
             factory->releaseEffect(m_children[i]);
         m_children.removeAt(i);
     }
+    noteChildren();
     return bound && (m_hasNoChildren || !m_children.isEmpty());
 }
 
@@ -154,13 +158,19 @@ void pgmEffectSet::update(const gcoFrameData* frame)
     if (m_state != kStarted && m_state != kEnded)
         return;
     int32_t running = m_autoStop ? int32_t(kEnded) : m_state;
-    for (pgmEffect* child : m_children)
+    auto step = [&](pgmEffect* child)
     {
         child->update(frame);
         const int32_t state = child->getState();
         if (state == kStarted || ((state == kPaused || state == kWaiting) && running == kEnded))
             running = kStarted;
-    }
+    };
+    ZD_ASSERT(m_onlyChild == (m_children.getCount() == 1 ? m_children[0] : nullptr));
+    if (m_onlyChild)
+        step(m_onlyChild);
+    else
+        for (pgmEffect* child : m_children)
+            step(child);
     m_state = static_cast<int8_t>(running);
 }
 

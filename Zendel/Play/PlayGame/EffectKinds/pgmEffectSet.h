@@ -45,9 +45,13 @@ public:
     pgmEffect* getChild(int32_t index) const { return m_children[index]; }
 
 private:
-    // The children and the auto stop flag are the base's (m_children,
-    // m_autoStop): they sit in the effect's first line with what the step
-    // reads.
+    // Every change of the child list ends here: the base's m_onlyChild
+    // follows it.
+    void noteChildren() { m_onlyChild = m_children.getCount() == 1 ? m_children[0] : nullptr; }
+
+    // The children, the only child and the auto stop flag are the base's
+    // (m_children, m_onlyChild, m_autoStop): they sit in the effect's first
+    // line with what the step reads.
     bool m_hasNoChildren = true;
 };
 } // namespace ZendelGame

@@ -118,8 +118,8 @@ void pgmEffect::schedule()
         return;
     pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr;
     const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
-    const float offset = (container ? container->getContext().getStartOffset() : 0.0f) + m_extraDelay +
-                         (life ? life->getElapsed() : 0.0f);
+    const float offset =
+        (container ? container->getContext().getStartOffset() : 0.0f) + (life ? life->getElapsed() : 0.0f);
     const float total = life ? life->getDelay() : FLT_MAX;
     const float startFrame = m_definition ? float(m_definition->startFrame) * kFrameTime : 0.0f;
     const int32_t relativeTo = m_definition ? m_definition->startFrameRelativeTo.m_value : 0;
@@ -279,7 +279,7 @@ void pgmEffect::gain(uint32_t eventMask, int32_t depth)
 {
     if (m_depth < 0)
         m_depth = static_cast<int16_t>(depth);
-    m_eventMask = eventMask;
+    m_eventMask = static_cast<uint8_t>(eventMask & kEventAll);
     notify(kEventGains, depth);
 }
 

@@ -63,6 +63,7 @@ public:
     static constexpr uint32_t kEventStarts = 2;
     static constexpr uint32_t kEventStops = 4;
     static constexpr uint32_t kEventLooses = 8;
+    static constexpr uint32_t kEventAll = kEventGains | kEventStarts | kEventStops | kEventLooses;
     // Target flags.
     static constexpr uint32_t kTargetLauncher = 1;
     static constexpr uint32_t kTargetTarget = 2;
@@ -137,7 +138,6 @@ public:
     bool hasEnd() const { return m_hasEnd; }
     float getLingerTime() const { return m_lingerTime; }
     uint32_t getEventMask() const { return m_eventMask; }
-    void setExtraDelay(float seconds) { m_extraDelay = seconds; }
 
 protected:
     // The frame time of the frame, scaled by the container owner's speed.
@@ -148,37 +148,48 @@ protected:
     bool finishesUnstartable() const;
 
     // Every frame each effect is stepped, and a set steps each of its
-    // children: what that step reads (and a set's own list of children)
-    // comes first, so that with the object's header it fills the effect's
-    // first cache line (effect blocks start a line, see pgmEffectFactory):
-    // the step of a set or of a plain effect reads one line of it (a set's
-    // child list aside). The state words
-    // and the blocked bits are small enough for a byte each (states 0..5,
-    // blocked bits below 0x80).
+    // children: what that step reads (and a set's own list of children, a
+    // link's linked effect or a set's only child) comes first, so that with
+    // the object's header it fills the effect's first cache line (effect
+    // blocks start a line, see pgmEffectFactory): the step of a set, of a
+    // link or of a plain effect reads one line of it (a set's child list
+    // aside). The state words are small enough for a byte each (states
+    // 0..5). The flags and the blocked bits are read when the effect starts,
+    // stops or is asked to, beside its condition in the second line.
     pgmEffectInstanceContext* m_context = nullptr;
     // A set's children (see pgmEffectSet); empty, without storage, for every
     // other kind.
     CommonCore::zdVector<pgmEffect*> m_children;
-    uint32_t m_flags = 0;
-    float m_startTimer = 0.0f;
-    float m_endTimer = 0.0f;
-    float m_lingerTime = 0.0f;
     int8_t m_state = kNone;
     int8_t m_requestedState = kNone;
-    uint8_t m_blocked = 0;
     bool m_hasEnd = false;
     // A set that ends once none of its children runs.
     bool m_autoStop = false;
-    // A link that holds its linked effect (see pgmEffectLink): always
-    // whether its pointer, further in the object, is set.
-    bool m_hasLinked = false;
-    // The nesting depth of the debug log lines, -1 while not reporting.
-    int16_t m_depth = -1;
-    // Read when the effect is bound, scheduled or reports.
+    float m_startTimer = 0.0f;
+    float m_endTimer = 0.0f;
+    float m_lingerTime = 0.0f;
+    // The one effect a link or a set steps without reading more lines:
+    // null for every other kind.
+    union
+    {
+        // A link's linked effect, owned by the link (see pgmEffectLink).
+        pgmEffect* m_linked = nullptr;
+        // A set's only child while it has exactly one, m_children[0] (kept
+        // by pgmEffectSet::noteChildren): most sets an entry of the effects
+        // library makes hold one effect, and their step then leaves the child
+        // list unread.
+        pgmEffect* m_onlyChild;
+    };
+    // Read when the effect is bound, scheduled, starts, stops or reports.
     const pliEffect* m_definition = nullptr;
     pgmEffectSet* m_parent = nullptr;
     pgmCondition* m_condition = nullptr;
-    float m_extraDelay = 0.0f;
-    uint32_t m_eventMask = 0;
+    uint32_t m_flags = 0;
+    // The events reported (kEvent* bits).
+    uint8_t m_eventMask = 0;
+    // The blocked bits the effect gathered (a byte, see pgmEffect.cpp).
+    uint8_t m_blocked = 0;
+    // The nesting depth of the debug log lines, -1 while not reporting.
+    int16_t m_depth = -1;
 };
 } // namespace ZendelGame

@@ -181,7 +181,10 @@ void pgmCharacterState::setLife(float value)
         life = floor;
     m_life = life;
     if (m_life != previous)
+    {
+        keepDeadInOwner();
         onLifeChanged(previous);
+    }
 }
 
 void pgmCharacterState::setLifeFraction(float fraction) { setLife(getLifeMax() * fraction); }
@@ -245,6 +248,19 @@ bool pgmCharacterState::isDead() const
     return m_life == 0.0f && !m_cheatGodMode && getStateValue(pliECharacterStateType_GOD_MODE) == 1;
 }
 
+void pgmCharacterState::keepDeadInOwner() const
+{
+    pgmGAcCharacter* character = getOwnerCharacter();
+    if (character && character->getCharacterState() == this)
+        character->keepDead(isDead());
+}
+
+void pgmCharacterState::setCheatGodMode(bool on)
+{
+    m_cheatGodMode = on;
+    keepDeadInOwner();
+}
+
 void pgmCharacterState::setDead(bool dead)
 {
     if (dead == isDead())
@@ -257,6 +273,7 @@ void pgmCharacterState::setDead(bool dead)
     setRage(0.0f);
     setConcentration(0.0f);
     m_life = 1.0f;
+    keepDeadInOwner();
 }
 
 // --- main attributes
@@ -853,6 +870,8 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
         m_holdsSavedValues = true;
         m_savedLife = m_life;
     }
+    if (reading)
+        keepDeadInOwner();
     archive.serializeFloat("ConcentrationPoint", m_concentration);
     archive.serializeFloat("RagePoint", m_rage);
     archive.serializeFloat("Experience", m_experience);

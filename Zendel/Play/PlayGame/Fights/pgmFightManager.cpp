@@ -583,7 +583,7 @@ bool pgmFightManager::canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter
     if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor->isEnabled())
         return false;
     const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
-    if (state && (!state->canBeControlled() || state->isDead()))
+    if (state && (!state->canBeControlled() || (character ? character->isDead() : state->isDead())))
         return false;
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     if (definition && definition->isPlayer() && pgmIsPlayerTypeCharacter(actor))
@@ -615,16 +615,11 @@ bool pgmFightManager::isCharacterInFight(const pgmGAcCharacter* character) const
     return fighter && fighter->isEngaged() && canJoinAs(character, character, false, nullptr);
 }
 
-bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
-{
-    const pgmCharacterState* state = pgmGetCharacterState(actor);
-    return !state || !state->isDead();
-}
+bool pgmFightManager::isActorAlive(const gcoGameActor* actor) { return !pgmIsActorDead(actor); }
 
 bool pgmFightManager::isFighterAlive(const pgmFightingCharacter* fighter)
 {
-    const pgmCharacterState* state = fighter ? fighter->getCharacterState() : nullptr;
-    return !state || !state->isDead();
+    return !fighter || !pgmIsActorDead(fighter->getActor());
 }
 
 int32_t pgmFightManager::getEngagement(const gcoGameActor* actor) const

@@ -182,7 +182,7 @@ void pgmCharacterState::setLife(float value)
     m_life = life;
     if (m_life != previous)
     {
-        keepDeadInOwner();
+        keepAnswersInOwner();
         onLifeChanged(previous);
     }
 }
@@ -248,17 +248,17 @@ bool pgmCharacterState::isDead() const
     return m_life == 0.0f && !m_cheatGodMode && getStateValue(pliECharacterStateType_GOD_MODE) == 1;
 }
 
-void pgmCharacterState::keepDeadInOwner() const
+void pgmCharacterState::keepAnswersInOwner() const
 {
     pgmGAcCharacter* character = getOwnerCharacter();
     if (character && character->getCharacterState() == this)
-        character->keepDead(isDead());
+        character->keepStateAnswers(isDead(), m_canBeControlled);
 }
 
 void pgmCharacterState::setCheatGodMode(bool on)
 {
     m_cheatGodMode = on;
-    keepDeadInOwner();
+    keepAnswersInOwner();
 }
 
 void pgmCharacterState::setDead(bool dead)
@@ -273,7 +273,7 @@ void pgmCharacterState::setDead(bool dead)
     setRage(0.0f);
     setConcentration(0.0f);
     m_life = 1.0f;
-    keepDeadInOwner();
+    keepAnswersInOwner();
 }
 
 // --- main attributes
@@ -817,6 +817,7 @@ void pgmCharacterState::getStateIcons(CommonCore::zdVector<int32_t>& out) const
 void pgmCharacterState::setCanBeControlled(bool on)
 {
     m_canBeControlled = on;
+    keepAnswersInOwner();
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
     {
         gcoGameEvent event;
@@ -870,8 +871,6 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
         m_holdsSavedValues = true;
         m_savedLife = m_life;
     }
-    if (reading)
-        keepDeadInOwner();
     archive.serializeFloat("ConcentrationPoint", m_concentration);
     archive.serializeFloat("RagePoint", m_rage);
     archive.serializeFloat("Experience", m_experience);
@@ -879,6 +878,8 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
     if (stored >= 4)
         serializeCount(archive, "UsedPerksPoints", m_usedPerksPoints);
     archive.serializeBool("CanBeControlled", m_canBeControlled);
+    if (reading)
+        keepAnswersInOwner();
     archive.serializeBool("CanFollow", m_canFollow);
     archive.serializeBool("CanBeFollowed", m_canBeFollowed);
     if (stored >= 2)

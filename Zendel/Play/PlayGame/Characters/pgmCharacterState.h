@@ -397,13 +397,13 @@ private:
     {
         m_stateValues[type] = m_states[type].getValue();
         if (type == pliECharacterStateType_GOD_MODE)
-            keepDeadInOwner();
+            keepAnswersInOwner();
     }
-    // Whenever the life, the god mode cheat or the GOD_MODE state change,
-    // the owner character whose state this is keeps the new isDead (see
-    // pgmGAcCharacter::keepDead); a character takes it when it takes the
-    // state.
-    void keepDeadInOwner() const;
+    // Whenever the life, the god mode cheat, the GOD_MODE state or the
+    // control flag change, the owner character whose state this is keeps the
+    // new isDead and canBeControlled (see pgmGAcCharacter::keepStateAnswers);
+    // a character takes them when it takes the state.
+    void keepAnswersInOwner() const;
     void keepStateValues();
     // initialise, keeping the values a save gave when asked.
     void initialiseKeeping(bool refill, bool keepSaved);

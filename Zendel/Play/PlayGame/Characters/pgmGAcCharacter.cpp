@@ -229,9 +229,9 @@ void pgmGAcCharacter::setCharacterState(pgmCharacterState* state)
     m_characterState = state;
     // Only the state the character owns tells it of its changes.
     if (state && state->getOwner() != this)
-        m_dead = kAskState;
+        m_stateAnswers = kAskState;
     else
-        keepDead(state && state->isDead());
+        keepStateAnswers(state && state->isDead(), !state || state->canBeControlled());
 }
 
 void pgmGAcCharacter::setSkillController(pgmGCoSkillController* controller)
@@ -1166,10 +1166,20 @@ bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)
 
 bool pgmGAcCharacter::isDead() const
 {
-    if (m_dead == kAskState)
+    if (m_stateAnswers & kAskState)
         return m_characterState->isDead();
-    ZD_ASSERT((m_dead == kKeptDead) == (m_characterState && m_characterState->isDead()));
-    return m_dead == kKeptDead;
+    const bool dead = (m_stateAnswers & kKeptDead) != 0;
+    ZD_ASSERT(dead == (m_characterState && m_characterState->isDead()));
+    return dead;
+}
+
+bool pgmGAcCharacter::canStateBeControlled() const
+{
+    if (m_stateAnswers & kAskState)
+        return m_characterState->canBeControlled();
+    const bool controllable = (m_stateAnswers & kKeptControllable) != 0;
+    ZD_ASSERT(controllable == (!m_characterState || m_characterState->canBeControlled()));
+    return controllable;
 }
 
 void pgmGAcCharacter::setDead(bool dead)

@@ -550,6 +550,8 @@ bool pgmFightManager::canBeInFight(const gcoGameActor* actor)
 {
     if (!actor || !actor->isEnabled())
         return false;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)))
+        return character->canStateBeControlled();
     const pgmCharacterState* state = pgmGetCharacterState(actor);
     return !state || state->canBeControlled();
 }
@@ -583,7 +585,8 @@ bool pgmFightManager::canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter
     if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor->isEnabled())
         return false;
     const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
-    if (state && (!state->canBeControlled() || (character ? character->isDead() : state->isDead())))
+    if (state && (character ? !character->canStateBeControlled() || character->isDead()
+                            : !state->canBeControlled() || state->isDead()))
         return false;
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     if (definition && definition->isPlayer() && pgmIsPlayerTypeCharacter(actor))

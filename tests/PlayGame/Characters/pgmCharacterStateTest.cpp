@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/Characters/pliAttributes.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -442,6 +443,84 @@ TEST_F(CharacterStateTest, LifeClampsFloorsAndPostsTheDeathEventsOnce)
     EXPECT_EQ(state->getLife(), 50.0f);
     state->setLife(-1.0f);
     EXPECT_EQ(state->getLife(), 1.0f);
+}
+
+TEST_F(CharacterStateTest, ItsCharacterAndAskersReadTheDeathAsTheStateDecidesIt)
+{
+    // Every change of life, god mode cheat, GOD_MODE state or control flag
+    // reaches the answers the character keeps, which is what the askers read.
+    pgmValueStackHandle<int32_t> pushed;
+    ZendelHost::Archive save;
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        bool dead;
+        bool controllable;
+    } steps[] = {
+        {"initialised", [&] { state->initialise(true); }, false, true},
+        {"life to 0", [&] { state->setLife(0.0f); }, true, true},
+        {"god mode cheat", [&] { state->setCheatGodMode(true); }, false, true},
+        {"cheat off", [&] { state->setCheatGodMode(false); }, true, true},
+        {"GOD_MODE pushed", [&] { pushed = state->pushStateValue(pliECharacterStateType_GOD_MODE, 0); }, false, true},
+        {"GOD_MODE withdrawn", [&] { state->removeStateValue(pliECharacterStateType_GOD_MODE, pushed); }, true, true},
+        {"GOD_MODE set", [&] { state->setStateValue(pliECharacterStateType_GOD_MODE, 2); }, false, true},
+        {"GOD_MODE set back", [&] { state->setStateValue(pliECharacterStateType_GOD_MODE, 1); }, true, true},
+        {"control taken", [&] { state->setCanBeControlled(false); }, true, false},
+        {"saved, revived and given control",
+         [&]
+         {
+             save.startWriting();
+             ASSERT_TRUE(state->serializeState(save));
+             state->setDead(false);
+             state->setCanBeControlled(true);
+         },
+         false, true},
+        {"the save read back",
+         [&]
+         {
+             save.startReading();
+             ASSERT_TRUE(state->serializeState(save));
+         },
+         true, false},
+        {"dead flag off", [&] { character->setDead(false); }, false, false},
+        {"dead flag on", [&] { character->setDead(true); }, true, false},
+        {"control given back", [&] { state->setCanBeControlled(true); }, true, true},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(state->isDead(), step.dead) << step.name;
+        EXPECT_EQ(character->isDead(), step.dead) << step.name;
+        EXPECT_EQ(pgmIsActorDead(character), step.dead) << step.name;
+        EXPECT_EQ(state->canBeControlled(), step.controllable) << step.name;
+        EXPECT_EQ(character->canStateBeControlled(), step.controllable) << step.name;
+    }
+
+    // A state the character does not own is asked; the one let go no
+    // longer writes.
+    auto* other = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+    ASSERT_NE(other, nullptr);
+    character->setCharacterState(other);
+    EXPECT_FALSE(character->isDead());
+    other->setGodModeAllowed(false);
+    other->setLife(0.0f);
+    other->setCanBeControlled(false);
+    EXPECT_TRUE(character->isDead());
+    EXPECT_FALSE(character->canStateBeControlled());
+    state->setCheatGodMode(true);
+    EXPECT_TRUE(character->isDead());
+    character->setCharacterState(state);
+    EXPECT_FALSE(character->isDead());
+    state->setCheatGodMode(false);
+    EXPECT_TRUE(character->isDead());
+    character->setCharacterState(nullptr);
+    EXPECT_FALSE(character->isDead());
+    EXPECT_TRUE(character->canStateBeControlled());
+    EXPECT_FALSE(pgmIsActorDead(character));
+    EXPECT_FALSE(pgmIsActorDead(nullptr));
+    character->setCharacterState(state);
+    other->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(CharacterStateTest, SkillCostsScaleAndEqualCostsPass)

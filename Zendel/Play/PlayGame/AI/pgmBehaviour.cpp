@@ -248,8 +248,7 @@ bool pgmBehaviour::checkConditions()
     // there is none).
     if (!m_forceConditionsFalse && (m_guardedDefinition || m_definition) && owner)
     {
-        const pgmCharacterState* state = pgmGetCharacterState(owner);
-        holds = !state || !state->isDead();
+        holds = !pgmIsActorDead(owner);
         if (holds && m_keptGuard)
         {
             // The same check from the set's compact form.

@@ -181,7 +181,10 @@ void pgmCharacterState::setLife(float value)
         life = floor;
     m_life = life;
     if (m_life != previous)
+    {
+        keepAnswersInOwner();
         onLifeChanged(previous);
+    }
 }
 
 void pgmCharacterState::setLifeFraction(float fraction) { setLife(getLifeMax() * fraction); }
@@ -245,6 +248,19 @@ bool pgmCharacterState::isDead() const
     return m_life == 0.0f && !m_cheatGodMode && getStateValue(pliECharacterStateType_GOD_MODE) == 1;
 }
 
+void pgmCharacterState::keepAnswersInOwner() const
+{
+    pgmGAcCharacter* character = getOwnerCharacter();
+    if (character && character->getCharacterState() == this)
+        character->keepStateAnswers(isDead(), m_canBeControlled);
+}
+
+void pgmCharacterState::setCheatGodMode(bool on)
+{
+    m_cheatGodMode = on;
+    keepAnswersInOwner();
+}
+
 void pgmCharacterState::setDead(bool dead)
 {
     if (dead == isDead())
@@ -257,6 +273,7 @@ void pgmCharacterState::setDead(bool dead)
     setRage(0.0f);
     setConcentration(0.0f);
     m_life = 1.0f;
+    keepAnswersInOwner();
 }
 
 // --- main attributes
@@ -800,6 +817,7 @@ void pgmCharacterState::getStateIcons(CommonCore::zdVector<int32_t>& out) const
 void pgmCharacterState::setCanBeControlled(bool on)
 {
     m_canBeControlled = on;
+    keepAnswersInOwner();
     if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
     {
         gcoGameEvent event;
@@ -860,6 +878,8 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
     if (stored >= 4)
         serializeCount(archive, "UsedPerksPoints", m_usedPerksPoints);
     archive.serializeBool("CanBeControlled", m_canBeControlled);
+    if (reading)
+        keepAnswersInOwner();
     archive.serializeBool("CanFollow", m_canFollow);
     archive.serializeBool("CanBeFollowed", m_canBeFollowed);
     if (stored >= 2)

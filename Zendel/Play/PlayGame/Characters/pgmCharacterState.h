@@ -179,7 +179,7 @@ public:
     bool isGodModeAllowed() const { return getStateValue(pliECharacterStateType_GOD_MODE) == 0; }
     void setGodModeAllowed(bool allowed) { setStateValue(pliECharacterStateType_GOD_MODE, allowed ? 0 : 1); }
     bool getCheatGodMode() const { return m_cheatGodMode; }
-    void setCheatGodMode(bool on) { m_cheatGodMode = on; }
+    void setCheatGodMode(bool on);
     bool getCheatNoEnergyCost() const { return m_cheatNoEnergyCost; }
     void setCheatNoEnergyCost(bool on) { m_cheatNoEnergyCost = on; }
     bool getCheatFreezeRage() const { return m_cheatFreezeRage; }
@@ -393,7 +393,17 @@ private:
     static int32_t getAttributeSlot(int32_t index);
     void computeMainAttributes(pgmCharacterAttributeTable attributes, const uint32_t* pending) const;
     // The value read of a typed state follows its stack after every change.
-    void keepStateValue(int32_t type) { m_stateValues[type] = m_states[type].getValue(); }
+    void keepStateValue(int32_t type)
+    {
+        m_stateValues[type] = m_states[type].getValue();
+        if (type == pliECharacterStateType_GOD_MODE)
+            keepAnswersInOwner();
+    }
+    // Whenever the life, the god mode cheat, the GOD_MODE state or the
+    // control flag change, the owner character whose state this is keeps the
+    // new isDead and canBeControlled (see pgmGAcCharacter::keepStateAnswers);
+    // a character takes them when it takes the state.
+    void keepAnswersInOwner() const;
     void keepStateValues();
     // initialise, keeping the values a save gave when asked.
     void initialiseKeeping(bool refill, bool keepSaved);

@@ -510,6 +510,17 @@ pgmCharacterState* pgmGetCharacterState(const gcoGameActor* actor)
     return static_cast<pgmCharacterState*>(actor->findComponent(&pgmCharacterState::s_classDefinition));
 }
 
+bool pgmIsActorDead(const gcoGameActor* actor)
+{
+    if (!actor)
+        return false;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)))
+        return character->isDead();
+    const auto* state =
+        static_cast<const pgmCharacterState*>(actor->findComponent(&pgmCharacterState::s_classDefinition));
+    return state && state->isDead();
+}
+
 float pgmGetCharacterAttribute(const gcoGameActor* actor, int32_t index)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);

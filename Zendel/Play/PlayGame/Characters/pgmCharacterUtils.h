@@ -176,6 +176,10 @@ bool pgmHasClearSightTo(const gcoGameActor* a, const gcoGameActor* b);
 // An actor's character state: a character's cached state, another actor's
 // first component of that class; null without actor or state.
 pgmCharacterState* pgmGetCharacterState(const gcoGameActor* actor);
+// Whether that state says the actor is dead (false without actor or state);
+// a character answers from the byte its state keeps in it, without reading
+// the state.
+bool pgmIsActorDead(const gcoGameActor* actor);
 // The current value of an attribute of an actor; 0 without actor or state.
 float pgmGetCharacterAttribute(const gcoGameActor* actor, int32_t index);
 // The current value of a typed state; -1 without actor or state.

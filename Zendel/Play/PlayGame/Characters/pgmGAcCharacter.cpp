@@ -224,6 +224,16 @@ bool pgmGAcCharacter::serialize(Zendel::zdiArchive& archive)
     return gcoGameActor::serialize(archive);
 }
 
+void pgmGAcCharacter::setCharacterState(pgmCharacterState* state)
+{
+    m_characterState = state;
+    // Only the state the character owns tells it of its changes.
+    if (state && state->getOwner() != this)
+        m_stateAnswers = kAskState;
+    else
+        keepStateAnswers(state && state->isDead(), !state || state->canBeControlled());
+}
+
 void pgmGAcCharacter::setSkillController(pgmGCoSkillController* controller)
 {
     m_skillController = controller;
@@ -241,7 +251,7 @@ void pgmGAcCharacter::initComponents()
             continue;
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
-            m_characterState = pgmCharacterState::fromObject(component);
+            setCharacterState(pgmCharacterState::fromObject(component));
         else if (name == kOwnComponents[1])
             m_skillController = gcoInstanceAs<pgmGCoSkillController>(component);
         else if (name == kOwnComponents[2])
@@ -1154,7 +1164,23 @@ bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)
 
 // --- life and death
 
-bool pgmGAcCharacter::isDead() const { return m_characterState && m_characterState->isDead(); }
+bool pgmGAcCharacter::isDead() const
+{
+    if (m_stateAnswers & kAskState)
+        return m_characterState->isDead();
+    const bool dead = (m_stateAnswers & kKeptDead) != 0;
+    ZD_ASSERT(dead == (m_characterState && m_characterState->isDead()));
+    return dead;
+}
+
+bool pgmGAcCharacter::canStateBeControlled() const
+{
+    if (m_stateAnswers & kAskState)
+        return m_characterState->canBeControlled();
+    const bool controllable = (m_stateAnswers & kKeptControllable) != 0;
+    ZD_ASSERT(controllable == (!m_characterState || m_characterState->canBeControlled()));
+    return controllable;
+}
 
 void pgmGAcCharacter::setDead(bool dead)
 {
@@ -1459,7 +1485,7 @@ void pgmGAcCharacter::regenerate(float dt)
     pgmCharacterState* state = m_characterState;
     if (!state)
         return;
-    if (!state->isDead())
+    if (!isDead())
     {
         m_regenerationTimer -= dt;
         if (m_regenerationTimer < 0.0f)

@@ -168,7 +168,7 @@ public:
     // (null before). The actor does not own it: the component goes with the
     // engine object it is bound to.
     pgmCharacterState* getCharacterState() const { return m_characterState; }
-    void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+    void setCharacterState(pgmCharacterState* state);
     // The action controller, cached like the state (null before).
     pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
@@ -385,7 +385,21 @@ public:
     static bool isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad);
 
     // --- life and death
+    // Whether the state says the character is dead (not without a state).
+    // A state the character owns keeps this answer and canBeControlled's
+    // here (see keepStateAnswers), so that the askers of other fighters
+    // read them from the line that leads them to the state; another state
+    // is asked.
     bool isDead() const;
+    // Whether the state lets the character be controlled (yes without a
+    // state), kept and asked the same way.
+    bool canStateBeControlled() const;
+    // Called by the state the character owns and holds whenever what
+    // decides its isDead or its canBeControlled changes.
+    void keepStateAnswers(bool dead, bool controllable)
+    {
+        m_stateAnswers = static_cast<uint8_t>((dead ? kKeptDead : 0) | (controllable ? kKeptControllable : 0));
+    }
     // Dead: the skill targets are cleared, the state dies (posting its death
     // events), and every character of the world drops this one from the
     // skill, GUI and ordered targets it resolves to. Alive: the state comes
@@ -495,6 +509,13 @@ private:
     // What update reads every frame, together: the flags and the timer,
     // the components, the debug voice's handles.
     bool m_inputTarget = false;
+    // The state's answers as it keeps them here (alive and controllable
+    // without a state), or kAskState while the state held is not the
+    // character's own.
+    static constexpr uint8_t kKeptDead = 1;
+    static constexpr uint8_t kKeptControllable = 2;
+    static constexpr uint8_t kAskState = 4;
+    uint8_t m_stateAnswers = kKeptControllable;
     int32_t m_controlKind = 0;
     float m_regenerationTimer = 0.0f;
     pgmCharacterState* m_characterState = nullptr;

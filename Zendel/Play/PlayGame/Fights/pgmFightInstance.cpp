@@ -564,7 +564,7 @@ void pgmFightInstance::separateFighters(float frameTime)
         SeparationEntry& entry = m_separation[i];
         const pgmCharacterState* state = fighter->getCharacterState();
         entry.actor = fighter->getActor();
-        entry.alive = state && !state->isDead();
+        entry.alive = state && !pgmIsActorDead(entry.actor);
         if (!entry.alive)
             continue;
         entry.pushable = isPushable(entry.actor);

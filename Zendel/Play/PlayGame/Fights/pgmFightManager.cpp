@@ -550,6 +550,8 @@ bool pgmFightManager::canBeInFight(const gcoGameActor* actor)
 {
     if (!actor || !actor->isEnabled())
         return false;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)))
+        return character->canStateBeControlled();
     const pgmCharacterState* state = pgmGetCharacterState(actor);
     return !state || state->canBeControlled();
 }
@@ -583,7 +585,8 @@ bool pgmFightManager::canJoinAs(const gcoGameActor* actor, const pgmGAcCharacter
     if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor->isEnabled())
         return false;
     const pgmCharacterState* state = character ? character->getCharacterState() : pgmGetCharacterState(actor);
-    if (state && (!state->canBeControlled() || state->isDead()))
+    if (state && (character ? !character->canStateBeControlled() || character->isDead()
+                            : !state->canBeControlled() || state->isDead()))
         return false;
     const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
     if (definition && definition->isPlayer() && pgmIsPlayerTypeCharacter(actor))
@@ -615,16 +618,11 @@ bool pgmFightManager::isCharacterInFight(const pgmGAcCharacter* character) const
     return fighter && fighter->isEngaged() && canJoinAs(character, character, false, nullptr);
 }
 
-bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
-{
-    const pgmCharacterState* state = pgmGetCharacterState(actor);
-    return !state || !state->isDead();
-}
+bool pgmFightManager::isActorAlive(const gcoGameActor* actor) { return !pgmIsActorDead(actor); }
 
 bool pgmFightManager::isFighterAlive(const pgmFightingCharacter* fighter)
 {
-    const pgmCharacterState* state = fighter ? fighter->getCharacterState() : nullptr;
-    return !state || !state->isDead();
+    return !fighter || !pgmIsActorDead(fighter->getActor());
 }
 
 int32_t pgmFightManager::getEngagement(const gcoGameActor* actor) const

@@ -47,49 +47,59 @@ public:
         s_gameTicks = 0;
     }
 
-    // Counts its lifetime when counting is on and no counted call encloses it.
-    class Scope
+private:
+    // What a timed span shares: whether counting was on when it began (it
+    // ends as it began, whatever happens meanwhile) and its start.
+    class Span
     {
     public:
-        Scope() : m_counting(s_enabled)
+        Span(const Span&) = delete;
+        Span& operator=(const Span&) = delete;
+
+    protected:
+        Span() : m_counting(s_enabled) {}
+        ~Span() = default;
+        void start() { m_start = ticks(); }
+        uint64_t elapsed() const { return ticks() - m_start; }
+
+        bool m_counting;
+
+    private:
+        uint64_t m_start = 0;
+    };
+
+public:
+    // Counts its lifetime when counting is on and no counted call encloses it.
+    class Scope : private Span
+    {
+    public:
+        Scope()
         {
             if (m_counting && s_depth++ == 0)
-                m_start = ticks();
+                start();
         }
         ~Scope()
         {
             if (m_counting && --s_depth == 0)
-                s_ticks += ticks() - m_start;
+                s_ticks += elapsed();
         }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        bool m_counting;
-        uint64_t m_start = 0;
     };
 
     // Counts its lifetime as the game's: a host step wraps each call it makes
     // into the game. Such calls are made outside every counted service call.
-    class GameCall
+    class GameCall : private Span
     {
     public:
-        GameCall() : m_counting(s_enabled)
+        GameCall()
         {
             if (m_counting)
-                m_start = ticks();
+                start();
         }
         ~GameCall()
         {
             if (m_counting)
-                s_gameTicks += ticks() - m_start;
+                s_gameTicks += elapsed();
         }
-        GameCall(const GameCall&) = delete;
-        GameCall& operator=(const GameCall&) = delete;
-
-    private:
-        bool m_counting;
-        uint64_t m_start = 0;
     };
 
 private:

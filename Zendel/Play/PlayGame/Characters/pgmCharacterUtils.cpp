@@ -512,12 +512,10 @@ pgmCharacterState* pgmGetCharacterState(const gcoGameActor* actor)
 
 bool pgmIsActorDead(const gcoGameActor* actor)
 {
-    if (!actor)
-        return false;
-    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)))
+    if (const pgmGAcCharacter* character =
+            actor ? pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)) : nullptr)
         return character->isDead();
-    const auto* state =
-        static_cast<const pgmCharacterState*>(actor->findComponent(&pgmCharacterState::s_classDefinition));
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
     return state && state->isDead();
 }
 

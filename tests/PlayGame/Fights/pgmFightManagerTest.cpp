@@ -346,6 +346,51 @@ TEST_F(FightManagerTest, TheAggressionTableFollowsTheFightersThatJoinAndLeaveAMi
     EXPECT_FLOAT_EQ(me->getAggroFor(c), 0.0f);
 }
 
+// A fighter that switches sides between two blows is spread with its new
+// side at the next one, whether it switched by joining again or was given
+// the side directly.
+TEST_F(FightManagerTest, AggressionIsSpreadOverTheSidesFightersHoldAtTheBlow)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    pgmFightingCharacter* me = fights->getFightingCharacter(hero);
+    pgmFightingCharacter* a = fights->getFightingCharacter(orc);
+    pgmFightingCharacter* b = fights->getFightingCharacter(goblin);
+    pgmFightingCharacter* c = fights->getFightingCharacter(troll);
+    ASSERT_TRUE(me && a && b && c);
+
+    struct Step
+    {
+        const char* tag;
+        pgmGAcCharacter* switcher;
+        int32_t side;
+        bool rejoin;
+        pgmFightingCharacter* opponent;
+        float amount;
+        float orc, goblin, troll;
+    };
+    const Step steps[] = {
+        {"all three on one side", nullptr, 0, false, a, 40.0f, 20.0f, -10.0f, -10.0f},
+        {"the goblin rejoins as an ally", goblin, pgmFightSide_ALLY, true, a, 20.0f, 30.0f, -10.0f, -20.0f},
+        {"the troll is made an ally", troll, pgmFightSide_ALLY, false, b, 20.0f, 30.0f, 0.0f, -30.0f},
+        {"the goblin is an enemy again", goblin, pgmFightSide_ENEMY, false, c, 40.0f, 30.0f, 0.0f, -10.0f},
+        {"the orc rejoins on a side of its own", orc, pgmFightSide_NEUTRAL, true, b, 10.0f, 30.0f, 5.0f, -10.0f},
+    };
+    for (const Step& s : steps)
+    {
+        if (s.switcher && s.rejoin)
+            ASSERT_NE(fights->getInstanceData().addActor(s.switcher, s.side), nullptr) << s.tag;
+        else if (s.switcher)
+            fights->getFightingCharacter(s.switcher)->setSide(s.side);
+        me->addAggro(s.opponent, s.amount);
+        EXPECT_FLOAT_EQ(me->getAggroFor(a), s.orc) << s.tag;
+        EXPECT_FLOAT_EQ(me->getAggroFor(b), s.goblin) << s.tag;
+        EXPECT_FLOAT_EQ(me->getAggroFor(c), s.troll) << s.tag;
+    }
+}
+
 TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
 {
     pgmGAcCharacter* hero = spawn("hero", 0);

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoDescriptorPointers.h"
@@ -23,6 +24,7 @@
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmFightingCharacter::s_classDefinition;
+uint64_t pgmFightingCharacter::s_sideChanges = 0;
 
 const char* pgmFightingCharacter::getRegisteredName() { return "pgmFightingCharacter"; }
 
@@ -297,7 +299,7 @@ void pgmFightingCharacter::refreshAggroTable()
         pgmFightingCharacter* other = m_instance->getAt(i);
         if (other == this || !other->m_actor || other->m_actor == m_actor || other->m_aggroMark == mark)
             continue;
-        if (m_aggroTable.pushBack(AggroEntry{other, 0.0f, 0.0f}))
+        if (m_aggroTable.pushBack(AggroEntry{other, 0.0f, 0.0f, other->m_side}))
             other->m_aggroMark = mark;
         else
             complete = false;
@@ -305,15 +307,33 @@ void pgmFightingCharacter::refreshAggroTable()
     m_aggroRoster = complete ? m_instance->getRoster() : 0;
 }
 
+void pgmFightingCharacter::readAggroSides()
+{
+    for (AggroEntry& entry : m_aggroTable)
+        entry.side = entry.opponent->m_side;
+    m_aggroSides = s_sideChanges;
+}
+
+bool pgmFightingCharacter::aggroSidesHold() const
+{
+    for (const AggroEntry& entry : m_aggroTable)
+        if (entry.side != entry.opponent->m_side)
+            return false;
+    return true;
+}
+
 void pgmFightingCharacter::addAggro(pgmFightingCharacter* opponent, float amount)
 {
     if (!opponent)
         return;
     refreshAggroTable();
+    refreshAggroSides();
+    ZD_ASSERT(aggroSidesHold());
+    const int32_t side = opponent->m_side;
     const float half = 0.5f * amount;
     int32_t others = 0;
     for (const AggroEntry& entry : m_aggroTable)
-        if (entry.opponent != opponent && entry.opponent->isSameSide(*opponent))
+        if (entry.opponent != opponent && entry.side == side)
             ++others;
     bool found = false;
     for (AggroEntry& entry : m_aggroTable)
@@ -323,11 +343,11 @@ void pgmFightingCharacter::addAggro(pgmFightingCharacter* opponent, float amount
             entry.aggro = std::clamp(entry.aggro + half, -kAggroLimit, kAggroLimit);
             found = true;
         }
-        else if (entry.opponent->isSameSide(*opponent))
+        else if (entry.side == side)
             entry.aggro = std::clamp(entry.aggro - half / static_cast<float>(others), -kAggroLimit, kAggroLimit);
     }
     if (!found)
-        m_aggroTable.pushBack(AggroEntry{opponent, half, 0.0f});
+        m_aggroTable.pushBack(AggroEntry{opponent, half, 0.0f, side});
 }
 
 float pgmFightingCharacter::getAggroFor(const pgmFightingCharacter* opponent) const

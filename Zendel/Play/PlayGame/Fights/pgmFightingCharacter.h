@@ -54,6 +54,11 @@ public:
         pgmFightingCharacter* opponent = nullptr;
         float aggro = 0.0f;
         float distanceFactor = 0.0f;
+        // The opponent's side as the table last learnt it, so that a blow
+        // spreads its aggression by reading the table rather than every
+        // opponent of the fight. It holds while the table's count of side
+        // changes equals the fighters' (refreshAggroSides).
+        int32_t side = pgmFightSide_NEUTRAL;
     };
     // Aggression stays within these bounds once it has been spread.
     static constexpr float kAggroLimit = 300.0f;
@@ -91,7 +96,15 @@ public:
     pgmCharacterState* getCharacterState() const;
 
     int32_t getSide() const { return m_side; }
-    void setSide(int32_t side) { m_side = side; }
+    // A new side is counted: every aggression table reads its opponents'
+    // sides afresh before it next spreads aggression.
+    void setSide(int32_t side)
+    {
+        if (side == m_side)
+            return;
+        m_side = side;
+        ++s_sideChanges;
+    }
     bool isSameSide(const pgmFightingCharacter& other) const { return m_side == other.m_side; }
     bool isHostileTo(const pgmFightingCharacter& other) const { return m_side != other.m_side; }
     // Mode bit 1 accepts another side, bit 2 the same side.
@@ -174,9 +187,24 @@ public:
     void setAggressivityWait(float wait) { m_aggressivityWait = wait; }
 
 private:
+    // The side kept in each entry is read from its opponent when some
+    // fighter changed side since the table last did so.
+    void refreshAggroSides()
+    {
+        if (m_aggroSides != s_sideChanges)
+            readAggroSides();
+    }
+    void readAggroSides();
+    // Whether every entry keeps its opponent's side (checked by assertion).
+    bool aggroSidesHold() const;
     // Holds an ALLOW_IS_PUSHED value of 0 on the state (one at a time).
     void holdPushable();
     void releasePushable();
+
+    // Side changes of any fighter so far: sides change as fighters join or
+    // switch sides, never in a steady fight, so a table reads its
+    // opponents' sides once per change instead of at every blow.
+    static uint64_t s_sideChanges;
 
     CommonCore::zdVector<AggroEntry> m_aggroTable;
     // The instance's roster (pgmFightInstance::getRoster) at which the table
@@ -196,6 +224,9 @@ private:
     uint32_t m_sources = 0;
     bool m_pushableHeld = false;
     pgmValueStackHandle<int32_t> m_pushableHandle;
+    // The side changes (s_sideChanges) counted when the table last read its
+    // opponents' sides; entries written since keep the side of their time.
+    uint64_t m_aggroSides = 0;
     pgmFightInstance* m_instance = nullptr;
     pgmActionDeath m_deathAction;
     const pliActionInfo* m_deathActionEntry = nullptr;

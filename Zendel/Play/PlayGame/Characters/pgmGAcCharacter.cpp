@@ -177,6 +177,8 @@ pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
 
 pgmGAcCharacter::~pgmGAcCharacter()
 {
+    noteDefinitionUse(m_characterElement, nullptr);
+    m_characterElement = nullptr;
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
     CommonCore::destroy(m_body, kGAcCharacterBodySource, kBodyLine);
@@ -526,6 +528,79 @@ void pgmGAcCharacter::reapplyCharacterElement()
         setCharacterElement(isCharacter ? static_cast<pliCharacter*>(found) : nullptr);
 }
 
+namespace
+{
+// The definitions characters are bound to, each with how many are. A level's
+// cast uses a few; past the room, bindings are only counted (untracked) and
+// the melee range bound is not told until they are gone.
+struct DefinitionUse
+{
+    const pliCharacter* definition = nullptr;
+    int32_t characters = 0;
+};
+constexpr int32_t kDefinitionUseRoom = 64;
+struct DefinitionUses
+{
+    DefinitionUse entries[kDefinitionUseRoom];
+    int32_t count = 0;
+    int32_t untracked = 0;
+};
+DefinitionUses s_definitionUses;
+} // namespace
+
+void pgmGAcCharacter::noteDefinitionUse(const pliCharacter* previous, const pliCharacter* next)
+{
+    if (previous == next)
+        return;
+    DefinitionUses& uses = s_definitionUses;
+    DefinitionUse* const end = uses.entries + uses.count;
+    if (previous)
+    {
+        // Not in the table: the binding was one of the untracked ones.
+        DefinitionUse* use = std::find_if(
+            uses.entries, end, [previous](const DefinitionUse& entry) { return entry.definition == previous; });
+        if (use == end)
+        {
+            ZD_ASSERT(uses.untracked > 0);
+            --uses.untracked;
+        }
+        else if (--use->characters == 0)
+        {
+            *use = uses.entries[uses.count - 1];
+            uses.entries[--uses.count] = DefinitionUse();
+        }
+    }
+    if (next)
+    {
+        DefinitionUse* const last = uses.entries + uses.count;
+        DefinitionUse* use =
+            std::find_if(uses.entries, last, [next](const DefinitionUse& entry) { return entry.definition == next; });
+        if (use != last)
+            ++use->characters;
+        else if (uses.count < kDefinitionUseRoom)
+            uses.entries[uses.count++] = DefinitionUse{next, 1};
+        else
+            ++uses.untracked;
+    }
+}
+
+bool pgmGAcCharacter::getMeleeRangeBound(float& bound)
+{
+    const DefinitionUses& uses = s_definitionUses;
+    if (uses.untracked > 0)
+        return false;
+    float largest = 0.0f;
+    for (int32_t i = 0; i < uses.count; ++i)
+    {
+        const float range = pgmGetDefinitionMeleeRange(uses.entries[i].definition);
+        if (!(range >= 0.0f) || !std::isfinite(range))
+            return false;
+        largest = std::max(largest, range);
+    }
+    bound = largest;
+    return true;
+}
+
 void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
 {
     if (!element && !CommonCore::isGameMode())
@@ -537,7 +612,9 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
             event.param2 = static_cast<intptr_t>(getHandle());
             host->postEvent(&event);
         }
+    pliCharacter* const previous = m_characterElement;
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
+    noteDefinitionUse(previous, m_characterElement);
     if (m_characterElement)
     {
         if (m_body)

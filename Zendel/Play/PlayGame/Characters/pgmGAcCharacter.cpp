@@ -880,6 +880,27 @@ void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject*
     setTargetByType(kind, object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr);
 }
 
+namespace
+{
+// Set for good once a character could not observe an actor it holds as a
+// target (the host refused the observer's node): from then on the death walk
+// asks every character of the world instead of the dying one's observers.
+bool s_unobservedTarget = false;
+
+constexpr int32_t kDeathDroppedKinds[] = {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION,
+                                          pgmTargetKind_LAST_ORDERED};
+
+// Whether the world's walk of characters yields the character (checked in
+// debug builds only).
+[[maybe_unused]] bool walkYields(Zendel::zdiWorld* world, const pgmGAcCharacter* character)
+{
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+        if (it.get() == character)
+            return true;
+    return false;
+}
+} // namespace
+
 void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
 {
     gcoGameActor* previous = m_targets[slot];
@@ -887,8 +908,53 @@ void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
     // An actor held in another slot stays observed.
     if (previous && previous != actor && std::count(m_targets, m_targets + kTargetSlotCount, previous) == 0)
         previous->removeObserver(this);
-    if (actor && !actor->hasObserver(this))
-        actor->addObserver(this);
+    if (actor && !actor->hasObserver(this) && !actor->addObserver(this))
+        s_unobservedTarget = true;
+}
+
+void pgmGAcCharacter::dropFromOthersTargets()
+{
+    const auto drop = [this](pgmGAcCharacter& other)
+    {
+        for (int32_t kind : kDeathDroppedKinds)
+            if (other.getTargetByType(kind) == this)
+                other.setTargetByType(kind, nullptr);
+    };
+    Zendel::zdiWorld* world = getWorld();
+    if (s_unobservedTarget)
+    {
+        for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+            if (pgmGAcCharacter* other = fromActor(it.get()))
+                drop(*other);
+        return;
+    }
+    // A character holding this one in a slot observes it, so only the
+    // observers that are characters the world's walk yields (linked in this
+    // world's instance lists) need asking, not the whole crowd. Each one's
+    // clearing reads and changes only its own slots (and takes it off this
+    // one's observers), so visiting them in the observers' order rather
+    // than the walk's changes nothing.
+    for (auto* node = world ? m_observers.getHead() : nullptr; node;)
+    {
+        // The clearing moves the observer's node to the spares: the next one
+        // is read first (only that observer's own node leaves).
+        auto* following = node->getNext();
+        gcoGameActorObserver* observer = node->getValue();
+        pgmGAcCharacter* other = observer ? dynamic_cast<pgmGAcCharacter*>(observer) : nullptr;
+        if (other && other->isInstanceLinked() && other->getWorld() == world)
+        {
+            ZD_ASSERT(walkYields(world, other));
+            drop(*other);
+        }
+        node = following;
+    }
+#if defined(ZD_ASSERTIONS) && ZD_ASSERTIONS
+    // Nobody the full walk would have asked still resolves to this one.
+    for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+        if (const pgmGAcCharacter* other = fromActor(it.get()))
+            for (int32_t kind : kDeathDroppedKinds)
+                ZD_ASSERT(other->getTargetByType(kind) != this);
+#endif
 }
 
 // --- target selection
@@ -1304,18 +1370,7 @@ void pgmGAcCharacter::setDead(bool dead)
         return;
     }
 
-    // Every character of the world drops this one from the targets it
-    // resolves to, kinds tested in the order 1, 2, 4, each after the clearing
-    // done for the one before.
-    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
-    {
-        pgmGAcCharacter* other = fromActor(it.get());
-        if (!other)
-            continue;
-        for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED})
-            if (other->getTargetByType(kind) == this)
-                other->setTargetByType(kind, nullptr);
-    }
+    dropFromOthersTargets();
     requestControlSwitch();
     // The character's passive, stance and death event effects.
     if (pgmGCoEffectController* effects = pgmGetEffectController(this))

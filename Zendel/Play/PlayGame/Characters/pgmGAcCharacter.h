@@ -507,6 +507,10 @@ private:
     // The table of definitions in use: one more character bound to next,
     // one less to previous (null counts nothing).
     static void noteDefinitionUse(const pliCharacter* previous, const pliCharacter* next);
+    // Every character of the world drops this one from the skill, GUI and
+    // ordered targets it resolves to (kinds 1, 2, 4, each tested after the
+    // clearing done for the one before).
+    void dropFromOthersTargets();
     // The skill controller's current skill ends (REVIVE_OR_DEAD).
     void stopSkillForLifeChange();
 

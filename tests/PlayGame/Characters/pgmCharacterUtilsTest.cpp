@@ -19,7 +19,9 @@
 #include "Play/PlayLibrary/World/pliCollision.h"
 #include "hostLibraryWriter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -318,6 +320,64 @@ TEST_F(CharacterQueryTest, MeleeRangesAndEdgeDistances)
     const_cast<pliCharacter*>(b->getCharacterElement())->fight->meleeRange = 90.0f;
     EXPECT_EQ(pgmGetCharacterEdgeDistance(b, a), 0.0f); // overlapping reaches never go below 0
     EXPECT_EQ(pgmGetCharacterEdgeDistance(nullptr, a), -1.0f);
+}
+
+TEST_F(CharacterQueryTest, TheMeleeRangeBoundFollowsBindingsAndRanges)
+{
+    // Ranges far above those of any other character alive, so that ours set
+    // the bound.
+    const auto setRange = [](pliCharacter* definition, float range) { definition->fight->meleeRange = range; };
+    const auto bound = []
+    {
+        float value = -1.0f;
+        return pgmGAcCharacter::getMeleeRangeBound(value) ? value : -1.0f;
+    };
+    pgmGAcCharacter* a = spawn("a", 0.0f, 0.0f, 0.0f);
+    pgmGAcCharacter* b = spawn("b", 100.0f, 0.0f, 0.0f);
+    pliCharacter* ofA = a->getCharacterElement();
+    pliCharacter* ofB = b->getCharacterElement();
+    setRange(ofA, 5000.0f);
+    setRange(ofB, 7000.0f);
+    EXPECT_EQ(bound(), 7000.0f);
+    setRange(ofA, 9000.0f); // a definition changed after binding counts at once
+    EXPECT_EQ(bound(), 9000.0f);
+    a->setCharacterElement(ofB); // the definition no character holds no longer counts
+    EXPECT_EQ(bound(), 7000.0f);
+    a->setCharacterElement(ofA);
+    EXPECT_EQ(bound(), 9000.0f);
+
+    // A range that is negative or not a number leaves the bound untold.
+    for (float odd : {-1.0f, std::nanf(""), INFINITY})
+    {
+        setRange(ofB, odd);
+        EXPECT_EQ(bound(), -1.0f) << odd;
+    }
+    setRange(ofB, 7000.0f);
+
+    // A character leaving takes its binding along; the other holder of the
+    // same definition keeps it counted.
+    a->setCharacterElement(ofB);
+    b->release(true);
+    b->destroy(gcoGameObject::kDestroyFree);
+    actors.erase(std::find(actors.begin(), actors.end(), b));
+    EXPECT_EQ(bound(), 7000.0f);
+    a->setCharacterElement(nullptr);
+    EXPECT_LT(bound(), 5000.0f);
+    EXPECT_GE(bound(), 0.0f);
+
+    // More definitions in use than the table holds: untold until they are
+    // gone, whichever order they go in.
+    std::vector<pgmGAcCharacter*> crowd;
+    for (int32_t i = 0; i < 80; ++i)
+        crowd.push_back(spawn(("c" + std::to_string(i)).c_str(), 0.0f, float(i), 0.0f));
+    setRange(crowd[0]->getCharacterElement(), 6000.0f);
+    EXPECT_EQ(bound(), -1.0f);
+    for (int32_t i = 79; i >= 1; i -= 2)
+        crowd[size_t(i)]->setCharacterElement(nullptr);
+    for (int32_t i = 2; i < 80; i += 2)
+        crowd[size_t(i)]->setCharacterElement(i < 40 ? ofA : nullptr);
+    setRange(ofA, 6500.0f);
+    EXPECT_EQ(bound(), 6500.0f);
 }
 
 TEST_F(CharacterQueryTest, StateAccessorsInfosAndResistance)

@@ -63,15 +63,18 @@ protected:
             }
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
+        for (gcoInstanceBucket* other : otherTables)
+            gcoGameObjectDefinition::destroyInstanceListTable(other);
         gcoGameObjectDefinition::freeLevelObjectClassTable();
         HostTest::TearDown();
     }
     // A character with a definition (endurance 40, mind 20), a state owned
     // by it and initialised with full gauges, and an interaction controller
     // (whose fight-offer flag lets it regenerate).
-    pgmGAcCharacter* spawn(const char* name, pliLibECharacterType type = pliLibECharacterType_MOB)
+    pgmGAcCharacter* spawn(const char* name, pliLibECharacterType type = pliLibECharacterType_MOB,
+                           ZendelHost::World* in = nullptr)
     {
-        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        ZendelHost::EngineObject& object = host.scene().createObject(in ? *in : *world, name);
         auto* character = pgmGAcCharacter::fromActor(
             gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
         EXPECT_NE(character, nullptr);
@@ -106,6 +109,8 @@ protected:
     }
 
     gcoInstanceBucket* table = nullptr;
+    // The class lists of further worlds, freed after everything in them.
+    std::vector<gcoInstanceBucket*> otherTables;
     ZendelHost::World* world = nullptr;
     std::vector<pgmGAcCharacter*> characters;
     std::vector<pgmCharacterState*> states;
@@ -175,6 +180,52 @@ TEST_F(CharacterActorTest, DeathClearsTheTargetsOthersResolveToAndRevivalRestore
     EXPECT_FALSE(orc->isDead());
     EXPECT_EQ(state->getLife(), 40.0f);
     EXPECT_EQ(state->getStateValue(pliECharacterStateType_MOOD), 0);
+}
+
+TEST_F(CharacterActorTest, DeathReachesTheHoldersTheWorldsWalkFindsAndNoOthers)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* goblin = spawn("goblin");
+    pgmGAcCharacter* troll = spawn("troll");
+    // One out of the world's class lists, one of another world.
+    pgmGAcCharacter* ghost = spawn("ghost");
+    ghost->unlinkInstance();
+    gcoInstanceBucket* otherTable = gcoGameObjectDefinition::createInstanceListTable();
+    ASSERT_NE(otherTable, nullptr);
+    otherTables.push_back(otherTable);
+    ZendelHost::World& other = host.scene().createWorld("Other");
+    other.setInstanceListTable(otherTable);
+    pgmGAcCharacter* far = spawn("far", pliLibECharacterType_MOB, &other);
+    ASSERT_TRUE(far->isInstanceLinked());
+
+    struct Hold
+    {
+        pgmGAcCharacter* holder;
+        int32_t kind;
+        bool keptAfterDeath;
+    };
+    const Hold holds[] = {
+        {goblin, pgmTargetKind_GUI_SELECTION, false}, {goblin, pgmTargetKind_LOCKED_TARGET, true},
+        {troll, pgmTargetKind_CURRENT_SKILL, false},  {hero, pgmTargetKind_AUTO_TARGET, true},
+        {ghost, pgmTargetKind_CURRENT_SKILL, true},   {far, pgmTargetKind_LAST_ORDERED, true},
+    };
+    for (const Hold& h : holds)
+        h.holder->setTargetByType(h.kind, orc);
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, goblin);
+
+    orc->setDead(true);
+    for (const Hold& h : holds)
+        EXPECT_EQ(h.holder->getTargetByType(h.kind), h.keptAfterDeath ? orc : nullptr)
+            << h.holder->getLabel().c_str() << " " << h.kind;
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), goblin);
+
+    // Those still holding it still observe it: its destruction clears them.
+    orc->release(true);
+    orc->destroy(gcoGameObject::kDestroyFree);
+    characters[0] = nullptr;
+    for (const Hold& h : holds)
+        EXPECT_EQ(h.holder->getTargetByType(h.kind), nullptr) << h.holder->getLabel().c_str() << " " << h.kind;
 }
 
 TEST_F(CharacterActorTest, WithoutAGraphicControllerThePromptStandsOnTheCapsule)

@@ -399,7 +399,11 @@ float pgmGetMeleeRange(const gcoGameActor* actor)
 
 float pgmGetMeleeRange(const pgmGAcCharacter& character)
 {
-    const pliCharacter* definition = character.getCharacterElement();
+    return pgmGetDefinitionMeleeRange(character.getCharacterElement());
+}
+
+float pgmGetDefinitionMeleeRange(const pliCharacter* definition)
+{
     return definition && definition->fight.get() ? float(definition->fight->meleeRange) : 0.0f;
 }
 

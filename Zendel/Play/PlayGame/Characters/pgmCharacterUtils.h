@@ -30,6 +30,7 @@ class gcoGameActor;
 class pgmAction;
 class pgmCharacterState;
 class pgmGAcCharacter;
+struct pliCharacter;
 
 // --- angles and vectors
 
@@ -144,6 +145,9 @@ float pgmGetMeleeRange(const gcoGameActor* actor);
 // The same for a character already resolved (no kind test): the walks over
 // every character of a crowd ask it per candidate.
 float pgmGetMeleeRange(const pgmGAcCharacter& character);
+// The melee range a character of the definition has (0 for null or a
+// definition without fight settings).
+float pgmGetDefinitionMeleeRange(const pliCharacter* definition);
 // The gap between two characters: their horizontal distance less both melee
 // ranges, never below 0; -1 when either is null.
 float pgmGetCharacterEdgeDistance(const gcoGameActor* a, const gcoGameActor* b);

@@ -177,6 +177,8 @@ pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
 
 pgmGAcCharacter::~pgmGAcCharacter()
 {
+    noteDefinitionUse(m_characterElement, nullptr);
+    m_characterElement = nullptr;
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
     CommonCore::destroy(m_body, kGAcCharacterBodySource, kBodyLine);
@@ -526,6 +528,79 @@ void pgmGAcCharacter::reapplyCharacterElement()
         setCharacterElement(isCharacter ? static_cast<pliCharacter*>(found) : nullptr);
 }
 
+namespace
+{
+// The definitions characters are bound to, each with how many are. A level's
+// cast uses a few; past the room, bindings are only counted (untracked) and
+// the melee range bound is not told until they are gone.
+struct DefinitionUse
+{
+    const pliCharacter* definition = nullptr;
+    int32_t characters = 0;
+};
+constexpr int32_t kDefinitionUseRoom = 64;
+struct DefinitionUses
+{
+    DefinitionUse entries[kDefinitionUseRoom];
+    int32_t count = 0;
+    int32_t untracked = 0;
+};
+DefinitionUses s_definitionUses;
+} // namespace
+
+void pgmGAcCharacter::noteDefinitionUse(const pliCharacter* previous, const pliCharacter* next)
+{
+    if (previous == next)
+        return;
+    DefinitionUses& uses = s_definitionUses;
+    DefinitionUse* const end = uses.entries + uses.count;
+    if (previous)
+    {
+        // Not in the table: the binding was one of the untracked ones.
+        DefinitionUse* use = std::find_if(
+            uses.entries, end, [previous](const DefinitionUse& entry) { return entry.definition == previous; });
+        if (use == end)
+        {
+            ZD_ASSERT(uses.untracked > 0);
+            --uses.untracked;
+        }
+        else if (--use->characters == 0)
+        {
+            *use = uses.entries[uses.count - 1];
+            uses.entries[--uses.count] = DefinitionUse();
+        }
+    }
+    if (next)
+    {
+        DefinitionUse* const last = uses.entries + uses.count;
+        DefinitionUse* use =
+            std::find_if(uses.entries, last, [next](const DefinitionUse& entry) { return entry.definition == next; });
+        if (use != last)
+            ++use->characters;
+        else if (uses.count < kDefinitionUseRoom)
+            uses.entries[uses.count++] = DefinitionUse{next, 1};
+        else
+            ++uses.untracked;
+    }
+}
+
+bool pgmGAcCharacter::getMeleeRangeBound(float& bound)
+{
+    const DefinitionUses& uses = s_definitionUses;
+    if (uses.untracked > 0)
+        return false;
+    float largest = 0.0f;
+    for (int32_t i = 0; i < uses.count; ++i)
+    {
+        const float range = pgmGetDefinitionMeleeRange(uses.entries[i].definition);
+        if (!(range >= 0.0f) || !std::isfinite(range))
+            return false;
+        largest = std::max(largest, range);
+    }
+    bound = largest;
+    return true;
+}
+
 void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
 {
     if (!element && !CommonCore::isGameMode())
@@ -537,7 +612,9 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
             event.param2 = static_cast<intptr_t>(getHandle());
             host->postEvent(&event);
         }
+    pliCharacter* const previous = m_characterElement;
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
+    noteDefinitionUse(previous, m_characterElement);
     if (m_characterElement)
     {
         if (m_body)
@@ -803,6 +880,27 @@ void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject*
     setTargetByType(kind, object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr);
 }
 
+namespace
+{
+// Set for good once a character could not observe an actor it holds as a
+// target (the host refused the observer's node): from then on the death walk
+// asks every character of the world instead of the dying one's observers.
+bool s_unobservedTarget = false;
+
+constexpr int32_t kDeathDroppedKinds[] = {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION,
+                                          pgmTargetKind_LAST_ORDERED};
+
+// Whether the world's walk of characters yields the character (checked in
+// debug builds only).
+[[maybe_unused]] bool walkYields(Zendel::zdiWorld* world, const pgmGAcCharacter* character)
+{
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+        if (it.get() == character)
+            return true;
+    return false;
+}
+} // namespace
+
 void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
 {
     gcoGameActor* previous = m_targets[slot];
@@ -810,8 +908,53 @@ void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
     // An actor held in another slot stays observed.
     if (previous && previous != actor && std::count(m_targets, m_targets + kTargetSlotCount, previous) == 0)
         previous->removeObserver(this);
-    if (actor && !actor->hasObserver(this))
-        actor->addObserver(this);
+    if (actor && !actor->hasObserver(this) && !actor->addObserver(this))
+        s_unobservedTarget = true;
+}
+
+void pgmGAcCharacter::dropFromOthersTargets()
+{
+    const auto drop = [this](pgmGAcCharacter& other)
+    {
+        for (int32_t kind : kDeathDroppedKinds)
+            if (other.getTargetByType(kind) == this)
+                other.setTargetByType(kind, nullptr);
+    };
+    Zendel::zdiWorld* world = getWorld();
+    if (s_unobservedTarget)
+    {
+        for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+            if (pgmGAcCharacter* other = fromActor(it.get()))
+                drop(*other);
+        return;
+    }
+    // A character holding this one in a slot observes it, so only the
+    // observers that are characters the world's walk yields (linked in this
+    // world's instance lists) need asking, not the whole crowd. Each one's
+    // clearing reads and changes only its own slots (and takes it off this
+    // one's observers), so visiting them in the observers' order rather
+    // than the walk's changes nothing.
+    for (auto* node = world ? m_observers.getHead() : nullptr; node;)
+    {
+        // The clearing moves the observer's node to the spares: the next one
+        // is read first (only that observer's own node leaves).
+        auto* following = node->getNext();
+        gcoGameActorObserver* observer = node->getValue();
+        pgmGAcCharacter* other = observer ? dynamic_cast<pgmGAcCharacter*>(observer) : nullptr;
+        if (other && other->isInstanceLinked() && other->getWorld() == world)
+        {
+            ZD_ASSERT(walkYields(world, other));
+            drop(*other);
+        }
+        node = following;
+    }
+#if defined(ZD_ASSERTIONS) && ZD_ASSERTIONS
+    // Nobody the full walk would have asked still resolves to this one.
+    for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+        if (const pgmGAcCharacter* other = fromActor(it.get()))
+            for (int32_t kind : kDeathDroppedKinds)
+                ZD_ASSERT(other->getTargetByType(kind) != this);
+#endif
 }
 
 // --- target selection
@@ -1227,18 +1370,7 @@ void pgmGAcCharacter::setDead(bool dead)
         return;
     }
 
-    // Every character of the world drops this one from the targets it
-    // resolves to, kinds tested in the order 1, 2, 4, each after the clearing
-    // done for the one before.
-    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
-    {
-        pgmGAcCharacter* other = fromActor(it.get());
-        if (!other)
-            continue;
-        for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED})
-            if (other->getTargetByType(kind) == this)
-                other->setTargetByType(kind, nullptr);
-    }
+    dropFromOthersTargets();
     requestControlSwitch();
     // The character's passive, stance and death event effects.
     if (pgmGCoEffectController* effects = pgmGetEffectController(this))

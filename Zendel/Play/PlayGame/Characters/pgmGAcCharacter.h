@@ -160,6 +160,13 @@ public:
     // Keeps the element when it is a character definition (else null); in
     // the editor a null element is reported to the host as {6, 3, 0, 0, handle}.
     virtual void setCharacterElement(pliCharacter* element);
+    // The largest melee range (pgmGetMeleeRange) of any character now, at
+    // least 0: read from the definitions characters are bound to, so a range
+    // changed in a definition counts at once. Walks over a crowd turn far
+    // candidates away with it before reading their own. False when it cannot
+    // be told: more definitions in use than the table holds, or one whose
+    // range is negative or not finite.
+    static bool getMeleeRangeBound(float& bound);
     // The control kind copied from the definition (1: direct control).
     int32_t getControlKind() const { return m_controlKind; }
 
@@ -497,6 +504,13 @@ private:
     // The slot of a kind 1 to 9, or -1.
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
+    // The table of definitions in use: one more character bound to next,
+    // one less to previous (null counts nothing).
+    static void noteDefinitionUse(const pliCharacter* previous, const pliCharacter* next);
+    // Every character of the world drops this one from the skill, GUI and
+    // ordered targets it resolves to (kinds 1, 2, 4, each tested after the
+    // clearing done for the one before).
+    void dropFromOthersTargets();
     // The skill controller's current skill ends (REVIVE_OR_DEAD).
     void stopSkillForLifeChange();
 

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/Fights/pgmTargetSelection.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -272,12 +273,16 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
     const float reach = pgmGetMeleeRange(actor);
     // An admitted candidate's centre lies within maxDistance and both melee
     // ranges of the searcher's. In a crowd most candidates are much farther:
-    // their squared distance against that bound, with a margin far above any
-    // rounding of the exact test, turns them away without a square root.
+    // their squared distance against that bound, taken with the largest
+    // melee range any character has and a margin far above any rounding of
+    // the exact test, turns them away without a square root and before
+    // their own range is read (where they stand is all the screen reads).
     // The bound holds only for limits and ranges that are finite and not
-    // negative; otherwise (and for a candidate with such a range) the exact
-    // test alone decides.
-    const bool screened = maxDistance >= 0.0f && reach >= 0.0f && std::isfinite(maxDistance) && std::isfinite(reach);
+    // negative; otherwise the exact test alone decides.
+    float meleeBound = 0.0f;
+    const bool screened = maxDistance >= 0.0f && reach >= 0.0f && std::isfinite(maxDistance) && std::isfinite(reach) &&
+                          pgmGAcCharacter::getMeleeRangeBound(meleeBound);
+    const float bound = (maxDistance + reach + meleeBound) * 1.001f + 1.0f;
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); !it.isDone(); it.next())
     {
         // The walk yields characters only (their class and its subclasses).
@@ -287,15 +292,17 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
         // Where it stands first: in a crowd most candidates are out of
         // reach, and the tests below (the stance among them) cost more.
         const CommonCore::zdVec3 at = candidate->getPosition();
-        const float melee = pgmGetMeleeRange(*candidate);
-        if (screened && melee >= 0.0f)
+        if (screened)
         {
-            const float bound = (maxDistance + reach + melee) * 1.001f + 1.0f;
             const float dx = at.x - from.x;
             const float dy = at.y - from.y;
             if (dx * dx + dy * dy > bound * bound)
+            {
+                ZD_ASSERT(pgmGetMeleeRange(*candidate) <= meleeBound);
                 continue;
+            }
         }
+        const float melee = pgmGetMeleeRange(*candidate);
         const float d = std::max(0.0f, pgmDistance2D(from, at) - reach - melee);
         if (d > maxDistance)
             continue;

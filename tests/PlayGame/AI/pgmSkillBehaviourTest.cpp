@@ -17,15 +17,18 @@
 #include "Play/PlayGame/Fights/pgmNearestComparer.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/AI/pgmSkillBehaviour.h"
+#include "Play/PlayGame/AI/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/Skills/pgmSkillManager.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomSkill.h"
 #include "Play/PlayLibrary/Skills/pliLibESkillTarget.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayLibrary/Skills/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,61 @@ TEST_F(SkillBehaviourTest, NextTargetIsTriedWhenTheBestHasNoUsableSkill)
     gcoGameActor* target = nullptr;
     EXPECT_TRUE(behaviour->chooseAndLaunch(nullptr, nullptr, &target));
     EXPECT_EQ(target, close);
+}
+
+TEST_F(SkillBehaviourTest, RandomSkillAimsAtTheFirstEnemyOfTheFightsExchangeSortAsFightersMove)
+{
+    // Joined in this order, which the exchange sort starts from: an ally
+    // nearer than every enemy is passed over, equal distances go to the
+    // later fighter, and a fighter without a distance (NaN) swaps with
+    // everything, so that the one after it comes first.
+    loadSkills({{"cut"}});
+    pgmGAcCharacter* me = fighter("me", pgmFightSide_ALLY, {0, 0, 0}, {{"cut"}});
+    pgmGAcCharacter* pal = fighter("pal", pgmFightSide_ALLY, {10, 0, 0});
+    pgmGAcCharacter* c = fighter("c", pgmFightSide_ENEMY, {150, 0, 0});
+    pgmGAcCharacter* a = fighter("a", pgmFightSide_ENEMY, {300, 0, 0});
+    pgmGAcCharacter* b = fighter("b", pgmFightSide_ENEMY, {200, 0, 0});
+    auto* entry = m_builder.create<pliRandomSkill>();
+    EXPECT_TRUE(entry->id_skill.assign("cut"));
+    entry->weight = 1u;
+    auto* entries = m_builder.createSlots<CommonCore::zdLibPtr<pliRandomSkill>>(1);
+    entries[0] = entry;
+    auto* definition = m_builder.create<pliBehaviourRandomSkill>();
+    definition->randomSkills.set(entries, 1);
+    definition->useCurrentTarget = false;
+    auto* random = gcoInstanceAs<pgmBehaviourRandomSkill>(pgmBehaviour::createByClassName("pgmBehaviourRandomSkill"));
+    ASSERT_NE(random, nullptr);
+    random->setOwner(me);
+    random->setDefinition(definition);
+    random->setStage(pgmRandomSkillStage_PICKING_SKILL);
+    random->setWaitingTime(0.0f);
+    random->update(nullptr);
+    ASSERT_NE(random->getSkillToEnqueue(), nullptr);
+    pgmGCoSkillController* skills = me->getSkillController();
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        float pal, c, a, b;
+        const gcoGameActor* expected;
+    } cases[] = {
+        {10.0f, 150.0f, 300.0f, 200.0f, c}, {10.0f, 400.0f, 300.0f, 200.0f, b}, {500.0f, 400.0f, 300.0f, 350.0f, a},
+        {10.0f, 400.0f, 250.0f, 250.0f, b}, {10.0f, 150.0f, nan, 300.0f, b},
+    };
+    for (const auto& row : cases)
+    {
+        skills->cancelCurrentSkill(pgmSkillEndReason_SKILL_CANCEL);
+        pal->setPosition({row.pal, 0, 0});
+        c->setPosition({row.c, 0, 0});
+        a->setPosition({row.a, 0, 0});
+        b->setPosition({row.b, 0, 0});
+        EXPECT_TRUE(random->enqueueSkill());
+        const int32_t queued = skills->getQueuedCount();
+        const pgmSkill* launched = queued ? skills->getQueuedSkill(queued - 1) : skills->getCurrentSkill();
+        ASSERT_NE(launched, nullptr);
+        EXPECT_EQ(launched->getTarget(), row.expected) << row.pal << " " << row.c << " " << row.a << " " << row.b;
+    }
+    pgmBehaviour::destroyBehaviour(random);
 }
 
 TEST_F(SkillBehaviourTest, NothingIsLaunchedWithoutOwnerOrUsableSkill)

@@ -105,10 +105,9 @@ bool pgmBehaviourRandomSkill::hasUsableSkill() const
     return false;
 }
 
-float pgmBehaviourRandomSkill::distanceKey(const pgmFightingCharacter* fighter, const gcoGameActor* owner,
+float pgmBehaviourRandomSkill::distanceKey(const gcoGameActor* actor, const gcoGameActor* owner,
                                            const CommonCore::zdVec3& from)
 {
-    const gcoGameActor* actor = fighter ? fighter->getActor() : nullptr;
     if (!owner || !actor)
         return std::numeric_limits<float>::quiet_NaN();
     const CommonCore::zdVec3 to = actor->getPosition() - from;
@@ -263,8 +262,17 @@ bool pgmBehaviourRandomSkill::launchAtNearest(pgmGCoSkillController& skills, gco
     // The owner's place is read once for them all.
     const gcoGameActor* self = getOwnerActor();
     const CommonCore::zdVec3 from = self ? self->getPosition() : CommonCore::zdVec3();
-    for (const pgmFightingCharacter* fighter : order)
-        keys.pushBack(distanceKey(fighter, self, from));
+    // The fight keeps its fighters' actors in a list of their own, in the
+    // same order: the keys are read from it without a look at each fighter
+    // (at the size of a crowd, the fighters' lines are most of the search).
+    const CommonCore::zdVector<gcoGameActor*>* actors = fights ? &fights->getInstanceData().getActors() : nullptr;
+    const gcoGameActor* const* kept = actors && actors->getCount() == order.getCount() ? actors->begin() : nullptr;
+    for (int32_t i = 0; i < order.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = order[i];
+        ZD_ASSERT(!kept || (fighter && kept[i] == fighter->getActor()));
+        keys.pushBack(distanceKey(kept ? kept[i] : fighter ? fighter->getActor() : nullptr, self, from));
+    }
     // The sort settles one place at a time (no later step moves an earlier
     // place), so each place is tried as soon as it is settled and the first
     // fighter that may be hit ends the sort: in a crowd the nearest enemy is

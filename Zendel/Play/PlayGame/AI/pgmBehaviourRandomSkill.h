@@ -84,10 +84,9 @@ private:
     // The entry's skill: by id, else the first usable one of its purpose in
     // the current stance; null when neither gives one.
     const pliSkill* resolve(const pliRandomSkill& entry) const;
-    // The squared distance from the owner (standing at from) to the
+    // The squared distance from the owner (standing at from) to a
     // fighter's actor; NaN without owner or actor.
-    static float distanceKey(const pgmFightingCharacter* fighter, const gcoGameActor* owner,
-                             const CommonCore::zdVec3& from);
+    static float distanceKey(const gcoGameActor* actor, const gcoGameActor* owner, const CommonCore::zdVec3& from);
     // Launches the skill at the nearest fighter it may hit, ordering the
     // fight's fighters nearest first in the lists given.
     bool launchAtNearest(pgmGCoSkillController& skills, gcoGameActor& owner, const pgmFightManager* fights,

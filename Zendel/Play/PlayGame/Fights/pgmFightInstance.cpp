@@ -382,6 +382,7 @@ pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
 void pgmFightInstance::reindex()
 {
     ++m_roster;
+    keepActors();
     // At most half full, so that a probe ends soon on a free slot; the
     // table only grows, so a steady fight does not allocate.
     int32_t size = 16;
@@ -415,8 +416,23 @@ void pgmFightInstance::reindex()
 
 void pgmFightInstance::renumber()
 {
+    // The re-sort only moves fighters: the kept actors follow them in the
+    // same walk (each fighter's line is read for its rank anyway).
+    const bool kept = m_actors.getCount() == m_fighters.getCount();
     for (int32_t i = 0; i < m_fighters.getCount(); ++i)
+    {
         m_fighters[i]->setRank(i);
+        if (kept)
+            m_actors[i] = m_fighters[i]->getActor();
+    }
+}
+
+void pgmFightInstance::keepActors()
+{
+    m_actors.clear();
+    if (m_actors.reserve(m_fighters.getCapacity()))
+        for (pgmFightingCharacter* fighter : m_fighters)
+            m_actors.pushBack(fighter->getActor());
 }
 
 void pgmFightInstance::validate()

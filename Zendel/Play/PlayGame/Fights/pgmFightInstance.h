@@ -85,6 +85,10 @@ public:
     // A number no earlier call gave, to mark fighters with during a walk.
     uint64_t takeMark() { return ++m_marks; }
     int32_t getCount() const { return m_fighters.getCount(); }
+    // Each fighter's actor (null for none), in the list's order; kept by
+    // reindex and renumber. Shorter than the list when the host refused its
+    // room.
+    const CommonCore::zdVector<gcoGameActor*>& getActors() const { return m_actors; }
     pgmFightingCharacter* getAt(int32_t index) const
     {
         return m_fighters.isIndexValid(index) ? m_fighters[index] : nullptr;
@@ -165,6 +169,8 @@ public:
 
 private:
     void renumber();
+    // Lists the fighters' actors afresh (m_actors).
+    void keepActors();
     void destroyFighter(pgmFightingCharacter* fighter);
     // Frees a fighter that left the list: the fight's own, else through its
     // actor's behaviour controller.
@@ -193,6 +199,10 @@ private:
     // frame. Empty (find walks the list) when the host refused the slots or
     // two fighters share an actor.
     CommonCore::zdVector<pgmFightingCharacter*> m_byActor;
+    // Each fighter's actor in the list's order (getActors), so that a search
+    // over the whole fight reads places without a look at each fighter;
+    // rebuilt by reindex, moved along by renumber.
+    CommonCore::zdVector<gcoGameActor*> m_actors;
     // What separateFighters reads of each fighter, read once a frame (the
     // pushes it gives only add to the next move); kept to spare the frames
     // an allocation.

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
 #include "Play/PlayGame/Actions/pgmEventActionsMatcher.h"
@@ -430,6 +431,81 @@ TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy
         EXPECT_TRUE(fights->isActorInFight(each)) << each->getName();
     EXPECT_EQ(fights->getEngagedSides(), pgmFightInstance::kSidePlayer | pgmFightInstance::kSideCompanion |
                                              pgmFightInstance::kSideAlly | pgmFightInstance::kSideEnemy);
+}
+
+// The fight is engaged, and names its sides, by the fighters that are in it
+// at each check: one that loses its fight offer or disengages stops counting
+// and counts again once that is undone, and one that can no longer fight
+// leaves, the others' sides still counted. The player joins on a side of
+// its own, so without enemies it and its allies still hold two sides.
+TEST_F(FightManagerTest, TheEngagementFollowsTheFightersInTheFightAsTheyChangeAndLeave)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* buddy = spawn("buddy", pgmFightSide_ALLY);
+    pgmGAcCharacter* guard = spawn("guard", pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
+    pgmGAcCharacter* brute = spawn("brute", pgmFightSide_ENEMY);
+    pgmGAcGameState* gameState = makeGameState(hero);
+    ASSERT_TRUE(gameState->addCompanion(buddy));
+    fights->startDetecting();
+    fights->applyDamage({10.0f, hero, orc});
+    for (pgmGAcCharacter* friendly : {buddy, guard})
+        fights->engage(friendly, orc);
+    fights->engage(brute, hero);
+    pgmFightInstance& fight = fights->getInstanceData();
+    constexpr uint32_t P = pgmFightInstance::kSidePlayer, C = pgmFightInstance::kSideCompanion,
+                       A = pgmFightInstance::kSideAlly, E = pgmFightInstance::kSideEnemy;
+    const auto expectSides = [&](uint32_t sides, const char* what)
+    {
+        fight.validate();
+        EXPECT_EQ(fight.isEngaged(), sides != 0) << what;
+        EXPECT_EQ(fight.getSideFlags(), sides) << what;
+    };
+    const auto withdraw = [](pgmGAcCharacter* who) { who->getInteractionController()->clearInteractions(); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+        uint32_t sides;
+    } cases[] = {
+        {"the guard withdraws its offer", [&] { withdraw(guard); },
+         [&] { ZendelTest::offerFight(guard, pgmFightSide_ALLY); }, P | C | E},
+        {"the companion disengages", [&] { fights->disengageFighter(buddy); }, [&] { fights->engage(buddy, orc); },
+         P | A | E},
+        {"one enemy withdraws its offer", [&] { withdraw(orc); },
+         [&] { ZendelTest::offerFight(orc, pgmFightSide_ENEMY); }, P | C | A | E},
+        {"both enemies withdraw their offers",
+         [&]
+         {
+             withdraw(orc);
+             withdraw(brute);
+         },
+         [&]
+         {
+             ZendelTest::offerFight(orc, pgmFightSide_ENEMY);
+             ZendelTest::offerFight(brute, pgmFightSide_ENEMY);
+         },
+         P | C | A},
+    };
+    expectSides(P | C | A | E, "everyone in");
+    for (const auto& each : cases)
+    {
+        each.change();
+        expectSides(each.sides, each.what);
+        each.undo();
+        expectSides(P | C | A | E, each.what);
+    }
+    // Those that can no longer fight leave for good.
+    brute->setEnabled(false);
+    expectSides(P | C | A | E, "one enemy left");
+    EXPECT_EQ(fights->getCharactersCount(), 4);
+    pgmGetCharacterState(orc)->setCanBeControlled(false);
+    expectSides(P | C | A, "no enemy left");
+    EXPECT_EQ(fights->getCharactersCount(), 3);
+    for (pgmGAcCharacter* friendly : {buddy, guard})
+        fights->disengageFighter(friendly);
+    expectSides(0, "the player alone");
 }
 
 // An engaged fighter is in the fight only while it could join one: out of

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -90,6 +91,55 @@ bool isAttackTurnCandidate(const pgmSkill* skill)
 }
 
 bool isDeadFighter(const pgmFightingCharacter& fighter) { return !pgmFightManager::isFighterAlive(&fighter); }
+
+// What the engagement gathers from the fighters in the fight. A fighter in
+// the fight faces a hostile one in it exactly when the fighters in it hold
+// two sides or more: the tally finds out and gathers the sides' flags,
+// rather than a search for a hostile one per fighter. Neither answer
+// depends on the order the fighters are added in.
+class EngagementTally
+{
+public:
+    void add(const pgmFightingCharacter& fighter)
+    {
+        gcoGameActor* actor = fighter.getActor();
+        if (!m_sided)
+        {
+            m_sided = true;
+            m_firstSide = fighter.getSide();
+        }
+        else if (fighter.getSide() != m_firstSide)
+            m_opposed = true;
+        // The game state is asked of the host by name: once per world the
+        // fighters stand in (one, as a rule), not once per fighter.
+        Zendel::zdiWorld* world = actor->getWorld();
+        if (!m_stateFound || world != m_stateWorld)
+        {
+            m_stateWorld = world;
+            m_worldState = pgmGAcGameState::findInWorld(world);
+            m_stateFound = true;
+        }
+        if (pgmIsPlayerTypeCharacter(actor))
+            m_flags |= pgmFightInstance::kSidePlayer;
+        else if (m_worldState && m_worldState->isCompanion(actor))
+            m_flags |= pgmFightInstance::kSideCompanion;
+        else if (fighter.getSide() == pgmFightSide_ALLY)
+            m_flags |= pgmFightInstance::kSideAlly;
+        else if (fighter.getSide() == pgmFightSide_ENEMY)
+            m_flags |= pgmFightInstance::kSideEnemy;
+    }
+    bool isOpposed() const { return m_opposed; }
+    uint32_t getFlags() const { return m_flags; }
+
+private:
+    bool m_sided = false;
+    bool m_opposed = false;
+    bool m_stateFound = false;
+    int32_t m_firstSide = pgmFightSide_NONE;
+    uint32_t m_flags = 0;
+    Zendel::zdiWorld* m_stateWorld = nullptr;
+    const pgmGAcGameState* m_worldState = nullptr;
+};
 
 // Whether an effect tree holds a kill effect.
 class KillEffectFinder final : public pliEffectVisitor
@@ -435,13 +485,47 @@ void pgmFightInstance::keepActors()
             m_actors.pushBack(fighter->getActor());
 }
 
+bool pgmFightInstance::isFighterInFight(const pgmFightingCharacter& fighter, const pgmFightManager& fights) const
+{
+    gcoGameActor* actor = fighter.getActor();
+    if (m_byActor.isEmpty() || !actor)
+        return fights.isActorInFight(actor);
+    // With one fighter per actor the actor's fighter is this one: its state
+    // is read here rather than found again through the index.
+    const bool inFight = fights.isFighterInFight(fighter);
+    ZD_ASSERT(inFight == fights.isActorInFight(actor));
+    return inFight;
+}
+
 void pgmFightInstance::validate()
 {
+    // The walk that drops the fighters who may no longer be in a fight also
+    // gathers the engagement while each fighter's lines are at hand, rather
+    // than a second walk reading them all again. Nothing it does changes an
+    // answer another fighter gave (the opposition search between them only
+    // reads), except a drop: after one the engagement is gathered afresh.
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    EngagementTally tally;
+    bool dropped = false;
     for (int32_t i = m_fighters.getCount() - 1; i >= 0; --i)
-        if (!pgmFightManager::canBeInFight(m_fighters[i]->getActor()))
-            removeActor(m_fighters[i]->getActor());
+    {
+        const pgmFightingCharacter* fighter = m_fighters[i];
+        if (!pgmFightManager::canBeInFight(fighter->getActor()))
+        {
+            removeActor(fighter->getActor());
+            dropped = true;
+        }
+        else if (!dropped && fights && isFighterInFight(*fighter, *fights))
+            tally.add(*fighter);
+    }
     computeOpposition();
-    computeEngagement();
+    if (dropped || !fights)
+    {
+        computeEngagement();
+        return;
+    }
+    m_engaged = tally.isOpposed();
+    m_sideFlags = m_engaged ? tally.getFlags() : 0;
 }
 
 void pgmFightInstance::computeOpposition()
@@ -467,50 +551,12 @@ void pgmFightInstance::computeEngagement()
     const pgmFightManager* fights = pgmFightManager::getInstance();
     if (!fights)
         return;
-    // A fighter in the fight faces a hostile one in it exactly when the
-    // fighters in it hold two sides or more: one walk finds out and gathers
-    // the sides' flags, rather than a search for a hostile one per fighter.
-    bool sided = false;
-    bool opposed = false;
-    int32_t firstSide = pgmFightSide_NONE;
-    uint32_t flags = 0;
-    // The game state is asked of the host by name: once per world the
-    // fighters stand in (one, as a rule), not once per fighter.
-    Zendel::zdiWorld* stateWorld = nullptr;
-    const pgmGAcGameState* worldState = nullptr;
-    bool stateFound = false;
+    EngagementTally tally;
     for (const pgmFightingCharacter* p : m_fighters)
-    {
-        if (!fights->isActorInFight(p->getActor()))
-            continue;
-        if (!sided)
-        {
-            sided = true;
-            firstSide = p->getSide();
-        }
-        else if (p->getSide() != firstSide)
-            opposed = true;
-        Zendel::zdiWorld* world = p->getActor()->getWorld();
-        if (!stateFound || world != stateWorld)
-        {
-            stateWorld = world;
-            worldState = pgmGAcGameState::findInWorld(world);
-            stateFound = true;
-        }
-        const pgmGAcGameState* gameState = worldState;
-        if (pgmIsPlayerTypeCharacter(p->getActor()))
-            flags |= kSidePlayer;
-        else if (gameState && gameState->isCompanion(p->getActor()))
-            flags |= kSideCompanion;
-        else if (p->getSide() == pgmFightSide_ALLY)
-            flags |= kSideAlly;
-        else if (p->getSide() == pgmFightSide_ENEMY)
-            flags |= kSideEnemy;
-    }
-    if (!opposed)
-        return;
-    m_engaged = true;
-    m_sideFlags = flags;
+        if (isFighterInFight(*p, *fights))
+            tally.add(*p);
+    m_engaged = tally.isOpposed();
+    m_sideFlags = m_engaged ? tally.getFlags() : 0;
 }
 
 void pgmFightInstance::resetFighters(bool disengage)

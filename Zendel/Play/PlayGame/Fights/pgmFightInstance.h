@@ -18,6 +18,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 class pgmGAcSquad;
+class pgmFightManager;
 struct pliSkill;
 
 struct gcoFrameData;
@@ -169,6 +170,9 @@ public:
 
 private:
     void renumber();
+    // Whether the fighter's actor is in the fight (isActorInFight), asked of
+    // the fighter itself when the index holds one fighter per actor.
+    bool isFighterInFight(const pgmFightingCharacter& fighter, const pgmFightManager& fights) const;
     // Lists the fighters' actors afresh (m_actors).
     void keepActors();
     void destroyFighter(pgmFightingCharacter* fighter);

@@ -607,7 +607,12 @@ bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
     // The fighter's hash probe first: an actor that is no engaged fighter
     // needs none of the joining tests.
     const pgmFightingCharacter* fighter = m_instance.find(actor);
-    return fighter && fighter->isEngaged() && canJoinFight(actor, false);
+    return fighter && isFighterInFight(*fighter);
+}
+
+bool pgmFightManager::isFighterInFight(const pgmFightingCharacter& fighter) const
+{
+    return isFightRunning() && fighter.isEngaged() && canJoinFight(fighter.getActor(), false);
 }
 
 bool pgmFightManager::isCharacterInFight(const pgmGAcCharacter* character) const

@@ -127,6 +127,9 @@ public:
     // The same for an actor already known as a character: its kind is not
     // tested again.
     bool isCharacterInFight(const pgmGAcCharacter* character) const;
+    // The same for the fighter its actor's fighter is known to be (the
+    // first of the fight's list with that actor): it is not looked for.
+    bool isFighterInFight(const pgmFightingCharacter& fighter) const;
     // False only for an actor whose character state reports it dead.
     static bool isActorAlive(const gcoGameActor* actor);
     static bool isFighterAlive(const pgmFightingCharacter* fighter);

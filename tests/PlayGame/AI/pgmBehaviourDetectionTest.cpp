@@ -217,6 +217,38 @@ TEST_F(DetectionTest, OneRayPerSeenIntruderAndTheReactionOnceItComesBackClear)
     EXPECT_EQ(takeReactions(), 2);
 }
 
+TEST_F(DetectionTest, ASetGivesItsRaysBackOnceNoOneIsSeenAndCastsAgainAtTheNextSighting)
+{
+    pgmBehaviourDetectionSet* set = giveDetectionSet();
+    frame();
+    ASSERT_EQ(set->getQueried().getCount(), 1);
+    EXPECT_EQ(host.physics().liveShapeCount(), 1u);
+
+    // Behind the guard and out of earshot: the sightings already made still
+    // get their answers, then the set holds no batch.
+    intruder->setPosition({0, -500, 0});
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_EQ(takeReactions(), 2) << "both detections had seen it before it went";
+    for (int i = 0; i < 3; ++i)
+    {
+        frame();
+        EXPECT_TRUE(set->getQueried().isEmpty());
+        EXPECT_EQ(set->getRange().getFirst(), nullptr);
+        EXPECT_EQ(host.physics().liveShapeCount(), 0u);
+    }
+    EXPECT_EQ(takeReactions(), 0);
+
+    // Back in sight: a set without a batch casts for it as at the start.
+    intruder->setPosition({0, 500, 0});
+    frame();
+    EXPECT_EQ(set->getQueried().getCount(), 1);
+    EXPECT_EQ(host.physics().liveShapeCount(), 1u);
+    frame();
+    frame();
+    EXPECT_EQ(takeReactions(), 2);
+}
+
 TEST_F(DetectionTest, AnIntruderDestroyedBeforeItsRayAnswersIsNeverReactedTo)
 {
     pgmBehaviourDetectionSet* set = giveDetectionSet();

@@ -70,9 +70,19 @@ void pgmBehaviourDetectionSet::setDefinition(const pliBehaviour* definition)
 void pgmBehaviourDetectionSet::update(const gcoFrameData* frame)
 {
     pgmBehaviourSet::update(frame);
-    if (m_range.getShapeFlags() & pgmRaycastRange::kPending)
-        return;
-    collectAnswers();
+    // Without a batch (most frames) there is no ray to wait for, no answer
+    // to hand out and nothing to release: only the children's new sightings
+    // are read.
+    const bool batchHeld = !m_queried.isEmpty();
+    ZD_ASSERT(batchHeld || (!m_range.getFirst() && !m_range.getResultFirst()));
+    if (batchHeld)
+    {
+        if (m_range.getShapeFlags() & pgmRaycastRange::kPending)
+            return;
+        collectAnswers();
+        m_range.release(true, true);
+        m_queried.clear();
+    }
     issueQueries();
 }
 
@@ -108,13 +118,10 @@ void pgmBehaviourDetectionSet::collectAnswers()
         if (shape == last)
             break;
     }
-    m_range.release(true, true);
 }
 
 void pgmBehaviourDetectionSet::issueQueries()
 {
-    m_range.release(true, true);
-    m_queried.clear();
     gcoGameActor* owner = getOwnerActor();
     if (!owner)
         return;

@@ -40,9 +40,12 @@ private:
     void collectAnswers();
     void issueQueries();
 
-    pgmRaycastRange m_range;
     // The actors of the batch in flight, in query order (a ray's user index
-    // is its actor's place here).
+    // is its actor's place here). An actor is listed before its ray is asked
+    // for and the list is emptied only with the range, so an empty list means
+    // no ray either: the update of a set without a batch reads this count and
+    // not the range, which lies on the object's next line.
     CommonCore::zdVector<gcoGameActor*> m_queried;
+    pgmRaycastRange m_range;
 };
 } // namespace ZendelGame

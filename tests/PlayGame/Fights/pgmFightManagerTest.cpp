@@ -1228,6 +1228,27 @@ TEST_F(FightManagerTest, TheListsTheBehavioursChoicesShareHaveTheirRoomBeforeAFi
     EXPECT_EQ(host.memory().allocationCount(), before);
 }
 
+TEST_F(FightManagerTest, AFightsFirstFightersAreListedInTheRoomReservedForThem)
+{
+    // A fight made with room for its fighters (as a level's is) has the room
+    // for the actors it keeps beside them too, so that the first fighters of
+    // a fight in play are listed without asking the host.
+    pgmFightInstance instance;
+    ASSERT_TRUE(instance.reserveFighters(8));
+    EXPECT_GE(instance.getActors().getCapacity(), 8);
+    std::vector<pgmGAcCharacter*> crowd;
+    for (int i = 0; i < 8; ++i)
+        crowd.push_back(spawn(("fighter" + std::to_string(i)).c_str(), -1));
+    const int32_t room = instance.getActors().getCapacity();
+    for (size_t i = 0; i < crowd.size(); ++i)
+        ASSERT_NE(instance.enlist(crowd[i], int32_t(i % 2)), nullptr);
+    EXPECT_EQ(instance.getActors().getCapacity(), room);
+    ASSERT_EQ(instance.getActors().getCount(), int32_t(crowd.size()));
+    for (size_t i = 0; i < crowd.size(); ++i)
+        EXPECT_EQ(instance.getActors()[int32_t(i)], crowd[i]);
+    instance.clear(true);
+}
+
 TEST_F(FightManagerTest, TheFightersOfACrowdAreFoundByActorAsTheyJoinLeaveAndChangeActor)
 {
     // Enough fighters that the index grows past its first size; some leave

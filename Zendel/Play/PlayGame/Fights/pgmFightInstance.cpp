@@ -304,7 +304,9 @@ bool pgmFightInstance::reserveFighters(int32_t count)
         for (pgmFightingCharacter*& slot : m_byActor)
             slot = nullptr;
     }
-    return m_fighters.reserve(count) && index && m_separation.reserve(count) && m_separationGrid.reserve(count);
+    // The kept actors are listed with the room the fighters have (keepActors).
+    return m_fighters.reserve(count) && m_actors.reserve(m_fighters.getCapacity()) && index &&
+           m_separation.reserve(count) && m_separationGrid.reserve(count);
 }
 
 void pgmFightInstance::reserveObserverRoom(pgmFightingCharacter* joined)

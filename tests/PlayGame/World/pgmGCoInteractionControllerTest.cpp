@@ -24,6 +24,7 @@
 #include "hostLibrarySource.h"
 #include "hostScene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -690,6 +691,100 @@ TEST_F(InteractionControllerTest, TheFightManagerTakesTheSideOfTheFightOffered)
     EXPECT_EQ(fights->getFightingCharacter(duelist), nullptr);
     EXPECT_EQ(fights->getFightingCharacter(villager), nullptr);
     pgmFightManager::destroyInstance();
+}
+
+// The first FIGHT interaction the fight asks for follows every change of the
+// list and of an interaction's kind: after each step below it is the one a
+// walk of the list finds, with and without its conditions tested.
+TEST_F(InteractionControllerTest, TheFirstFightFollowsTheListAndTheKinds)
+{
+    pgmGAcCharacter* owner = character("Owner", "nobody");
+    pgmGAcCharacter* duelist = character("Duelist", "duelist");
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmGCoInteractionController* controller = owner->getInteractionController();
+    gcoPropertyInterface properties;
+    auto setKind = [&](int32_t index, int32_t kind)
+    {
+        ASSERT_NE(controller->getInteraction(index), nullptr);
+        ASSERT_TRUE(properties.setEnum(controller->getInteraction(index), "INTERAC\\InteractionType", kind));
+    };
+    auto walked = [&](bool requireAvailable) -> pgmInteraction*
+    {
+        for (int32_t i = 0; i < controller->getInteractionCount(); ++i)
+        {
+            pgmInteraction* interaction = controller->getInteraction(i);
+            if (interaction && interaction->getInteractionType() == pliLibEInteractionType_FIGHT &&
+                (!requireAvailable || interaction->isAvailable(nullptr)))
+                return interaction;
+        }
+        return nullptr;
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        // The index of the answer without and with conditions (-1: none).
+        int32_t first;
+        int32_t available;
+    };
+    const Step steps[] = {
+        {"empty", [] {}, -1, -1},
+        {"three added",
+         [&]
+         {
+             for (int i = 0; i < 3; ++i)
+                 controller->addInteraction();
+         },
+         -1, -1},
+        {"the last made a fight", [&] { setKind(2, pliLibEInteractionType_FIGHT); }, 2, 2},
+        {"an earlier one too", [&] { setKind(1, pliLibEInteractionType_FIGHT); }, 1, 1},
+        {"the earlier one no longer", [&] { setKind(1, pliLibEInteractionType_EXIT); }, 2, 2},
+        {"the first by its preset", [&] { controller->getInteraction(0)->applyPreset(pgmInteraction::PRESET_FIGHT); },
+         0, 0},
+        {"the first removed", [&] { controller->removeInteraction(0); }, 1, 1},
+        {"a fight added by its preset", [&] { controller->addInteraction(pgmInteraction::PRESET_FIGHT); }, 1, 1},
+        {"the first fight a talk", [&] { controller->getInteraction(1)->applyPreset(pgmInteraction::PRESET_TALK); }, 2,
+         2},
+        {"the duelist's copied", [&] { controller->addInteractionsOfActor(duelist); }, 2, 2},
+        {"the earlier fights gone",
+         [&]
+         {
+             controller->removeInteraction(2);
+             controller->removeInteraction(1);
+         },
+         1, 2},
+        {"copied over the duel", [&] { controller->getInteraction(0)->copyInto(controller->getInteraction(1)); }, 2, 2},
+        {"cleared", [&] { controller->clearInteractions(); }, -1, -1},
+        {"the duelist's again", [&] { controller->addInteractionsOfActor(duelist); }, 0, 1},
+        {"the guard's instead", [&] { controller->setInteractionsFromCharacter(guard->getCharacterElement()); }, 1, 1},
+        {"another actor's kinds changed",
+         [&]
+         { duelist->getInteractionController()->getInteraction(1)->setInteractionType(pliLibEInteractionType_EXIT); },
+         1, 1},
+        {"the guard's fight set to what it is", [&] { setKind(1, pliLibEInteractionType_FIGHT); }, 1, 1},
+        {"the guard's fight an exit", [&] { setKind(1, pliLibEInteractionType_EXIT); }, -1, -1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(controller->findFightInteraction(false), walked(false));
+        EXPECT_EQ(controller->findFightInteraction(true), walked(true));
+        EXPECT_EQ(controller->findFightInteraction(false), controller->getInteraction(step.first));
+        EXPECT_EQ(controller->findFightInteraction(true), controller->getInteraction(step.available));
+    }
+
+    // Design data read into the list and a copy of the whole controller.
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(duelist->getInteractionController()->serialize(archive));
+    archive.startReading();
+    ASSERT_TRUE(controller->serialize(archive));
+    EXPECT_EQ(controller->findFightInteraction(false), walked(false));
+    EXPECT_EQ(controller->findFightInteraction(false), controller->getInteraction(2));
+    pgmGCoInteractionController* other = character("Other", "nobody")->getInteractionController();
+    ASSERT_TRUE(controller->copyInto(other));
+    EXPECT_EQ(other->findFightInteraction(false), other->getInteraction(2));
 }
 } // namespace
 

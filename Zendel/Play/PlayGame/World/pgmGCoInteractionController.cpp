@@ -1,5 +1,6 @@
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -78,6 +79,7 @@ pgmGCoInteractionController::~pgmGCoInteractionController()
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)
         destroyInteraction(m_interactions[i], kDestructorLine);
     m_interactions.clear();
+    forgetFirstFight();
 }
 
 pgmGCoInteractionController* pgmGCoInteractionController::fromActor(gcoGameActor* actor)
@@ -123,6 +125,7 @@ bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
             copy = other->createInteraction(kCopyLine);
             complete = copy && source->copyInto(copy) && complete;
         }
+        other->forgetFirstFight();
         if (!other->m_interactions.pushBack(copy))
         {
             destroyInteraction(copy, kCopyLine);
@@ -148,6 +151,7 @@ bool pgmGCoInteractionController::serialize(Zendel::zdiArchive& archive)
         for (int32_t i = 0; i < count; ++i)
         {
             pgmInteraction* interaction = createInteraction(kReadLine);
+            forgetFirstFight();
             if (!interaction || !m_interactions.pushBack(interaction))
             {
                 destroyInteraction(interaction, kReadLine);
@@ -426,6 +430,7 @@ int32_t pgmGCoInteractionController::addInteraction(int32_t preset)
     pgmInteraction* interaction = createInteraction(kAddLine);
     if (!interaction)
         return -1;
+    forgetFirstFight();
     if (!m_interactions.pushBack(interaction))
     {
         destroyInteraction(interaction, kAddLine);
@@ -495,6 +500,7 @@ void pgmGCoInteractionController::removeInteraction(int32_t index)
         return;
     destroyInteraction(m_interactions[index], kRemoveLine);
     m_interactions.removeAt(index);
+    forgetFirstFight();
 }
 
 void pgmGCoInteractionController::clearInteractions()
@@ -502,6 +508,7 @@ void pgmGCoInteractionController::clearInteractions()
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)
         destroyInteraction(m_interactions[i], kClearLine);
     m_interactions.clear();
+    forgetFirstFight();
 }
 
 pgmInteraction* pgmGCoInteractionController::getInteraction(int32_t index) const
@@ -509,13 +516,53 @@ pgmInteraction* pgmGCoInteractionController::getInteraction(int32_t index) const
     return index >= 0 && index < m_interactions.getCount() ? m_interactions[index] : nullptr;
 }
 
+void pgmGCoInteractionController::refreshFirstFight() const
+{
+    m_firstFight = nullptr;
+    m_firstFightIndex = -1;
+    m_laterFight = 0;
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    {
+        const pgmInteraction* interaction = m_interactions[i];
+        if (!interaction || interaction->getInteractionType() != pliLibEInteractionType_FIGHT)
+            continue;
+        if (m_firstFight)
+        {
+            m_laterFight = 1;
+            break;
+        }
+        m_firstFight = m_interactions[i];
+        m_firstFightIndex = i;
+    }
+    m_firstFightStamp = pgmInteraction::getTypeStamp();
+}
+
 pgmInteraction* pgmGCoInteractionController::findFightInteraction(bool requireAvailable) const
 {
-    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    if (m_firstFightStamp != pgmInteraction::getTypeStamp())
+        refreshFirstFight();
+#ifdef ZD_ASSERTIONS
+    {
+        const pgmInteraction* walked = nullptr;
+        for (int32_t i = 0; i < m_interactions.getCount() && !walked; ++i)
+            if (m_interactions[i] && m_interactions[i]->getInteractionType() == pliLibEInteractionType_FIGHT)
+                walked = m_interactions[i];
+        ZD_ASSERT(walked == m_firstFight);
+    }
+#endif
+    pgmInteraction* first = m_firstFight;
+    if (!first || !requireAvailable || first->isAvailable(nullptr))
+        return first;
+    if (!m_laterFight)
+        return nullptr;
+    // The first one is not offered now: the later FIGHT ones are asked in
+    // list order, read live since the conditions just evaluated may have
+    // changed the list.
+    for (int32_t i = m_firstFightIndex + 1; i < m_interactions.getCount(); ++i)
     {
         pgmInteraction* interaction = m_interactions[i];
         if (interaction && interaction->getInteractionType() == pliLibEInteractionType_FIGHT &&
-            (!requireAvailable || interaction->isAvailable(nullptr)))
+            interaction->isAvailable(nullptr))
             return interaction;
     }
     return nullptr;

@@ -160,12 +160,27 @@ private:
     void followInteractions();
     // Sets the flags of the first count+1 volumes and switches them on.
     void flagVolumes();
+    // Walks the list for its first FIGHT interaction and keeps the answer.
+    void refreshFirstFight() const;
+    // The list changed: the kept first FIGHT interaction is looked for again
+    // at the next question.
+    void forgetFirstFight() { m_firstFightStamp = 0; }
+
     // Keeps room for the volumes of every interaction (without making them).
     void reserveVolumeRoom();
     // Switches every volume off.
     void switchVolumesOff();
 
     CommonCore::zdVector<pgmInteraction*> m_interactions;
+    // The first FIGHT interaction of the list (null: none), its index and
+    // whether a later one is a FIGHT too, kept beside the list because the
+    // fight asks for it several times a fighter a frame. Good while
+    // m_firstFightStamp equals the interactions' kind stamp; every writer of
+    // the list sets it to 0 (see forgetFirstFight).
+    mutable pgmInteraction* m_firstFight = nullptr;
+    mutable int32_t m_firstFightIndex = -1;
+    mutable uint32_t m_firstFightStamp = 0;
+    mutable uint8_t m_laterFight = 0;
     // Entry 0 the actor's volume, entry i+1 interaction i's; 0 while missing.
     CommonCore::zdVector<Zendel::zdiHandle> m_volumes;
     // Volumes are made, flagged and switched on only in mode 1.

@@ -34,6 +34,7 @@
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmInteraction::s_classDefinition;
+uint32_t pgmInteraction::s_typeStamp = 1;
 
 const char* pgmInteraction::getRegisteredName() { return "Interaction"; }
 
@@ -118,7 +119,7 @@ bool pgmInteraction::copyInto(gcoGameObject* target) const
     auto* other = gcoInstanceAs<pgmInteraction>(target);
     if (!other || other == this)
         return false;
-    other->m_interactionType = m_interactionType;
+    other->setInteractionType(m_interactionType);
     other->m_validationType = m_validationType;
     other->m_locKey = m_locKey;
     other->m_fightTeam = m_fightTeam;
@@ -165,7 +166,7 @@ bool pgmInteraction::execute(gcoGameActor* target)
 void pgmInteraction::applyDefinition(const pliInteraction& definition)
 {
     m_locKey = definition.publicName.get();
-    m_interactionType = definition.interactionType.m_value;
+    setInteractionType(definition.interactionType.m_value);
     m_validationType = definition.validationType.m_value;
     m_fightTeam = definition.fightTeam.m_value;
     m_interactionSlot = definition.interactionSlot.m_value;
@@ -245,7 +246,7 @@ void pgmInteraction::applyPreset(int32_t preset)
     switch (preset)
     {
     case PRESET_FIGHT:
-        m_interactionType = pliLibEInteractionType_FIGHT;
+        setInteractionType(pliLibEInteractionType_FIGHT);
         m_validationType = pliLibEInteractValidationType_AUTO;
         m_locKey = "#GUI_INT_MURDER";
         m_actions.clear();
@@ -253,7 +254,7 @@ void pgmInteraction::applyPreset(int32_t preset)
         break;
     case PRESET_TALK:
     {
-        m_interactionType = pliLibEInteractionType_GENERAL_NEAR;
+        setInteractionType(pliLibEInteractionType_GENERAL_NEAR);
         m_validationType = pliLibEInteractValidationType_NEED_CONFIRMATION;
         m_locKey = "#GUI_INT_SPEAK_TO";
         m_actions.clear();
@@ -275,7 +276,7 @@ void pgmInteraction::applyPreset(int32_t preset)
         break;
     }
     case PRESET_EXIT:
-        m_interactionType = pliLibEInteractionType_EXIT;
+        setInteractionType(pliLibEInteractionType_EXIT);
         break;
     default:
         break;
@@ -462,10 +463,12 @@ bool pgmInteraction::serialize(Zendel::zdiArchive& archive)
     gcoArchiveVersion version(archive, kVersion, getRegisteredName());
     const bool reading = archive.isReading();
     const uint32_t stored = reading ? version.getStoredVersion() : kVersion;
+    int32_t type = m_interactionType;
     if (stored < 7)
-        archive.serializeInt("interactionType", m_interactionType);
+        archive.serializeInt("interactionType", type);
     else
-        archive.serializeEnum("interactionType", m_interactionType, pliLibEInteractionTypeEnumDict);
+        archive.serializeEnum("interactionType", type, pliLibEInteractionTypeEnumDict);
+    setInteractionType(type);
     archive.serializeString("interactionLocKey", m_locKey);
     if (stored > 1)
     {

@@ -155,7 +155,17 @@ public:
 
     gcoGameActor* getOwnerActor() const;
     int32_t getInteractionType() const { return m_interactionType; }
-    void setInteractionType(int32_t type) { m_interactionType = type; }
+    // Every write of the kind goes through here: a change moves the kind
+    // stamp on.
+    void setInteractionType(int32_t type)
+    {
+        if (type != m_interactionType)
+            noteTypeChange();
+        m_interactionType = type;
+    }
+    // Moves on (never to 0) whenever some interaction's kind changes, so that
+    // a controller's kept first FIGHT interaction knows when to look again.
+    static uint32_t getTypeStamp() { return s_typeStamp; }
     int32_t getValidationType() const { return m_validationType; }
     void setValidationType(int32_t type) { m_validationType = type; }
     int32_t getFightTeam() const { return m_fightTeam; }
@@ -202,6 +212,9 @@ public:
     const pgmActionList& getActions() const { return m_actions; }
 
 private:
+    static void noteTypeChange() { s_typeStamp = s_typeStamp + 1 == 0 ? 1 : s_typeStamp + 1; }
+    static uint32_t s_typeStamp;
+
     // When the first command is a dialogue and no condition of that kind is
     // in the first array, one is added in the first free condition slot.
     void addDialogueCondition(CommonCore::zdLibElementMetadata* kind, bool isFalse);

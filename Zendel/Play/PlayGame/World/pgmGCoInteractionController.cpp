@@ -541,7 +541,7 @@ pgmInteraction* pgmGCoInteractionController::findFightInteraction(bool requireAv
 {
     if (m_firstFightStamp != pgmInteraction::getTypeStamp())
         refreshFirstFight();
-#ifdef ZD_ASSERTIONS
+#if defined(ZD_ASSERTIONS) && ZD_ASSERTIONS
     {
         const pgmInteraction* walked = nullptr;
         for (int32_t i = 0; i < m_interactions.getCount() && !walked; ++i)

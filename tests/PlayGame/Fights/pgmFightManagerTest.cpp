@@ -11,6 +11,7 @@
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/Fights/pgmAttackResult.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -80,6 +81,33 @@ protected:
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();
         HostTest::TearDown();
+    }
+
+    // The hero on side 0 against an orc, a goblin and a troll on side 1, with
+    // each one's fighter (null where the fight made none).
+    struct HeroAgainstThree
+    {
+        pgmGAcCharacter* hero = nullptr;
+        pgmGAcCharacter* orc = nullptr;
+        pgmGAcCharacter* goblin = nullptr;
+        pgmGAcCharacter* troll = nullptr;
+        pgmFightingCharacter* me = nullptr;
+        pgmFightingCharacter* a = nullptr;
+        pgmFightingCharacter* b = nullptr;
+        pgmFightingCharacter* c = nullptr;
+    };
+    HeroAgainstThree spawnHeroAgainstThree()
+    {
+        HeroAgainstThree made;
+        made.hero = spawn("hero", 0);
+        made.orc = spawn("orc", 1);
+        made.goblin = spawn("goblin", 1);
+        made.troll = spawn("troll", 1);
+        made.me = fights->getFightingCharacter(made.hero);
+        made.a = fights->getFightingCharacter(made.orc);
+        made.b = fights->getFightingCharacter(made.goblin);
+        made.c = fights->getFightingCharacter(made.troll);
+        return made;
     }
 
     // A switched-on character with 100 life; faction -1 offers no fight. A
@@ -217,14 +245,7 @@ TEST_F(FightManagerTest, FightersJoinOnTheirSidesAndLeaveWithTheirActors)
 
 TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
 {
-    pgmGAcCharacter* hero = spawn("hero", 0);
-    pgmGAcCharacter* orc = spawn("orc", 1);
-    pgmGAcCharacter* goblin = spawn("goblin", 1);
-    pgmGAcCharacter* troll = spawn("troll", 1);
-    pgmFightingCharacter* me = fights->getFightingCharacter(hero);
-    pgmFightingCharacter* a = fights->getFightingCharacter(orc);
-    pgmFightingCharacter* b = fights->getFightingCharacter(goblin);
-    pgmFightingCharacter* c = fights->getFightingCharacter(troll);
+    auto [hero, orc, goblin, troll, me, a, b, c] = spawnHeroAgainstThree();
     ASSERT_TRUE(me && a && b && c);
 
     struct Step
@@ -352,14 +373,7 @@ TEST_F(FightManagerTest, TheAggressionTableFollowsTheFightersThatJoinAndLeaveAMi
 // the side directly.
 TEST_F(FightManagerTest, AggressionIsSpreadOverTheSidesFightersHoldAtTheBlow)
 {
-    pgmGAcCharacter* hero = spawn("hero", 0);
-    pgmGAcCharacter* orc = spawn("orc", 1);
-    pgmGAcCharacter* goblin = spawn("goblin", 1);
-    pgmGAcCharacter* troll = spawn("troll", 1);
-    pgmFightingCharacter* me = fights->getFightingCharacter(hero);
-    pgmFightingCharacter* a = fights->getFightingCharacter(orc);
-    pgmFightingCharacter* b = fights->getFightingCharacter(goblin);
-    pgmFightingCharacter* c = fights->getFightingCharacter(troll);
+    auto [hero, orc, goblin, troll, me, a, b, c] = spawnHeroAgainstThree();
     ASSERT_TRUE(me && a && b && c);
 
     struct Step

@@ -688,6 +688,12 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         }
         if (o->m_node)
             m_nodes.erase(o->m_node);
+        if (auto bones = m_bonesOf.find(id); bones != m_bonesOf.end())
+        {
+            for (Zendel::zdiSceneNode bone : bones->second)
+                m_nodes.erase(bone);
+            m_bonesOf.erase(bones);
+        }
         if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
             m_effectObjects[effect->second].destroyed = true;
         if (auto cross = m_crossControllers.find(o->getSubObject(kCrossControllerKind));
@@ -1327,6 +1333,7 @@ Zendel::zdiSceneNode Scene::addBone(EngineObject& object, const std::string& nam
     record.bone = name;
     record.boneOffset = offset;
     m_nodes[node] = record;
+    m_bonesOf[record.object].push_back(node);
     return node;
 }
 
@@ -1538,9 +1545,15 @@ Zendel::zdiSceneNode Scene::findBone(Zendel::zdiHandle object, const char* name)
     EngineObject* o = objectByHandle(object);
     if (!o || !name)
         return 0;
-    for (const auto& [node, record] : m_nodes)
-        if (record.object == o->getId() && !record.bone.empty() && record.bone == name)
+    const auto bones = m_bonesOf.find(o->getId());
+    if (bones == m_bonesOf.end())
+        return 0;
+    for (Zendel::zdiSceneNode node : bones->second)
+    {
+        const auto record = m_nodes.find(node);
+        if (record != m_nodes.end() && !record->second.bone.empty() && record->second.bone == name)
             return node;
+    }
     return 0;
 }
 

@@ -1030,6 +1030,10 @@ private:
     // Gives the object a trigger volume and lists it in its world.
     TriggerVolume& addTriggerVolume(EngineObject& object);
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
+    // Each object's bones in the order they were made (their nodes rising),
+    // so that a bone is found among its object's own and not in a walk over
+    // every node of the scene; an object's bones go with it.
+    std::unordered_map<Zendel::zdiEngineId, std::vector<Zendel::zdiSceneNode>> m_bonesOf;
     std::vector<std::pair<Zendel::zdiSceneNode, bool>> m_triggerNodeDraws;
     std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;
     std::function<void(EngineObject&)> m_destroyHook;

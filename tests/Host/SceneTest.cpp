@@ -71,6 +71,45 @@ TEST_F(SceneTest, ObjectsAndModelInstancesResolveUntilDestroyed)
     EXPECT_EQ(scene().getModelInstance(kept.getHandle()), 0u);
 }
 
+// A bone is found by name among its own object's bones only, the first made
+// when two share a name; an object's bones go with it and leave the others'.
+TEST_F(SceneTest, BonesAreFoundAmongTheirObjectsOwnAndGoWithIt)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& doomed = scene().createObject(world, "Doomed");
+    EngineObject& other = scene().createObject(world, "Other");
+    EngineObject& bare = scene().createObject(world, "Bare");
+    scene().addSceneNode(bare, {0, 0, 0}, {1, 1, 1});
+    const Zendel::zdiSceneNode hand = scene().addBone(doomed, "hand", {1, 0, 0});
+    const Zendel::zdiSceneNode otherHand = scene().addBone(other, "hand", {2, 0, 0});
+    const Zendel::zdiSceneNode back = scene().addBone(doomed, "back", {0, 0, -1});
+    const Zendel::zdiSceneNode secondHand = scene().addBone(doomed, "hand", {3, 0, 0});
+    ASSERT_NE(secondHand, 0u);
+
+    const struct
+    {
+        EngineObject* object;
+        const char* name;
+        Zendel::zdiSceneNode found;
+    } cases[] = {
+        {&doomed, "hand", hand}, {&other, "hand", otherHand}, {&doomed, "back", back},
+        {&other, "back", 0},     {&doomed, "Hand", 0},        {&doomed, "", 0},
+        {&doomed, nullptr, 0},   {&bare, "hand", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scene().findBone(c.object->getHandle(), c.name), c.found)
+            << c.object->name() << " " << (c.name ? c.name : "(null)");
+    EXPECT_EQ(scene().findBone(world.getHandle(), "hand"), 0u);
+
+    const Zendel::zdiHandle doomedHandle = doomed.getHandle();
+    scene().destroyObject(doomed.getId());
+    EXPECT_EQ(scene().findBone(doomedHandle, "hand"), 0u);
+    for (const Zendel::zdiSceneNode gone : {hand, back, secondHand})
+        EXPECT_FALSE(scene().setNodeOffset(gone, {0, 0, 0})) << gone;
+    EXPECT_TRUE(scene().setNodeOffset(otherHand, {2, 0, 0}));
+    EXPECT_EQ(scene().findBone(other.getHandle(), "hand"), otherHand);
+}
+
 // An instance's look-at sites take their angles by index (every site of
 // that index, none for an unknown one) and keep their bone names and
 // weights; a copy of the sites keeps its names after the instance is gone.

@@ -110,6 +110,36 @@ protected:
         return made;
     }
 
+    // The player (with the world's game state), a companion of its party
+    // and a plain ally against an orc (and a second enemy when named,
+    // spawned last), the fight started by the player's blow on the orc and
+    // the two friends engaged against it.
+    struct PartyInFight
+    {
+        pgmGAcCharacter* hero = nullptr;
+        pgmGAcCharacter* buddy = nullptr;
+        pgmGAcCharacter* guard = nullptr;
+        pgmGAcCharacter* orc = nullptr;
+        pgmGAcCharacter* second = nullptr;
+        bool companionAdded = false;
+    };
+    PartyInFight spawnPartyInFight(const char* secondEnemy = nullptr)
+    {
+        PartyInFight made;
+        made.hero = spawn("hero", -1, true);
+        made.buddy = spawn("buddy", pgmFightSide_ALLY);
+        made.guard = spawn("guard", pgmFightSide_ALLY);
+        made.orc = spawn("orc", pgmFightSide_ENEMY);
+        if (secondEnemy)
+            made.second = spawn(secondEnemy, pgmFightSide_ENEMY);
+        made.companionAdded = makeGameState(made.hero)->addCompanion(made.buddy);
+        fights->startDetecting();
+        fights->applyDamage({10.0f, made.hero, made.orc});
+        for (pgmGAcCharacter* friendly : {made.buddy, made.guard})
+            fights->engage(friendly, made.orc);
+        return made;
+    }
+
     // A switched-on character with 100 life; faction -1 offers no fight. A
     // player is of the player class and type.
     pgmGAcCharacter* spawn(const char* name, int32_t faction, bool player = false)
@@ -430,16 +460,8 @@ TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
 // their own flag.
 TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy)
 {
-    pgmGAcCharacter* hero = spawn("hero", -1, true);
-    pgmGAcCharacter* buddy = spawn("buddy", pgmFightSide_ALLY);
-    pgmGAcCharacter* guard = spawn("guard", pgmFightSide_ALLY);
-    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
-    pgmGAcGameState* gameState = makeGameState(hero);
-    ASSERT_TRUE(gameState->addCompanion(buddy));
-    fights->startDetecting();
-    fights->applyDamage({10.0f, hero, orc});
-    for (pgmGAcCharacter* friendly : {buddy, guard})
-        fights->engage(friendly, orc);
+    const auto [hero, buddy, guard, orc, none, companionAdded] = spawnPartyInFight();
+    ASSERT_TRUE(companionAdded);
     frame();
     for (pgmGAcCharacter* each : {hero, buddy, guard, orc})
         EXPECT_TRUE(fights->isActorInFight(each)) << each->getName();
@@ -454,17 +476,14 @@ TEST_F(FightManagerTest, TheEngagedSidesNameThePlayerACompanionAnAllyAndTheEnemy
 // its own, so without enemies it and its allies still hold two sides.
 TEST_F(FightManagerTest, TheEngagementFollowsTheFightersInTheFightAsTheyChangeAndLeave)
 {
-    pgmGAcCharacter* hero = spawn("hero", -1, true);
-    pgmGAcCharacter* buddy = spawn("buddy", pgmFightSide_ALLY);
-    pgmGAcCharacter* guard = spawn("guard", pgmFightSide_ALLY);
-    pgmGAcCharacter* orc = spawn("orc", pgmFightSide_ENEMY);
-    pgmGAcCharacter* brute = spawn("brute", pgmFightSide_ENEMY);
-    pgmGAcGameState* gameState = makeGameState(hero);
-    ASSERT_TRUE(gameState->addCompanion(buddy));
-    fights->startDetecting();
-    fights->applyDamage({10.0f, hero, orc});
-    for (pgmGAcCharacter* friendly : {buddy, guard})
-        fights->engage(friendly, orc);
+    // Named apart: the cases' lambdas below take them.
+    const PartyInFight party = spawnPartyInFight("brute");
+    ASSERT_TRUE(party.companionAdded);
+    pgmGAcCharacter* const hero = party.hero;
+    pgmGAcCharacter* const buddy = party.buddy;
+    pgmGAcCharacter* const guard = party.guard;
+    pgmGAcCharacter* const orc = party.orc;
+    pgmGAcCharacter* const brute = party.second;
     fights->engage(brute, hero);
     pgmFightInstance& fight = fights->getInstanceData();
     constexpr uint32_t P = pgmFightInstance::kSidePlayer, C = pgmFightInstance::kSideCompanion,

@@ -26,7 +26,8 @@
 // (4.0 is linear).
 //
 // The fighter counts run in order on one game: each adds fighters up to its
-// count.
+// count and plays a fixed number of frames, so a run plays the same fight
+// every time.
 
 #include "hostTiming.h"
 #include "hostZendel.h"
@@ -342,12 +343,13 @@ void BM_fightFrame(benchmark::State& state)
     blowsSoFar.reserve(size_t(kMeasuredFrames));
     std::map<std::string, uint64_t> sources;
     fight->host.memory().setSourceTally(&sources);
-    // An iteration is a run of frames (the library's iteration count would
-    // otherwise rename the benchmark) of at least the library's minimum time
-    // of 0.5 s, so that each count runs once; the counters are per frame.
+    // An iteration is a fixed run of frames, not one as long as a clock
+    // allows: the fight a count leaves behind is where the next count's
+    // starts, so a run of frames set by time would hand each later count
+    // another fight (other blows, other revivals) from one run to the next.
+    // The counters are per frame.
     for (auto _ : state)
-        for (const Clock::time_point start = Clock::now();
-             module.size() < size_t(kMeasuredFrames) || Clock::now() - start < std::chrono::milliseconds(600);)
+        for (int i = 0; i < kMeasuredFrames; ++i)
         {
             double moduleMs = 0.0, hostMs = 0.0;
             fight->play(&moduleMs, &hostMs);
@@ -392,4 +394,25 @@ void BM_fightFrame(benchmark::State& state)
 BENCHMARK(BM_fightFrame)->Arg(32)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+// One iteration per fighter count unless the command line asks for a minimum
+// time: the library's own minimum (0.5 s) would repeat the short counts as
+// many times as the clock allows, and with them the fight each later count
+// inherits. Setting the minimum on the benchmark itself (MinTime or
+// Iterations) would add it to the benchmarks' names.
+int main(int argc, char** argv)
+{
+    static char noMinimum[] = "--benchmark_min_time=0";
+    std::vector<char*> arguments(argv, argv + argc);
+    const bool given =
+        std::any_of(arguments.begin() + 1, arguments.end(),
+                    [](const char* argument) { return std::string(argument).rfind("--benchmark_min_time", 0) == 0; });
+    if (!given)
+        arguments.insert(arguments.begin() + 1, noMinimum);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

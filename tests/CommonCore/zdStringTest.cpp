@@ -384,7 +384,9 @@ TEST_F(StringTest, AssigningATextReusesTheRoomHeld)
         SCOPED_TRACE(std::string(c.initial) + " <- " + (c.assigned ? c.assigned : "own text"));
         zdString s(c.initial);
         if (c.room)
+        {
             ASSERT_TRUE(s.reserve(c.room));
+        }
         const char* buffer = s.c_str();
         uint32_t room = s.getBufsize();
         uint64_t allocations = memory().allocationCount();

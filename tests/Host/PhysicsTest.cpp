@@ -270,7 +270,9 @@ TEST_F(PhysicsTest, SweptShapesMeetWhatTheyPassWithinTheirReach)
             continue;
         EXPECT_EQ(hit.object, c.object) << c.what;
         if (c.distance >= 0)
+        {
             EXPECT_NEAR(hit.distance, c.distance, 1e-2f) << c.what;
+        }
     }
 }
 

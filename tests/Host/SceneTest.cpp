@@ -177,7 +177,9 @@ TEST_F(SceneTest, TheBoundGameObjectByIdFollowsTheObject)
         SCOPED_TRACE(what);
         for (EngineObject* o : {&a, scene().object(bId)})
             if (o)
+            {
                 EXPECT_EQ(scene().gameObjectOf(o->getId()), o->getGameObject());
+            }
     };
     check("none bound");
     a.setGameObject(first);

@@ -264,7 +264,9 @@ TEST_F(SkillTreePageTest, DescribingASkillNamesItAndWhatItNeedsWithoutABlock)
         EXPECT_EQ(host.memory().allocationCount(), blocks);
         EXPECT_EQ(infoText("lab_skill_title"), row.title);
         if (*row.need)
+        {
             EXPECT_EQ(infoText("lab_skill_desc1"), row.need);
+        }
     }
 }
 

@@ -620,7 +620,9 @@ TEST_F(CharacterStateTest, AnInitialisedStateQueuesItsFirstQuickInfosInRoomMadeT
     for (int32_t i = 0; i < 6; ++i)
     {
         if (i == 4)
+        {
             EXPECT_EQ(memory().allocationCount(), allocations);
+        }
         pgmCharacterQuickInfo info;
         info.source = &sources[i];
         info.amount = float(i);

@@ -113,9 +113,15 @@ TEST_F(PlaceGridTest, CrowdsAndScatteredPlacesAreVisitedAsTheirCellsSay)
         pgmPlaceGrid grid;
         for (int32_t q = 0; q < 400; ++q)
         {
-            const zdVec3 centre =
-                q % 10 == 0 ? places[q % count]
-                            : zdVec3(uniform(-1.2f, 1.2f) * layout.spread, uniform(-1.2f, 1.2f) * layout.spread, 0);
+            // One draw a statement: compilers work out a call's arguments
+            // in different orders.
+            zdVec3 centre = places[q % count];
+            if (q % 10 != 0)
+            {
+                centre.x = uniform(-1.2f, 1.2f) * layout.spread;
+                centre.y = uniform(-1.2f, 1.2f) * layout.spread;
+                centre.z = 0;
+            }
             const int32_t span = q % (pgmPlaceGrid::kMostSpan + 1);
             if (q % 200 == 0)
             {
@@ -248,7 +254,9 @@ TEST_F(PlaceGridTest, ReservedRoomServesTheFirstBuildsAndALargerBuildStillAnswer
         const uint64_t allocations = memory().allocationCount();
         build(kept, c.count, c.falling);
         if (c.withinRoom)
+        {
             EXPECT_EQ(memory().allocationCount(), allocations) << c.count << (c.falling ? " falling" : " rising");
+        }
         pgmPlaceGrid fresh;
         build(fresh, c.count, c.falling);
         EXPECT_EQ(visits(kept), visits(fresh)) << c.count << (c.falling ? " falling" : " rising");

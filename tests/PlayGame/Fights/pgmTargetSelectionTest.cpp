@@ -363,12 +363,21 @@ TEST_F(TargetSelectionTest, DirectionSearchFindsWhatAWalkOfEveryCharacterFinds)
     { return std::uniform_real_distribution<float>(low, high)(random); };
     const auto pick = [&](std::initializer_list<float> values)
     { return values.begin()[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)]; };
+    // Each draw in a statement of its own: the order in which a call's
+    // arguments are worked out differs between compilers, and with it the
+    // crowd.
     const auto place = [&](int32_t i)
     {
         if (i % 2 == 0)
-            return CommonCore::zdVec3(50.0f * float(int32_t(uniform(-12.0f, 13.0f))),
-                                      50.0f * float(int32_t(uniform(-12.0f, 13.0f))), 0.0f);
-        return CommonCore::zdVec3(uniform(-700.0f, 700.0f), uniform(-700.0f, 700.0f), uniform(-50.0f, 50.0f));
+        {
+            const float x = 50.0f * float(int32_t(uniform(-12.0f, 13.0f)));
+            const float y = 50.0f * float(int32_t(uniform(-12.0f, 13.0f)));
+            return CommonCore::zdVec3(x, y, 0.0f);
+        }
+        const float x = uniform(-700.0f, 700.0f);
+        const float y = uniform(-700.0f, 700.0f);
+        const float z = uniform(-50.0f, 50.0f);
+        return CommonCore::zdVec3(x, y, z);
     };
     const auto setMelee = [](pgmGAcCharacter* character, float range)
     { const_cast<pliCharacter*>(character->getCharacterElement())->fight->meleeRange = range; };

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds everything with AddressSanitizer and
+# Checks the formatting and the lint, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (warnings are errors) and runs all tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +18,7 @@ step_cpu() {
 }
 bash scripts/deps.sh
 bash scripts/format.sh --check
+bash scripts/lint.sh
 step_cpu "format check"
 build=${ZENDEL_BUILD_DIR:-build/test}
 # A new build folder takes clang when there is one (it compiles the

@@ -1,4 +1,5 @@
 #include "hostPhysics.h"
+#include "hostRecord.h"
 #include "hostTiming.h"
 
 #include "Interfaces/zdiEngineObject.h"
@@ -621,14 +622,7 @@ size_t PhysicsService::staticCount(const Zendel::zdiWorld* world) const
     return physics ? physics->statics.size() : 0;
 }
 
-void PhysicsService::recordQuery(const Query& query)
-{
-    // The oldest half goes at once when the record is full, so a query costs
-    // a constant time on average.
-    if (m_queries.size() >= 2 * kQueryRecordLimit)
-        m_queries.erase(m_queries.begin(), m_queries.begin() + ptrdiff_t(kQueryRecordLimit));
-    m_queries.push_back(query);
-}
+void PhysicsService::recordQuery(const Query& query) { keepLatest(m_queries, kQueryRecordLimit, query); }
 
 bool PhysicsService::findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                                 const float direction[3], float maxDistance, uint32_t mask)

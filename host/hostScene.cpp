@@ -602,7 +602,7 @@ void Scene::collectSubtree(EngineObject& object, std::vector<EngineObject*>& out
 void Scene::destroyObject(Zendel::zdiEngineId id)
 {
     HostTiming::Scope timing;
-    m_destroyRequests.push_back(id);
+    keepLatest(m_destroyRequests, kCallRecordLimit, id);
     EngineObject* o = object(id);
     if (!o)
         return;
@@ -694,8 +694,12 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
                 m_nodes.erase(bone);
             m_bonesOf.erase(bones);
         }
-        if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
+        if (auto effect = m_effectIndex.find(o->m_handle);
+            effect != m_effectIndex.end() && !m_effectObjects[effect->second].destroyed)
+        {
             m_effectObjects[effect->second].destroyed = true;
+            ++m_destroyedEffects;
+        }
         if (auto cross = m_crossControllers.find(o->getSubObject(kCrossControllerKind));
             cross != m_crossControllers.end())
         {
@@ -1200,7 +1204,7 @@ Zendel::zdiHandle Scene::createGameObject(Zendel::zdiWorld* world, const char* e
     EngineObject& made = createObject(*target, chosen);
     made.setEngineClass(engineClassName ? engineClassName : "");
     addSceneNode(made, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
-    m_created.push_back(made.getId());
+    keepLatest(m_created, kCallRecordLimit, made.getId());
     return made.getHandle();
 }
 
@@ -1225,7 +1229,7 @@ Zendel::zdiHandle Scene::createObjectFromFile(Zendel::zdiHandle worldRoot, const
     EngineObject& made = createObject(*target, chosen);
     made.m_sourceFile = fileName;
     addSceneNode(made, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
-    m_created.push_back(made.getId());
+    keepLatest(m_created, kCallRecordLimit, made.getId());
     return made.getHandle();
 }
 

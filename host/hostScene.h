@@ -22,6 +22,7 @@
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
 #include "hostCrossController.h"
+#include "hostRecord.h"
 
 #include <array>
 #include <functional>
@@ -784,7 +785,10 @@ public:
     // place where a host releases and destroys the bound game objects.
     void setDestroyHook(std::function<void(EngineObject&)> hook) { m_destroyHook = std::move(hook); }
     bool hasDestroyHook() const { return static_cast<bool>(m_destroyHook); }
-    // Ids passed to destroyObject, in call order.
+    // The records of calls that grow with play (destroy requests, created
+    // objects) keep the latest kCallRecordLimit entries at least.
+    static constexpr size_t kCallRecordLimit = 1024;
+    // Ids passed to destroyObject, in call order (the latest ones).
     const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
     // Worlds passed to getObjectPhysicsShape, in call order.
     const std::vector<Zendel::zdiWorld*>& physicsShapeRequests() const { return m_physicsShapeRequests; }
@@ -897,9 +901,12 @@ public:
     void setLightningParam(Zendel::zdiHandle lightning, float alpha) override;
     void setLightningProgress(Zendel::zdiHandle lightning, float progress) override;
     void releaseLightning(Zendel::zdiHandle lightning) override;
-    // The record of an effect object (destroyed ones too), or null.
+    // The record of an effect object (destroyed ones too, the latest
+    // kDestroyedEffectsKept of them at least), or null.
+    static constexpr size_t kDestroyedEffectsKept = 1024;
     const EffectObject* effectObject(Zendel::zdiHandle handle) const;
-    // Every effect object made, in order; the live ones of a kind.
+    // The effect objects made, in order: every live one and the latest
+    // destroyed ones; the live ones of a kind.
     const std::vector<EffectObject>& effectObjects() const { return m_effectObjects; }
     std::vector<const EffectObject*> liveEffectObjects(EffectObject::Kind kind) const;
     // Effect-object calls with a handle that names no live effect object of
@@ -952,7 +959,8 @@ public:
     // The cross controllers of live objects, in the order they were made (a
     // controller goes with its object).
     const std::vector<CrossController*>& crossControllers() const { return m_crossOrder; }
-    // The engine objects made by createGameObject and duplicateObject, in call order.
+    // The engine objects made by createGameObject and duplicateObject, in call
+    // order (the latest ones).
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
     Zendel::zdiHandle findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name) override;
     ZendelGame::gcoGameObject* getObjectOfHandle(Zendel::zdiHandle handle) override;
@@ -1062,8 +1070,12 @@ private:
     Zendel::zdiHandle makeEffectObject(Zendel::zdiHandle owner, EffectObject::Kind kind, const std::string& file,
                                        const std::string& name, const std::string& type);
     EffectObject* liveEffect(Zendel::zdiHandle handle, EffectObject::Kind kind, const char* call);
+    void dropOldDestroyedEffects();
     std::vector<EffectObject> m_effectObjects;
     std::map<Zendel::zdiHandle, size_t> m_effectIndex;
+    // Destroyed records in m_effectObjects; past twice kDestroyedEffectsKept
+    // the oldest go (dropOldDestroyedEffects).
+    size_t m_destroyedEffects = 0;
     std::map<std::string, float> m_particleLengths;
     std::vector<std::string> m_effectFaults;
     struct QueryShape

@@ -25,9 +25,38 @@ Zendel::zdiHandle Scene::makeEffectObject(Zendel::zdiHandle owner, EffectObject:
     record.file = file;
     record.name = name;
     record.type = type;
+    if (m_destroyedEffects >= 2 * kDestroyedEffectsKept)
+        dropOldDestroyedEffects();
     m_effectIndex[record.handle] = m_effectObjects.size();
     m_effectObjects.push_back(std::move(record));
     return made.getHandle();
+}
+
+void Scene::dropOldDestroyedEffects()
+{
+    // Every live record stays, and the latest kDestroyedEffectsKept destroyed
+    // ones (a test or the runner may read an effect's record after it went);
+    // the index is made again over what stays. A handle is given again only
+    // once its object is gone, so the record it names (the last made with it)
+    // is never dropped before an older one of the same handle.
+    size_t dropping = m_destroyedEffects > kDestroyedEffectsKept ? m_destroyedEffects - kDestroyedEffectsKept : 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_effectObjects.size(); ++i)
+    {
+        if (dropping > 0 && m_effectObjects[i].destroyed)
+        {
+            --dropping;
+            --m_destroyedEffects;
+            continue;
+        }
+        if (kept != i)
+            m_effectObjects[kept] = std::move(m_effectObjects[i]);
+        ++kept;
+    }
+    m_effectObjects.resize(kept);
+    m_effectIndex.clear();
+    for (size_t i = 0; i < m_effectObjects.size(); ++i)
+        m_effectIndex[m_effectObjects[i].handle] = i;
 }
 
 EffectObject* Scene::liveEffect(Zendel::zdiHandle handle, EffectObject::Kind kind, const char* call)

@@ -73,6 +73,50 @@ TEST_F(SceneTest, ObjectsAndModelInstancesResolveUntilDestroyed)
 
 // A bone is found by name among its own object's bones only, the first made
 // when two share a name; an object's bones go with it and leave the others'.
+// Effects come and go many times a frame in a fight: the scene keeps every
+// live effect's record and the latest destroyed ones, and its record of
+// destroy requests the latest ids, so a long session does not grow them
+// without end.
+TEST_F(SceneTest, EffectRecordsKeepTheLiveAndTheLatestDestroyedOnes)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& owner = scene().createObject(world, "Owner");
+    const Zendel::zdiHandle light = scene().createNode(owner.getHandle(), "light", "Light");
+    ASSERT_NE(light, 0u);
+    const size_t kept = Scene::kDestroyedEffectsKept;
+    std::vector<Zendel::zdiHandle> sparks;
+    Zendel::zdiEngineId lastId = 0;
+    for (size_t i = 0; i < 3 * kept + 5; ++i)
+    {
+        const Zendel::zdiHandle spark = scene().createNode(owner.getHandle(), "spark", "Spark");
+        ASSERT_NE(spark, 0u);
+        sparks.push_back(spark);
+        lastId = scene().effectObject(spark)->id;
+        scene().destroyObject(lastId);
+        ASSERT_LE(scene().effectObjects().size(), 2 * kept + 1) << i;
+    }
+    // The live one is found and still answers its calls.
+    const EffectObject* record = scene().effectObject(light);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->destroyed);
+    EXPECT_EQ(record->name, "light");
+    scene().setLightEnabled(light, true);
+    EXPECT_TRUE(scene().effectObject(light)->lightEnabled);
+    EXPECT_EQ(scene().liveEffectObjects(EffectObject::Kind::Node), std::vector<const EffectObject*>{record});
+    // The latest destroyed ones read as destroyed, the oldest are gone.
+    for (size_t i = sparks.size() - kept; i < sparks.size(); ++i)
+    {
+        const EffectObject* spark = scene().effectObject(sparks[i]);
+        ASSERT_NE(spark, nullptr) << i;
+        EXPECT_TRUE(spark->destroyed) << i;
+    }
+    EXPECT_EQ(scene().effectObject(sparks.front()), nullptr);
+    EXPECT_TRUE(scene().effectFaults().empty());
+    EXPECT_LE(scene().destroyRequests().size(), 2 * Scene::kCallRecordLimit);
+    EXPECT_GE(scene().destroyRequests().size(), Scene::kCallRecordLimit);
+    EXPECT_EQ(scene().destroyRequests().back(), lastId);
+}
+
 TEST_F(SceneTest, BonesAreFoundAmongTheirObjectsOwnAndGoWithIt)
 {
     World& world = scene().createWorld("Level");

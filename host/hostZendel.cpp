@@ -179,7 +179,8 @@ void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
     if (!event)
         return;
-    m_events.push_back(*event);
+    keepLatest(m_events, kPostedEventLimit, *event);
+    ++m_postedEventCount;
     if (m_relay)
         m_relay(*event);
 }

@@ -28,6 +28,7 @@
 #include "hostPathService.h"
 #include "hostPhysics.h"
 #include "hostPlatform.h"
+#include "hostRecord.h"
 #include "hostResourceContexts.h"
 #include "hostSaveService.h"
 #include "hostScene.h"
@@ -215,9 +216,31 @@ public:
     static constexpr uint32_t kDefaultRandomSeed = 12345;
     void setRandomSeed(uint32_t seed) { m_randomSeed = seed; }
 
-    // --- events posted by the module
+    // --- events posted by the module: the latest ones (at least
+    // kPostedEventLimit), oldest first. postedEventCount counts every event
+    // ever posted, so an observer that reads them by number keeps its place
+    // as the oldest go (forEachPostedEvent).
+    static constexpr size_t kPostedEventLimit = 1024;
     const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
+    uint64_t postedEventCount() const { return m_postedEventCount; }
     void clearPostedEvents() { m_events.clear(); }
+    // Hands f a copy of each event posted from number `next` on, oldest
+    // first, and moves `next` past it; events already dropped are passed
+    // over. f may post events: they are handed over in turn.
+    template <class F> void forEachPostedEvent(uint64_t& next, F&& f) const
+    {
+        for (;;)
+        {
+            const uint64_t first = m_postedEventCount - m_events.size();
+            if (next < first)
+                next = first;
+            if (next >= m_postedEventCount)
+                return;
+            const ZendelGame::gcoGameEvent event = m_events[static_cast<size_t>(next - first)];
+            ++next;
+            f(event);
+        }
+    }
     // Hands every posted event, once recorded, back to the game (as an engine
     // dispatches the game's events to its managers); none by default.
     void setEventRelay(std::function<void(const ZendelGame::gcoGameEvent&)> relay) { m_relay = std::move(relay); }
@@ -550,6 +573,7 @@ private:
     double& m_time = m_timeRecord.firstTime;
     uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
+    uint64_t m_postedEventCount = 0;
     // deliverMovement's root motions of the frame, gathered before any is
     // handed to the game (kept, so that a frame makes no new storage).
     struct PendingMotion

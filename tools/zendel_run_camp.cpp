@@ -44,7 +44,7 @@ void CampWatch::start()
     m_blows.clear();
     m_fightEvents.clear();
     m_party.clear();
-    m_eventsSeen = m_host.postedEvents().size();
+    m_eventsSeen = m_host.postedEventCount();
     ZendelHost::World* world = m_host.worlds().find(m_host.worlds().getActiveWorld());
     if (!world)
         return;
@@ -77,11 +77,13 @@ void CampWatch::observe(long frame)
     ZendelHost::World* world = m_host.worlds().find(m_host.worlds().getActiveWorld());
     if (!properties || !world)
         return;
-    const auto& events = m_host.postedEvents();
-    for (; m_eventsSeen < events.size(); ++m_eventsSeen)
-        if (events[m_eventsSeen].kind == ZendelGame::gcoGameEventKind::GAMEPLAY)
-            if (const char* name = fightEventName(events[m_eventsSeen].code))
-                m_fightEvents.push_back(std::string(name) + "@" + std::to_string(frame));
+    m_host.forEachPostedEvent(m_eventsSeen,
+                              [&](const ZendelGame::gcoGameEvent& event)
+                              {
+                                  if (event.kind == ZendelGame::gcoGameEventKind::GAMEPLAY)
+                                      if (const char* name = fightEventName(event.code))
+                                          m_fightEvents.push_back(std::string(name) + "@" + std::to_string(frame));
+                              });
     for (Member& member : m_party)
     {
         ZendelHost::EngineObject* object = m_host.scene().find(*world, member.name);

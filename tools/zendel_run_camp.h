@@ -80,6 +80,6 @@ private:
         long bankedAt = -1;
     };
     std::vector<Member> m_party;
-    size_t m_eventsSeen = 0;
+    uint64_t m_eventsSeen = 0;
 };
 } // namespace ZendelRun

@@ -205,7 +205,7 @@ void ScreenMoments::start(const std::string& hero)
     m_shown.clear();
     for (const Block& block : blocks(m_host.gui().dump()))
         m_shown.insert(block.key);
-    m_eventsSeen = m_host.postedEvents().size();
+    m_eventsSeen = m_host.postedEventCount();
     m_timeScalesSeen = m_host.timeScales().size();
     m_inventory = inventoryLines("GameState");
 }
@@ -274,51 +274,51 @@ void ScreenMoments::watchSkill(long frame)
     m_skill = skill;
 }
 
+void ScreenMoments::observeEvent(long frame, const ZendelGame::gcoGameEvent& event)
+{
+    if (event.kind != ZendelGame::gcoGameEventKind::GAMEPLAY)
+        return;
+    switch (event.code)
+    {
+    case ZendelGame::gcoGameplayEventCode::GAME_ACTIVE_PAUSE_START:
+        note(frame, "the tactical pause starts");
+        break;
+    case ZendelGame::gcoGameplayEventCode::GAME_ACTIVE_PAUSE_STOP:
+        note(frame, "the tactical pause ends");
+        m_pauseEndedAt = frame;
+        break;
+    case ZendelGame::gcoGameplayEventCode::DIALOG_FINISHED:
+        note(frame, "the dialogue is finished");
+        break;
+    case ZendelGame::gcoGameplayEventCode::PLAYER_RECEIVE_LOOT:
+        note(frame, "loot received");
+        break;
+    case ZendelGame::gcoGameplayEventCode::TRADE_LAUNCHED:
+        if (event.param0)
+        {
+            const auto* trade = reinterpret_cast<const ZendelGame::pliComAction_LaunchTrade*>(event.param0);
+            const char* trader = trade->traderName.get();
+            m_trader = trader ? trader : "";
+            m_traderInventory = inventoryLines(m_trader.c_str());
+            std::string goods;
+            for (const std::string& line : m_traderInventory)
+                goods += (goods.empty() ? "" : ", ") + line;
+            note(frame, "a trade with " + m_trader + " is launched; he holds " +
+                            (goods.empty() ? std::string("nothing") : goods));
+        }
+        break;
+    case ZendelGame::gcoGameplayEventCode::GAME_TYPE_START:
+        note(frame, std::string("the game type is now ") + gameTypeName(event.param1));
+        break;
+    default:
+        break;
+    }
+}
+
 void ScreenMoments::observe(long frame)
 {
     // Events the game posted: the pause, the dialogue's end, loot.
-    const auto& events = m_host.postedEvents();
-    for (; m_eventsSeen < events.size(); ++m_eventsSeen)
-    {
-        const ZendelGame::gcoGameEvent& event = events[m_eventsSeen];
-        if (event.kind != ZendelGame::gcoGameEventKind::GAMEPLAY)
-            continue;
-        switch (event.code)
-        {
-        case ZendelGame::gcoGameplayEventCode::GAME_ACTIVE_PAUSE_START:
-            note(frame, "the tactical pause starts");
-            break;
-        case ZendelGame::gcoGameplayEventCode::GAME_ACTIVE_PAUSE_STOP:
-            note(frame, "the tactical pause ends");
-            m_pauseEndedAt = frame;
-            break;
-        case ZendelGame::gcoGameplayEventCode::DIALOG_FINISHED:
-            note(frame, "the dialogue is finished");
-            break;
-        case ZendelGame::gcoGameplayEventCode::PLAYER_RECEIVE_LOOT:
-            note(frame, "loot received");
-            break;
-        case ZendelGame::gcoGameplayEventCode::TRADE_LAUNCHED:
-            if (event.param0)
-            {
-                const auto* trade = reinterpret_cast<const ZendelGame::pliComAction_LaunchTrade*>(event.param0);
-                const char* trader = trade->traderName.get();
-                m_trader = trader ? trader : "";
-                m_traderInventory = inventoryLines(m_trader.c_str());
-                std::string goods;
-                for (const std::string& line : m_traderInventory)
-                    goods += (goods.empty() ? "" : ", ") + line;
-                note(frame, "a trade with " + m_trader + " is launched; he holds " +
-                                (goods.empty() ? std::string("nothing") : goods));
-            }
-            break;
-        case ZendelGame::gcoGameplayEventCode::GAME_TYPE_START:
-            note(frame, std::string("the game type is now ") + gameTypeName(event.param1));
-            break;
-        default:
-            break;
-        }
-    }
+    m_host.forEachPostedEvent(m_eventsSeen, [&](const ZendelGame::gcoGameEvent& event) { observeEvent(frame, event); });
     // The time scale the frame ends with (a scale set and reset within the
     // frame is no change).
     const auto& scales = m_host.timeScales();

@@ -61,6 +61,9 @@ public:
     static std::vector<Block> blocks(const std::string& dump);
 
 private:
+    // Notes what a posted event tells (the pause, the dialogue's end, loot,
+    // a trade, the game type).
+    void observeEvent(long frame, const ZendelGame::gcoGameEvent& event);
     ZendelGame::gcoGameObject* component(const char* objectName, const char* className) const;
     std::string shownText(const char* control) const;
     std::vector<std::string> inventoryLines(const char* owner) const;
@@ -98,7 +101,7 @@ private:
     long m_pauseEndedAt = -1;
     float m_timeScale = 1.0f;
     size_t m_timeScalesSeen = 0;
-    size_t m_eventsSeen = 0;
+    uint64_t m_eventsSeen = 0;
     std::vector<std::string> m_inventory;
     // The trader a dialogue line last launched a trade with, and his goods.
     std::string m_trader;

@@ -643,4 +643,50 @@ TEST_F(HostTest, TheViewHelpersProjectRotateAndDateFromTheHostsState)
     EXPECT_EQ(host.previewRenders()[0].frame.time, 4.5);
     EXPECT_EQ(host.previewRenders()[0].level, &world);
 }
+// The host keeps the latest posted events; an observer reading them by
+// number sees each one once, even as the oldest go, and passes over those
+// that went before it looked.
+TEST_F(HostTest, PostedEventsKeepTheLatestAndObserversTheirPlace)
+{
+    const auto post = [&](int32_t code)
+    {
+        ZendelGame::gcoGameEvent event;
+        event.kind = ZendelGame::gcoGameEventKind::GAMEPLAY;
+        event.code = code;
+        host.postEvent(&event);
+    };
+    const int32_t total = int32_t(3 * ZendelHost::Host::kPostedEventLimit) + 7;
+    uint64_t steady = 0;
+    std::vector<int32_t> seen;
+    for (int32_t code = 0; code < total; ++code)
+    {
+        post(code);
+        if (code % 10 == 9)
+            host.forEachPostedEvent(steady, [&](const ZendelGame::gcoGameEvent& e) { seen.push_back(e.code); });
+        ASSERT_LE(host.postedEvents().size(), 2 * ZendelHost::Host::kPostedEventLimit);
+    }
+    host.forEachPostedEvent(steady, [&](const ZendelGame::gcoGameEvent& e) { seen.push_back(e.code); });
+    ASSERT_EQ(seen.size(), size_t(total));
+    for (int32_t code = 0; code < total; ++code)
+        ASSERT_EQ(seen[size_t(code)], code);
+    EXPECT_EQ(host.postedEventCount(), uint64_t(total));
+    EXPECT_EQ(host.postedEvents().back().code, total - 1);
+
+    // One that looks only now starts at the oldest event kept; events posted
+    // while it reads are handed over in turn.
+    const int32_t oldest = host.postedEvents().front().code;
+    uint64_t late = 0;
+    std::vector<int32_t> lateSeen;
+    host.forEachPostedEvent(late,
+                            [&](const ZendelGame::gcoGameEvent& e)
+                            {
+                                lateSeen.push_back(e.code);
+                                if (e.code == total - 1)
+                                    post(total);
+                            });
+    ASSERT_FALSE(lateSeen.empty());
+    EXPECT_EQ(lateSeen.front(), oldest);
+    EXPECT_EQ(lateSeen.back(), total);
+    EXPECT_EQ(late, host.postedEventCount());
+}
 } // namespace

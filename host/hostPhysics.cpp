@@ -366,10 +366,15 @@ struct PhysicsService::ShapeBlock
     }
     Ask& ask(const Shape& shape) { return asks[shape.index]; }
     Zendel::zdiPhysicsHit& hit(const Shape& shape) { return hits[shape.index]; }
+    uint32_t& pendingSlot(const Shape& shape) { return pendingSlots[shape.index]; }
 
     alignas(64) Shape shapes[kShapes];
     Ask asks[kShapes];
     Zendel::zdiPhysicsHit hits[kShapes];
+    // Where a pending shape stands in the service's pending list, so that a
+    // release before the frame's end clears its place instead of searching
+    // the list (a crowd keeps thousands pending).
+    uint32_t pendingSlots[kShapes] = {};
 };
 
 const Zendel::zdiRayQuery* PhysicsService::Shape::getQuery() const { return &block->ask(*this).query; }
@@ -520,7 +525,7 @@ void PhysicsService::clearWorld(Zendel::zdiWorld* world)
 {
     ++m_geometryVersion;
     for (Shape* shape : m_pendingShapes)
-        if (shape->block->ask(*shape).world == world)
+        if (shape && shape->block->ask(*shape).world == world)
             shape->state = Zendel::zdiQueryShape::kQueryCancelled;
     for (AsyncRay& ray : m_asyncRays)
         if (ray.world == world && ray.answer == Answer::Pending)
@@ -546,7 +551,8 @@ PhysicsService::Ticket PhysicsService::queueRayCast(Zendel::zdiWorld* world, con
 void PhysicsService::endFrame()
 {
     for (Shape* shape : m_pendingShapes)
-        answerShape(*shape);
+        if (shape)
+            answerShape(*shape);
     m_pendingShapes.clear();
     for (AsyncRay& ray : m_asyncRays)
         if (ray.answer == Answer::Pending)
@@ -1061,7 +1067,10 @@ void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** f
     }
     Shape& shape = makeShape(world, query);
     if (appendShape(shape, first, last))
+    {
+        shape.block->pendingSlot(shape) = static_cast<uint32_t>(m_pendingShapes.size());
         m_pendingShapes.push_back(&shape);
+    }
 }
 
 void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQueryShape* first,
@@ -1109,7 +1118,11 @@ void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQuery
         }
         Shape* next = at == last ? nullptr : shape->next;
         if (shape->state == Shape::kQueryPending)
-            m_pendingShapes.erase(std::find(m_pendingShapes.begin(), m_pendingShapes.end(), shape));
+        {
+            // Released unanswered: its place reads as empty until the list
+            // is answered, so the order of the others is kept.
+            m_pendingShapes[shape->block->pendingSlot(*shape)] = nullptr;
+        }
         spareShape(*shape);
         --m_liveShapes;
         at = next;

@@ -673,8 +673,12 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
                 co->m_parent = nullptr;
                 linksChanged = linksChanged || stays(co);
             }
+        // Ids are given in increasing order and the list keeps the order
+        // objects were made in, so it is sorted: the object is found by
+        // halves rather than by a walk of the world's objects.
         auto& list = o->m_world.m_objects;
-        list.erase(std::remove(list.begin(), list.end(), id), list.end());
+        if (const auto at = std::lower_bound(list.begin(), list.end(), id); at != list.end() && *at == id)
+            list.erase(at);
         o->m_world.unindexName(*o);
         if (o->m_trigger)
         {
@@ -1299,9 +1303,10 @@ Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel:
     size_t at = target->m_walkAt;
     if (at >= objects.size() || objects[at] != current->getId())
     {
-        at = static_cast<size_t>(std::find(objects.begin(), objects.end(), current->getId()) - objects.begin());
-        if (at == objects.size())
+        const auto found = std::lower_bound(objects.begin(), objects.end(), current->getId());
+        if (found == objects.end() || *found != current->getId())
             return nullptr;
+        at = static_cast<size_t>(found - objects.begin());
     }
     if (++at == objects.size())
         return nullptr;

@@ -477,7 +477,7 @@ private:
     bool m_nightDayRestart = false;
     std::vector<NightDayEntry> m_nightDay;
     void* m_instanceListTable = nullptr;
-    std::vector<Zendel::zdiEngineId> m_objects;
+    std::vector<Zendel::zdiEngineId> m_objects; // in the order made, so by increasing id
     // Where the last step of a walk over the world's objects stood, so that
     // each step finds its place without searching the list (a walk is then
     // linear); checked against the list before use, so objects made or

@@ -465,6 +465,39 @@ TEST_F(PhysicsTest, QueryShapesAreAnsweredInTheOrderAskedHoweverManyLive)
     EXPECT_EQ(physics().shapeFaults(), 0);
 }
 
+TEST_F(PhysicsTest, BatchesReleasedBeforeTheFrameEndsAreNotAnsweredAndTheirShapesServeAgain)
+{
+    // Three batches asked; the middle one released unanswered, its shapes
+    // taken again by a later batch of the same frame.
+    Zendel::zdiQueryShape* first[4] = {};
+    Zendel::zdiQueryShape* last[4] = {};
+    for (int b = 0; b < 3; ++b)
+        for (int32_t i = 0; i < 2; ++i)
+            physics().runQuery(world, &first[b], &last[b], downRay(b != 1, 10 * b + i));
+    const Zendel::zdiQueryShape* released = first[1];
+    physics().releaseQuery(first[1], last[1]);
+    physics().runQuery(world, &first[3], &last[3], downRay(false, 30));
+    physics().runQuery(world, &first[3], &last[3], downRay(true, 31));
+    EXPECT_TRUE(first[3] == released || last[3] == released) << "a released shape serves again";
+    physics().endFrame();
+
+    for (int b : {0, 2, 3})
+    {
+        int32_t asked = 0;
+        for (const Zendel::zdiQueryShape* shape = first[b]; shape; shape = shape->getNext(), ++asked)
+        {
+            const int32_t index = shape->getQuery()->userIndex;
+            EXPECT_EQ(index, 10 * b + asked);
+            EXPECT_EQ(shape->getState(),
+                      index == 30 ? Zendel::zdiQueryShape::kQueryMissed : Zendel::zdiQueryShape::kQueryHit)
+                << index;
+        }
+        EXPECT_EQ(asked, 2) << "batch " << b;
+    }
+    EXPECT_EQ(physics().liveShapeCount(), 6u);
+    EXPECT_EQ(physics().shapeFaults(), 0);
+}
+
 TEST_F(PhysicsTest, ShapesPassedBackThatAreNotLiveOnesAreFaultsAndLeftAlone)
 {
     struct ForeignShape final : Zendel::zdiQueryShape

@@ -178,7 +178,8 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     { return std::chrono::duration<double>(b - a).count(); };
     const uint8_t* data = setup.file.data() + setup.layout.data();
     const uint32_t size = setup.layout.dataSize;
-    const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
+    const uint8_t* pointerFixups = setup.file.data() + setup.layout.fixups();
+    const uint8_t* typeFixups = pointerFixups + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
     auto fixupOffset = [typeFixups](uint32_t i)
     {
@@ -203,10 +204,19 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         benchmark::ClobberMemory();
         Clock::time_point t2 = Clock::now();
         long faults1 = minorFaults();
-        // The check alone, again on the loaded buffer.
+        // The check alone, again on the loaded buffer, with the words the
+        // pointer fixups named marked as the relocation marks them (untimed).
         char* buffer = static_cast<char*>(benchLibrary::getStaticMetadata()->getCurrentInstance());
+        uint32_t* marks = validator.startFixupMarks(size);
+        for (uint32_t i = 0; marks && i < setup.layout.pointerFixups; ++i)
+        {
+            const uint8_t* p = pointerFixups + 4 * size_t(i);
+            const uint32_t offset = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+            marks[offset / 128] |= 1u << ((offset / 4) % 32);
+        }
+        const Clock::time_point t2c = Clock::now();
         loaded =
-            buffer &&
+            buffer && marks &&
             validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
             loaded;
         Clock::time_point t3 = Clock::now();
@@ -266,12 +276,12 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         ++warmLoads;
         copySeconds += seconds(t0, t1);
         loadSeconds += seconds(t1, t2);
-        checkSeconds += seconds(t2, t3);
+        checkSeconds += seconds(t2c, t3);
         freshSeconds += seconds(t4, t5);
         loadFaults += faults1 - faults0;
         bestLoad = std::min(bestLoad, seconds(t1, t2));
         bestCopy = std::min(bestCopy, seconds(t0, t1));
-        bestCheck = std::min(bestCheck, seconds(t2, t3));
+        bestCheck = std::min(bestCheck, seconds(t2c, t3));
         bestTree = std::min(bestTree, treeSeconds);
         bestInstall = std::min(bestInstall, installSeconds);
         bestRead = std::min(bestRead, readSeconds);

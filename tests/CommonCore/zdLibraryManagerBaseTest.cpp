@@ -335,6 +335,15 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         }
         ADD_FAILURE() << "no fixup at " << dataOffset;
     };
+    // A pointer fixup added for the word at `dataOffset`, after the others.
+    auto withFixup = [&layout](std::vector<uint8_t>& f, uint32_t dataOffset)
+    {
+        const size_t at = layout.fixups() + 4 * size_t(layout.pointerFixups);
+        f.insert(f.begin() + long(at), 4, 0);
+        writeBE32(f, at, dataOffset);
+        writeBE32(f, 36, layout.pointerFixups + 1);
+        writeBE32(f, 44, layout.fixupTableSize + 4);
+    };
     using R = zdLibERefusal;
     const struct
     {
@@ -464,7 +473,20 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         {"array past the data", dataWord(marks.weapon + 88, 0x10000000u), R::ArrayPastData,
          int64_t(data + marks.weapon + 88)},
         {"pointer that is not relocated", [&](std::vector<uint8_t>& f) { withoutFixup(f, marks.weapon + 80); },
-         R::PointerOutside, int64_t(data + marks.weapon + 80)},
+         R::PointerNotFixed, int64_t(data + marks.weapon + 80)},
+        {"array count relocated", [&](std::vector<uint8_t>& f) { withFixup(f, marks.weapon + 88); }, R::FixupOnNumber,
+         int64_t(data + marks.weapon + 88)},
+        {"pointer relocated twice", [&](std::vector<uint8_t>& f) { withFixup(f, marks.weapon + 80); }, R::FixupRepeated,
+         int64_t(layout.fixups() + 4 * size_t(layout.pointerFixups))},
+        {"type word relocated",
+         [&](std::vector<uint8_t>& f)
+         {
+             // The word's hash must lie below the data's size to be relocated
+             // at all: a small one in place of the weapon's type hash.
+             writeBE32(f, data + marks.weapon, 4);
+             withFixup(f, marks.weapon);
+         },
+         R::FixupOnNumber, int64_t(data + marks.weapon)},
         {"text without terminator",
          [&](std::vector<uint8_t>& f)
          {

@@ -22,6 +22,9 @@ constexpr uint32_t kMaxEmbedding = 32;
 
 // The map order of two keys: true when (hashA, nameA) comes strictly before
 // (hashB, nameB): smaller hash first, and among equal hashes greater names first.
+// A key without name (compared as an empty one).
+const char* const kNoName = "";
+
 bool comesBefore(uint32_t hashA, const char* nameA, uint32_t hashB, const char* nameB)
 {
     if (hashA != hashB)
@@ -82,8 +85,9 @@ void zdLibImageValidator::release()
     memoryFree(m_ranges, kLibImageValidatorSource, __LINE__);
     memoryFree(m_ops, kLibImageValidatorSource, __LINE__);
     memoryFree(m_programs, kLibImageValidatorSource, __LINE__);
-    m_starts = m_runStarts = nullptr;
+    m_starts = m_runStarts = m_fixupMarks = nullptr;
     m_startWords = 0;
+    m_marksSize = kNoMarks;
     m_tasks = nullptr;
     m_taskCount = m_taskCapacity = 0;
     m_claims = nullptr;
@@ -123,6 +127,16 @@ bool zdLibImageValidator::toOffset(uint32_t word, uint32_t& offset) const
     return true;
 }
 
+bool zdLibImageValidator::textIsOwnBytes(uint32_t offset) const
+{
+    // The text is terminated before m_textLimit (checkText).
+    const auto length = static_cast<uint32_t>(std::strlen(m_buffer + offset));
+    for (uint32_t word = offset & ~3u; word <= offset + length; word += 4)
+        if (isFixedUp(word))
+            return false;
+    return true;
+}
+
 bool zdLibImageValidator::checkText(uint32_t field)
 {
     uint32_t word = readWord(field);
@@ -131,30 +145,54 @@ bool zdLibImageValidator::checkText(uint32_t field)
     // A text is terminated inside the buffer exactly when it starts at or
     // before the buffer's last zero byte: one comparison, without touching
     // the text.
+    // A word the fixups did not name holds what the file wrote, which
+    // would be read as a place in the window: refused before it is read.
+    if (!isFixedUp(field))
+        return refuse(zdLibERefusal::PointerNotFixed, field);
     uint32_t offset;
     if (!toOffset(word, offset))
         return refuse(zdLibERefusal::PointerOutside, field);
     return offset < m_textLimit || refuse(zdLibERefusal::TextUnterminated, field);
 }
 
-bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
+bool zdLibImageValidator::reserveWordMaps(uint32_t size)
 {
-    // Start bits: one per word, two maps in one block, kept while big enough.
+    // One bit per word, three maps in one block, kept while big enough.
     uint32_t words = size / 128 + 1;
     if (words > m_startWords)
     {
         memoryFree(m_starts, kLibImageValidatorSource, __LINE__);
-        m_starts = m_runStarts = nullptr;
+        m_starts = m_runStarts = m_fixupMarks = nullptr;
         m_startWords = 0;
-        if (uint64_t(words) * 8 > 0xFFFFFFFFull)
+        m_marksSize = kNoMarks;
+        if (uint64_t(words) * 12 > 0xFFFFFFFFull)
             return false;
         m_starts =
-            static_cast<uint32_t*>(memoryAlloc(words * 8, kLibImageValidatorSource, __LINE__, kLibImageValidatorTag));
+            static_cast<uint32_t*>(memoryAlloc(words * 12, kLibImageValidatorSource, __LINE__, kLibImageValidatorTag));
         if (!m_starts)
             return false;
         m_startWords = words;
     }
     m_runStarts = m_starts + m_startWords;
+    m_fixupMarks = m_runStarts + m_startWords;
+    return true;
+}
+
+uint32_t* zdLibImageValidator::startFixupMarks(uint32_t size)
+{
+    m_marksSize = kNoMarks;
+    if (!reserveWordMaps(size))
+        return nullptr;
+    std::memset(m_fixupMarks, 0, uint64_t(size / 128 + 1) * 4);
+    m_marksSize = size;
+    return m_fixupMarks;
+}
+
+bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
+{
+    uint32_t words = size / 128 + 1;
+    if (!reserveWordMaps(size))
+        return false;
     // Only the bits this buffer can have are cleared (the block may be
     // larger, from a larger library).
     std::memset(m_starts, 0, uint64_t(words) * 4);
@@ -223,7 +261,11 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
-    if (!prepare(size, typeFixupCount))
+    // The relocation marked the words its fixups named (startFixupMarks):
+    // without them no pointer word could be told from a number.
+    const bool marked = m_marksSize == size;
+    m_marksSize = kNoMarks;
+    if (!marked || !prepare(size, typeFixupCount))
         return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
     if (++m_generation == 0)
     {
@@ -232,8 +274,24 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
             std::memset(static_cast<void*>(m_ranges), 0, uint64_t(m_rangeCapacity) * sizeof(Range));
         m_generation = 1;
     }
-    const void* lastZero = memrchr(m_buffer, 0, m_size);
-    m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
+    // The last zero of the file's own bytes: a relocated word's bytes
+    // depend on where the buffer lies, so a zero among them does not count
+    // (a text that starts before the limit ends there at the latest,
+    // wherever the buffer is).
+    m_textLimit = 0;
+    for (uint32_t end = m_size; end > 0;)
+    {
+        const void* lastZero = memrchr(m_buffer, 0, end);
+        if (!lastZero)
+            break;
+        const auto at = static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer);
+        if (!isFixedUp(at & ~3u))
+        {
+            m_textLimit = at + 1;
+            break;
+        }
+        end = at & ~3u;
+    }
     for (uint32_t i = 0; i < typeFixupCount; ++i)
     {
         uint32_t offset = libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i));
@@ -284,6 +342,8 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
         const zdLibElementMetadata* type = lastType;
         if (!type || !type->isVirtual())
             return refuse(zdLibERefusal::WrongRecordType, offset);
+        if (isFixedUp(offset))
+            return refuse(zdLibERefusal::FixupOnNumber, offset);
         if (!runProgram(offset, type))
             return false;
     }
@@ -474,7 +534,8 @@ bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata
     for (uint32_t i = program->first; i < end; ++i)
     {
         const Op& op = ops[i];
-        const char* const field = buffer + record + op.offset;
+        const uint32_t at = record + op.offset;
+        const char* const field = buffer + at;
         uint32_t word;
         std::memcpy(&word, field, 4);
         if (op.step == Step::Text || op.step == Step::Pointer)
@@ -482,7 +543,7 @@ bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata
             // A text starting before the buffer's last zero byte (inside
             // it) is terminated; a word below the buffer wraps to a large
             // offset.
-            if (word == 0 || (op.step == Step::Text && word - windowOffset < textLimit))
+            if (word == 0 || (op.step == Step::Text && word - windowOffset < textLimit && isFixedUp(at)))
                 continue;
         }
         else if (op.step == Step::Array && !op.ofPointers && !op.hasReferences && word != 0)
@@ -494,7 +555,7 @@ bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata
             const uint32_t first = items - windowOffset;
             if (items != 0 && first < size && (first & (op.alignment - 1)) == 0 &&
                 (op.alignment & (op.alignment - 1)) == 0 && op.size != 0 &&
-                static_cast<uint64_t>(word) * op.size <= size - first)
+                static_cast<uint64_t>(word) * op.size <= size - first && !isFixedUp(at) && isFixedUp(at + 4))
                 continue;
         }
         if (!runOp(record, op))
@@ -542,6 +603,8 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetada
     // Records that follow each other are mostly of one type, named from
     // fields of one type: the type found for a word and a field's target is
     // kept.
+    // (Its type word is read here as it stands: the record must be listed,
+    // and the pass over the list refuses a type word a pointer fixup named.)
     const uint32_t word = readWord(offset);
     if (word != m_kindWord || target != m_kindTarget || !m_kindKnown)
     {
@@ -589,6 +652,8 @@ bool zdLibImageValidator::checkPointer(uint32_t field, const Op& op)
     uint32_t offset;
     if (word == 0)
         return refuse(zdLibERefusal::NullSlot, field);
+    if (!isFixedUp(field))
+        return refuse(zdLibERefusal::PointerNotFixed, field);
     if (!toOffset(word, offset))
         return refuse(zdLibERefusal::PointerOutside, field);
     return op.isVirtual ? checkVirtual(offset, op.target, kAnySize) : checkPlain(offset, op.target);
@@ -598,6 +663,10 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
 {
     uint32_t count = readWord(field);
     uint32_t items = readWord(field + 4);
+    if (isFixedUp(field))
+        return refuse(zdLibERefusal::FixupOnNumber, field);
+    if (items != 0 && !isFixedUp(field + 4))
+        return refuse(zdLibERefusal::PointerNotFixed, field + 4);
     if (count == 0) // nothing is read through it
         return items == 0 || items - m_windowOffset <= m_size || refuse(zdLibERefusal::PointerOutside, field + 4);
     uint32_t first;
@@ -647,7 +716,7 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
                 continue;
             const uint32_t offset = word - windowOffset;
             if (word != 0 && offset % 4 == 0 && static_cast<uint64_t>(offset) + 4 <= size && m_kindKnown &&
-                m_kindValid && m_kindTarget == op.target)
+                m_kindValid && m_kindTarget == op.target && isFixedUp(at))
             {
                 uint32_t typeWord;
                 std::memcpy(&typeWord, buffer + offset, 4);
@@ -712,6 +781,7 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* 
     }
     if (allZero)
     {
+        // (A word a fixup names is never zero: the buffer's window offset is not.)
         if (index)
             dropLastRootIndex(); // an empty map needs no index
         return true;             // a map whose tree was never built reads as empty
@@ -719,6 +789,9 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* 
     const uint32_t nil = m_windowOffset + header;
     const uint32_t rootHolder = nil + 12;
     // The header of a tree: nil = {nil, nil, nil}, root holder = {root, nil, nil}, both black.
+    for (uint32_t i = 0; i < 6; ++i)
+        if (!isFixedUp(header + 4 * i))
+            return refuse(zdLibERefusal::PointerNotFixed, header + 4 * i);
     if (words[0] != nil || words[1] != nil || words[2] != nil || words[4] != nil || words[5] != nil)
         return refuse(zdLibERefusal::TreeHeader, header);
 
@@ -734,7 +807,7 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* 
     uint32_t currentDepth = 1;
     bool havePrevious = false;
     uint32_t previousHash = 0;
-    const char* previousName = "";
+    const char* previousName = kNoName;
     // Entries wait kAhead places before they go into the index, their slots
     // asked for when they come in.
     constexpr uint32_t kAhead = 16;
@@ -747,8 +820,14 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* 
             uint32_t node;
             if (currentDepth > kMaxDepth)
                 return refuse(zdLibERefusal::TreeTooDeep, header);
-            if (!toOffset(current, node) || node % 4 != 0 || static_cast<uint64_t>(node) + 20 > m_size ||
-                (readWord(node + 8) & ~1u) != currentParent)
+            if (!toOffset(current, node) || node % 4 != 0 || static_cast<uint64_t>(node) + 20 > m_size)
+                return refuse(zdLibERefusal::TreeLink, header);
+            // Its three links are pointers, its hash a number.
+            if (!isFixedUp(node) || !isFixedUp(node + 4) || !isFixedUp(node + 8))
+                return refuse(zdLibERefusal::PointerNotFixed, node);
+            if (isFixedUp(node + 12))
+                return refuse(zdLibERefusal::FixupOnNumber, node + 12);
+            if ((readWord(node + 8) & ~1u) != currentParent)
                 return refuse(zdLibERefusal::TreeLink, header);
             stack[stackCount++] = {node, currentDepth};
             // The right subtree comes after the left one: time enough for
@@ -767,7 +846,13 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* 
         uint32_t nameWord = readWord(frame.node + 16);
         if (!checkText(frame.node + 16))
             return false;
-        const char* name = nameWord ? m_buffer + (nameWord - m_windowOffset) : "";
+        const char* name = nameWord ? m_buffer + (nameWord - m_windowOffset) : kNoName;
+        // Keys of one hash are compared by their names' bytes: none of
+        // those may be a relocated word's. (Only then are the names read.)
+        if (havePrevious && hash == previousHash &&
+            ((nameWord && !textIsOwnBytes(nameWord - m_windowOffset)) ||
+             (previousName != kNoName && !textIsOwnBytes(uint32_t(previousName - m_buffer)))))
+            return refuse(zdLibERefusal::FixupOnNumber, frame.node + 16);
         if (havePrevious && !comesBefore(previousHash, previousName, hash, name))
             return refuse(zdLibERefusal::TreeOrder, frame.node);
         // The node is the key of a record of the map's type (a node too close

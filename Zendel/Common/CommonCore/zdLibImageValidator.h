@@ -17,7 +17,13 @@
 //   - a hash map's tree is a proper search tree over records of its type:
 //     header as an empty tree leaves it, children that come back to their
 //     parent, keys strictly in map order, at most kMaxDepth levels deep. So a
-//     search can neither loop nor leave the buffer.
+//     search can neither loop nor leave the buffer;
+//   - every non-null pointer word it reads is one the relocation's pointer
+//     fixups named (startFixupMarks), and the numbers it reads (array
+//     counts, keys' hashes, listed records' type words, the names of keys
+//     of one hash) lie in no word a fixup named: a relocated word's value
+//     depends on where the host put the buffer, so without this a file
+//     could be taken at one place and refused at another.
 //
 // Every virtual record of the file is listed in its type-fixup list, so the
 // check is a linear pass over that list in file order: each listed record is
@@ -66,6 +72,14 @@ public:
     // work memory.
     bool check(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
                uint32_t typeFixupCount);
+    // The map the relocation of a buffer of `size` bytes marks, one bit per
+    // word, with the words its pointer fixups name (bit w % 32 of entry
+    // w / 32 for the word at byte 4w), cleared; null when the host refuses
+    // the memory. The next check reads it, and refuses without it: every
+    // pointer word the check reads must be marked and every number it reads
+    // unmarked, so that whether a file is taken never depends on where the
+    // host put its buffer (a relocated word's value does).
+    uint32_t* startFixupMarks(uint32_t size);
     // Why the last check failed; the offset is in the buffer (the record or
     // field where the fault was found).
     const zdLibRefusal& getRefusal() const { return m_refusal; }
@@ -134,6 +148,10 @@ private:
     bool checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
                   uint32_t typeFixupCount);
     bool prepare(uint32_t size, uint32_t typeFixupCount);
+    bool reserveWordMaps(uint32_t size);
+    bool isFixedUp(uint32_t offset) const { return (m_fixupMarks[offset / 128] >> ((offset / 4) % 32)) & 1u; }
+    // The text at `offset` (terminated in the buffer) lies in no relocated word.
+    bool textIsOwnBytes(uint32_t offset) const;
     // A new side index for the root's map at `field`, or null.
     zdHashIndex* startRootIndex(uint32_t field);
     // Adds the entry of the tree node at `node`; when the index is full it
@@ -186,9 +204,12 @@ private:
     uint32_t m_windowOffset = 0;
     uint32_t m_textLimit = 0; // one past the buffer's last zero byte: texts start before it
 
-    uint32_t* m_starts = nullptr;    // one bit per word: a listed virtual record starts there
-    uint32_t* m_runStarts = nullptr; // one bit per word: a run was claimed there (same block)
+    uint32_t* m_starts = nullptr;     // one bit per word: a listed virtual record starts there
+    uint32_t* m_runStarts = nullptr;  // one bit per word: a run was claimed there (same block)
+    uint32_t* m_fixupMarks = nullptr; // one bit per word: a pointer fixup named it (same block)
     uint32_t m_startWords = 0;
+    static constexpr uint32_t kNoMarks = 0xFFFFFFFFu;
+    uint32_t m_marksSize = kNoMarks; // the buffer size the marks were started for
     Task* m_tasks = nullptr;
     uint32_t m_taskCount = 0;
     uint32_t m_taskCapacity = 0;

@@ -56,6 +56,10 @@ enum class zdLibERefusal : uint8_t
     OutOfMemory,
     // --- records (the validator), added later
     RecordNotListed,
+    // --- pointer fixups against the words they name
+    FixupRepeated,
+    PointerNotFixed,
+    FixupOnNumber,
     Count
 };
 
@@ -110,6 +114,9 @@ inline const char* zdLibRefusalText(zdLibERefusal code)
         "a map's keys are out of order",
         "the host refused memory",
         "a virtual record is not in the type fixup list",
+        "a word is named twice by the pointer fixups",
+        "a pointer is not in the pointer fixup list",
+        "a pointer fixup names a number or a key's text",
     };
     static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<size_t>(zdLibERefusal::Count));
     size_t index = static_cast<size_t>(code);

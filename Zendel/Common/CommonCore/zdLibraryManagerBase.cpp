@@ -269,9 +269,10 @@ public:
     static constexpr uint64_t kChunk = 64 * 1024;
     static constexpr uint64_t kAll = ~0ull;
 
-    Relocation(char* buffer, const FileLayout& layout, uint64_t dataAt, uint64_t fixupsAt, zdLibRefusal& refusal)
-        : m_buffer(buffer), m_layout(layout), m_dataAt(dataAt), m_fixupsAt(fixupsAt), m_refusal(refusal),
-          m_base(pointerToOffset(buffer))
+    Relocation(char* buffer, uint32_t* marks, const FileLayout& layout, uint64_t dataAt, uint64_t fixupsAt,
+               zdLibRefusal& refusal)
+        : m_buffer(buffer), m_marks(marks), m_layout(layout), m_dataAt(dataAt), m_fixupsAt(fixupsAt),
+          m_refusal(refusal), m_base(pointerToOffset(buffer))
     {
     }
 
@@ -303,6 +304,52 @@ public:
     }
 
 private:
+    // The marks of one group of 32 words, kept in a register (see
+    // pointersUpTo); stored back when the cursor moves on or goes.
+    class MarkCursor
+    {
+    public:
+        explicit MarkCursor(uint32_t* marks) : m_marks(marks) {}
+        ~MarkCursor() { store(); }
+        MarkCursor(const MarkCursor&) = delete;
+        MarkCursor& operator=(const MarkCursor&) = delete;
+
+        bool isSet(uint32_t offset)
+        {
+            moveTo(offset / 128);
+            return (m_bits >> ((offset / 4) % 32)) & 1u;
+        }
+        // Marks the word; false when it was marked already.
+        bool set(uint32_t offset)
+        {
+            moveTo(offset / 128);
+            const uint32_t bit = 1u << ((offset / 4) % 32);
+            if (m_bits & bit)
+                return false;
+            m_bits |= bit;
+            return true;
+        }
+
+    private:
+        void moveTo(uint32_t group)
+        {
+            if (group == m_group)
+                return;
+            store();
+            m_group = group;
+            m_bits = m_marks[group];
+        }
+        void store()
+        {
+            if (m_group != kNone)
+                m_marks[m_group] = m_bits;
+        }
+        static constexpr uint32_t kNone = 0xFFFFFFFFu;
+        uint32_t* m_marks;
+        uint32_t m_group = kNone;
+        uint32_t m_bits = 0;
+    };
+
     bool fixupFits(uint32_t offset, uint64_t entry, zdLibRefusal& out) const
     {
         if (offset % 4 != 0)
@@ -323,11 +370,18 @@ private:
         const uint64_t dataSize = m_layout.dataSize;
         const uint32_t base = m_base;
         uint32_t i = m_pointer;
-        // Adds the base to a word whose target lies inside the data.
-        auto applyFixup = [buffer, dataSize, base](uint32_t offset)
+        // The marks of the 32 words the last fixups fell among are kept in
+        // a register while the next ones fall there too (a sorted table's
+        // do), and stored when they move on and when the pass returns.
+        MarkCursor mark(m_marks);
+        // Adds the base to a word whose target lies inside the data, once,
+        // and marks the word for the check (a word named twice would hold
+        // its target plus the base twice, a value that depends on where the
+        // buffer lies).
+        auto applyFixup = [buffer, &mark, dataSize, base](uint32_t offset)
         {
             const uint32_t target = loadWord(buffer + offset);
-            if (target >= dataSize)
+            if (target >= dataSize || !mark.set(offset))
                 return false;
             storeWord(buffer + offset, target + base);
             return true;
@@ -376,12 +430,18 @@ private:
                 m_pointer = i;
                 return fixupFits(offset, i, m_refusal);
             }
+            if (mark.isSet(offset))
+            {
+                m_pointer = i;
+                return refuse(m_refusal, zdLibERefusal::FixupRepeated, m_fixupsAt + 4 * uint64_t(i));
+            }
             const uint32_t target = loadWord(buffer + offset); // bit 0 may carry a tree colour
             if (target >= dataSize)
             {
                 m_pointer = i;
                 return refuse(m_refusal, zdLibERefusal::PointerPastData, m_dataAt + offset);
             }
+            mark.set(offset);
             storeWord(buffer + offset, target + base);
         }
         m_pointer = i;
@@ -401,6 +461,11 @@ private:
                 return;
             if (!fixupFits(offset, entry, m_typeFault))
                 return;
+            if ((m_marks[offset / 128] >> ((offset / 4) % 32)) & 1u)
+            {
+                refuse(m_typeFault, zdLibERefusal::FixupOnNumber, m_dataAt + offset);
+                return;
+            }
             // Consecutive records are mostly of one type: the look-up is kept.
             uint32_t hash = loadWord(m_buffer + offset);
             if (!m_lastType || hash != m_lastHash)
@@ -433,6 +498,7 @@ private:
     }
 
     char* m_buffer;
+    uint32_t* m_marks;
     const FileLayout& m_layout;
     uint64_t m_dataAt;
     uint64_t m_fixupsAt;
@@ -524,7 +590,14 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
         static_cast<char*>(memoryAlloc(layout.dataSize, kLibraryManagerBaseSource, kBufferAllocLine, nullptr));
     if (!buffer)
         return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
-    Relocation relocation(buffer, layout, dataAt, layout.fixups - bytes, m_lastRefusal);
+    uint32_t* const marks = m_validator.startFixupMarks(layout.dataSize);
+    if (!marks)
+    {
+        memoryFree(buffer, kLibraryManagerBaseSource, kRefusedBufferFreeLine);
+        m_validator.release();
+        return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
+    }
+    Relocation relocation(buffer, marks, layout, dataAt, layout.fixups - bytes, m_lastRefusal);
     bool valid = relocation.run();
     if (valid)
     {

@@ -20,11 +20,11 @@ constexpr uint32_t kPrefetchDistance = 16;
 // Embedded plain records nest no deeper than this in a declared type.
 constexpr uint32_t kMaxEmbedding = 32;
 
-// The map order of two keys: true when (hashA, nameA) comes strictly before
-// (hashB, nameB): smaller hash first, and among equal hashes greater names first.
 // A key without name (compared as an empty one).
 const char* const kNoName = "";
 
+// The map order of two keys: true when (hashA, nameA) comes strictly before
+// (hashB, nameB): smaller hash first, and among equal hashes greater names first.
 bool comesBefore(uint32_t hashA, const char* nameA, uint32_t hashB, const char* nameB)
 {
     if (hashA != hashB)
@@ -142,13 +142,13 @@ bool zdLibImageValidator::checkText(uint32_t field)
     uint32_t word = readWord(field);
     if (word == 0)
         return true;
-    // A text is terminated inside the buffer exactly when it starts at or
-    // before the buffer's last zero byte: one comparison, without touching
-    // the text.
     // A word the fixups did not name holds what the file wrote, which
     // would be read as a place in the window: refused before it is read.
     if (!isFixedUp(field))
         return refuse(zdLibERefusal::PointerNotFixed, field);
+    // A text is terminated inside the buffer exactly when it starts at or
+    // before the buffer's last zero byte: one comparison, without touching
+    // the text.
     uint32_t offset;
     if (!toOffset(word, offset))
         return refuse(zdLibERefusal::PointerOutside, field);

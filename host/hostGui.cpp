@@ -358,6 +358,7 @@ const GuiControlTemplate* findSubScene(const GuiControlTemplate& at, const std::
 // named after the file); the reason when it is refused.
 struct ReadScene
 {
+    std::string text; // the bytes it was read from
     std::shared_ptr<const GuiSceneTemplate> scene;
     std::string why;
 };
@@ -367,7 +368,8 @@ struct ReadScene
 // large share of setting a game up, so a file's template is read once, as an
 // engine's asset cache would keep it; it is never changed after, and each
 // scene is still made from it as a copy of its own. A file whose bytes
-// changed is read again.
+// changed is read again and replaces what its older bytes read as, so the
+// cache holds one template a file name, however often files change.
 struct SceneCache
 {
     std::mutex lock;
@@ -382,28 +384,32 @@ SceneCache& sceneCache()
 std::shared_ptr<const GuiSceneTemplate> sharedSceneTemplate(const std::string& name, const std::string& text,
                                                             std::string& why)
 {
-    std::string key;
-    key.reserve(name.size() + 1 + text.size());
-    key.append(name).push_back('\0');
-    key.append(text);
     SceneCache& cache = sceneCache();
     std::lock_guard<std::mutex> guard(cache.lock);
-    auto found = cache.scenes.find(key);
-    if (found == cache.scenes.end())
+    auto found = cache.scenes.find(name);
+    if (found == cache.scenes.end() || found->second.text != text)
     {
         ReadScene read;
+        read.text = text;
         auto scene = std::make_shared<GuiSceneTemplate>();
         if (parseGuiScene(text, *scene, read.why))
         {
             scene->root.name = name;
             read.scene = std::move(scene);
         }
-        found = cache.scenes.emplace(std::move(key), std::move(read)).first;
+        found = cache.scenes.insert_or_assign(name, std::move(read)).first;
     }
     why = found->second.why;
     return found->second.scene;
 }
 } // namespace
+
+size_t GuiService::cachedSceneFiles()
+{
+    SceneCache& cache = sceneCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.scenes.size();
+}
 
 bool parseGuiScene(const std::string& text, GuiSceneTemplate& result, std::string& why)
 {

@@ -118,6 +118,9 @@ public:
     const std::string& folder() const { return m_folder; }
     // A scene given as text, in place of a file of that name.
     void addSceneText(const std::string& fileName, const std::string& text) { m_texts[fileName] = text; }
+    // The scene files the process's cache of read templates holds (one a
+    // file name: bytes that changed replace what the older ones read as).
+    static size_t cachedSceneFiles();
     void setClock(const double* clock) { m_clock = clock; }
     void setLocalization(LocalizationService* texts) { m_localization = texts; }
     void setInput(InputService* input) { m_input = input; }

@@ -308,6 +308,22 @@ TEST_F(GuiServiceTest, AnotherHostLoadingTheSameFileGetsItsOwnCopyOfTheSameScene
     const zdiGuiHandle changed = third.gui().loadScene("panel.gui");
     EXPECT_NE(third.gui().findControlDeep("but_new", changed), 0u);
     EXPECT_EQ(third.gui().findControlDeep("lab_title", changed), 0u);
+
+    // One template a file name however often its bytes change, and the
+    // first bytes read as before when they come back.
+    const size_t cached = ZendelHost::GuiService::cachedSceneFiles();
+    for (int i = 0; i < 50; ++i)
+    {
+        ZendelHost::Host each;
+        each.gui().addSceneText("panel.gui",
+                                R"({"controls": [{"name": "but_)" + std::to_string(i) + R"(", "kind": "button"}]})");
+        EXPECT_NE(each.gui().findControlDeep(("but_" + std::to_string(i)).c_str(), each.gui().loadScene("panel.gui")),
+                  0u);
+    }
+    EXPECT_EQ(ZendelHost::GuiService::cachedSceneFiles(), cached);
+    ZendelHost::Host fourth;
+    fourth.gui().addSceneText("panel.gui", kPanelScene);
+    EXPECT_NE(fourth.gui().findControlDeep("lab_title", fourth.gui().loadScene("panel.gui")), 0u);
 }
 
 TEST_F(GuiServiceTest, VisualsImagesAndRectanglesComeFromTheSceneFile)

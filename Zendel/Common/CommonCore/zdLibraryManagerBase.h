@@ -34,7 +34,10 @@
 // checked as they are applied), names must be terminated inside the name
 // table, and the relocated records are checked through their metadata
 // (zdLibImageValidator, whose work memory the manager keeps from one load to
-// the next) so that reading them cannot leave the buffer. A file that fails answers false, leaves the previous
+// the next) so that reading them cannot leave the buffer. Every non-null
+// pointer the check reads must be named by exactly one pointer fixup, and no
+// number it reads by any (the relocation marks the words it fixes), so that
+// the answer never depends on where the buffer lies. A file that fails answers false, leaves the previous
 // buffer current and keeps nothing but the reason (getLastRefusal: a code
 // and, where one applies, the file offset of the fault). Nothing is reported
 // to the host.

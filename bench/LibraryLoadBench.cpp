@@ -212,7 +212,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         {
             const uint8_t* p = pointerFixups + 4 * size_t(i);
             const uint32_t offset = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-            marks[offset / 128] |= 1u << ((offset / 4) % 32);
+            CommonCore::zdLibImageValidator::markWord(marks, offset);
         }
         const Clock::time_point t2c = Clock::now();
         loaded =

@@ -295,7 +295,7 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     for (uint32_t i = 0; i < typeFixupCount; ++i)
     {
         uint32_t offset = libImageValidatorReadBE32(typeFixups + 4 * uint64_t(i));
-        m_starts[offset / 128] |= 1u << ((offset / 4) % 32);
+        markWord(m_starts, offset);
     }
 
     // The root first (its faults are told before those of the records it
@@ -624,7 +624,7 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetada
     if (static_cast<uint64_t>(offset) + m_kindSize > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
     // A listed record's fields are checked by the pass over the list.
-    if (!(m_starts[offset / 128] & (1u << ((offset / 4) % 32))))
+    if (!isWordMarked(m_starts, offset))
         return refuse(zdLibERefusal::RecordNotListed, offset);
     return true;
 }
@@ -722,8 +722,7 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
                 std::memcpy(&typeWord, buffer + offset, 4);
                 const uint32_t alignment = m_kindAlignment;
                 if (typeWord == m_kindWord && (alignment & (alignment - 1)) == 0 && (offset & (alignment - 1)) == 0 &&
-                    static_cast<uint64_t>(offset) + m_kindSize <= size &&
-                    (starts[offset / 128] & (1u << ((offset / 4) % 32))) != 0)
+                    static_cast<uint64_t>(offset) + m_kindSize <= size && isWordMarked(starts, offset))
                     continue;
             }
             if (!checkPointer(at, op))

@@ -80,6 +80,13 @@ public:
     // unmarked, so that whether a file is taken never depends on where the
     // host put its buffer (a relocated word's value does).
     uint32_t* startFixupMarks(uint32_t size);
+    // The layout of the word maps (record starts, claimed runs, fixup
+    // marks): the word at byte offset 4w is bit w % 32 of entry w / 32.
+    static bool isWordMarked(const uint32_t* map, uint32_t offset)
+    {
+        return (map[offset / 128] >> ((offset / 4) % 32)) & 1u;
+    }
+    static void markWord(uint32_t* map, uint32_t offset) { map[offset / 128] |= 1u << ((offset / 4) % 32); }
     // Why the last check failed; the offset is in the buffer (the record or
     // field where the fault was found).
     const zdLibRefusal& getRefusal() const { return m_refusal; }
@@ -149,7 +156,7 @@ private:
                   uint32_t typeFixupCount);
     bool prepare(uint32_t size, uint32_t typeFixupCount);
     bool reserveWordMaps(uint32_t size);
-    bool isFixedUp(uint32_t offset) const { return (m_fixupMarks[offset / 128] >> ((offset / 4) % 32)) & 1u; }
+    bool isFixedUp(uint32_t offset) const { return isWordMarked(m_fixupMarks, offset); }
     // The text at `offset` (terminated in the buffer) lies in no relocated word.
     bool textIsOwnBytes(uint32_t offset) const;
     // A new side index for the root's map at `field`, or null.

@@ -304,8 +304,9 @@ public:
     }
 
 private:
-    // The marks of one group of 32 words, kept in a register (see
-    // pointersUpTo); stored back when the cursor moves on or goes.
+    // The marks of one group of 32 words (one entry of the word map,
+    // zdLibImageValidator::markWord), kept in a register (see pointersUpTo);
+    // stored back when the cursor moves on or goes.
     class MarkCursor
     {
     public:
@@ -461,7 +462,7 @@ private:
                 return;
             if (!fixupFits(offset, entry, m_typeFault))
                 return;
-            if ((m_marks[offset / 128] >> ((offset / 4) % 32)) & 1u)
+            if (zdLibImageValidator::isWordMarked(m_marks, offset))
             {
                 refuse(m_typeFault, zdLibERefusal::FixupOnNumber, m_dataAt + offset);
                 return;

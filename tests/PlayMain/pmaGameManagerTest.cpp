@@ -1,6 +1,7 @@
 // The game manager: start-up and shutdown, the frame's order with and without
 // a world, the library-reload events, the world hooks and the debug switches.
 #include "PlayMain/GameDataFixture.h"
+#include "PlayMain/SampleGameFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -15,6 +16,7 @@ namespace
 using namespace ZendelGame;
 using ZendelTest::GameDataTest;
 using ZendelTest::RecordingGameTest;
+using ZendelTest::SampleGameTest;
 using Steps = std::vector<std::string>;
 
 const Steps kFrameWithoutWorld = {"MusicManager.update", "MixerSnapshotManager.update", "InputManager.update",
@@ -191,6 +193,44 @@ TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
     EXPECT_EQ(host.resources().loads().size(), 5u);
     camera->release(true);
     camera->destroy(gcoGameObject::kDestroyFree);
+}
+
+// A character test level loads, with the level, the resources of the
+// characters its name picks (by their tag), and only on such a level.
+TEST_F(SampleGameTest, ACharacterTestLevelLoadsTheResourcesOfTheCharactersItsNamePicks)
+{
+    const std::vector<std::string> interfaceFiles = {"fxm_select01.pgz", "fxm_select02.pgz", "fxm_select02.pgz",
+                                                     "hum_pla_preview_weapon.zan", "hum_pla_idle_nor_hud_nw.zan"};
+    const std::vector<std::string> characterFiles = {"characters/hero/hero.zas", "characters/mira/mira.zas",
+                                                     "characters/orc/orc.zas", "characters/goblin/goblin.zas"};
+    // The level's loads: the interface's files first, then which of the
+    // sample characters' files came.
+    auto loadsOf = [&](const std::string& level)
+    {
+        const size_t before = host.resources().loads().size();
+        ZendelHost::World& world = enterWorld(level);
+        const gcoGameEvent collect = event(gcoGameEventKind::LEVEL, 4, reinterpret_cast<intptr_t>(&world), 42);
+        gcoManager::broadcast(&collect);
+        std::vector<std::string> names;
+        for (size_t i = before; i < host.resources().loads().size(); ++i)
+        {
+            EXPECT_EQ(host.resources().loads()[i].first, 42u);
+            names.push_back(host.resources().loads()[i].second);
+        }
+        EXPECT_TRUE(names.size() >= interfaceFiles.size() &&
+                    std::equal(interfaceFiles.begin(), interfaceFiles.end(), names.begin()));
+        std::vector<std::string> characters;
+        for (const std::string& file : characterFiles)
+            if (std::find(names.begin(), names.end(), file) != names.end())
+                characters.push_back(file);
+        return std::make_pair(names.size(), characters);
+    };
+    EXPECT_EQ(loadsOf("castle.zle"), std::make_pair(interfaceFiles.size(), std::vector<std::string>{}));
+    EXPECT_EQ(loadsOf("test_character.zle").second, characterFiles);
+    // "Warlord" picks the orc warlords (OrcWarlord, OrcWarlord_Boss), no one else.
+    EXPECT_EQ(loadsOf("test_character_Warlord.zle").second, std::vector<std::string>{"characters/orc/orc.zas"});
+    // A suffix no tag holds loads the interface's files alone.
+    EXPECT_EQ(loadsOf("test_character_Dragon.zle").first, interfaceFiles.size());
 }
 
 TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)

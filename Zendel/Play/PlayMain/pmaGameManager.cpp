@@ -6,7 +6,10 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoRegisterClass.h"
+#include "Game/GameCore/gcoResourceContextProxy.h"
+#include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Game/GameLibrary/gliLibInstanciableStaticList.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
 #include "Interfaces/zdiAchievementService.h"
 #include "Interfaces/zdiAnimationService.h"
@@ -25,6 +28,7 @@
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Movement/pgmMovementManager.h"
 #include "Play/PlayGame/Quests/pgmQuestManager.h"
@@ -377,17 +381,30 @@ void pmaGameManager::unlockAchievement(uint32_t achievement)
         achievements->unlock(platform->getCurrentUser(), achievement);
 }
 
-void pmaGameManager::collectWorldResources(Zendel::zdiWorld*, uint32_t resourceContext)
+void pmaGameManager::collectWorldResources(Zendel::zdiWorld* world, uint32_t resourceContext)
 {
     Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
     if (resources)
         for (const char* file : kWorldResources)
             resources->loadByName(resourceContext, file);
 
-    // On a character test level (getTestCharacterSuffix) the character
-    // definitions whose text holds the level's suffix have their templates
-    // applied into the context as well; that joins here with the character
-    // templates of the action layer.
+    // A character test level shows the characters its name picks: their
+    // resources (without the models' own, mode 2) load with the level.
+    char suffix[256];
+    const gliGameActorLibrary* library = gliGameActorLibrary::getCurrent();
+    if (!world || !library || !getTestCharacterSuffix(world->getFileName(), suffix, sizeof(suffix)))
+        return;
+    gcoResourceContextProxy proxy(resourceContext);
+    const auto& definitions = library->gameActors.getArray();
+    for (uint32_t i = 0; i < definitions.getCount(); ++i)
+    {
+        const gliGameActor* definition = definitions[i];
+        if (!definition || !definition->isKindOf(pliCharacter::getStaticMetadata()))
+            continue;
+        const char* tag = definition->getTag();
+        if (tag && std::strstr(tag, suffix))
+            pgmApplyCharacterTemplate(proxy, tag, world, nullptr, 2);
+    }
 }
 
 bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suffix, uint32_t size)

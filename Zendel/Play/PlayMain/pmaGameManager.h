@@ -74,9 +74,9 @@ public:
     // with or without one.
     virtual void updateEditorPreview(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     virtual void onWorldEvent0(Zendel::zdiWorld* world);
-    // Loads the interface's resources into the context. (The preload of the
-    // matching character definitions on a character test level is not built
-    // yet.)
+    // Loads the interface's resources into the context and, on a character
+    // test level (getTestCharacterSuffix), the resources of every character
+    // definition whose tag holds the level's suffix.
     virtual void collectWorldResources(Zendel::zdiWorld* world, uint32_t resourceContext);
     virtual void onWorldEvent5(Zendel::zdiWorld* world);
     // Sets the current user's presence to the world's level file name.

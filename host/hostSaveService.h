@@ -186,6 +186,8 @@ public:
         std::vector<uint8_t> bytes;
     };
     const std::vector<Operation>& history() const { return m_history; }
+    // Forgets the log (a process that loads saves without end keeps it bounded).
+    void clearHistory() { m_history.clear(); }
 
 private:
     using Entries = std::vector<Archive::Entry>;

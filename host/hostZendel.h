@@ -93,6 +93,17 @@ public:
     const std::vector<std::pair<uint32_t, std::string>>& requests() const { return m_requests; }
     // Handles given back, in order (bad ones too).
     const std::vector<uint32_t>& releases() const { return m_releases; }
+    // Forgets the logs above (not the bad releases), so a process that plays
+    // without end keeps them bounded.
+    void clearLog()
+    {
+        m_queries.clear();
+        m_loadedQueries.clear();
+        m_loads.clear();
+        m_immediateLoads.clear();
+        m_requests.clear();
+        m_releases.clear();
+    }
     // Releases of 0, of an unknown handle or of one already given back.
     const std::vector<uint32_t>& badReleases() const { return m_badReleases; }
     size_t liveHandleCount() const { return m_liveHandles.size(); }

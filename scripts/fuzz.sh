@@ -4,39 +4,44 @@
 # folder configured with ZENDEL_FUZZ=ON, as scripts/test.sh makes, is used as
 # it is, so its module objects serve the tests and the fuzzing), writes their seed corpora (test libraries made with
 # the stand-in host's writer; the sample data set compiled from data/src),
-# and fuzzes each for a third of a bounded time (ZENDEL_FUZZ_SECONDS, 60 by
+# and fuzzes each for a fifth of a bounded time (ZENDEL_FUZZ_SECONDS, 100 by
 # default): fuzz_library_loader over the common layer's test types,
 # fuzz_game_libraries over every type of the game, loading and reloading,
-# and fuzz_gui_scenes over the stand-in host's scene reader (seeded with the
-# scenes of data/gui).
+# fuzz_gui_scenes over the stand-in host's scene reader (seeded with the
+# scenes of data/gui), fuzz_game_saves over the game's reading of its saves
+# (seeded with the game's own save of the sample level) and fuzz_game_levels
+# over the reading of level files (seeded with data/levels).
 # Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${ZENDEL_FUZZ_BUILD_DIR:-build/fuzz}
-seconds=${ZENDEL_FUZZ_SECONDS:-60}
-half=$(((seconds + 2) / 3))
+seconds=${ZENDEL_FUZZ_SECONDS:-100}
+share=$(((seconds + 4) / 5))
 if ! grep -qs '^ZENDEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_FUZZ=ON \
     -DZENDEL_TESTS=OFF -DZENDEL_BENCH=OFF -DZENDEL_SANITIZE=ON >/dev/null
 fi
 cmake --build "$build" --target fuzz_library_loader fuzz_library_seeds fuzz_game_libraries fuzz_game_seeds \
-  fuzz_gui_scenes
-rm -rf "$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/findings"
-mkdir -p "$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/findings"
+  fuzz_gui_scenes fuzz_game_saves fuzz_game_save_seeds fuzz_game_levels
+corpora=("$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/corpus-save" "$build/corpus-level")
+rm -rf "${corpora[@]}" "$build/findings"
+mkdir -p "${corpora[@]}" "$build/findings"
 cp data/gui/*.gui "$build/corpus-gui/"
+cp data/levels/*.json "$build/corpus-level/"
 "$build/fuzz/fuzz_library_seeds" "$build/corpus"
 "$build/fuzz/fuzz_game_seeds" data/src "$build/corpus-game"
+"$build/fuzz/fuzz_game_save_seeds" "$build/corpus-save"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Each fuzzer's progress goes to a log; only its summary is printed, or the
 # whole log when it finds something.
 fuzz() {
   local target=$1 corpus=$2 log="$build/$1.log"
-  if "$build/fuzz/$target" -max_total_time="$half" -timeout=10 -rss_limit_mb=4096 \
+  if "$build/fuzz/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=4096 \
     -max_len=1048576 -print_final_stats=1 -artifact_prefix="$build/findings/" "$corpus" >"$log" 2>&1; then
     grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" || tail -n 5 "$log"
-    echo "fuzz: $target, ${half}s, no finding"
+    echo "fuzz: $target, ${share}s, no finding"
   else
     cat "$log"
     echo "fuzz: $target found a fault (inputs in $build/findings/)"
@@ -46,3 +51,5 @@ fuzz() {
 fuzz fuzz_library_loader "$build/corpus"
 fuzz fuzz_game_libraries "$build/corpus-game"
 fuzz fuzz_gui_scenes "$build/corpus-gui"
+fuzz fuzz_game_saves "$build/corpus-save"
+fuzz fuzz_game_levels "$build/corpus-level"

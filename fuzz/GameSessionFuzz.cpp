@@ -60,7 +60,8 @@ void mutateValue(Archive::Entry& entry, std::mt19937& random)
             entry.integer = bounds[random() % (sizeof(bounds) / sizeof(bounds[0]))];
             break;
         case 1:
-            entry.integer += int64_t(random() % 5) - 2;
+            // Wrapping, as the stored 64 bits would.
+            entry.integer = int64_t(uint64_t(entry.integer) + uint64_t(random() % 5) - 2u);
             break;
         default:
             entry.integer = int64_t(int32_t(random()));

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -775,6 +776,26 @@ TEST_F(CharacterStateTest, SavedStateRoundTripsAndOlderVersionsMigrate)
     EXPECT_EQ(restored->getUsedSkillPoints(), 2u);
     EXPECT_EQ(restored->getUsedPoints(0), 6u);
     EXPECT_EQ(restored->getLife(), 30.0f); // stored raw, whatever the maximum
+
+    // A damaged save whose gauges are not finite numbers leaves them as they were.
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()})
+    {
+        ZendelHost::Archive damaged;
+        damaged.startWriting();
+        float value = bad;
+        damaged.serializeInt("CharacterStateClassVersion", version);
+        for (const char* key : {"LifePoint", "ConcentrationPoint", "RagePoint", "Experience"})
+            damaged.serializeFloat(key, value);
+        const float held[] = {restored->getLife(), restored->getConcentration(), restored->getRage(),
+                              restored->getExperience()};
+        damaged.startReading();
+        ASSERT_TRUE(restored->serializeState(damaged));
+        const float read[] = {restored->getLife(), restored->getConcentration(), restored->getRage(),
+                              restored->getExperience()};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(read[i], held[i]) << i;
+    }
     restored->destroy(gcoGameObject::kDestroyFree);
 }
 // A state read from a save is put on its character as saved: a hurt (or

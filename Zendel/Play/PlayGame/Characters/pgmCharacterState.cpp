@@ -117,6 +117,17 @@ void serializeCount(Zendel::zdiArchive& archive, const char* key, uint32_t& valu
     if (archive.serializeInt(key, stored) && archive.isReading())
         value = static_cast<uint32_t>(stored);
 }
+
+// A gauge: a stored value that is not a finite number (a damaged save) reads
+// as missing, so the gauge keeps what it held.
+bool serializeGauge(Zendel::zdiArchive& archive, const char* key, float& value)
+{
+    float stored = value;
+    if (!archive.serializeFloat(key, stored) || !std::isfinite(stored))
+        return false;
+    value = stored;
+    return true;
+}
 } // namespace
 
 gcoGameObjectDefinition pgmCharacterState::s_classDefinition;
@@ -866,14 +877,14 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
     for (int32_t i = 0; i < 4; ++i)
         serializeCount(archive, kUsedKeys[i], m_usedPoints[i]);
     // Read gauges stand when the character takes the state on.
-    if (archive.serializeFloat("LifePoint", m_life) && reading)
+    if (serializeGauge(archive, "LifePoint", m_life) && reading)
     {
         m_holdsSavedValues = true;
         m_savedLife = m_life;
     }
-    archive.serializeFloat("ConcentrationPoint", m_concentration);
-    archive.serializeFloat("RagePoint", m_rage);
-    archive.serializeFloat("Experience", m_experience);
+    serializeGauge(archive, "ConcentrationPoint", m_concentration);
+    serializeGauge(archive, "RagePoint", m_rage);
+    serializeGauge(archive, "Experience", m_experience);
     serializeCount(archive, "UsedSkillPoints", m_usedSkillPoints);
     if (stored >= 4)
         serializeCount(archive, "UsedPerksPoints", m_usedPerksPoints);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the library loaders' fuzz targets with clang (libFuzzer, ASan,
-# UBSan) in build/fuzz (or in ZENDEL_FUZZ_BUILD_DIR: a sanitizer build
-# folder configured with ZENDEL_FUZZ=ON, as scripts/test.sh makes, is used as
-# it is, so its module objects serve the tests and the fuzzing), writes their seed corpora (test libraries made with
-# the stand-in host's writer; the sample data set compiled from data/src),
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build/fuzz
+# (or in ZENDEL_FUZZ_BUILD_DIR: a sanitizer build folder configured with
+# ZENDEL_FUZZ=ON, as scripts/test.sh makes, is used as it is, so its module
+# objects serve the tests and the fuzzing), writes their seed corpora (test
+# libraries made with the stand-in host's writer; the sample data set
+# compiled from data/src; the game's own save),
 # and fuzzes each for a fifth of a bounded time (ZENDEL_FUZZ_SECONDS, 100 by
 # default): fuzz_library_loader over the common layer's test types,
 # fuzz_game_libraries over every type of the game, loading and reloading,

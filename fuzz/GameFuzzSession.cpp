@@ -34,13 +34,7 @@ void GameFuzzSession::play()
     m_host.advanceTime(kDt);
     m_frame.time = *m_host.getTime();
     m_frame.durations[0] = m_frame.durations[1] = kDt;
-    m_game.update(&m_frame);
-    m_game.processSessionRequests(0);
-    m_host.animation().update();
-    m_host.deliverMovement(m_game);
-    m_host.deliverPreview(m_game, m_frame);
-    m_host.async().runPending();
-    m_host.endFrame();
+    m_host.playGameFrame(m_game, m_frame);
 }
 
 bool GameFuzzSession::start()

@@ -288,6 +288,16 @@ HOST_ITEM_CALL void Host::deliverPreview(ZendelGame::ginGameInterface& game, con
 {
     game.updateEditorPreview(m_scene.currentWorld(), &frame);
 }
+HOST_ITEM_CALL void Host::playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame)
+{
+    game.update(&frame);
+    game.processSessionRequests(0);
+    m_animation.update();
+    deliverMovement(game);
+    deliverPreview(game, frame);
+    m_async.runPending();
+    endFrame();
+}
 HOST_ITEM_CALL bool Host::applyDebugMenu(ZendelGame::ginGameInterface& game)
 {
     bool good = true;

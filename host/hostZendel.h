@@ -310,6 +310,12 @@ public:
     // directions and bodies, the game camera and the interface are updated
     // with the frame's record.
     void deliverPreview(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame);
+    // A frame in the runner's order once the clock has moved and the frame's
+    // record is filled: the game's update and session requests, the
+    // animation step, the moves, the preview pass, the background work and
+    // the frame's end. (The runner and the fight bench time each step, so
+    // they make these calls themselves.)
+    void playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame);
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are

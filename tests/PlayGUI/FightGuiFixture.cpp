@@ -136,13 +136,7 @@ void FightGuiTest::play(int count, int32_t command)
         host.advanceTime(kFrameStep);
         frame.time = *host.getTime();
         frame.durations[0] = frame.durations[1] = kFrameStep;
-        game_interface.update(&frame);
-        game_interface.processSessionRequests(0);
-        host.animation().update();
-        host.deliverMovement(game_interface);
-        host.deliverPreview(game_interface, frame);
-        host.async().runPending();
-        host.endFrame();
+        host.playGameFrame(game_interface, frame);
     }
 }
 

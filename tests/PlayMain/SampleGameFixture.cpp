@@ -44,13 +44,7 @@ void SampleGameTest::play()
     host.beginInputFrame(&pad, padFrame++);
     frame.time = *host.getTime();
     frame.durations[0] = frame.durations[1] = kSampleFrameDt;
-    game_interface.update(&frame);
-    game_interface.processSessionRequests(0);
-    host.animation().update();
-    host.deliverMovement(game_interface);
-    host.deliverPreview(game_interface, frame);
-    host.async().runPending();
-    host.endFrame();
+    host.playGameFrame(game_interface, frame);
     host.recordCamera(++frames);
 }
 } // namespace ZendelTest

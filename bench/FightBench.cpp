@@ -56,7 +56,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -68,16 +67,10 @@ namespace
 using namespace ZendelGame;
 using CommonCore::zdVec3;
 using ZendelHost::HostTiming;
-using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 1.0f / 30.0f;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 300;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 class FightGameInterface : public pmaGameInterface
 {
@@ -184,34 +177,13 @@ public:
         return true;
     }
 
-    // A frame as the runner plays it; the module's and the host's time of it.
-    void play(double* moduleMs = nullptr, double* hostMs = nullptr)
+    // A frame as the runner plays it; with times, the module's and the host's time of it.
+    void play(ZendelHost::Host::FrameTimes* times = nullptr)
     {
         host.advanceTime(kDt);
         frame.time = *host.getTime();
         frame.durations[0] = frame.durations[1] = kDt;
-
-        const uint64_t countedBefore = HostTiming::nanoseconds();
-        const uint64_t gameCallsBefore = HostTiming::gameNanoseconds();
-        const Clock::time_point gameStart = Clock::now();
-        gameInterface.update(&frame);
-        gameInterface.processSessionRequests(0);
-        double game = millisecondsSince(gameStart);
-        const Clock::time_point hostStart = Clock::now();
-        host.animation().update();
-        double own = millisecondsSince(hostStart);
-        const Clock::time_point movesStart = Clock::now();
-        host.deliverMovement(gameInterface);
-        host.deliverPreview(gameInterface, frame);
-        game += millisecondsSince(movesStart);
-        const Clock::time_point backgroundStart = Clock::now();
-        host.async().runPending();
-        host.endFrame();
-        own += millisecondsSince(backgroundStart);
-        const double counted = double(HostTiming::nanoseconds() - countedBefore) / 1e6;
-        // The actors' handling of the animation events, made inside the
-        // host's animation step, is the module's.
-        const double gameCalls = double(HostTiming::gameNanoseconds() - gameCallsBefore) / 1e6;
+        host.playGameFrame(gameInterface, frame, times);
 
         // A blow landed where a fighter's life dropped since the last frame.
         lifeSeen.resize(fighters.size(), -1.0f);
@@ -233,10 +205,6 @@ public:
                     fights->engageFighter(fighter);
                 ++revivals;
             }
-        if (moduleMs)
-            *moduleMs = game + gameCalls - counted;
-        if (hostMs)
-            *hostMs = own - gameCalls + counted;
     }
 
     ZendelHost::Host host;
@@ -351,10 +319,10 @@ void BM_fightFrame(benchmark::State& state)
     for (auto _ : state)
         for (int i = 0; i < kMeasuredFrames; ++i)
         {
-            double moduleMs = 0.0, hostMs = 0.0;
-            fight->play(&moduleMs, &hostMs);
-            module.push_back(moduleMs);
-            own.push_back(hostMs);
+            ZendelHost::Host::FrameTimes times;
+            fight->play(&times);
+            module.push_back(times.moduleMs);
+            own.push_back(times.hostMs);
             blowsSoFar.push_back(fight->blows);
         }
     HostTiming::setEnabled(false);

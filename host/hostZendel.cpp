@@ -6,6 +6,8 @@
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
 
+#include <chrono>
+
 // The host calls a streaming item by its virtual-table slots, as an engine
 // would, without the module's type information (hidden in the shared
 // library): no vptr check on those calls.
@@ -288,15 +290,53 @@ HOST_ITEM_CALL void Host::deliverPreview(ZendelGame::ginGameInterface& game, con
 {
     game.updateEditorPreview(m_scene.currentWorld(), &frame);
 }
-HOST_ITEM_CALL void Host::playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame)
+HOST_ITEM_CALL void Host::playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame,
+                                        FrameTimes* times, FrameAnimation animation)
 {
+    // The wall clock is the measurement's, not the host's: it is read only
+    // for a caller that times the frame.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    auto begin = [&]
+    {
+        if (times)
+            start = Clock::now();
+    };
+    auto since = [&] { return times ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 0.0; };
+    const uint64_t countedBefore = times ? HostTiming::nanoseconds() : 0;
+    const uint64_t gameCallsBefore = times ? HostTiming::gameNanoseconds() : 0;
+
+    begin();
     game.update(&frame);
     game.processSessionRequests(0);
-    m_animation.update();
+    double gameMs = since();
+    begin();
+    if (animation == FrameAnimation::Hold)
+        m_animation.hold();
+    else
+        m_animation.update();
+    double hostMs = since();
+    // The characters' root motion, moves, bodies and the camera are the
+    // module's work.
+    begin();
     deliverMovement(game);
     deliverPreview(game, frame);
+    gameMs += since();
+    // The background work of this frame: the module polls it on the next.
+    begin();
     m_async.runPending();
     endFrame();
+    hostMs += since();
+
+    if (!times)
+        return;
+    // What the host counted inside its services during the game's calls is
+    // the host's; the actors' handling of the animation events, made inside
+    // the host's animation step, is the module's.
+    const double counted = static_cast<double>(HostTiming::nanoseconds() - countedBefore) / 1e6;
+    const double gameCalls = static_cast<double>(HostTiming::gameNanoseconds() - gameCallsBefore) / 1e6;
+    times->moduleMs = gameMs + gameCalls - counted;
+    times->hostMs = hostMs - gameCalls + counted;
 }
 HOST_ITEM_CALL bool Host::applyDebugMenu(ZendelGame::ginGameInterface& game)
 {

@@ -310,12 +310,35 @@ public:
     // directions and bodies, the game camera and the interface are updated
     // with the frame's record.
     void deliverPreview(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame);
+    // The module's and the host's share of a frame played by playGameFrame,
+    // in milliseconds of the wall clock. The module's is its calls (the
+    // update, the session requests, the moves and the preview pass) and its
+    // actors' handling of the events the animation step hands them
+    // (HostTiming::gameNanoseconds), less the time the host counted inside
+    // its own services meanwhile (HostTiming::nanoseconds); the host's is
+    // its animation step and background work, less the game's handling
+    // inside them, plus that count. While HostTiming is off neither count
+    // moves and the split follows the steps alone.
+    struct FrameTimes
+    {
+        double moduleMs = 0.0;
+        double hostMs = 0.0;
+    };
+    // The frame's animation step: the world's animations advance, or stand
+    // while the engine holds the game for a menu of its own
+    // (AnimationService::hold).
+    enum class FrameAnimation
+    {
+        Advance,
+        Hold,
+    };
     // A frame in the runner's order once the clock has moved and the frame's
     // record is filled: the game's update and session requests, the
     // animation step, the moves, the preview pass, the background work and
-    // the frame's end. (The runner and the fight bench time each step, so
-    // they make these calls themselves.)
-    void playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame);
+    // the frame's end. With times the frame is timed and split between the
+    // module and the host; without, no clock is read.
+    void playGameFrame(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame,
+                       FrameTimes* times = nullptr, FrameAnimation animation = FrameAnimation::Advance);
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are

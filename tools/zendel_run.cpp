@@ -291,11 +291,6 @@ struct SessionRun
 
     void step(double seconds)
     {
-        using Clock = std::chrono::steady_clock;
-        auto since = [](Clock::time_point start)
-        { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
-        const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
-        const uint64_t gameCallsBefore = ZendelHost::HostTiming::gameNanoseconds();
         const uint64_t allocationsBefore = host.memory().allocationCount();
         // A frame that starts without a game session playing in a world, or
         // in which the world changes, is a load frame (a level or a save
@@ -322,36 +317,14 @@ struct SessionRun
         frame.durations[0] = static_cast<float>(seconds);
         frame.durations[1] = held ? 0.0f : static_cast<float>(seconds);
         frame.skipWork = held ? 1 : 0;
-        const Clock::time_point gameStart = Clock::now();
-        game.update(&frame);
-        game.processSessionRequests(0);
-        double gameMs = since(gameStart);
-        const Clock::time_point animationStart = Clock::now();
-        if (!held)
-            host.animation().update();
-        else
-            host.animation().hold();
-        double hostMs = since(animationStart);
-        const Clock::time_point movesStart = Clock::now();
-        host.deliverMovement(game);
-        host.deliverPreview(game, frame);
-        gameMs += since(movesStart);
-        const Clock::time_point backgroundStart = Clock::now();
-        host.async().runPending();
-        host.endFrame();
-        hostMs += since(backgroundStart);
+        ZendelHost::Host::FrameTimes times;
+        host.playGameFrame(game, frame, measuring ? &times : nullptr,
+                           held ? ZendelHost::Host::FrameAnimation::Hold : ZendelHost::Host::FrameAnimation::Advance);
         if (measuring)
         {
             host.memory().setSourceTally(nullptr);
-            // The time the host counted inside its services during the
-            // game's calls is the host's, not the module's.
-            const double inside = static_cast<double>(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
-            // The actors' handling of the animation events, made inside the
-            // host's animation step, is the module's.
-            const double gameCalls =
-                static_cast<double>(ZendelHost::HostTiming::gameNanoseconds() - gameCallsBefore) / 1e6;
-            moduleMs.push_back(gameMs + gameCalls - inside);
-            hostFrameMs.push_back(hostMs - gameCalls + inside);
+            moduleMs.push_back(times.moduleMs);
+            hostFrameMs.push_back(times.hostMs);
             const bool load = worldAtStart == 0 || playingWorld() != worldAtStart;
             (load ? loadAllocations : playAllocations).push_back(host.memory().allocationCount() - allocationsBefore);
             for (const auto& [where, count] : frameSources)
@@ -1729,19 +1702,13 @@ int main(int argc, char** argv)
             frame.time = *host.getTime();
             frame.durations[0] = static_cast<float>(kFrameSeconds);
             frame.durations[1] = static_cast<float>(kFrameSeconds);
-            auto start = std::chrono::steady_clock::now();
-            game->update(&frame);
-            game->processSessionRequests(0);
-            host.animation().update();
-            // The characters' root motion, moves, bodies and the camera are the module's work too.
-            host.deliverMovement(*game);
-            host.deliverPreview(*game, frame);
-            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ZendelHost::Host::FrameTimes times;
+            host.playGameFrame(*game, frame, &times);
+            moduleSeconds += times.moduleMs / 1e3;
+            // The screen and the milestones as the frame left them, as the
+            // play session observes its frames.
             screens.look(host, i, options);
             milestones.observe(i, nullptr);
-            // The host's background work of this frame: the module polls it on the next.
-            host.async().runPending();
-            host.endFrame();
             const uint64_t allocations = memory.allocationCount() - allocationsBefore;
             frameAllocations += allocations;
             mostAllocations = std::max(mostAllocations, allocations);

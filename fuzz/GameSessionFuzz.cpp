@@ -14,12 +14,14 @@
 // - fuzz_game_levels: a level file (the host's JSON form, read by its level
 //   loader, whose objects, design data, components and cutscene archives the
 //   game reads), which the game changes to as a level change does. Seeded
-//   with the sample levels.
+//   with the sample levels; the JSON mutator (JsonMutator.h) keeps most
+//   inputs readable.
 // Input the host cannot read is refused before the game sees it; any crash,
 // sanitizer report, fault of the host's allocator or load that leaves the
 // session manager busy is a finding.
 
 #include "GameFuzzSession.h"
+#include "JsonMutator.h"
 
 #include "hostArchive.h"
 
@@ -143,6 +145,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
         return LLVMFuzzerMutate(data, size, maxSize);
     std::memcpy(data, bytes.data(), bytes.size());
     return bytes.size();
+}
+#else
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return ZendelFuzz::mutateJson(data, size, maxSize, seed);
 }
 #endif
 

@@ -1,12 +1,19 @@
 // Fuzz target of the stand-in host's scene reader: any bytes as a ".gui"
 // file. A scene that is read is then loaded, shown, dumped and drawn, and
 // its controls looked up and resized, so that the model's walks meet every
-// tree the reader lets through.
+// tree the reader lets through. The JSON mutator (JsonMutator.h) keeps most
+// inputs readable.
+#include "JsonMutator.h"
 #include "hostGui.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return ZendelFuzz::mutateJson(data, size, maxSize, seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,7 @@
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Common/CommonCore/zdYawPitch.h"
 
 #include <gtest/gtest.h>
@@ -177,5 +178,30 @@ TEST(Matrix44, AnglesRoundTripWithScale)
     // toMatrix: yaw 0 looks along +x: row 1 (the character's forward) is +x.
     zdMatrix44 look = zdYawPitch(0.0f, 0.0f).toMatrix(0.0f);
     expectVec(look.getRowVec3(1), 1, 0, 0);
+}
+
+TEST(WholeNumber, TruncatesTowardZeroAndHoldsTheIntRange)
+{
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const struct
+    {
+        float value;
+        int32_t whole;
+    } cases[] = {
+        {1.9f, 1},
+        {-1.9f, -1},
+        {0.0f, 0},
+        {2147483520.0f, 2147483520}, // the largest float below 2^31
+        {2147483648.0f, kMax},
+        {4294967296.0f, kMax},
+        {-2147483648.0f, kMin},
+        {-4294967296.0f, kMin},
+        {std::numeric_limits<float>::infinity(), kMax},
+        {-std::numeric_limits<float>::infinity(), kMin},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(truncateToInt32(c.value), c.whole) << c.value;
 }
 } // namespace

@@ -118,6 +118,15 @@ TEST_F(FightDisplayTest, TheLifeBarFollowsLifeAndItsTrailWaitsThenFallsAndRisesW
     state->setLife(state->getLifeMax() * 0.5f + 0.7f);
     play(1);
     EXPECT_EQ(text(Bars::kId, "lab_fight_life"), std::to_string(static_cast<int>(state->getLife())));
+
+    // Billions of points spent on endurance (a damaged save's count): the
+    // label holds at the largest int.
+    state->setUsedPoints(1, 0xFFFFFFFEu);
+    state->updateMainAttributes();
+    ASSERT_GT(state->getLifeMax(), 4e9f);
+    state->setLife(state->getLifeMax());
+    play(1);
+    EXPECT_EQ(text(Bars::kId, "lab_fight_life"), "2147483647");
 }
 
 TEST_F(FightDisplayTest, TheConcentrationBarFollowsTheHerosConcentration)

@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciKeyInterpInt.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
@@ -26,7 +27,7 @@ bool gciKeyInterpInt::writeValue(const gciKeyValueTarget& target, const gciGAcCu
 {
     float value = 0.0f;
     evaluatePair<gciKeyInterpInt>(pair, t, 1, true, &value);
-    return target.service->setIntById(target.object, target.parameter, static_cast<int32_t>(value));
+    return target.service->setIntById(target.object, target.parameter, CommonCore::truncateToInt32(value));
 }
 
 // --- the property table: the key's value.

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameObject.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 
@@ -55,19 +56,6 @@ bool callSetter(const Descriptor* desc, gcoGameObject* object, const Value* valu
 }
 
 float rangeFloat(uint32_t word) { return std::bit_cast<float>(word); }
-
-// Truncation toward zero that stays defined for every float (NaN reads 0,
-// values beyond the int range are held at its ends).
-int32_t truncateToInt(float value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483647.0f)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
 
 bool propertyInterfaceIsBlank(char c)
 {
@@ -410,8 +398,8 @@ bool gcoPropertyInterface::getText(char* buffer, uint32_t size, Object* object, 
         Vector3Buffer value;
         if (!callGetter(desc, object, &value.value, index))
             return false;
-        std::snprintf(buffer, n, "{ %i; %i; %i }", truncateToInt(value.value.x), truncateToInt(value.value.y),
-                      truncateToInt(value.value.z));
+        std::snprintf(buffer, n, "{ %i; %i; %i }", CommonCore::truncateToInt32(value.value.x),
+                      CommonCore::truncateToInt32(value.value.y), CommonCore::truncateToInt32(value.value.z));
         return true;
     }
     case gcoPropertyType::MATRIX:

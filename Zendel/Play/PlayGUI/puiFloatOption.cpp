@@ -1,12 +1,14 @@
 #include "Play/PlayGUI/puiFloatOption.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
+
 namespace ZendelGame
 {
 int32_t puiFloatOption::getValue()
 {
     if (!m_target)
         return 0;
-    return static_cast<int32_t>(*m_target * m_scale + m_offset);
+    return CommonCore::truncateToInt32(*m_target * m_scale + m_offset);
 }
 
 void puiFloatOption::setValue(int32_t value)

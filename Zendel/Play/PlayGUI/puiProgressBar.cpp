@@ -1,27 +1,10 @@
 #include "Play/PlayGUI/puiProgressBar.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Play/PlayGUI/puiComposedText.h"
-
-#include <cmath>
 
 namespace ZendelGame
 {
-namespace
-{
-// A value truncated toward zero, kept inside the range of an int (a value
-// that is not a number reads 0).
-int truncatedForBar(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0f)
-        return 2147483647;
-    if (value <= -2147483648.0f)
-        return -2147483647 - 1;
-    return static_cast<int>(value);
-}
-} // namespace
-
 void puiProgressBar::bind(Zendel::zdiGuiHandle bar, Zendel::zdiGuiHandle valueLabel)
 {
     setHandle(bar);
@@ -32,9 +15,9 @@ void puiProgressBar::bind(Zendel::zdiGuiHandle bar, Zendel::zdiGuiHandle valueLa
 void puiProgressBar::setValues(float value, float maximum, float minimum)
 {
     puiComposedText text;
-    text.addInt(truncatedForBar(value));
+    text.addInt(CommonCore::truncateToInt32(value));
     text.add(u" / ");
-    text.addInt(truncatedForBar(maximum));
+    text.addInt(CommonCore::truncateToInt32(maximum));
     text.showOn(label);
     const float range = maximum - minimum;
     const float percent = range != 0.0f ? (value - minimum) * 100.0f / range : 0.0f;

@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateActivePauseWheel.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -225,7 +226,7 @@ bool puiStateActivePauseWheel::selectByPointer()
         selectByDirection(0.0f, 0.0f, false);
         return false;
     }
-    const int32_t px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
+    const int32_t px = CommonCore::truncateToInt32(x), py = CommonCore::truncateToInt32(y);
     if (!isPointInControl(x, y, "scn_wheel") || (px == m_pointer[0] && py == m_pointer[1]))
         return false;
     m_pointer[0] = px;

@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateInGameFightCharacterBars.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiSoundCue.h"
@@ -173,7 +174,7 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     m_experience.setProgressPercent(share(xp));
     const float preview = share(xp + pending);
 
-    const int32_t whole = static_cast<int32_t>(pending);
+    const int32_t whole = CommonCore::truncateToInt32(pending);
     if (whole != m_lastPending)
     {
         if (m_lastPending != -1)
@@ -210,7 +211,7 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     m_life.setProgressPercent(life);
     const float points = state->getLife();
     stateInGameFightCharacterBarsSetNumber(m_lifeLabel, "%d",
-                                           points > 0.0f && points < 1.0f ? 1 : static_cast<int>(points));
+                                           points > 0.0f && points < 1.0f ? 1 : CommonCore::truncateToInt32(points));
     updateTrail(life, m_lifeTrail, m_lastLife, m_lastLifeDecrease, frame);
     m_life.setProgressPercentSecondary(m_lifeTrail);
 
@@ -219,10 +220,11 @@ void puiStateInGameFightCharacterBars::updateOpen(const gcoFrameData* frame)
     const float concentration = maximum > 0.0f ? state->getConcentration() * 100.0f / maximum : 0.0f;
     m_concentration.setProgressPercent(concentration);
     if (state->getConcentrationRatio() < 1.01f)
-        stateInGameFightCharacterBarsSetNumber(m_concentrationLabel, "%d", static_cast<int>(state->getConcentration()));
+        stateInGameFightCharacterBarsSetNumber(m_concentrationLabel, "%d",
+                                               CommonCore::truncateToInt32(state->getConcentration()));
     else
         stateInGameFightCharacterBarsSetNumber(m_concentrationLabel, " Boom:%d",
-                                               static_cast<int>(100.0f - state->getRageRatio() * 100.0f));
+                                               CommonCore::truncateToInt32(100.0f - state->getRageRatio() * 100.0f));
     updateTrail(concentration, m_concentrationTrail, m_lastConcentration, m_lastConcentrationDecrease, frame);
     m_concentration.setProgressPercentSecondary(m_concentrationTrail);
 

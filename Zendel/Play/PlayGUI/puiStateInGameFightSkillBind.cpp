@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
@@ -241,7 +242,7 @@ void puiStateInGameFightSkillBind::refreshDescription()
     if (entry.itemUse == USES_NO_ITEM && skill && skill->skillParameters.get())
     {
         key = "#GUI_ACTIVE_PAUSE_CONCENTRATION_COST";
-        value = static_cast<int32_t>(skill->getParameters().concentrationCost);
+        value = CommonCore::truncateToInt32(skill->getParameters().concentrationCost);
     }
     else if (entry.itemUse == CONSUMES_ITEM && skill)
     {

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
 
 #include "Common/CommonCore/zdAngles.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameManager.h"
 #include "Game/GameCore/gcoInputManager.h"
@@ -93,18 +94,6 @@ zdVec3 gAcCameraUnitOrZero(const zdVec3& v)
 {
     const float length = v.length();
     return length > 0.0f && std::isfinite(length) ? v / length : zdVec3();
-}
-
-// trunc(value) as a 32-bit step, saturated instead of overflowing.
-int32_t phaseStep(float value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483520.0f)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483520.0f)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 int32_t addWrapping(int32_t a, int32_t b)
@@ -469,9 +458,9 @@ void pgmGAcCamera::updateShake(double time, float dt)
     else if (elapsed > s.duration - s.fadeOut)
         envelope = (s.duration - elapsed) / s.fadeOut;
     const float h = s.speed * envelope;
-    s.phases[0] = addWrapping(s.phases[0], phaseStep(h * dt));
-    s.phases[1] = addWrapping(s.phases[1], phaseStep(h * 1.2f * dt));
-    s.phases[2] = addWrapping(s.phases[2], phaseStep(h * 1.4f * dt));
+    s.phases[0] = addWrapping(s.phases[0], CommonCore::truncateToInt32(h * dt));
+    s.phases[1] = addWrapping(s.phases[1], CommonCore::truncateToInt32(h * 1.2f * dt));
+    s.phases[2] = addWrapping(s.phases[2], CommonCore::truncateToInt32(h * 1.4f * dt));
     const zdVec3 noise(pgmCameraNoise(s.phases[0]) * s.front, pgmCameraNoise(s.phases[1]) * s.right,
                        pgmCameraNoise(s.phases[2]) * s.up);
     const CommonCore::zdMatrix44 transform = getTransform();

@@ -1,0 +1,22 @@
+#pragma once
+// A float as a whole int, for values that come from data, saves or play and
+// may lie anywhere: truncated toward zero, a value beyond the int range held
+// at its nearest end and one that is not a number read as 0, where a plain
+// conversion of such a value is undefined.
+
+#include <cstdint>
+#include <limits>
+
+namespace CommonCore
+{
+inline int32_t truncateToInt32(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+} // namespace CommonCore

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 using namespace ZendelGame;
@@ -250,6 +252,13 @@ TEST_F(gciCutsceneModelTest, EndTimesSnapToFramesAfterTheStart)
     gciCutscene cutscene;
     cutscene.setFrameCount(45);
     EXPECT_FLOAT_EQ(cutscene.getGlobalEndTime(), 1.5f);
+
+    // An end far past what a frame count holds: the count stays at the
+    // largest int.
+    gciCutscene far;
+    far.setGlobalEndTime(1e30f);
+    EXPECT_FLOAT_EQ(far.getGlobalEndTime(), 2147483648.0f / 30.0f);
+    EXPECT_EQ(far.getFrameCount(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(gciCutsceneModelTest, CopiesOfAnimatedObjectsAndTracksAreNewObjectsOnNoHandle)

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciCutMiscHelper.h"
@@ -108,15 +109,15 @@ bool gciCutscene::serialize(Zendel::zdiArchive& archive)
 
 void gciCutscene::setGlobalEndTime(float seconds)
 {
-    const int32_t t = static_cast<int32_t>(-kFramesPerSecond * (seconds - GlobalStartTime));
-    GlobalEndTime = GlobalStartTime + static_cast<float>(1 - t) / kFramesPerSecond;
+    const int32_t t = CommonCore::truncateToInt32(-kFramesPerSecond * (seconds - GlobalStartTime));
+    GlobalEndTime = GlobalStartTime + static_cast<float>(1 - int64_t(t)) / kFramesPerSecond;
 }
 
 int32_t gciCutscene::getFrameCount() const
 {
     // In double: an end snapped one frame past a whole second (61/30 s as a
     // float, a hair below it) counts the frames up to that second.
-    return static_cast<int32_t>(static_cast<double>(GlobalEndTime - GlobalStartTime) * kFramesPerSecond);
+    return CommonCore::truncateToInt32(static_cast<double>(GlobalEndTime - GlobalStartTime) * kFramesPerSecond);
 }
 
 void gciCutscene::setFrameCount(int32_t frames)

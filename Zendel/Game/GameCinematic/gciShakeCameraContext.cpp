@@ -1,5 +1,6 @@
 #include "Game/GameCinematic/gciShakeCameraContext.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActShakeCamera.h"
@@ -63,7 +64,7 @@ bool gciShakeCameraContext::update(gciGAcCutscenePlayer* player, const float& fr
     for (int32_t i = 0; i < 3; ++i)
     {
         // Whole steps, in wrapping arithmetic: the counters only grow.
-        const auto step = static_cast<int32_t>(s * speeds[i] * dt);
+        const int32_t step = CommonCore::truncateToInt32(s * speeds[i] * dt);
         m_noiseCounter[i] =
             static_cast<int32_t>(static_cast<uint32_t>(m_noiseCounter[i]) + static_cast<uint32_t>(step));
         n[i] = gutValueNoise(m_noiseCounter[i]);

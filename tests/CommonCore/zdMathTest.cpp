@@ -203,5 +203,12 @@ TEST(WholeNumber, TruncatesTowardZeroAndHoldsTheIntRange)
     };
     for (const auto& c : cases)
         EXPECT_EQ(truncateToInt32(c.value), c.whole) << c.value;
+
+    // Colour channels: 0 to 255, NaN as 0.
+    EXPECT_EQ(clampToByte(12.7f), 12);
+    EXPECT_EQ(clampToByte(-3.0f), 0);
+    EXPECT_EQ(clampToByte(300.0f), 255);
+    EXPECT_EQ(clampToByte(std::numeric_limits<float>::infinity()), 255);
+    EXPECT_EQ(clampToByte(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 } // namespace

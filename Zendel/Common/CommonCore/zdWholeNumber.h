@@ -25,4 +25,10 @@ template <typename Real> int32_t truncate(Real value)
 
 inline int32_t truncateToInt32(float value) { return zdWholeNumberDetail::truncate(value); }
 inline int32_t truncateToInt32(double value) { return zdWholeNumberDetail::truncate(value); }
+
+// A colour channel: held in 0 to 255 (NaN as 0), truncated.
+inline uint8_t clampToByte(float value)
+{
+    return static_cast<uint8_t>(value > 0.0f ? (value < 255.0f ? value : 255.0f) : 0.0f);
+}
 } // namespace CommonCore

@@ -1,6 +1,7 @@
 #include "Play/PlayCinematic/pciKeyMoveTo.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -39,7 +40,7 @@ constexpr float kKeyMoveToGroundSearch = 600.0f;
 
 int32_t pciKeyMoveTo::getSpeedPreset() const
 {
-    const int32_t speed = static_cast<int32_t>(MaxSpeed);
+    const int32_t speed = CommonCore::truncateToInt32(MaxSpeed);
     for (int32_t preset = WALK; preset <= SPRINT; ++preset)
         if (speed == static_cast<int32_t>(kPresetSpeeds[preset]))
             return preset;

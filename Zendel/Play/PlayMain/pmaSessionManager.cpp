@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -481,7 +482,7 @@ void pmaSessionManager::takeSnapshot(Zendel::zdiSnapshotHandle* out, pmaSaveHead
             header.setLevelName(level.getName());
             if (pgmGAcGameState* state = session.getGameState())
             {
-                header.playTime = static_cast<int32_t>(state->getPlayTime());
+                header.playTime = CommonCore::truncateToInt32(state->getPlayTime());
                 header.difficulty = state->getCurrentDifficulty();
                 if (pgmCharacterState* character = pgmGetCharacterState(state->getControlledCharacter()))
                     header.level = character->getLevel();

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -38,11 +39,6 @@ bool waypointCameraSameTextNoCase(const char* a, const char* b)
         ++b;
     }
     return *a == '\0' && *b == '\0';
-}
-
-uint8_t waypointCameraChannel(float value)
-{
-    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
 }
 } // namespace
 
@@ -202,9 +198,9 @@ bool pgmWaypointCamera::drawDebugDetails(const float* transform, uint32_t*)
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw || !transform)
         return true;
-    const uint8_t red = waypointCameraChannel(m_color.x);
-    const uint8_t green = waypointCameraChannel(m_color.y);
-    const uint8_t blue = waypointCameraChannel(m_color.z);
+    const uint8_t red = CommonCore::clampToByte(m_color.x);
+    const uint8_t green = CommonCore::clampToByte(m_color.y);
+    const uint8_t blue = CommonCore::clampToByte(m_color.z);
     if (m_next)
     {
         const zdVec3 to = m_next->getPosition();

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/Items/pgmCraftRules.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
@@ -60,7 +61,7 @@ int64_t controlledBonus(int32_t attribute)
     const pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
     const pgmGAcCharacter* controlled = state ? state->getControlledCharacter() : nullptr;
     const pgmCharacterState* characterState = controlled ? controlled->getCharacterState() : nullptr;
-    return characterState ? int64_t(int32_t(characterState->getAttribute(attribute) * 100.0f)) : 0;
+    return characterState ? int64_t(CommonCore::truncateToInt32(characterState->getAttribute(attribute) * 100.0f)) : 0;
 }
 
 // A chance raised by a bonus: a negative bonus lowers it, never below 0

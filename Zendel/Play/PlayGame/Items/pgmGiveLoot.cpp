@@ -1,6 +1,7 @@
 #include "Play/PlayGame/Items/pgmGiveLoot.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -41,8 +42,9 @@ bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootI
         return false;
     // The loot bonus is a fraction: 0.3 adds 30 points to every chance.
     const pgmCharacterState* state = pgmGetCharacterState(actor);
-    const uint32_t luck =
-        state ? uint32_t(int32_t(state->getAttribute(pliLibECharacterAttribute_FEATS_LOOT_BONUS) * 100.0f)) : 0u;
+    const uint32_t luck = state ? uint32_t(CommonCore::truncateToInt32(
+                                      state->getAttribute(pliLibECharacterAttribute_FEATS_LOOT_BONUS) * 100.0f))
+                                : 0u;
     for (const pliLootItem& item : loot->lootItemSet)
     {
         const uint32_t count = item.count;

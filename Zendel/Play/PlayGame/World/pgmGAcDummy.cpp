@@ -1,6 +1,7 @@
 #include "Play/PlayGame/World/pgmGAcDummy.h"
 
 #include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -24,11 +25,6 @@ gcoGameObject* pgmGAcDummy::createWithArg(uintptr_t handle)
 namespace
 {
 constexpr int32_t kGAcDummyEngineStateOn = 1;
-
-uint8_t gAcDummyChannel(float value)
-{
-    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
-}
 } // namespace
 
 bool pgmGAcDummy::serialize(Zendel::zdiArchive& archive)
@@ -67,7 +63,8 @@ bool pgmGAcDummy::drawDebugDetails(const float*, uint32_t*)
     const CommonCore::zdVec3 position = getPosition();
     const float centre[3] = {position.x, position.y, position.z};
     const float size[3] = {getSize(), getSize(), getSize()};
-    draw->drawBox(centre, size, gAcDummyChannel(color.x), gAcDummyChannel(color.y), gAcDummyChannel(color.z), 255, 0);
+    draw->drawBox(centre, size, CommonCore::clampToByte(color.x), CommonCore::clampToByte(color.y),
+                  CommonCore::clampToByte(color.z), 255, 0);
     return true;
 }
 
@@ -80,8 +77,8 @@ bool pgmGAcDummy::drawDebug(const float*, uint32_t*)
     CommonCore::zdVec3 color;
     getRadiusColor(color);
     const CommonCore::zdMatrix44 matrix = getWorldMatrix();
-    draw->drawCircle(&matrix.m[0][0], radius, gAcDummyChannel(color.x), gAcDummyChannel(color.y),
-                     gAcDummyChannel(color.z), 255, 0);
+    draw->drawCircle(&matrix.m[0][0], radius, CommonCore::clampToByte(color.x), CommonCore::clampToByte(color.y),
+                     CommonCore::clampToByte(color.z), 255, 0);
     return true;
 }
 

@@ -2,12 +2,13 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Play/PlayGame/World/pgmWaypointPathManager.h"
-#include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 
 #include "Interfaces/zdiSceneService.h"
@@ -36,11 +37,6 @@ constexpr int32_t kSegmentLayer = 4;
 constexpr float kSegmentStep = 0.1f;
 // An action waypoint's sphere stands this high above it.
 constexpr float kActionSphereHeight = 50.0f;
-
-uint8_t gAcWaypointPathChannel(float value)
-{
-    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
-}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcWaypointPath::s_classDefinition;
@@ -442,9 +438,9 @@ bool pgmGAcWaypointPath::drawDebugDetails(const float* transform, uint32_t* debu
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw)
         return result;
-    const uint8_t red = gAcWaypointPathChannel(m_color.x);
-    const uint8_t green = gAcWaypointPathChannel(m_color.y);
-    const uint8_t blue = gAcWaypointPathChannel(m_color.z);
+    const uint8_t red = CommonCore::clampToByte(m_color.x);
+    const uint8_t green = CommonCore::clampToByte(m_color.y);
+    const uint8_t blue = CommonCore::clampToByte(m_color.z);
     const zdVec3 here = getPosition();
     if (const pgmGAcWaypointPath* next = getNext())
     {

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/World/pgmWaypoint.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -21,11 +22,6 @@ constexpr float kAxisLineLength = 200.0f;
 // Sections up to this version were saved a quarter turn short about Z.
 constexpr uint32_t kLastUnturnedVersion = 4;
 constexpr float kQuarterTurnDegrees = 90.0f;
-
-uint8_t waypointChannel(float value)
-{
-    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
-}
 } // namespace
 
 gcoGameObjectDefinition pgmWaypoint::s_classDefinition;
@@ -109,8 +105,8 @@ void pgmWaypoint::drawSizeShape(const float* transform, int32_t layer) const
     if (!draw || !transform)
         return;
     const float size[3] = {m_size.x, m_size.y, m_size.z};
-    draw->drawCone(transform, size, waypointChannel(m_color.x), waypointChannel(m_color.y), waypointChannel(m_color.z),
-                   255, layer);
+    draw->drawCone(transform, size, CommonCore::clampToByte(m_color.x), CommonCore::clampToByte(m_color.y),
+                   CommonCore::clampToByte(m_color.z), 255, layer);
 }
 
 void pgmWaypoint::drawAxisLine(const float* transform) const

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -24,11 +25,6 @@ constexpr float kTextLeft = 20.0f;
 constexpr float kTextTop = 20.0f;
 constexpr float kWaypointInfoLineStep = 20.0f;
 constexpr float kWaypointInfoPi = 3.14159265358979f;
-
-uint8_t waypointInfoChannel(float value)
-{
-    return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
-}
 } // namespace
 
 gcoGameObjectDefinition pgmWaypointInfo::s_classDefinition;
@@ -99,8 +95,8 @@ bool pgmWaypointInfo::drawDebugDetails(const float* transform, uint32_t*)
     const float h = m_size.y * 0.5f;
     const float corners[4][3] = {{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}};
     for (int i = 0; i < 4; ++i)
-        draw->drawLineInFrame(&turned(0, 0), corners[i], corners[(i + 1) % 4], waypointInfoChannel(m_color.x),
-                              waypointInfoChannel(m_color.y), waypointInfoChannel(m_color.z), 255, 0);
+        draw->drawLineInFrame(&turned(0, 0), corners[i], corners[(i + 1) % 4], CommonCore::clampToByte(m_color.x),
+                              CommonCore::clampToByte(m_color.y), CommonCore::clampToByte(m_color.z), 255, 0);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Play/PlayCinematic/pciGacCutCurvePos.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -50,8 +51,8 @@ bool pciGacCutCurvePos::drawDebugDetails(const float*, uint32_t*)
     if (!draw)
         return true;
     const zdVec3 at = getPosition();
-    draw->drawMarker(&at.x, kKeyMarker, static_cast<uint8_t>(m_color.x), static_cast<uint8_t>(m_color.y),
-                     static_cast<uint8_t>(m_color.z), 255);
+    draw->drawMarker(&at.x, kKeyMarker, CommonCore::clampToByte(m_color.x), CommonCore::clampToByte(m_color.y),
+                     CommonCore::clampToByte(m_color.z), 255);
     for (const pciGacCutCurveTang* tangent : {m_outTangent, m_inTangent})
         if (tangent)
         {

@@ -1,5 +1,6 @@
 #include "Play/PlayCinematic/pciGacCutCurveTang.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -43,8 +44,8 @@ bool pciGacCutCurveTang::drawDebugDetails(const float*, uint32_t*)
     if (!draw)
         return true;
     const CommonCore::zdVec3 at = getPosition();
-    draw->drawMarker(&at.x, kTangentMarker, static_cast<uint8_t>(m_color.x), static_cast<uint8_t>(m_color.y),
-                     static_cast<uint8_t>(m_color.z), 255);
+    draw->drawMarker(&at.x, kTangentMarker, CommonCore::clampToByte(m_color.x), CommonCore::clampToByte(m_color.y),
+                     CommonCore::clampToByte(m_color.z), 255);
     return true;
 }
 

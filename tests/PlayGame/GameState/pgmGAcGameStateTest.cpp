@@ -14,6 +14,7 @@
 #include "hostZendel.h"
 
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -105,6 +106,9 @@ TEST_F(GameStateSaveTest, EveryOlderVersionReadsIntoTheCurrentState)
          "v13: integer gold becomes gold items"},
         {11, [](Archive& a) { put(a, "Gold", 99.9f); }, [](pgmGAcGameState& s) { EXPECT_EQ(s.getGold(), 99); },
          "v11: float gold is truncated"},
+        {11, [](Archive& a) { put(a, "Gold", 1e30f); },
+         [](pgmGAcGameState& s) { EXPECT_EQ(s.getGold(), std::numeric_limits<int32_t>::max()); },
+         "v11: float gold past the int range holds at its end"},
         {7, [](Archive& a) { put(a, "PlayTimeInSeconds", 5.0f); },
          [](pgmGAcGameState& s) { EXPECT_FLOAT_EQ(s.getPlayTime(), 42.0f); }, "v7 keeps the play time held"},
         {4,

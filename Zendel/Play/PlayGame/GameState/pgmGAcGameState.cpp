@@ -19,6 +19,7 @@
 //   CompanionAutoFollow        from 6
 //   ActiveFightOrder           from 12
 //   then the actor's own section.
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
 #include "Play/PlayGame/Characters/pgmGAcHUDCharacter.h"
@@ -376,7 +377,7 @@ bool pgmGAcGameState::serializeState(Zendel::zdiArchive& archive)
     {
         float gold = 0.0f;
         if (archive.serializeFloat("Gold", gold))
-            setGold(static_cast<int32_t>(std::trunc(gold)));
+            setGold(CommonCore::truncateToInt32(gold));
     }
     if (reading && v == 13)
     {

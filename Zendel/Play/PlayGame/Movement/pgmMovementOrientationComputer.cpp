@@ -1,6 +1,7 @@
 #include "Play/PlayGame/Movement/pgmMovementOrientationComputer.h"
 
 #include "Common/CommonCore/zdAngles.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -60,8 +61,8 @@ void pgmMovementOrientationComputer::drawStageDebug(gcoGameActor* actor)
     const CommonCore::zdVec3 color = pgmColorTo255(
         time < 0.2f ? CommonCore::zdVec3(pgmLerp(0.0f, 1.0f, time / 0.2f), 1.0f, 0.0f)
                     : CommonCore::zdVec3(1.0f, pgmLerp(1.0f, 0.0f, std::min(1.0f, (time - 0.2f) / 0.3f)), 0.0f));
-    const uint8_t r = static_cast<uint8_t>(color.x), g = static_cast<uint8_t>(color.y),
-                  b = static_cast<uint8_t>(color.z);
+    const uint8_t r = CommonCore::clampToByte(color.x), g = CommonCore::clampToByte(color.y),
+                  b = CommonCore::clampToByte(color.z);
     const CommonCore::zdVec3 target = m_targetDirection / targetLength * 50.0f;
     const float start[3] = {from.x, from.y, from.z};
     const float vector[3] = {target.x, target.y, target.z};

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 
 #include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -496,8 +497,8 @@ bool pgmGAcSquad::drawDebug(const float* transform, uint32_t* debugFlags)
         {
             const CommonCore::zdVec3 other = spawn->getPosition();
             const float to[3] = {other.x, other.y, other.z};
-            draw->drawLine(from, to, static_cast<uint8_t>(color.x), static_cast<uint8_t>(color.y),
-                           static_cast<uint8_t>(color.z), 255, 0);
+            draw->drawLine(from, to, CommonCore::clampToByte(color.x), CommonCore::clampToByte(color.y),
+                           CommonCore::clampToByte(color.z), 255, 0);
         }
     }
     for (gcoGameActorClassIterator it(getWorld(), &pgmGAcTriggerStaticSpawn::s_classDefinition); it.get(); it.next())

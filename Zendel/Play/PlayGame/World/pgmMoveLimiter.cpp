@@ -1,5 +1,6 @@
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -353,8 +354,8 @@ bool pgmMoveLimiter::drawDebug(const float* transform, uint32_t*)
         if ((view - centre).length() > kFarthestView + 0.5f * m_areaShape.length())
             return false;
     }
-    Rgb colour{static_cast<uint8_t>(m_areaShapeColor.x), static_cast<uint8_t>(m_areaShapeColor.y),
-               static_cast<uint8_t>(m_areaShapeColor.z)};
+    Rgb colour{CommonCore::clampToByte(m_areaShapeColor.x), CommonCore::clampToByte(m_areaShapeColor.y),
+               CommonCore::clampToByte(m_areaShapeColor.z)};
     if (m_dynamic)
     {
         if (m_limiterState == kPassable)

@@ -8,6 +8,7 @@
 #include "hostArchive.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace ZendelGame;
 using CommonCore::zdVec3;
@@ -226,6 +227,12 @@ TEST_F(WaypointPathTest, AWaypointWhoseIndexDisagreesWithItsNameEndsThePath)
         first->advance(0.0f, 0.05f, mode, left, forward, reached, out, position, direction);
         expectAt(position, {0.0f, 0.0f, 0.0f});
     }
+
+    // The largest index level data can give has no next.
+    pgmGAcWaypointPath* last = waypoint("bad", std::numeric_limits<int32_t>::max(), {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getNext(), nullptr);
+    EXPECT_EQ(last->getLast(), last);
 }
 
 TEST_F(WaypointPathTest, ACurvedSegmentRunsThroughBothWaypointsAlongTheirTangents)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace ZendelGame
 {
@@ -84,7 +85,11 @@ pgmGAcWaypointPath* pgmGAcWaypointPath::lookup(int32_t index) const
     return found && found->m_index == index ? found : nullptr;
 }
 
-pgmGAcWaypointPath* pgmGAcWaypointPath::getNext() const { return lookup(m_index + 1); }
+pgmGAcWaypointPath* pgmGAcWaypointPath::getNext() const
+{
+    // The level data's last index has no next.
+    return m_index == std::numeric_limits<int32_t>::max() ? nullptr : lookup(m_index + 1);
+}
 
 pgmGAcWaypointPath* pgmGAcWaypointPath::getPrevious() const { return m_index <= 0 ? nullptr : lookup(m_index - 1); }
 

@@ -249,6 +249,26 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     EXPECT_EQ(copy->getRespawnTime(), 12.0f);
     EXPECT_EQ(copy->getRespawnTimer(), 4.5f);
     EXPECT_FALSE(copy->isPatchNeeded());
+
+    // A spawning trigger's names: a damaged count of billions reads the
+    // names the section holds, without making room for the rest.
+    auto* trigger = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(spawn(*level, "gate", "TriggerStaticSpawn"));
+    ASSERT_NE(trigger, nullptr);
+    trigger->setActorNameAt(0, "camp");
+    trigger->setActorNameAt(1, "camp2");
+    ZendelHost::Archive names;
+    names.startWriting();
+    ASSERT_TRUE(trigger->serialize(names));
+    std::vector<ZendelHost::Archive::Entry> entries = names.entries();
+    for (ZendelHost::Archive::Entry& entry : entries)
+        if (entry.key == "spawnActorsCount")
+            entry.integer = 252736370;
+    names.assign(std::move(entries));
+    auto* read = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(spawn(*level, "gate2", "TriggerStaticSpawn"));
+    names.startReading();
+    ASSERT_TRUE(read->serialize(names));
+    ASSERT_EQ(read->getActorNameCount(), 2);
+    EXPECT_STREQ(read->getActorNameAt(1), "camp2");
 }
 } // namespace
 

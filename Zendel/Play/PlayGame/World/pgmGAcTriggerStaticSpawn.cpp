@@ -118,18 +118,21 @@ bool pgmGAcTriggerStaticSpawn::serialize(Zendel::zdiArchive& archive)
         int32_t count = m_spawnActorNames.getCount();
         archive.serializeInt("spawnActorsCount", count);
         if (reading)
-        {
-            // A count from the file is bounded by what the archive can hold.
-            if (count < 0 || !m_spawnActorNames.resize(count))
-                count = 0;
-            if (count == 0)
-                m_spawnActorNames.clear();
-        }
-        for (int32_t i = 0; i < count && i < m_spawnActorNames.getCount(); ++i)
+            m_spawnActorNames.clear();
+        for (int32_t i = 0; i < count; ++i)
         {
             char key[32];
             std::snprintf(key, sizeof(key), "spawnActor%d", i);
-            archive.serializeString(key, m_spawnActorNames[i]);
+            if (!reading)
+            {
+                archive.serializeString(key, m_spawnActorNames[i]);
+                continue;
+            }
+            // The names are taken one by one and end where the file's end,
+            // so a damaged count (billions) costs no room it does not fill.
+            CommonCore::zdString name;
+            if (!archive.serializeString(key, name) || !m_spawnActorNames.pushBack(name))
+                break;
         }
         if (stored == 3)
         {

@@ -20,6 +20,7 @@
 // sanitizer report, fault of the host's allocator or load that leaves the
 // session manager busy is a finding.
 
+#include "FuzzMutations.h"
 #include "GameFuzzSession.h"
 #include "JsonMutator.h"
 
@@ -54,23 +55,8 @@ void mutateValue(Archive::Entry& entry, std::mt19937& random)
     switch (entry.valueKind)
     {
     case Archive::ValueKind::Integer:
-    {
-        const int64_t bounds[] = {0, 1, -1, 2, 255, 256, 65535, 65536, INT32_MAX, INT32_MIN, UINT32_MAX, INT64_MAX};
-        switch (random() % 3)
-        {
-        case 0:
-            entry.integer = bounds[random() % (sizeof(bounds) / sizeof(bounds[0]))];
-            break;
-        case 1:
-            // Wrapping, as the stored 64 bits would.
-            entry.integer = int64_t(uint64_t(entry.integer) + uint64_t(random() % 5) - 2u);
-            break;
-        default:
-            entry.integer = int64_t(int32_t(random()));
-            break;
-        }
+        entry.integer = ZendelFuzz::mutateInteger(entry.integer, random);
         break;
-    }
     case Archive::ValueKind::Float:
     {
         const float bounds[] = {0.0f,

@@ -1,5 +1,7 @@
 #include "JsonMutator.h"
 
+#include "FuzzMutations.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -37,21 +39,8 @@ void mutateNumber(Json& node, std::mt19937& random)
         node = random() % 2 ? pick(bounds, random) : node.get<double>() * double(int(random() % 2001) - 1000) / 10.0;
         return;
     }
-    const int64_t bounds[] = {0, 1, -1, 2, 255, 256, 65535, 65536, INT32_MAX, INT32_MIN, UINT32_MAX, INT64_MAX};
     const int64_t value = node.is_number_unsigned() ? int64_t(node.get<uint64_t>()) : node.get<int64_t>();
-    switch (random() % 3)
-    {
-    case 0:
-        node = pick(bounds, random);
-        break;
-    case 1:
-        // Wrapping, as 64 bits would.
-        node = int64_t(uint64_t(value) + uint64_t(random() % 5) - 2u);
-        break;
-    default:
-        node = int64_t(int32_t(random()));
-        break;
-    }
+    node = mutateInteger(value, random);
 }
 
 void mutateText(Json& node, std::mt19937& random, const std::vector<Json*>& nodes)

@@ -22,6 +22,33 @@ bool sameNameNoCase(const char* a, const char* b)
 }
 } // namespace
 
+Archive::Entry Archive::Entry::integerValue(std::string key, int64_t value)
+{
+    Entry e;
+    e.key = std::move(key);
+    e.valueKind = ValueKind::Integer;
+    e.integer = value;
+    return e;
+}
+
+Archive::Entry Archive::Entry::realValue(std::string key, float value)
+{
+    Entry e;
+    e.key = std::move(key);
+    e.valueKind = ValueKind::Float;
+    e.real = value;
+    return e;
+}
+
+Archive::Entry Archive::Entry::textValue(std::string key, std::string value)
+{
+    Entry e;
+    e.key = std::move(key);
+    e.valueKind = ValueKind::Text;
+    e.text = std::move(value);
+    return e;
+}
+
 Archive::Archive(uint32_t formatVersion, uint32_t dataVersion)
     : m_formatVersion(formatVersion), m_dataVersion(dataVersion)
 {
@@ -235,6 +262,18 @@ void Archive::eraseValues(const std::string& key)
         if (!(e.kind == EntryKind::Value && e.key == key))
             kept.push_back(std::move(e));
     m_entries = std::move(kept);
+    if (m_reading)
+        startReading();
+}
+
+void Archive::setIntegers(const std::string& key, int64_t value)
+{
+    for (Entry& e : m_entries)
+        if (e.kind == EntryKind::Value && e.key == key)
+        {
+            e.valueKind = ValueKind::Integer;
+            e.integer = value;
+        }
     if (m_reading)
         startReading();
 }

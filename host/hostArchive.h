@@ -57,6 +57,11 @@ public:
         float real = 0.0f;
         std::string text;
         std::u16string wideText;
+
+        // A value entry of each kind, as a writer would append it.
+        static Entry integerValue(std::string key, int64_t value);
+        static Entry realValue(std::string key, float value);
+        static Entry textValue(std::string key, std::string value);
     };
 
     explicit Archive(uint32_t formatVersion = kDefaultFormatVersion, uint32_t dataVersion = kDefaultDataVersion);
@@ -90,6 +95,9 @@ public:
     const std::vector<std::string>& missingKeys() const { return m_missingKeys; }
     // Removes every value with the key (to build older or damaged data).
     void eraseValues(const std::string& key);
+    // Every value with the key becomes that integer (an older class version,
+    // a damaged count).
+    void setIntegers(const std::string& key, int64_t value);
 
     // --- zdiArchive
     bool isReading() override { return m_reading; }

@@ -130,30 +130,9 @@ TEST_F(gciCutsceneModelTest, ACutsceneReadsBackWhatItWroteWithItsObjectsAttached
 // elements of classes the game does not know.
 TEST_F(gciCutsceneModelTest, OlderAndForeignDataReadWithItsOwnRules)
 {
-    using Kind = Archive::ValueKind;
-    auto value = [](const char* key, int64_t n)
-    {
-        Archive::Entry e;
-        e.key = key;
-        e.integer = n;
-        return e;
-    };
-    auto real = [](const char* key, float f)
-    {
-        Archive::Entry e;
-        e.key = key;
-        e.valueKind = Kind::Float;
-        e.real = f;
-        return e;
-    };
-    auto text = [](const char* key, const char* t)
-    {
-        Archive::Entry e;
-        e.key = key;
-        e.valueKind = Kind::Text;
-        e.text = t;
-        return e;
-    };
+    const auto value = &Archive::Entry::integerValue;
+    const auto real = &Archive::Entry::realValue;
+    const auto text = &Archive::Entry::textValue;
 
     // Version 1: the times come from the embedded description (milliseconds
     // in its version 1); version 3 has no type; bare handle records.

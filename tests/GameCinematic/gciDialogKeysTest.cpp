@@ -177,11 +177,7 @@ TEST_F(DialogKeysTest, AnOldSentenceSectionKeepsTheDurationItCarriedFirst)
     ASSERT_FALSE(entries.empty());
     ASSERT_EQ(entries[0].key, "KeyActPlaySentenceClassVersion");
     entries[0].integer = 1;
-    ZendelHost::Archive::Entry duration;
-    duration.key = "Duration";
-    duration.valueKind = ZendelHost::Archive::ValueKind::Float;
-    duration.real = 3.0f;
-    entries.insert(entries.begin() + 1, duration);
+    entries.insert(entries.begin() + 1, ZendelHost::Archive::Entry::realValue("Duration", 3.0f));
     ZendelHost::Archive old;
     old.assign(entries);
     old.startReading();

@@ -69,22 +69,8 @@ protected:
         key->serialize(archive);
         return key;
     }
-    static ZendelHost::Archive::Entry integer(const char* key, int64_t value)
-    {
-        ZendelHost::Archive::Entry e;
-        e.key = key;
-        e.valueKind = ZendelHost::Archive::ValueKind::Integer;
-        e.integer = value;
-        return e;
-    }
-    static ZendelHost::Archive::Entry real(const char* key, float value)
-    {
-        ZendelHost::Archive::Entry e;
-        e.key = key;
-        e.valueKind = ZendelHost::Archive::ValueKind::Float;
-        e.real = value;
-        return e;
-    }
+    static constexpr auto integer = &ZendelHost::Archive::Entry::integerValue;
+    static constexpr auto real = &ZendelHost::Archive::Entry::realValue;
 
     ZendelHost::World* world = nullptr;
     gciGAcCutscenePlayer* player = nullptr;

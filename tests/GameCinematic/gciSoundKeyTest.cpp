@@ -229,12 +229,8 @@ TEST_F(SoundKeyTest, ArchivesAndCopiesKeepTheNames)
     std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
     ASSERT_EQ(entries[0].key, "KeyActPlaySoundClassVersion");
     entries[0].integer = 1;
-    ZendelHost::Archive::Entry volume;
-    volume.key = "VolumeCoef";
-    volume.valueKind = ZendelHost::Archive::ValueKind::Float;
-    volume.real = 0.5f;
     ASSERT_EQ(entries[2].key, "Name");
-    entries.insert(entries.begin() + 3, volume);
+    entries.insert(entries.begin() + 3, ZendelHost::Archive::Entry::realValue("VolumeCoef", 0.5f));
     ZendelHost::Archive old;
     old.assign(entries);
     old.startReading();

@@ -1,6 +1,7 @@
 // The stand-in host's named-value archive read by name, as a level object's
 // design block is: the keys may come in any order and read the same, while
-// the elements of a list still come one after the other.
+// the elements of a list still come one after the other. And the changes made
+// to written entries to build older or damaged data.
 #include "hostArchive.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,6 @@
 namespace
 {
 using ZendelHost::Archive;
-
-Archive::Entry archiveTestInt(const char* key, int64_t value)
-{
-    Archive::Entry entry;
-    entry.key = key;
-    entry.integer = value;
-    return entry;
-}
-
-Archive::Entry archiveTestFloat(const char* key, float value)
-{
-    Archive::Entry entry;
-    entry.key = key;
-    entry.valueKind = Archive::ValueKind::Float;
-    entry.real = value;
-    return entry;
-}
 
 // What a derived class and its base read, in the order the game reads them:
 // the derived section's version and field, then the base's, then a vector.
@@ -54,13 +38,13 @@ ArchiveTestChain readArchiveTestChain(Archive& archive)
 
 TEST(HostArchiveTest, ReadByNameTheKeysOfABlockReadTheSameInAnyOrder)
 {
-    const Archive::Entry derivedVersion = archiveTestInt("DerivedClassVersion", 3);
-    const Archive::Entry derivedValue = archiveTestInt("derivedValue", 7);
-    const Archive::Entry baseVersion = archiveTestInt("BaseClassVersion", 2);
-    const Archive::Entry baseValue = archiveTestInt("baseValue", 11);
-    const Archive::Entry x = archiveTestFloat("position", 1.5f);
-    const Archive::Entry y = archiveTestFloat("position", -2.0f);
-    const Archive::Entry z = archiveTestFloat("position", 4.0f);
+    const Archive::Entry derivedVersion = Archive::Entry::integerValue("DerivedClassVersion", 3);
+    const Archive::Entry derivedValue = Archive::Entry::integerValue("derivedValue", 7);
+    const Archive::Entry baseVersion = Archive::Entry::integerValue("BaseClassVersion", 2);
+    const Archive::Entry baseValue = Archive::Entry::integerValue("baseValue", 11);
+    const Archive::Entry x = Archive::Entry::realValue("position", 1.5f);
+    const Archive::Entry y = Archive::Entry::realValue("position", -2.0f);
+    const Archive::Entry z = Archive::Entry::realValue("position", 4.0f);
     const struct
     {
         const char* order;
@@ -95,5 +79,43 @@ TEST(HostArchiveTest, ReadByNameTheKeysOfABlockReadTheSameInAnyOrder)
         EXPECT_FALSE(archive.serializeInt("derivedValue", again));
         EXPECT_EQ(again, 99);
     }
+}
+
+// Older or damaged data is built from written entries: every value with a key
+// takes the integer, whatever kind it was written with, and a reading archive
+// reads again from its beginning.
+TEST(HostArchiveTest, SetIntegersChangesEveryValueWithTheKey)
+{
+    Archive archive;
+    archive.startWriting();
+    int32_t count = 1;
+    float speed = 2.5f;
+    archive.serializeInt("count", count);
+    archive.serializeFloat("speed", speed);
+    archive.writeString("count", "many");
+    archive.startReading();
+    EXPECT_TRUE(archive.serializeInt("count", count));
+    archive.setIntegers("count", 9);
+    int32_t first = 0, second = 0;
+    EXPECT_TRUE(archive.serializeInt("count", first));
+    EXPECT_TRUE(archive.serializeInt("count", second));
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(second, 9);
+    float readSpeed = 0.0f;
+    archive.startReading();
+    EXPECT_TRUE(archive.serializeFloat("speed", readSpeed));
+    EXPECT_EQ(readSpeed, 2.5f);
+
+    const Archive::Entry integer = Archive::Entry::integerValue("a", -4);
+    const Archive::Entry real = Archive::Entry::realValue("b", 0.5f);
+    const Archive::Entry text = Archive::Entry::textValue("c", "gate");
+    EXPECT_EQ(integer.kind, Archive::EntryKind::Value);
+    EXPECT_EQ(integer.key, "a");
+    EXPECT_EQ(integer.valueKind, Archive::ValueKind::Integer);
+    EXPECT_EQ(integer.integer, -4);
+    EXPECT_EQ(real.valueKind, Archive::ValueKind::Float);
+    EXPECT_EQ(real.real, 0.5f);
+    EXPECT_EQ(text.valueKind, Archive::ValueKind::Text);
+    EXPECT_EQ(text.text, "gate");
 }
 } // namespace

@@ -229,13 +229,6 @@ TEST_F(pciCharacterActionKeysTest, TheEditorOffersTheStancesTheCharacterHasActio
 
     // An old archive numbered the stances of its data version.
     using Entry = ZendelHost::Archive::Entry;
-    auto number = [](const char* key, int64_t value)
-    {
-        Entry e;
-        e.key = key;
-        e.integer = value;
-        return e;
-    };
     ZendelHost::Archive current;
     current.startWriting();
     stance->ActionStance = pliLibEActionStance_STEALTH;
@@ -247,7 +240,8 @@ TEST_F(pciCharacterActionKeysTest, TheEditorOffersTheStancesTheCharacterHasActio
     EXPECT_EQ(read->ActionStance, pliLibEActionStance_STEALTH);
     EXPECT_EQ(read->BlenderPreset, 2);
     ZendelHost::Archive old;
-    old.assign({number("KeyActChangeStanceClassVersion", 1), number("ActionStance", 9999), number("SkipImmediate", 0)});
+    old.assign({Entry::integerValue("KeyActChangeStanceClassVersion", 1), Entry::integerValue("ActionStance", 9999),
+                Entry::integerValue("SkipImmediate", 0)});
     old.startReading();
     stance->serialize(old);
     EXPECT_EQ(stance->ActionStance, pgmGCoActionController::kNoStance) << "a number without a name matches nothing";

@@ -261,21 +261,10 @@ TEST_F(pciCharacterMoveKeysTest, MoveKeysKeepTheirFieldsThroughArchivesAndCopies
     // A move-to key saved before the path method existed found its route.
     auto* old = static_cast<pciKeyMoveTo*>(pciKeyMoveTo::create());
     using Entry = ZendelHost::Archive::Entry;
-    auto entry = [](const char* key, ZendelHost::Archive::ValueKind kind, float number, const char* text = "")
-    {
-        Entry e;
-        e.key = key;
-        e.valueKind = kind;
-        e.integer = static_cast<int64_t>(number);
-        e.real = number;
-        e.text = text;
-        return e;
-    };
-    using Kind = ZendelHost::Archive::ValueKind;
     ZendelHost::Archive oldArchive;
-    oldArchive.assign({entry("KeyMoveToClassVersion", Kind::Integer, 2), entry("TargetName", Kind::Text, 0, "gate"),
-                       entry("MaxSpeed", Kind::Float, 250.0f), entry("SlidingDistance", Kind::Float, 10.0f),
-                       entry("Distance", Kind::Float, 30.0f), entry("Orientation", Kind::Float, 1.0f)});
+    oldArchive.assign({Entry::integerValue("KeyMoveToClassVersion", 2), Entry::textValue("TargetName", "gate"),
+                       Entry::realValue("MaxSpeed", 250.0f), Entry::realValue("SlidingDistance", 10.0f),
+                       Entry::realValue("Distance", 30.0f), Entry::realValue("Orientation", 1.0f)});
     oldArchive.startReading();
     ASSERT_TRUE(old->serialize(oldArchive));
     EXPECT_STREQ(old->TargetName.c_str(), "gate");

@@ -59,20 +59,11 @@ protected:
         gcoGameObject* cutscene = nullptr;
         game_interface.createObjectByName(&cutscene, "Cutscene");
         ASSERT_NE(cutscene, nullptr);
-        std::vector<ZendelHost::Archive::Entry> entries(6);
-        entries[0].key = "CutsceneClassVersion";
-        entries[0].integer = 6;
-        entries[1].key = "GlobalStartTime";
-        entries[1].valueKind = ZendelHost::Archive::ValueKind::Float;
-        entries[2].key = "GlobalEndTime";
-        entries[2].valueKind = ZendelHost::Archive::ValueKind::Float;
-        entries[3].key = "CutsceneType";
-        entries[3].valueKind = ZendelHost::Archive::ValueKind::Text;
-        entries[3].text = "Cinematic";
-        entries[4].key = "HandleInfos";
-        entries[5].key = "AnimatedObjects";
+        using Entry = ZendelHost::Archive::Entry;
         ZendelHost::Archive archive;
-        archive.assign(entries);
+        archive.assign({Entry::integerValue("CutsceneClassVersion", 6), Entry::realValue("GlobalStartTime", 0.0f),
+                        Entry::realValue("GlobalEndTime", 0.0f), Entry::textValue("CutsceneType", "Cinematic"),
+                        Entry::integerValue("HandleInfos", 0), Entry::integerValue("AnimatedObjects", 0)});
         archive.startReading();
         ASSERT_TRUE(game_interface.serializeObject(cutscene, &archive));
         ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());

@@ -334,12 +334,9 @@ TEST_F(PatrolTest, ProgressIsSavedAndTakenUpAgainAsFarAsTheSavedVersionHoldsIt)
     } rows[] = {{4, true, true}, {3, true, true}, {2, true, false}, {1, false, false}};
     for (const auto& row : rows)
     {
-        std::vector<ZendelHost::Archive::Entry> entries = written.entries();
-        for (auto& entry : entries)
-            if (entry.key == "pgmBehaviourPatrolClassVersion")
-                entry.integer = row.version;
         ZendelHost::Archive archive;
-        archive.assign(entries);
+        archive.assign(written.entries());
+        archive.setIntegers("pgmBehaviourPatrolClassVersion", row.version);
         archive.startReading();
         pgmBehaviourPatrol* read = patrol(guard, first);
         ASSERT_TRUE(read->serializeState(archive)) << row.version;

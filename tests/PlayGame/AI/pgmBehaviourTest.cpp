@@ -756,16 +756,7 @@ TEST_F(BehaviourTest, RandomBehavioursSaveTheirStageAndPause)
         archive.startWriting();
         EXPECT_TRUE(from.serializeState(archive));
         if (damagedStage >= 0)
-        {
-            std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
-            for (auto& entry : entries)
-                if (entry.key == "Stage")
-                {
-                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
-                    entry.integer = damagedStage;
-                }
-            archive.assign(entries);
-        }
+            archive.setIntegers("Stage", damagedStage);
         archive.startReading();
         EXPECT_TRUE(into.serializeState(archive));
     };

@@ -168,12 +168,9 @@ TEST_F(WaypointCameraTest, LinksLevelDataAndCopy)
     // Version 1 held neither the distance nor the actor.
     for (const int64_t version : {2, 1})
     {
-        std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
-        for (auto& entry : entries)
-            if (entry.key == "WaypointCameraClassVersion")
-                entry.integer = version;
         ZendelHost::Archive older;
-        older.assign(entries);
+        older.assign(archive.entries());
+        older.setIntegers("WaypointCameraClassVersion", version);
         older.startReading();
         pgmWaypointCamera read;
         read.serialize(older);

@@ -365,21 +365,8 @@ TEST_F(SkillTreeControllerTest, ASaveReadsBackIntoTheSameTreeBeforeOrAfterThePag
 TEST_F(SkillTreeControllerTest, OlderAndDamagedSectionsReadWhatTheyHold)
 {
     using Entry = ZendelHost::Archive::Entry;
-    auto number = [](const char* key, int64_t value)
-    {
-        Entry entry;
-        entry.key = key;
-        entry.integer = value;
-        return entry;
-    };
-    auto text = [](const char* key, const char* value)
-    {
-        Entry entry;
-        entry.key = key;
-        entry.valueKind = ZendelHost::Archive::ValueKind::Text;
-        entry.text = value;
-        return entry;
-    };
+    const auto number = &Entry::integerValue;
+    const auto text = &Entry::textValue;
     const char* version = "PlaySkillTreeControllerClassVersion";
     const struct
     {

@@ -500,12 +500,7 @@ TEST_F(InteractiveObjectTest, ADoorRulesItsMoveLimiterAndItsPathNode)
             continue;
         entries.push_back(entry);
         if (entry.key == "IsDynamic")
-        {
-            ZendelHost::Archive::Entry oldMode;
-            oldMode.key = "BlockMode";
-            oldMode.integer = 3;
-            entries.push_back(oldMode);
-        }
+            entries.push_back(ZendelHost::Archive::Entry::integerValue("BlockMode", 3));
     }
     ZendelHost::Archive aged;
     aged.assign(std::move(entries));
@@ -666,12 +661,9 @@ TEST_F(InteractiveObjectTest, ACrossObjectsAutosaveSwitchIsDesignData)
     for (const int32_t version : {2, 1})
     {
         SCOPED_TRACE(version);
-        std::vector<ZendelHost::Archive::Entry> entries = design.entries();
-        for (ZendelHost::Archive::Entry& entry : entries)
-            if (entry.key == "CrossObjectClassVersion")
-                entry.integer = version;
         ZendelHost::Archive aged;
-        aged.assign(std::move(entries));
+        aged.assign(design.entries());
+        aged.setIntegers("CrossObjectClassVersion", version);
         aged.startReading();
         auto* copy = place<pgmGAcCrossObject>("copy" + std::to_string(version), "CrossObject", "Window");
         copy->serialize(aged);

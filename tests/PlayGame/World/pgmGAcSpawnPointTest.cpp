@@ -259,11 +259,7 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     ZendelHost::Archive names;
     names.startWriting();
     ASSERT_TRUE(trigger->serialize(names));
-    std::vector<ZendelHost::Archive::Entry> entries = names.entries();
-    for (ZendelHost::Archive::Entry& entry : entries)
-        if (entry.key == "spawnActorsCount")
-            entry.integer = 252736370;
-    names.assign(std::move(entries));
+    names.setIntegers("spawnActorsCount", 252736370);
     auto* read = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(spawn(*level, "gate2", "TriggerStaticSpawn"));
     names.startReading();
     ASSERT_TRUE(read->serialize(names));

@@ -238,11 +238,8 @@ TEST_F(GameplayObjectTest, LevelDataAndSavedGamesKeepTheirCopies)
             entries[i].integer = 2;
         if (entries[i].key == "Default_Intensity")
         {
-            ZendelHost::Archive::Entry forced = entries[i];
-            forced.key = "Default_ForcedCascaded";
-            forced.valueKind = ZendelHost::Archive::ValueKind::Integer;
-            forced.integer = 1;
-            entries.insert(entries.begin() + long(i) + 1, forced);
+            entries.insert(entries.begin() + long(i) + 1,
+                           ZendelHost::Archive::Entry::integerValue("Default_ForcedCascaded", 1));
             ++i;
         }
     }

@@ -139,28 +139,6 @@ protected:
         return kinds;
     }
 
-    // Stored data made older: the section's version and integer values
-    // (kept as written when absent).
-    static void interactionAge(ZendelHost::Archive& archive, int32_t version,
-                               const std::vector<std::pair<std::string, int32_t>>& integers)
-    {
-        std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
-        for (ZendelHost::Archive::Entry& entry : entries)
-        {
-            if (entry.kind != ZendelHost::Archive::EntryKind::Value)
-                continue;
-            if (entry.key == "InteractionClassVersion")
-                entry.integer = version;
-            for (const auto& [key, value] : integers)
-                if (entry.key == key)
-                {
-                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
-                    entry.integer = value;
-                }
-        }
-        archive.assign(std::move(entries));
-    }
-
     static std::vector<std::string> keysOf(const pgmGCoInteractionController* controller)
     {
         std::vector<std::string> keys;
@@ -409,11 +387,7 @@ TEST_F(InteractionControllerTest, DesignDataRoundTripsAndOlderDataIsMigrated)
         ZendelHost::Archive bad;
         bad.startWriting();
         ASSERT_TRUE(source->serialize(bad));
-        std::vector<ZendelHost::Archive::Entry> entries = bad.entries();
-        for (ZendelHost::Archive::Entry& entry : entries)
-            if (entry.key == "interactionCount")
-                entry.integer = damaged;
-        bad.assign(std::move(entries));
+        bad.setIntegers("interactionCount", damaged);
         bad.startReading();
         EXPECT_FALSE(copy->serialize(bad)) << damaged;
         EXPECT_EQ(copy->getInteractionCount(), 4) << damaged;
@@ -490,9 +464,10 @@ TEST_F(InteractionControllerTest, DesignDataRoundTripsAndOlderDataIsMigrated)
         ZendelHost::Archive stored;
         stored.startWriting();
         ASSERT_TRUE(old->serialize(stored));
-        interactionAge(stored, row.version,
-                       {{"interactionType", old->getInteractionType()},
-                        {"interactValidationType", pliLibEInteractValidationType_NEED_CONFIRMATION}});
+        // Made older: the section's version, the type and validation as numbers.
+        stored.setIntegers("InteractionClassVersion", row.version);
+        stored.setIntegers("interactionType", old->getInteractionType());
+        stored.setIntegers("interactValidationType", pliLibEInteractValidationType_NEED_CONFIRMATION);
         stored.startReading();
         pgmInteraction* loaded = writer->getInteraction(writer->addInteraction());
         ASSERT_TRUE(loaded->serialize(stored));

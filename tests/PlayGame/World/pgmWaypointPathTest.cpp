@@ -291,12 +291,9 @@ TEST_F(WaypointPathTest, LevelDataGivesThePathAndTheActionAsFarAsItsVersionHolds
     } rows[] = {{3, true, 80.0f, 0.25f}, {2, true, 250.0f, 0.5f}, {1, false, 250.0f, 0.5f}};
     for (const auto& row : rows)
     {
-        std::vector<ZendelHost::Archive::Entry> entries = written.entries();
-        for (auto& entry : entries)
-            if (entry.key == "WaypointPathClassVersion")
-                entry.integer = row.version;
         ZendelHost::Archive archive;
-        archive.assign(entries);
+        archive.assign(written.entries());
+        archive.setIntegers("WaypointPathClassVersion", row.version);
         archive.startReading();
         pgmGAcWaypointPath read;
         ASSERT_TRUE(read.serialize(archive));

@@ -22,29 +22,34 @@ bool sameNameNoCase(const char* a, const char* b)
 }
 } // namespace
 
+namespace
+{
+Archive::Entry valueEntry(std::string key, Archive::ValueKind kind)
+{
+    Archive::Entry e;
+    e.key = std::move(key);
+    e.valueKind = kind;
+    return e;
+}
+} // namespace
+
 Archive::Entry Archive::Entry::integerValue(std::string key, int64_t value)
 {
-    Entry e;
-    e.key = std::move(key);
-    e.valueKind = ValueKind::Integer;
+    Entry e = valueEntry(std::move(key), ValueKind::Integer);
     e.integer = value;
     return e;
 }
 
 Archive::Entry Archive::Entry::realValue(std::string key, float value)
 {
-    Entry e;
-    e.key = std::move(key);
-    e.valueKind = ValueKind::Float;
+    Entry e = valueEntry(std::move(key), ValueKind::Float);
     e.real = value;
     return e;
 }
 
 Archive::Entry Archive::Entry::textValue(std::string key, std::string value)
 {
-    Entry e;
-    e.key = std::move(key);
-    e.valueKind = ValueKind::Text;
+    Entry e = valueEntry(std::move(key), ValueKind::Text);
     e.text = std::move(value);
     return e;
 }

@@ -714,35 +714,44 @@ TEST_F(BehaviourTest, SavedStatesGoToTheChildrenOfTheirClassInOrder)
     ASSERT_TRUE(written->serializeState(archive));
     EXPECT_EQ(archive.findValue("BehaviourCount")->integer, 3);
 
-    // Read into a tree without the nested set: its entry is read aside and
-    // the probes still get theirs, first to first.
+    // Read into a tree without the nested set and with a probe more: the
+    // set's entry is read aside and the probes still get theirs, first to
+    // first; the last probe has none.
     BehaviourProbe* first = savingProbe("R1", 0);
     BehaviourProbe* second = savingProbe("R2", 0);
-    pgmBehaviourSet* read = setOf(owner, 0, {first, second});
+    BehaviourProbe* third = savingProbe("R3", 0);
+    pgmBehaviourSet* read = setOf(owner, 0, {first, second, third});
     archive.startReading();
     EXPECT_TRUE(read->serializeState(archive));
     EXPECT_EQ(first->value, 1);
     EXPECT_EQ(second->value, 2);
+    EXPECT_EQ(third->value, 0);
 
-    // A damaged count, an unknown class and a class that is no behaviour
-    // are passed over.
-    std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
-    int probes = 0;
-    for (auto& entry : entries)
+    // A damaged count, an unknown or empty class name and a class that is
+    // no behaviour are passed over.
+    const std::vector<ZendelHost::Archive::Entry> saved = archive.entries();
+    for (const char* stray : {"NoSuchClass", ""})
     {
-        if (entry.key == "BehaviourCount")
-            entry.integer = 1000000000;
-        if (entry.key == "BehaviourTypeName" && entry.text == "pgmBehaviourSet")
-            entry.text = "GameState";
-        if (entry.key == "BehaviourTypeName" && entry.text == "BehaviourProbe" && ++probes == 3)
-            entry.text = "NoSuchClass";
+        SCOPED_TRACE(stray);
+        std::vector<ZendelHost::Archive::Entry> entries = saved;
+        int probes = 0;
+        for (auto& entry : entries)
+        {
+            if (entry.key == "BehaviourCount")
+                entry.integer = 1000000000;
+            if (entry.key == "BehaviourTypeName" && entry.text == "pgmBehaviourSet")
+                entry.text = "GameState";
+            if (entry.key == "BehaviourTypeName" && entry.text == "BehaviourProbe" && ++probes == 3)
+                entry.text = stray;
+        }
+        archive.assign(entries);
+        first->value = second->value = 0;
+        archive.startReading();
+        read->serializeState(archive);
+        EXPECT_EQ(first->value, 7) << "the nested probe's entry, no longer inside a set";
+        EXPECT_EQ(second->value, 1);
+        EXPECT_EQ(third->value, 0);
     }
-    archive.assign(entries);
-    first->value = second->value = 0;
-    archive.startReading();
-    read->serializeState(archive);
-    EXPECT_EQ(first->value, 7) << "the nested probe's entry, no longer inside a set";
-    EXPECT_EQ(second->value, 1);
     destroySets();
 }
 

@@ -220,11 +220,13 @@ bool pgmBehaviourSet::serializeState(Zendel::zdiArchive& archive)
         // A count beyond the entries the save holds ends with them.
         if (!archive.serializeString("BehaviourTypeName", name))
             break;
+        // An empty name (a damaged save) holds no text; no class has it.
+        const char* className = name.c_str() ? name.c_str() : "";
         pgmBehaviour* taker = nullptr;
         for (int32_t i = 0; marked && i < m_children.getCount() && !taker; ++i)
         {
             pgmBehaviour* child = m_children[i];
-            if (child && !served[i] && std::strcmp(child->getClassName(), name.c_str()) == 0)
+            if (child && !served[i] && std::strcmp(child->getClassName(), className) == 0)
             {
                 served[i] = 1;
                 taker = child;
@@ -235,10 +237,10 @@ bool pgmBehaviourSet::serializeState(Zendel::zdiArchive& archive)
             taker->serializeState(archive);
             continue;
         }
-        const gcoGameObjectDefinition* record = gcoGameObjectDefinition::findByName(name.c_str());
+        const gcoGameObjectDefinition* record = gcoGameObjectDefinition::findByName(className);
         if (!isBehaviourClass(record))
             continue;
-        if (pgmBehaviour* stray = createByClassName(name.c_str()))
+        if (pgmBehaviour* stray = createByClassName(className))
         {
             stray->serializeState(archive);
             destroyBehaviour(stray);

@@ -4,7 +4,9 @@
 # ZENDEL_FUZZ=ON, as scripts/test.sh makes, is used as it is, so its module
 # objects serve the tests and the fuzzing), writes their seed corpora (test
 # libraries made with the stand-in host's writer; the sample data set
-# compiled from data/src; the game's own save),
+# compiled from data/src; the game's own save and the saves the runner
+# writes while it plays the playthrough: a hero with a fight, a talk, a trade
+# and a crossing behind him),
 # and fuzzes each for a fifth of a bounded time (ZENDEL_FUZZ_SECONDS, 100 by
 # default): fuzz_library_loader over the common layer's test types,
 # fuzz_game_libraries over every type of the game, loading and reloading,
@@ -24,17 +26,27 @@ if ! grep -qs '^ZENDEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
     -DZENDEL_TESTS=OFF -DZENDEL_BENCH=OFF -DZENDEL_SANITIZE=ON >/dev/null
 fi
 cmake --build "$build" --target fuzz_library_loader fuzz_library_seeds fuzz_game_libraries fuzz_game_seeds \
-  fuzz_gui_scenes fuzz_game_saves fuzz_game_save_seeds fuzz_game_levels
+  fuzz_gui_scenes fuzz_game_saves fuzz_game_save_seeds fuzz_game_levels zendel-run
 corpora=("$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/corpus-save" "$build/corpus-level")
-rm -rf "${corpora[@]}" "$build/findings"
+saves="$build/playthrough-saves"
+rm -rf "${corpora[@]}" "$build/findings" "$saves"
 mkdir -p "${corpora[@]}" "$build/findings"
 cp data/gui/*.gui "$build/corpus-gui/"
 cp data/levels/*.json "$build/corpus-level/"
 "$build/fuzz/fuzz_library_seeds" "$build/corpus"
 "$build/fuzz/fuzz_game_seeds" data/src "$build/corpus-game"
-"$build/fuzz/fuzz_game_save_seeds" "$build/corpus-save"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The playthrough's saves reach much of the save reading that a save made
+# right after a new game leaves out (the quests on, the items traded, the
+# companion in the party).
+if ! "$build/zendel-run" --frames 30 --play-frames 5000 --seed 4242 --stage interface \
+  --input data/input/playthrough.json --saves "$saves" >"$build/playthrough-saves.log" 2>&1; then
+  tail -n 20 "$build/playthrough-saves.log"
+  echo "fuzz: the playthrough that writes the save seeds failed (log in $build/playthrough-saves.log)"
+  exit 1
+fi
+"$build/fuzz/fuzz_game_save_seeds" "$build/corpus-save" "$saves"/*.sav
 # Each fuzzer's progress goes to a log; only its summary is printed, or the
 # whole log when it finds something.
 fuzz() {

@@ -250,8 +250,8 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     EXPECT_EQ(copy->getRespawnTimer(), 4.5f);
     EXPECT_FALSE(copy->isPatchNeeded());
 
-    // A spawning trigger's names: a damaged count of billions reads the
-    // names the section holds, without making room for the rest.
+    // A spawning trigger's and a squad's names: a damaged count of billions
+    // reads the names the section holds, without making room for the rest.
     auto* trigger = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(spawn(*level, "gate", "TriggerStaticSpawn"));
     ASSERT_NE(trigger, nullptr);
     trigger->setActorNameAt(0, "camp");
@@ -265,6 +265,16 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     ASSERT_TRUE(read->serialize(names));
     ASSERT_EQ(read->getActorNameCount(), 2);
     EXPECT_STREQ(read->getActorNameAt(1), "camp2");
+    ASSERT_TRUE(squad->addSpawnName("camp2"));
+    ZendelHost::Archive squadNames;
+    squadNames.startWriting();
+    ASSERT_TRUE(squad->serialize(squadNames));
+    squadNames.setIntegers("spawnNamesCount", 252736370);
+    auto* band = gcoInstanceAs<pgmGAcSquad>(spawn(*level, "band3", "PlaySquad"));
+    squadNames.startReading();
+    ASSERT_TRUE(band->serialize(squadNames));
+    ASSERT_EQ(band->getSpawnNameCount(), 2);
+    EXPECT_STREQ(band->getSpawnName(1), "camp2");
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Common/CommonCore/zdWholeNumber.h"
+#include "Game/GameCore/gcoArchiveNameList.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -518,19 +519,7 @@ bool pgmGAcSquad::serialize(Zendel::zdiArchive& archive)
         gcoArchiveVersion version(archive, kVersion, "PlaySquad");
         const bool reading = archive.isReading();
         const uint32_t stored = reading ? version.getStoredVersion() : kVersion;
-        int32_t count = m_spawnNames.getCount();
-        archive.serializeInt("spawnNamesCount", count);
-        if (reading && (count < 0 || !m_spawnNames.resize(count)))
-        {
-            m_spawnNames.clear();
-            count = 0;
-        }
-        for (int32_t i = 0; i < count && i < m_spawnNames.getCount(); ++i)
-        {
-            char key[32];
-            std::snprintf(key, sizeof(key), "spawnName%02d", i);
-            archive.serializeString(key, m_spawnNames[i]);
-        }
+        gcoSerializeNameList(archive, "spawnNamesCount", "spawnName%02d", m_spawnNames);
         // The members are gathered again in play (refillMembers): their list
         // gets its room with the names, at the level's loading.
         if (reading)

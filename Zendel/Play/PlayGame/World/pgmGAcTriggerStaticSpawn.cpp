@@ -1,5 +1,6 @@
 #include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
 
+#include "Game/GameCore/gcoArchiveNameList.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -115,25 +116,7 @@ bool pgmGAcTriggerStaticSpawn::serialize(Zendel::zdiArchive& archive)
     else
     {
         archive.serializeInt("spawnType", m_spawnType);
-        int32_t count = m_spawnActorNames.getCount();
-        archive.serializeInt("spawnActorsCount", count);
-        if (reading)
-            m_spawnActorNames.clear();
-        for (int32_t i = 0; i < count; ++i)
-        {
-            char key[32];
-            std::snprintf(key, sizeof(key), "spawnActor%d", i);
-            if (!reading)
-            {
-                archive.serializeString(key, m_spawnActorNames[i]);
-                continue;
-            }
-            // The names are taken one by one and end where the file's end,
-            // so a damaged count (billions) costs no room it does not fill.
-            CommonCore::zdString name;
-            if (!archive.serializeString(key, name) || !m_spawnActorNames.pushBack(name))
-                break;
-        }
+        gcoSerializeNameList(archive, "spawnActorsCount", "spawnActor%d", m_spawnActorNames);
         if (stored == 3)
         {
             bool dropped = false;

@@ -203,6 +203,25 @@ TEST_F(gciCutsceneModelTest, OlderAndForeignDataReadWithItsOwnRules)
     gciCutscene* overcount = keep(cutsceneModelMake<gciCutscene>());
     EXPECT_FALSE(overcount->serialize(overcounted));
     EXPECT_EQ(overcount->getHandleCount(), 0);
+
+    // Elements nested far deeper than a cutscene nests them (here cutscenes
+    // in each other's object lists) fail instead of running out of stack.
+    constexpr int32_t kLevels = 200;
+    std::vector<Archive::Entry> nested;
+    for (int32_t level = 0; level <= kLevels; ++level)
+    {
+        nested.insert(nested.end(), {value("CutsceneClassVersion", 6), real("GlobalStartTime", 0.0f),
+                                     real("GlobalEndTime", 1.0f), text("CutsceneType", "Cinematic"),
+                                     value("HandleInfos", 0), value("AnimatedObjects", level < kLevels ? 1 : 0)});
+        if (level < kLevels)
+            nested.push_back(text("ObjectType", "Cutscene"));
+    }
+    Archive deep;
+    deep.assign(nested);
+    deep.startReading();
+    gciCutscene* outer = keep(cutsceneModelMake<gciCutscene>());
+    EXPECT_FALSE(outer->serialize(deep));
+    EXPECT_EQ(outer->getAnimatedObjects().getCount(), 0);
 }
 
 TEST_F(gciCutsceneModelTest, EndTimesSnapToFramesAfterTheStart)

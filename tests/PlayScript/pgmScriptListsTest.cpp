@@ -783,6 +783,13 @@ TEST_F(EventActionsTest, SavedSectionsCopiesAndOldSquadFightActionsKeepTheMatche
     ASSERT_EQ(g_runs.size(), 1u);
     EXPECT_EQ(g_runs[0].subject, copied);
 
+    // A count past the matchers present ends at the first one missing.
+    archive.setIntegers("NbMatchers", 252736370);
+    archive.startReading();
+    EXPECT_FALSE(read.serialize(archive));
+    ASSERT_EQ(read.getMatcherCount(), 2);
+    EXPECT_EQ(read.getEventType(1), pgmEventActionsKind_FIGHT_LOST);
+
     // A damaged count reads as a failure and leaves no matcher.
     archive.startWriting();
     uint32_t version = 1;

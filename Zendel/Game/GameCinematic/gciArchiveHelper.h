@@ -6,8 +6,9 @@
 // element its registered short name under "ObjectType" followed by the
 // element's own sections; reading creates each element by that name, so a
 // list may hold any subclass. An element whose name is not registered (or is
-// of another kind) is skipped; a count or a name that cannot be read ends the
-// list as failed, with what was read so far dropped. An optional object is a
+// of another kind) is skipped; a count or a name that cannot be read, or an
+// element nested deeper than any cutscene nests them, ends the list as
+// failed, with what was read so far dropped. An optional object is a
 // bool under its name, then "ObjectType" and its sections when present.
 
 #include "Common/CommonCore/zdString.h"
@@ -110,7 +111,8 @@ private:
     static bool writeElement(Zendel::zdiArchive& archive, gcoGameObject* element);
     // Reads "ObjectType" and, when that class exists, a new element that has
     // read its own sections (null for an unknown class). False when the name
-    // is missing or the element fails to read (it is then freed).
+    // is missing, the element lies nested past the bound (none is made) or
+    // fails to read (it is then freed).
     static bool readElement(Zendel::zdiArchive& archive, gcoGameObject*& made);
 };
 } // namespace ZendelGame

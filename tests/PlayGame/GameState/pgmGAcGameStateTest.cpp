@@ -186,6 +186,24 @@ TEST_F(GameStateSaveTest, EveryOlderVersionReadsIntoTheCurrentState)
              EXPECT_FLOAT_EQ(s.getPlayTime(), 3.0f);
          },
          "a count past the quick infos present ends at the first one missing"},
+        {17,
+         [](Archive& a)
+         {
+             put(a, "QuickInfosCount", 1);
+             put(a, "InfoMessageId", "quickinfo_e");
+             put(a, "IntParams", 252736370);
+             put(a, "IntParams_element_0", 7);
+             put(a, "LocParam", "loc");
+         },
+         [](pgmGAcGameState& s)
+         {
+             ASSERT_EQ(s.getQuickInfoCount(), 1u);
+             const pgmQuickInfo& info = s.getQuickInfos().getHead()->value;
+             ASSERT_EQ(info.intParams.getCount(), 1);
+             EXPECT_EQ(info.intParams[0], 7);
+             EXPECT_STREQ(info.locParam.c_str(), "loc");
+         },
+         "a parameter count past the parameters present ends at the first one missing"},
     };
     for (const OldSave& save : saves)
     {

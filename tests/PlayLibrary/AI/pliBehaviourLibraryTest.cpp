@@ -31,6 +31,7 @@
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_OnFight.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_IsFighting.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchEvent.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectSound.h"
@@ -510,6 +511,29 @@ TEST_F(BehaviourTest, TreesRoundTripThroughTheArchive)
         gliLibInstanciableElt::destroy(read);
     }
     gliLibInstanciableElt::destroy(root);
+
+    // Sets nested far past any tree read down to the bound, and the set past
+    // it stays empty, instead of the reading running out of stack.
+    auto* chain = make<pliBehaviourSet>();
+    pliBehaviourSet* deepest = chain;
+    for (int32_t level = 1; level < 200; ++level)
+    {
+        ASSERT_TRUE(pliBehaviourSet::setBehaviourType(deepest, 0, typeValue("Set")));
+        deepest = static_cast<pliBehaviourSet*>(deepest->behaviours[0]);
+    }
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    gliLibInstanciableElt* written = chain;
+    gliLibInstanciableElt::serializeObjectType(archive, written, pliBehaviour::getStaticMetadata());
+    archive.startReading();
+    gliLibInstanciableElt* read = nullptr;
+    ASSERT_TRUE(gliLibInstanciableElt::serializeObjectType(archive, read, pliBehaviour::getStaticMetadata()));
+    uint32_t levels = 1;
+    for (auto* level = static_cast<const pliBehaviourSet*>(read); level->behaviours.getCount() > 0; ++levels)
+        level = static_cast<const pliBehaviourSet*>(level->behaviours[0]);
+    EXPECT_EQ(levels, pliNestingPath::kMaxDepth + 1);
+    gliLibInstanciableElt::destroy(read);
+    gliLibInstanciableElt::destroy(chain);
 }
 
 TEST_F(BehaviourTest, APrisonerKeepsItsTwoTargetFlagsThroughCopiesAndTheArchive)

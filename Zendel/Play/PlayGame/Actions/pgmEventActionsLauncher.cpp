@@ -247,16 +247,15 @@ bool pgmEventActionsLauncher::serialize(Zendel::zdiArchive& archive)
         pgmEventActionsMatcher* matcher = makeMatcher();
         if (!matcher)
             return false;
+        // A damaged archive ends the list rather than reading garbage on: a
+        // count past the matchers present ends at the first one missing.
         const bool read = matcher->serialize(archive);
         matcher->setOwner(getOwner());
-        if (!m_matchers.pushBack(matcher))
+        if (!read || !m_matchers.pushBack(matcher))
         {
             destroyMatcher(matcher);
             return false;
         }
-        // A damaged archive ends the list rather than reading garbage on.
-        if (!read)
-            return false;
     }
     return true;
 }

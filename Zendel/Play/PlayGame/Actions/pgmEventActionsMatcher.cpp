@@ -89,6 +89,10 @@ void pgmEventActionsMatcher::fire()
 bool pgmEventActionsMatcher::serialize(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "EventActionsMatcher");
+    // Every stored matcher opens its section: one without it is past the
+    // matchers the archive holds (a launcher's count cannot be trusted).
+    if (archive.isReading() && version.getStoredVersion() == 0)
+        return false;
     archive.serializeEnum("Event", m_eventKind, pgmEventActionsKindEnumDict);
     if (archive.isReading() && (m_eventKind < pgmEventActionsKind_NONE || m_eventKind > pgmEventActionsKind_SQUAD_DEAD))
         m_eventKind = pgmEventActionsKind_NONE;

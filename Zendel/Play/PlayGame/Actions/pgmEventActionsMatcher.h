@@ -41,7 +41,8 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     bool isDebugDisplayEnabled() const override;
     // Section "EventActionsMatcher": the kind by name, the action list, the
-    // condition list.
+    // condition list. Reading answers false, and reads nothing, where the
+    // archive holds no such section.
     bool serialize(Zendel::zdiArchive& archive) override;
     // Both lists speak for the same owner.
     void setOwner(gcoGameObject* owner) override;

@@ -317,7 +317,8 @@ void pgmGAcGameState::activate()
 namespace
 {
 // An integer list: its count under its key, then each element under
-// "<key>_element_<i>". A missing count reads as an empty list.
+// "<key>_element_<i>". A missing count reads as an empty list, and a count
+// past the elements present ends at the first one missing.
 bool serializeIntList(Zendel::zdiArchive& archive, const char* key, CommonCore::zdVector<int32_t>& list)
 {
     int32_t count = list.getCount();
@@ -335,7 +336,8 @@ bool serializeIntList(Zendel::zdiArchive& archive, const char* key, CommonCore::
         if (!elementKey.format("%s_element_%d", key, i))
             return false;
         int32_t value = archive.isReading() ? 0 : list[i];
-        archive.serializeIntEx(elementKey.c_str(), value);
+        if (!archive.serializeIntEx(elementKey.c_str(), value) && archive.isReading())
+            break;
         if (archive.isReading() && !list.pushBack(value))
             return false;
     }

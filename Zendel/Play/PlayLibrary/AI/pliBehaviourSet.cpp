@@ -3,7 +3,9 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 #include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
 
 #include <algorithm>
@@ -21,7 +23,14 @@ bool pliBehaviourSetSerializeKind(Zendel::zdiArchive& archive, gliLibInstanciabl
     gcoArchiveVersion section(
         archive, 2,
         gliLibInstanciableElt::getSerialTypeName(archive, PliBehaviourSetRecord::getStaticMetadata(), element));
-    pliBehaviour::serializeLibPtrArray(archive, "BehaviourLibPtrArray", record.behaviours);
+    // While reading, sets nested past the bound are a damaged archive: the
+    // set there stays empty, so that reading cannot run out of stack.
+    if (!archive.isReading())
+        pliBehaviour::serializeLibPtrArray(archive, "BehaviourLibPtrArray", record.behaviours);
+    else if (const pliNestingPath path(&record); path.isEntered())
+        pliBehaviour::serializeLibPtrArray(archive, "BehaviourLibPtrArray", record.behaviours);
+    else
+        pliBehaviour::releaseArray(record.behaviours);
     pliBehaviour::serializeEnum(archive, "setupMode", record.setupMode.m_value, pliLibEBehaviourSetSetupModeEnumDict);
     if (section.getStoredVersion() >= 2)
         pliBehaviour::serializeEnum(archive, "updateMode", record.updateMode.m_value,

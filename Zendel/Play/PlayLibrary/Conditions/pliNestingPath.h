@@ -1,10 +1,11 @@
 #pragma once
-// pliNestingPath: the way down through nested condition and command sets.
-// Library data is outside input: a set may list itself (or a set that holds
-// it), and a save may nest sets without end. Each step down enters the set
-// it walks into; a set already on the way down, or a step past kMaxDepth,
-// is refused, so that testing, running, copying or reading such data stops
-// instead of exhausting the stack (the bound the effect walk uses).
+// pliNestingPath: the way down through nested condition and command sets
+// (and, while they are read, behaviour sets). Library data is outside input:
+// a set may list itself (or a set that holds it), and a save may nest sets
+// without end. Each step down enters the set it walks into; a set already on
+// the way down, or a step past kMaxDepth, is refused, so that testing,
+// running, copying or reading such data stops instead of exhausting the
+// stack (the bound the effect walk uses).
 //
 // The path is one per module: every call arrives on the host's thread.
 

@@ -1,5 +1,6 @@
 #include "GameFuzzSession.h"
 
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayMain/pmaGameDataDLL.h"
@@ -37,9 +38,32 @@ void GameFuzzSession::play()
     m_host.playGameFrame(m_game, m_frame);
 }
 
-bool GameFuzzSession::start()
+void GameFuzzSession::playFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        play();
+}
+
+bool GameFuzzSession::start(const std::string& level)
 {
     using namespace ZendelGame;
+    // As an engine runs the game: the animation catalogue read before the
+    // module starts (the characters' walks and swings move them and time
+    // their blows), each animation's start and end handed to the actor bound
+    // to its engine object (else no action ends and a fighter waits on its
+    // first swing for good), and every event the game posts handed back to
+    // its managers.
+    if (!m_host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+        return fail("the animation catalogue was not read");
+    m_host.animation().setEventSink(
+        [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+        {
+            ZendelHost::EngineObject* object = m_host.scene().object(id);
+            gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+            if (bound && m_game.isGameActor(bound))
+                static_cast<gcoGameActor*>(bound)->onGameEvent(&event);
+        });
+    m_host.setEventRelay([this](const gcoGameEvent& event) { m_game.sendManagerMessage(nullptr, &event); });
     Zendel::zdiSetZendelInterface(&m_host);
     auto* data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
     if (!data)
@@ -61,7 +85,7 @@ bool GameFuzzSession::start()
 
     pmaSessionManager* sessions = pmaSessionManager::getInstance();
     bool done = false;
-    if (!sessions || !sessions->requestNewGame("sample.zle", nullptr, &done))
+    if (!sessions || !sessions->requestNewGame(level.c_str(), nullptr, &done))
         return fail("no new game");
     for (int i = 0; i < kSessionFrameLimit && !(done && m_host.worlds().getActiveWorld()); ++i)
         play();
@@ -106,6 +130,30 @@ void GameFuzzSession::settle()
     // The host's logs of saves read and resources loaded would keep growing.
     m_host.saves().clearHistory();
     m_host.resources().clearLog();
+}
+
+void GameFuzzSession::finish()
+{
+    using namespace ZendelGame;
+    // Requests still pending go with the game data; their worlds here.
+    while (m_host.async().runNext())
+    {
+    }
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+    {
+        sessions->getSaveStack().clear();
+        sessions->getLevelStack().clear();
+        if (sessions->isSessionActive())
+            sessions->endGameSession();
+        sessions->releaseHeldSnapshot();
+    }
+    m_host.worlds().destroyAll();
+    m_host.worlds().setGame(nullptr);
+    m_host.setEventRelay(nullptr);
+    m_host.animation().setEventSink(nullptr);
+    gcoGameObjectDefinition::freeLevelObjectClassTable();
+    gcoGameDataDLL::destroyInstance();
+    Zendel::zdiSetZendelInterface(nullptr);
 }
 
 bool GameFuzzSession::loadSave(const uint8_t* content, size_t size)

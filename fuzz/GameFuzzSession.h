@@ -1,9 +1,10 @@
 #pragma once
-// The sample game as the save and level fuzz targets and the save seed
-// writer play it: the module started on the stand-in host with the build's
-// sample data, a new game in the sample level, a save of it made by the
-// game, then saves and level files loaded through the session manager as a
-// player's load and a level change are, frame by frame as the runner plays.
+// The sample game as the save, level and library play fuzz targets and the
+// save seed writer play it: the module started on the stand-in host with the
+// build's sample data (or a library given to the host in place of one of
+// them), a new game in the sample level, a save of it made by the game, then
+// saves and level files loaded through the session manager as a player's
+// load and a level change are, frame by frame as the runner plays.
 
 #include "hostZendel.h"
 
@@ -19,10 +20,13 @@ namespace ZendelFuzz
 class GameFuzzSession
 {
 public:
-    // Starts the module and a new game in the sample level, plays a few
-    // frames and saves it to the slot the loads use; false with the reason
-    // in error() when any step fails.
-    bool start();
+    // Starts the module and a new game in the level (the sample level by
+    // default), plays a few frames and saves it to the slot the loads use;
+    // false with the reason in error() when any step fails.
+    bool start(const std::string& level = "sample.zle");
+
+    // Plays the frames, as the runner plays them.
+    void playFrames(int count);
 
     // The game's own save: its 104-byte game header and its state stream.
     const std::vector<uint8_t>& header() const { return m_header; }
@@ -39,6 +43,10 @@ public:
     // a few frames more. Answers whether the request finished.
     bool loadLevel(const uint8_t* text, size_t size);
     static constexpr const char* kLevelName = "fuzz_level.zle";
+
+    // Ends the game as a host closing it does: the session and its worlds
+    // end, then the game data goes. The session is not started again.
+    void finish();
 
     // Whether the session manager was still busy when the last load's
     // frames ran out: a player would wait on the loading screen for good.

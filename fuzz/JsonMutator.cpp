@@ -129,7 +129,8 @@ void mutateNode(Json& node, std::mt19937& random, const std::vector<Json*>& node
 size_t mutateJson(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
 {
     std::mt19937 random(seed);
-    Json root = Json::parse(data, data + size, nullptr, false);
+    // Comments are read (library sources carry them) and dropped on writing.
+    Json root = Json::parse(data, data + size, nullptr, false, true);
     // A few byte changes keep the reader's refusals of broken text covered.
     if (root.is_discarded() || random() % 16 == 0)
         return LLVMFuzzerMutate(data, size, maxSize);

@@ -1,6 +1,6 @@
 #pragma once
 // A structure-keeping mutator for the fuzz targets whose input is a JSON
-// file (level files, scene files). Most of libFuzzer's byte changes break
+// file (level files, scene files, library sources). Most of libFuzzer's byte changes break
 // the syntax, so the reader refuses them before anything behind it sees the
 // file; this one changes one node of the parsed tree (a number to a bound or
 // a neighbour, a text's bytes, a switch flipped, an element dropped,

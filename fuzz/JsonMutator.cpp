@@ -45,6 +45,14 @@ void mutateNumber(Json& node, std::mt19937& random)
 
 void mutateText(Json& node, std::mt19937& random, const std::vector<Json*>& nodes)
 {
+    // Now and then a number: where a name stands for a value of a list
+    // (an enumeration's name in a library source), a number any list may
+    // lack, small ones most often.
+    if (random() % 8 == 0)
+    {
+        node = mutateInteger(int64_t(random() % 16), random);
+        return;
+    }
     // Half the time another text of the file: names that point elsewhere
     // (an object, a class, a cutscene's entry) meet what they did not name.
     if (random() % 2)

@@ -382,6 +382,30 @@ TEST_F(QuestLogTest, ACounterStopsOnePastItsGoal)
     EXPECT_EQ(log->getQuestState("T"), pliLibEQuestState_SUCCESS);
 }
 
+TEST_F(QuestLogTest, ACounterWhoseGoalLiesPastWhatItHoldsStopsAtItsTop)
+{
+    // A library may set a goal of up to 2^32 - 1: every way of counting up
+    // ends at INT32_MAX, and counting down still works from there.
+    ASSERT_TRUE(loadLibrary(
+        buildQuestLibrary(
+            m_builder,
+            {{"Q", {{"W", {{"S", {{pliLibEQuestState_SUCCESS, {counter("n", UINT32_MAX, "up", "down")}}}}}}}}}),
+        pliQuestLibrary::kFileName));
+    for (const char* name : {"Q", "W", "S"})
+        ASSERT_TRUE(log->setQuestState(name, pliLibEQuestState_ACTIVE));
+    log->addToCounter("n", INT32_MAX);
+    log->addToCounter("n", 5);
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{INT32_MAX});
+    log->incrementCounter("n");
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{INT32_MAX});
+    log->applyEventToCounters("up");
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{INT32_MAX});
+    log->applyEventToCounters("down");
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{INT32_MAX - 1});
+    log->addToCounter("n", INT32_MIN);
+    EXPECT_EQ(counters("S"), std::vector<int32_t>{0});
+}
+
 TEST_F(QuestLogTest, AStepThatEndsItsOwnQuestLeavesTheWalkWhole)
 {
     // Its transition's actions remove the quest being walked, then reward it.

@@ -35,9 +35,12 @@
 #include "Play/PlayLibrary/Conditions/pliCompactConditionSet.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Alive.h"
+#include "Common/CommonCore/zdRandom.h"
 #include "hostArchive.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,6 +235,52 @@ protected:
     std::vector<gcoGameActor*> actors;
     std::vector<pgmBehaviourSet*> sets;
 };
+
+// A seed whose next draw is the one given (the classic 15-bit sequence).
+uint32_t seedDrawing(int32_t draw)
+{
+    uint32_t seed = 0;
+    while (int32_t((seed * 214013u + 2531011u) >> 16 & 0x7FFFu) != draw)
+        ++seed;
+    return seed;
+}
+
+TEST(BehaviourDrawTest, AWeightedDrawPicksByShareUpToTheLargestTotals)
+{
+    struct Entry
+    {
+        uint32_t weight;
+    };
+    const auto entries = [](std::vector<uint32_t> weights)
+    {
+        std::vector<std::unique_ptr<Entry>> out;
+        for (uint32_t weight : weights)
+            out.push_back(weight == 0 ? nullptr : std::make_unique<Entry>(Entry{weight}));
+        return out;
+    };
+    struct Case
+    {
+        std::vector<uint32_t> weights;
+        int32_t draw; // of 0 .. 32767
+        int32_t expected;
+    };
+    // A library may weigh an entry up to the largest uint32; the draw's
+    // float then reaches 2^32, which no uint32 holds.
+    const Case cases[] = {
+        {{1, 3}, 0, 0}, {{1, 3}, 16384, 1},       {{1, 3}, 32767, -1}, // exactly the total: none
+        {{0, 2}, 0, 1}, {{UINT32_MAX}, 16384, 0}, {{UINT32_MAX}, 32767, -1}, {{4294967168u, 100}, 32767, -1},
+    };
+    for (const Case& c : cases)
+    {
+        const auto list = entries(c.weights);
+        uint32_t total = 0;
+        for (uint32_t weight : c.weights)
+            total += weight;
+        CommonCore::randomSeed(seedDrawing(c.draw));
+        EXPECT_EQ(pgmBehaviour::drawWeightedEntry(list, total), c.expected)
+            << c.weights.size() << " entries, draw " << c.draw;
+    }
+}
 
 TEST_F(BehaviourTest, ConditionsFollowTheForcedFlagsTheOwnerTheDefinitionAndTheSwitch)
 {

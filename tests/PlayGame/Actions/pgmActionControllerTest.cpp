@@ -78,6 +78,9 @@ protected:
              pliEAnimationMode_NORMAL,
              pliLibEActionStance_ALERTED},
             {"broken", {"no_such_clip"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+            // Slot types given as numbers no slot has.
+            {"stray_high", {"hit"}, 40, pliEAnimationMode_NORMAL, 33},
+            {"stray_low", {"hit"}, -1, pliEAnimationMode_NORMAL, 33},
             {"parry",
              {"hit"},
              pliEAnimationSlotType_ACTION,
@@ -431,6 +434,28 @@ TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainL
     EXPECT_EQ(requested[0], &controller().getDisplacementAction());
     for (size_t i = before; i < host.animation().events().size(); ++i)
         EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
+}
+
+TEST_F(ActionControllerTest, AnActionOfASlotTypeNoSlotHasPlaysInNoSlot)
+{
+    frame(0.0);
+    for (const char* name : {"stray_high", "stray_low"})
+    {
+        SCOPED_TRACE(name);
+        const pliActionInfo* stray =
+            controller().playActionByName(name, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        ASSERT_NE(stray, nullptr);
+        EXPECT_EQ(controller().getCurrentAction()->getSlotMask(), 0);
+        frame(0.05);
+        controller().playActionNow(stray);
+        frame(0.05);
+        EXPECT_TRUE(playing().empty());
+        EXPECT_EQ(controller().getBlender().findSlot(pgmActionSlotMask_ACTION)->state, pgmActionSlotState_IDLE);
+    }
+    // The slots still play what has one.
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
 }
 
 TEST_F(ActionControllerTest, StopsTakeTheSlotsTheirMaskPriorityHandleDefinitionOrTypeName)

@@ -17,13 +17,17 @@
 #include "Play/PlayGame/Characters/pgmGAcTestBodyPart.h"
 #include "Play/PlayGame/Characters/pgmGCoExperienceController.h"
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/World/pliCollision.h"
 #include "Play/PlayLibrary/Bodies/pliModel.h"
 #include "Play/PlayLibrary/Bodies/pliRagdoll.h"
+#include "Play/PlayLibrary/Items/pliItemDesc.h"
+#include "Play/PlayLibrary/Items/pliItemLibrary.h"
 #include "Play/PlayLibrary/Items/pliTradeSettings.h"
+#include "hostArchive.h"
 
 #include <algorithm>
 
@@ -32,8 +36,8 @@ using namespace ZendelGame;
 namespace
 {
 // A level with a party of two, and a game-actor library of characters (the
-// orc, a seller without goods, a buyer, the two players) and a crate that is
-// no character.
+// orc, a seller without goods, a buyer whose stock names potions, of no item
+// library yet, the two players) and a crate that is no character.
 class ActorKindsTest : public ZendelTest::GameStateTest
 {
 protected:
@@ -62,6 +66,18 @@ protected:
                 auto* trade = m_builder.create<pliTradeSettings>();
                 trade->canSell = i == 1;
                 trade->canBuy = i == 2;
+                if (i == 2)
+                {
+                    // The buyer's stock lists potions twice: together more
+                    // than an int32 holds.
+                    auto* goods = m_builder.createArray<pliInventoryItem>(2);
+                    for (int32_t g = 0; g < 2; ++g)
+                    {
+                        EXPECT_TRUE(goods[g].id.assign("potion"));
+                        goods[g].count = g == 0 ? INT32_MAX : 1;
+                    }
+                    trade->inventoryItems.set(goods, 2);
+                }
                 character->tradeSettings = trade;
             }
         }
@@ -135,6 +151,39 @@ TEST_F(ActorKindsTest, MobsComeFromTheirTagOrNotAtAll)
     gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
     orc->onGameEvent(&loaded);
     EXPECT_EQ(orc->getCharacterElement(), pliGameActor::findByName("seller"));
+}
+
+TEST_F(ActorKindsTest, ASpawnSavesItsTradersGoodsAsTheDifferenceFromAStockPastTheLargestCount)
+{
+    auto* potion = m_builder.create<pliItemDesc>();
+    potion->id.setName(m_builder.text("potion"));
+    potion->stackMode = pliELibItemStackMode_STACK;
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(1);
+    slots[0].set(potion);
+    auto* items = m_builder.create<pliItemLibrary>();
+    items->items.getArray().set(slots, 1);
+    ASSERT_TRUE(items->items.rebuild());
+    ASSERT_TRUE(load(items, "library_item.zli"));
+
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "BuyerSpawn", "SpawnCharacter"));
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(point->setTag("buyer"));
+    point->setActorName("buyer_1");
+    pgmGAcCharacter* buyer = point->getSpawnedCharacter();
+    ASSERT_NE(buyer, nullptr);
+    auto* inventory = gcoInstanceAs<pgmGCoInventory>(buyer->getInventory());
+    ASSERT_NE(inventory, nullptr);
+    // The stack stops at the largest count, one short of the stock's 2^31.
+    ASSERT_EQ(inventory->getItemCount(pgmItemKey("potion")), INT32_MAX);
+
+    ZendelHost::Archive save;
+    save.startWriting();
+    ASSERT_TRUE(point->serializeState(save));
+    ASSERT_EQ(save.countValues("DiffCount"), 1u);
+    EXPECT_EQ(int32_t(uint32_t(save.findValue("DiffCount")->integer)), -1);
+    save.startReading();
+    ASSERT_TRUE(point->serializeState(save));
+    EXPECT_EQ(inventory->getItemCount(pgmItemKey("potion")), INT32_MAX - 1) << "the difference taken off once more";
 }
 
 TEST_F(ActorKindsTest, AMobsBodyLeavesTheWorldAndItsModelGoesWithItsResources)

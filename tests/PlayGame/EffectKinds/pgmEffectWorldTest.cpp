@@ -211,6 +211,17 @@ TEST_F(WorldEffectTest, ACounterIncrementIsTakenBackAtItsStopUnlessPersistent)
     step();
     end(stays);
     EXPECT_EQ(counter(), 2) << "a persistent increment stays";
+
+    // The lowest value a library can give is taken back as well.
+    auto* lowest = make<pliEffectIncrementCounter>();
+    ASSERT_TRUE(lowest->id_counter.assign("orcs"));
+    lowest->value = INT32_MIN;
+    lowest->persistent = false;
+    pgmEffectContainer* emptied = launch(lowest, hero, hero);
+    step();
+    EXPECT_EQ(counter(), 0);
+    end(emptied);
+    EXPECT_EQ(counter(), INT32_MAX) << "its opposite, held to what the counter holds";
 }
 
 TEST_F(WorldEffectTest, AStateIconShowsWhileAnyEffectHoldsIt)

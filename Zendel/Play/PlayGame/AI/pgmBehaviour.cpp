@@ -206,7 +206,10 @@ void pgmBehaviour::selectState(int32_t key) { m_states.selectState(key); }
 uint32_t pgmBehaviour::drawWeight(uint32_t totalWeight)
 {
     const float x = pgmRandomFloat(0.0f, static_cast<float>(totalWeight));
-    return x <= 0.0f ? 0u : static_cast<uint32_t>(x);
+    // The largest totals round up to 2^32 as a float, past what the draw
+    // holds: a draw at the top is the total itself.
+    constexpr float kPastLargest = 4294967296.0f;
+    return x <= 0.0f ? 0u : x >= kPastLargest ? totalWeight : static_cast<uint32_t>(x);
 }
 
 // --- conditions

@@ -93,7 +93,7 @@ public:
     // release: the releasing reset (as cancel: the owner's action controller
     // forgets the action too); else only the fields.
     void reset(bool release);
-    int32_t getSlotMask() const { return 1 << getSlotIndex(); }
+    int32_t getSlotMask() const { return pgmActionSlotMaskOf(getSlotIndex()); }
 
     // The index a pick value in [0, 1] chooses in a weighted sequence: the
     // first whose running sum of absolute weights passes pickValue times

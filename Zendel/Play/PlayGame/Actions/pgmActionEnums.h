@@ -48,4 +48,11 @@ enum pgmActionSlotMask : int32_t
     pgmActionSlotMask_FACIAL = 4,
     pgmActionSlotMask_LIPSYNC = 8,
 };
+
+// The bit of slot index n. A slot type a library gives as a number past the
+// bits of a mask (or below 0) has none: its action plays in no slot.
+constexpr int32_t pgmActionSlotMaskOf(int32_t slotIndex)
+{
+    return slotIndex >= 0 && slotIndex < 31 ? int32_t(1) << slotIndex : 0;
+}
 } // namespace ZendelGame

@@ -478,7 +478,7 @@ void pgmGCoActionController::playActionNow(const pliActionInfo* definition, cons
 {
     if (!definition)
         return;
-    const int32_t mask = 1 << int32_t(definition->slotType.get());
+    const int32_t mask = pgmActionSlotMaskOf(int32_t(definition->slotType.get()));
     stopActionsByMask(mask, pgmActionPriority_NORMAL, 0.0f);
     playAction(definition, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, effectContext);
     blend(mask, 0.0f);

@@ -7,6 +7,7 @@
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectIncrementCounter.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace ZendelGame
@@ -56,8 +57,11 @@ void pgmEffectIncrementCounter::onStop()
     const auto* definition = static_cast<const pliEffectIncrementCounter*>(m_definition);
     if (!m_applied || !definition || definition->persistent)
         return;
+    // The value taken back; the lowest int32 has no opposite, and the
+    // counter, held to [0, INT32_MAX], comes down to 0 from either.
+    const int32_t value = definition->value;
     if (pgmGCoQuestController* quests = findQuests())
-        quests->addToCounter(definition->id_counter.get(), -definition->value);
+        quests->addToCounter(definition->id_counter.get(), value == INT32_MIN ? INT32_MAX : -value);
     m_applied = false;
 }
 

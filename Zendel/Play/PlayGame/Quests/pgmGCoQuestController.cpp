@@ -581,11 +581,13 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
                     {
                         int32_t& counter = step->getCounters()[index];
                         const bool belowLimit = int64_t(counter) <= int64_t(uint32_t(condition.count));
+                        // A library's count may lie past what the counter holds.
+                        const bool canRise = belowLimit && counter < INT32_MAX;
                         bool show = true;
                         if (mode == CounterMode::EVENT)
                         {
                             show = false;
-                            if (gCoQuestControllerSameText(condition.incOnEvent.get(), name) && belowLimit)
+                            if (gCoQuestControllerSameText(condition.incOnEvent.get(), name) && canRise)
                                 ++counter;
                             else if (gCoQuestControllerSameText(condition.decOnEvent.get(), name) && counter > 0)
                                 --counter;
@@ -599,6 +601,8 @@ void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int
                                 return;
                             if (mode == CounterMode::INCREMENT)
                             {
+                                if (!canRise)
+                                    return;
                                 ++counter;
                                 ++m_changeStamp;
                             }

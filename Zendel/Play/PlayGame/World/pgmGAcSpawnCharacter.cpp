@@ -29,10 +29,11 @@
 #include "Play/PlayLibrary/Items/pliTradeSettings.h"
 #include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 
-#include <utility>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -462,9 +463,12 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     auto* inventory = character ? gcoInstanceAs<pgmGCoInventory>(character->getInventory()) : nullptr;
     const pliCharacter* definition = characterDefinition(m_tag);
     const pliTradeSettings* trade = definition ? definition->tradeSettings.get() : nullptr;
+    // A library's counts may sum past an int32: the sum and the difference
+    // are taken wide, and the difference saved is held to what the save's
+    // reading takes back (INT32_MIN is read as no change).
     const auto definedCount = [&](const char* id)
     {
-        int32_t count = 0;
+        int64_t count = 0;
         for (uint32_t i = 0; trade && i < trade->inventoryItems.getCount(); ++i)
             if (trade->inventoryItems[i].id.get() && std::strcmp(trade->inventoryItems[i].id.get(), id) == 0)
                 count += trade->inventoryItems[i].count;
@@ -473,7 +477,8 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     const auto differenceOf = [&](const pgmInventoryEntry& entry)
     {
         const char* base = entry.id.getIdText() ? entry.id.getIdText() : "";
-        return entry.count - (entry.upgraded ? 0 : definedCount(base));
+        const int64_t difference = int64_t(entry.count) - (entry.upgraded ? 0 : definedCount(base));
+        return int32_t(std::clamp<int64_t>(difference, int64_t(INT32_MIN) + 1, INT32_MAX));
     };
     if (!reading)
     {

@@ -2,6 +2,7 @@
 // waypoints taken with their chance and held while their action plays, the
 // random hops, and the progress saved and taken up again.
 #include "PlayGame/GameStateFixture.h"
+#include "support/RandomDraws.h"
 
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -239,6 +240,22 @@ TEST_F(PatrolTest, ARandomPickThatRepeatsFallsBackToANeighbour)
     EXPECT_EQ(walking->getLastRandomIndex(), 1);
     EXPECT_EQ(walking->getTargetIndex(), 1);
     EXPECT_EQ(walking->getState(), pgmBehaviourStateKey_GO_TO_RANDOM);
+}
+
+TEST_F(PatrolTest, ARandomPickOnALevelsLargestWaypointIndexStaysInRange)
+{
+    // A level may number a path's only waypoint with the largest index; the
+    // top draw times it reaches 2^31, held at that index, which names no
+    // waypoint: the patrol stays where it is.
+    pgmGAcWaypointPath* lone = waypoint("lone", 0, {0, 0, 0});
+    lone->setIndex(INT32_MAX);
+    pliBehaviourPatrol* path = definition(pliLibEPatrolStartWaypoint_FIRST);
+    EXPECT_TRUE(path->pathName.assign("lone"));
+    pgmBehaviourPatrol* walking = patrol(guard, path);
+    ZendelTest::seedNextDraw(CommonCore::kRandomMax);
+    walking->goToRandom();
+    EXPECT_EQ(walking->getLastRandomIndex(), -1);
+    EXPECT_NE(walking->getState(), pgmBehaviourStateKey_GO_TO_RANDOM);
 }
 
 TEST_F(PatrolTest, AnActionWaypointIsTakenWithItsChanceAndHeldWhileItsActionPlays)

@@ -5,6 +5,7 @@
 // character's and the spawn point's definitions and suspending it during
 // cutscenes.
 #include "support/LibraryTest.h"
+#include "support/RandomDraws.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -35,7 +36,6 @@
 #include "Play/PlayLibrary/Conditions/pliCompactConditionSet.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Alive.h"
-#include "Common/CommonCore/zdRandom.h"
 #include "hostArchive.h"
 
 #include <cstdint>
@@ -236,15 +236,6 @@ protected:
     std::vector<pgmBehaviourSet*> sets;
 };
 
-// A seed whose next draw is the one given (the classic 15-bit sequence).
-uint32_t seedDrawing(int32_t draw)
-{
-    uint32_t seed = 0;
-    while (int32_t((seed * 214013u + 2531011u) >> 16 & 0x7FFFu) != draw)
-        ++seed;
-    return seed;
-}
-
 TEST(BehaviourDrawTest, AWeightedDrawPicksByShareUpToTheLargestTotals)
 {
     struct Entry
@@ -276,7 +267,7 @@ TEST(BehaviourDrawTest, AWeightedDrawPicksByShareUpToTheLargestTotals)
         uint32_t total = 0;
         for (uint32_t weight : c.weights)
             total += weight;
-        CommonCore::randomSeed(seedDrawing(c.draw));
+        ZendelTest::seedNextDraw(c.draw);
         EXPECT_EQ(pgmBehaviour::drawWeightedEntry(list, total), c.expected)
             << c.weights.size() << " entries, draw " << c.draw;
     }

@@ -3,6 +3,7 @@
 // searches by stance and type with conditions and fallback types; weighted
 // random picks through the module's random source.
 #include "support/LibraryTest.h"
+#include "support/RandomDraws.h"
 
 #include "Common/CommonCore/zdRandom.h"
 #include "Play/PlayGame/Actions/pgmActionSet.h"
@@ -233,10 +234,7 @@ TEST_F(ActionSetTest, RandomPicksFollowTheWeightsThroughTheModuleRandomSource)
     EXPECT_NEAR(light, 1000, 100);
 
     // The top draw (r equal to the total) gives the last candidate.
-    uint32_t seed = 0;
-    while (((seed * 214013u + 2531011u) >> 16 & 0x7FFFu) != 0x7FFFu)
-        ++seed;
-    CommonCore::randomSeed(seed);
+    ZendelTest::seedNextDraw(CommonCore::kRandomMax);
     EXPECT_EQ(id(set.pickRandomAction(NORMAL, pliLibEActionType_NORMAL, nullptr)), "heavy");
 
     // More candidates than a pick gathers on the stack: the same picks.

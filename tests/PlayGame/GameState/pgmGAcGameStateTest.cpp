@@ -104,6 +104,8 @@ TEST_F(GameStateSaveTest, EveryOlderVersionReadsIntoTheCurrentState)
          "v8: the lowest difficulty follows the current one"},
         {13, [](Archive& a) { put(a, "Gold", 250); }, [](pgmGAcGameState& s) { EXPECT_EQ(s.getGold(), 250); },
          "v13: integer gold becomes gold items"},
+        {13, [](Archive& a) { put(a, "Gold", std::numeric_limits<int32_t>::min()); },
+         [](pgmGAcGameState& s) { EXPECT_EQ(s.getGold(), 0); }, "v13: gold below nothing takes nothing"},
         {11, [](Archive& a) { put(a, "Gold", 99.9f); }, [](pgmGAcGameState& s) { EXPECT_EQ(s.getGold(), 99); },
          "v11: float gold is truncated"},
         {11, [](Archive& a) { put(a, "Gold", 1e30f); },

@@ -423,5 +423,16 @@ TEST_F(SkillTreeControllerTest, OlderAndDamagedSectionsReadWhatTheyHold)
         EXPECT_EQ(copy->getPointsSpent(pliLibESkillTreeType_COMBAT), row.combatPoints);
         EXPECT_EQ(copy->getSkillBind(4), nullptr);
     }
+
+    // A page's count saved at the largest int32 stays there when one more
+    // item is learnt.
+    Controller* full = makeCharacter("Full", "hero")->getSkillTreeController();
+    ZendelHost::Archive archive;
+    archive.assign({number(version, 5), number("SkillItemCount", 0), number("SkillTreeCount", 1),
+                    text("SkillTreeType", "COMBAT"), number("SkillTreePointsSpent", INT32_MAX)});
+    archive.startReading();
+    EXPECT_TRUE(full->serializeState(archive));
+    ASSERT_TRUE(full->unlockItemByName("slash1"));
+    EXPECT_EQ(full->getPointsSpent(pliLibESkillTreeType_COMBAT), INT32_MAX);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Utils/pgmRandomFloat.h"
 #include "support/HostFixture.h"
+#include "support/RandomDraws.h"
 
 #include <vector>
 
@@ -48,11 +49,8 @@ TEST_F(RandomTest, BothEndsOfTheRangeCanOccur)
     EXPECT_EQ(pgmRandomFloatFromDraw(CommonCore::kRandomMax, 2.0f, 4.0f), 4.0f);
     EXPECT_EQ(pgmRandomFloatFromDraw(0, 2.0f, 4.0f), 2.0f);
 
-    // A seed whose first draw is the top value 32767.
-    uint32_t seed = 0;
-    while (((seed * 214013u + 2531011u) >> 16 & 0x7FFFu) != 0x7FFFu)
-        ++seed;
-    CommonCore::randomSeed(seed);
+    // The top draw, 32767, next.
+    ZendelTest::seedNextDraw(CommonCore::kRandomMax);
     EXPECT_EQ(pgmRandomFloat(2.0f, 4.0f), 4.0f);
 
     attachWithSeed(7);

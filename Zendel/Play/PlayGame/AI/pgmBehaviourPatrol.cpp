@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdWholeNumber.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -508,10 +509,12 @@ void pgmBehaviourPatrol::goToRandom()
     pgmGAcWaypointPath* last = current ? current->getLast() : nullptr;
     if (!last)
         return;
+    // A level's waypoint index may be as large as an int32: a draw of 1.0
+    // times it reaches 2^31 as a float, held at the largest index.
     const float lastIndex = float(last->getIndex());
-    int32_t n = int32_t(pgmRandomFloat(0.0f, 1.0f) * lastIndex);
+    int32_t n = CommonCore::truncateToInt32(pgmRandomFloat(0.0f, 1.0f) * lastIndex);
     if (n == m_lastRandomIndex)
-        n = int32_t(pgmRandomFloat(0.0f, 1.0f) * lastIndex);
+        n = CommonCore::truncateToInt32(pgmRandomFloat(0.0f, 1.0f) * lastIndex);
     if (n == m_lastRandomIndex)
     {
         // Twice the same: a neighbour of the current waypoint instead.

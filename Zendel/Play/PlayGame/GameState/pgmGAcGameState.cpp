@@ -79,7 +79,9 @@
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace ZendelGame
@@ -797,10 +799,14 @@ void pgmGAcGameState::setGold(int32_t amount)
     const int32_t current = getGold();
     if (!m_inventory || current == amount)
         return;
-    if (amount > current)
-        addGold(amount - current);
+    // A saved amount may lie anywhere in the int32 range (and an unlimited
+    // line reads -1): the step is taken wide and held to what one add or
+    // removal carries.
+    const int64_t step = int64_t(amount) - current;
+    if (step > 0)
+        addGold(int32_t(std::min<int64_t>(step, INT32_MAX)));
     else
-        removeGold(current - amount);
+        removeGold(int32_t(std::min<int64_t>(-step, INT32_MAX)));
 }
 
 // --- game flow

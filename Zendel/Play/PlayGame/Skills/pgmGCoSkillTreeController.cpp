@@ -26,6 +26,7 @@
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayLibrary/Skills/pliSkillTreeLibrary.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -282,7 +283,8 @@ bool pgmGCoSkillTreeController::unlockItemByName(const char* name)
     if (!state)
         return false;
     state->unlock();
-    if (pgmSkillTree* page = state->getPage())
+    // A save may hold a page's count at the largest int32: it stays there.
+    if (pgmSkillTree* page = state->getPage(); page && page->getPointsSpent() < INT32_MAX)
         page->setPointsSpent(page->getPointsSpent() + 1);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "GameFuzzSession.h"
 
-#include "Game/GameCore/gcoGameActor.h"
+#include "support/AnimationEvents.h"
+#include "support/SessionTeardown.h"
+
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayMain/pmaGameDataDLL.h"
@@ -55,14 +57,7 @@ bool GameFuzzSession::start(const std::string& level)
     // its managers.
     if (!m_host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
         return fail("the animation catalogue was not read");
-    m_host.animation().setEventSink(
-        [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
-        {
-            ZendelHost::EngineObject* object = m_host.scene().object(id);
-            gcoGameObject* bound = object ? object->getGameObject() : nullptr;
-            if (bound && m_game.isGameActor(bound))
-                static_cast<gcoGameActor*>(bound)->onGameEvent(&event);
-        });
+    ZendelTest::sendAnimationEventsToActors(m_host);
     m_host.setEventRelay([this](const gcoGameEvent& event) { m_game.sendManagerMessage(nullptr, &event); });
     Zendel::zdiSetZendelInterface(&m_host);
     auto* data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
@@ -135,19 +130,7 @@ void GameFuzzSession::settle()
 void GameFuzzSession::finish()
 {
     using namespace ZendelGame;
-    // Requests still pending go with the game data; their worlds here.
-    while (m_host.async().runNext())
-    {
-    }
-    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
-    {
-        sessions->getSaveStack().clear();
-        sessions->getLevelStack().clear();
-        if (sessions->isSessionActive())
-            sessions->endGameSession();
-        sessions->releaseHeldSnapshot();
-    }
-    m_host.worlds().destroyAll();
+    ZendelTest::endSessionAndWorlds(m_host);
     m_host.worlds().setGame(nullptr);
     m_host.setEventRelay(nullptr);
     m_host.animation().setEventSink(nullptr);

@@ -1,6 +1,7 @@
 #include "PlayGUI/FightGuiFixture.h"
 #include "support/BoundObjectTeardown.h"
 #include "support/FightOffer.h"
+#include "support/SessionTeardown.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -104,18 +105,7 @@ void FightGuiTest::SetUp()
 void FightGuiTest::TearDown()
 {
     level.reset();
-    while (host.async().runNext())
-    {
-    }
-    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
-    {
-        sessions->getSaveStack().clear();
-        sessions->getLevelStack().clear();
-        if (sessions->isSessionActive())
-            sessions->endGameSession();
-        sessions->releaseHeldSnapshot();
-    }
-    host.worlds().destroyAll();
+    ZendelTest::endSessionAndWorlds(host);
     host.scene().setDestroyHook(nullptr);
     host.animation().setEventSink(nullptr);
     host.worlds().setGame(nullptr);

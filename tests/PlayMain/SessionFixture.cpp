@@ -1,5 +1,6 @@
 #include "PlayMain/SessionFixture.h"
 #include "support/BoundObjectTeardown.h"
+#include "support/SessionTeardown.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -27,21 +28,7 @@ void SessionTest::SetUp()
 
 void SessionTest::TearDown()
 {
-    // Requests still pending go with the game data; their worlds here.
-    while (host.async().runNext())
-    {
-    }
-    // A session still running ends as the host would end it: its party goes
-    // back into the session world, which then goes with its GUI world.
-    if (ZendelGame::pmaSessionManager* sessions = ZendelGame::pmaSessionManager::getInstance())
-    {
-        sessions->getSaveStack().clear();
-        sessions->getLevelStack().clear();
-        if (sessions->isSessionActive())
-            sessions->endGameSession();
-        sessions->releaseHeldSnapshot();
-    }
-    host.worlds().destroyAll();
+    endSessionAndWorlds(host);
     if (libraries)
         libraries->unloadAll();
     libraries.reset();

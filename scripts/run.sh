@@ -4,7 +4,7 @@
 # screen to the credits by the playthrough input script and checks its
 # milestones; otherwise the arguments go to the runner, e.g. the sample
 # session (the camp fight, the book and Mira's talk from the level choice):
-#   bash scripts/run.sh --frames 30 --play-frames 2330 --stage interface \
+#   bash scripts/run.sh --frames 30 --play-frames 4200 --stage interface \
 #     --input build/release/data/input/sample_input.json
 set -euo pipefail
 cd "$(dirname "$0")/.."

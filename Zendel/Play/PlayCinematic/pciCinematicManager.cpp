@@ -536,8 +536,9 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
 {
     if (!event)
         return;
-    // A resource context of the world in parameter 0 is being filled
-    // (parameter 3): the files the world's commands may play go with it.
+    // The world in parameter 0 is filling a resource context (code 3, the
+    // context in parameter 2): the files the world's commands may play go
+    // with it.
     constexpr int32_t kResourcesCollected = 3;
     if (event->kind == gcoGameEventKind::LEVEL && event->code == kResourcesCollected)
     {

@@ -1,7 +1,7 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
-//              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
+//              [--level LEVEL] [--saves FOLDER] [--seed N] [--play-frames N]
 //              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
 //              [--first-start] [--direct] [--expect-milestones FILE]
 //
@@ -77,6 +77,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -116,10 +117,9 @@ struct Options
     std::string level = "sample.zle";
     std::string saves;
     uint32_t seed = ZendelHost::Host::kDefaultRandomSeed;
-    // Experience given to the controlled character once the new game runs.
-    float experience = 0.0f;
-    // A skill the first party member launches (as the player does) before
-    // the play frames; empty: none.
+    // A skill whose run in the first party member's skill controller is
+    // followed over the play frames, once play (the script's presses)
+    // launches it; empty: none.
     std::string skill;
     // The interface: print what is on screen whenever the top screen changes
     // (--gui; the first screen is always printed), and draw each new screen
@@ -554,6 +554,14 @@ struct SessionRun
         return {};
     }
     // The name of an enumeration property's value, or "?".
+    std::string textOf(ZendelGame::gcoGameObject* object, const char* name)
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        char text[256] = {};
+        if (!properties || !object || !properties->getText(text, sizeof(text), object, name))
+            return {};
+        return text;
+    }
     std::string enumName(ZendelGame::gcoGameObject* object, const char* name)
     {
         Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
@@ -565,16 +573,47 @@ struct SessionRun
             return "?";
         return names[position - first];
     }
-    // Gives the member experience through its state's editor property (a
-    // notified change, as the game's rewards are).
-    void giveExperience(Member& member, float amount)
+};
+
+// One skill's run in a skill controller, as play launches it: its states
+// from the frame the controller first names it as its running skill (by its
+// definition's name) until the controller is idle again, each with the frame
+// it was first seen, and why the controller let it go.
+class SkillWatch
+{
+public:
+    explicit SkillWatch(std::string skill) : m_skill(std::move(skill)) {}
+    // True on the frame the run ends (the caller then reads the reason).
+    bool observe(const std::string& running, const std::string& state, long frame)
     {
-        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
-        ZendelGame::gcoGameObject* state = component(member.actor, "CharacterState");
-        if (properties && state)
-            properties->setFloat(state, "JAUGES\\ExperiencePoint", member.experience + amount);
-        read(member);
+        if (m_done || m_skill.empty())
+            return false;
+        if (!m_launched)
+        {
+            if (running != m_skill || state == "IDLE")
+                return false;
+            m_launched = true;
+        }
+        else if (state == m_state)
+            return false;
+        m_trace += " " + state + "@" + std::to_string(frame);
+        m_state = state;
+        m_done = state == "IDLE";
+        return m_done;
     }
+    void setEnd(std::string reason) { m_end = std::move(reason); }
+    bool launched() const { return m_launched; }
+    const std::string& trace() const { return m_trace; }
+    // Why the run ended; empty while it runs.
+    const std::string& end() const { return m_end; }
+
+private:
+    std::string m_skill;
+    std::string m_state;
+    std::string m_trace;
+    std::string m_end;
+    bool m_launched = false;
+    bool m_done = false;
 };
 
 // The game camera's path over the play frames: where it started and ended,
@@ -1051,30 +1090,17 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             levels ? static_cast<ZendelGame::pscLevelManager*>(levels)->getScript() : nullptr;
         std::printf("  script:    %s%s\n", script ? script->getClassName() : "none",
                     script && static_cast<ZendelGame::pscLevelManager*>(levels)->isScriptActive() ? ", active" : "");
-        if (options.experience > 0.0f && !party.empty())
-        {
-            SessionRun::Member hero = party.front();
-            const int32_t level = hero.level;
-            const int32_t skillPoints = hero.skillPoints;
-            run.giveExperience(hero, options.experience);
-            std::printf("experience:  %s +%.0f: level %d -> %d, skill points %d -> %d, xp %.0f\n", hero.name.c_str(),
-                        options.experience, level, hero.level, skillPoints, hero.skillPoints, hero.experience);
-        }
-        // The skill asked for: launched through the skill controller's debug
-        // property, its states followed over the play frames.
+        // The skill asked for: its states followed over the play frames from
+        // the frame play launches it (the controller names it as its current
+        // skill) until the controller is idle again.
         ZendelGame::gcoGameObject* skills = nullptr;
-        std::string skillTrace;
-        std::string skillState = "IDLE";
+        SkillWatch skillWatch(options.skill);
         if (!options.skill.empty() && !party.empty())
         {
             skills = run.component(party.front().actor, "PlaySkillController");
-            Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
-            if (!skills || !properties ||
-                !properties->setFromText(skills, "SKILL\\Skill", options.skill.c_str(),
-                                         static_cast<uint32_t>(options.skill.size() + 1)))
+            if (!skills)
             {
-                std::printf("skill:       %s cannot launch %s\n", party.front().name.c_str(), options.skill.c_str());
-                skills = nullptr;
+                std::printf("skill:       %s has no skill controller\n", party.front().name.c_str());
                 failed = true;
             }
         }
@@ -1101,13 +1127,9 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             host.recordCamera(run.frames);
             camp.observe(i + 1);
             moments.observe(i + 1);
-            if (skills)
-            {
-                const std::string state = run.enumName(skills, "SKILL\\State");
-                if (state != skillState)
-                    skillTrace += " " + state + "@" + std::to_string(i + 1);
-                skillState = state;
-            }
+            if (skills &&
+                skillWatch.observe(run.textOf(skills, "SKILL\\Skill"), run.enumName(skills, "SKILL\\State"), i + 1))
+                skillWatch.setEnd(run.enumName(skills, "SKILL\\LastClearReason"));
         }
         run.stopMeasuring();
         // The player's milestones end with the play frames: what the runner
@@ -1127,10 +1149,15 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         reportPlayFrames(run);
         moments.report(playStart - 1);
         reportInGameScreens(host);
-        if (skills)
-            std::printf("skill:       %s launches %s:%s, last end %s\n", party.front().name.c_str(),
-                        options.skill.c_str(), skillTrace.empty() ? " stopped before it started" : skillTrace.c_str(),
-                        run.enumName(skills, "SKILL\\LastClearReason").c_str());
+        if (skills && skillWatch.launched())
+            std::printf("skill:       %s launches %s:%s, %s\n", party.front().name.c_str(), options.skill.c_str(),
+                        skillWatch.trace().c_str(),
+                        skillWatch.end().empty() ? "still running" : ("ended as " + skillWatch.end()).c_str());
+        else if (skills)
+        {
+            std::printf("skill:       %s never launched %s\n", party.front().name.c_str(), options.skill.c_str());
+            failed = true;
+        }
         reportCameraPath(host.cameraRecord().frames());
         reportHeroPath(run.heroPath, run.heroAnimations);
         camp.report();
@@ -1324,7 +1351,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
-                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
+                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--play-frames N]\n"
                  "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n"
                  "                  [--direct] [--expect-milestones FILE]\n");
 }
@@ -1421,17 +1448,6 @@ bool parse(int argc, char** argv, Options& options)
                 return false;
             }
             options.seed = static_cast<uint32_t>(seed);
-        }
-        else if (argument == "--experience")
-        {
-            char* end = nullptr;
-            options.experience = std::strtof(value.c_str(), &end);
-            if (value.empty() || !end || *end || !(options.experience >= 0.0f) || options.experience > 1.0e9f)
-            {
-                std::fprintf(stderr, "zendel-run: --experience needs an amount from 0 to 1e9, not '%s'\n",
-                             value.c_str());
-                return false;
-            }
         }
         else if (argument == "--frames" || argument == "--play-frames")
         {

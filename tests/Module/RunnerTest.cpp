@@ -170,7 +170,7 @@ TEST_F(RunnerTest, TheSessionIsDrivenByTheInputScriptAndReportsSeedAnimationsAnd
         animationFiles += entry.path().extension() == ".json";
     ASSERT_GT(animationFiles, 0u);
     // No frame-loop frames: the whole script plays over the session's frames.
-    RunResult run = runRunner("--data " + m_folder.string() + " --frames 0 --seed 4242 --experience 1000 --input " +
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 0 --seed 4242 --input " +
                               (m_folder / "input" / "sample_input.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("seed:        4242\n"), std::string::npos) << run.output;
@@ -183,11 +183,6 @@ TEST_F(RunnerTest, TheSessionIsDrivenByTheInputScriptAndReportsSeedAnimationsAnd
                                    " life [0-9]+\\.[0-9]{2}/[1-9][0-9]*\\.[0-9]{2} level 1 xp 0 skill points 0\n")))
             << member << "\n"
             << run.output;
-    // The experience given levels the controlled hero up from 1 to 4 (100,
-    // 300 and 600 to cross), with 2 skill points a level.
-    EXPECT_NE(run.output.find("experience:  Hero +1000: level 1 -> 4, skill points 0 -> 6, xp 1000\n"),
-              std::string::npos)
-        << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex("input: .*: 0 device events in the frame loop, [1-9][0-9]* in "
                                                          "the session")))
         << run.output;

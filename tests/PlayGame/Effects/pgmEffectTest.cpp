@@ -1482,7 +1482,7 @@ TEST_F(EffectTest, ReleasingEveryEffectRunsNothingThatDidNotStart)
 }
 
 // With its log shown, the controller's new effects report what happens to
-// them, a set's children one level deeper.
+// them in the host's log, a set's children one level deeper.
 TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
 {
     loadEffects({{"shield", 1}});
@@ -1490,16 +1490,12 @@ TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
     gcoPropertyInterface properties;
     ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", true));
-    pgmEffectDebugLog& log = manager->getDebugLog();
-    log.clear();
+    host.clearLogRows();
     effects->launchNamedEffect("shield");
     step(0.0f);
     step(0.0f);
     effects->releaseAllEffects();
-    std::vector<std::string> lines;
-    for (int32_t i = 0; i < log.getCount(); ++i)
-        lines.push_back(log.getLine(i));
-    EXPECT_EQ(lines, std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
+    EXPECT_EQ(host.logRows(), std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
                                                ". STARTS Invisible : true", ". STOPS Invisible : true",
                                                " LOOSES shield", ". LOOSES Invisible : true"}));
 
@@ -1510,17 +1506,18 @@ TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
     sets[0].duration = -1.0f;
     definition->eventEffectSets_Default.set(sets, 1);
     hero->setCharacterElement(definition);
-    log.clear();
+    host.clearLogRows();
     effects->launchEffectFrom(1, pgmEffectSource(), -1);
-    EXPECT_STREQ(log.getLine(0), " [ Event STANCE ]  GAINS EffectSet");
+    ASSERT_FALSE(host.logRows().empty());
+    EXPECT_EQ(host.logRows()[0], " [ Event STANCE ]  GAINS EffectSet");
 
     // Without it, new effects report nothing.
     effects->releaseAllEffects();
     ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", false));
-    log.clear();
+    host.clearLogRows();
     effects->launchNamedEffect("shield");
     step(0.0f);
-    EXPECT_EQ(log.getCount(), 0);
+    EXPECT_TRUE(host.logRows().empty());
 }
 
 // The log keeps the latest lines, oldest first.

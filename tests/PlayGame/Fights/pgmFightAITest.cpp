@@ -433,9 +433,12 @@ TEST_F(FightBehaviourTest, TheMobFightBehaviourChoosesItsTargetAndLaunchesItsSki
     EXPECT_EQ(mob->getCurrentTarget(), hero);
     // Once the controller took it up, the same skill is not launched again.
     pgmSkillManager::getInstanceDirect()->updateSkillControllers(&frame, level);
-    ASSERT_NE(skills->getCurrentSkill(), nullptr);
+    const pgmSkill* running = skills->getCurrentSkill();
+    ASSERT_NE(running, nullptr);
     frame.time = 5.5;
     mob->update(&frame);
+    EXPECT_EQ(skills->getCurrentSkill(), running);
+    EXPECT_EQ(skills->getQueuedCount(), 0);
     EXPECT_EQ(mob->getLoggedCount(), 1);
     EXPECT_STREQ(mob->describeLoggedSkill(0), "'slash' on 'hero(PlayCharacter)' | 1.5 sec ago (at 4.0) ");
     EXPECT_STREQ(mob->describeLoggedSkill(1), "");

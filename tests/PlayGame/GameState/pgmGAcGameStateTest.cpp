@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/GameState/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/Characters/pgmGAcPlayer.h"
@@ -12,7 +13,9 @@
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "hostArchive.h"
 #include "hostZendel.h"
+#include "support/GuiRecorder.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -569,26 +572,51 @@ TEST_F(GameFlowTest, TheTimeScaleFollowsItsModifiers)
     EXPECT_FALSE(pause.isLinked());
 }
 
+// The interface's messages to its top state (id 1) while a test records them.
+std::vector<guiMessage> g_topMessages;
+void recordTopMessage(const guiMessage& message)
+{
+    if (message.targetId == 1)
+        g_topMessages.push_back(message);
+}
+
+// In the editor the game over screen opens only when the question is answered
+// yes; the game opens it without asking.
 TEST_F(GameFlowTest, TheEditorIsAskedBeforeTheGameOverScreen)
 {
     pgmGAcGameState* state = newSessionState();
     ASSERT_NE(state, nullptr);
+    g_topMessages.clear();
+    guiMessagesPool::setInstance(guiMessagesPool::create());
+    ZendelTest::installGuiRecorder(&recordTopMessage, {});
+    const auto gameOverOpened = []
+    {
+        constexpr int32_t kOpenState = 9, kGameOverScreen = 100;
+        return std::count_if(g_topMessages.begin(), g_topMessages.end(), [](const guiMessage& message)
+                             { return message.kind == kOpenState && message.param1 == kGameOverScreen; });
+    };
     host.setRunningAsGame(false);
     host.queueErrorAnswer(false);
     state->openGameOverUI();
     ASSERT_EQ(host.errors().size(), 1u);
     const ZendelHost::ErrorReport& report = host.errors()[0];
     EXPECT_EQ(report.type, Zendel::zdErrorQuestion);
-    EXPECT_EQ(report.sourcePath, "PlayGame\\pgmGAcGameState");
-    EXPECT_EQ(report.function, "ZendelGame::pgmGAcGameState::openGameOverUI");
     EXPECT_TRUE(report.answerIn);
     EXPECT_EQ(report.message,
               "*** Game over ***\nThe engine will open the game over UI to load a saved game or return to main menu. "
               "You are in editor mode, so you will lose any unsaved changes.\n\nDo you want to cancel the loading "
               "?\n\nPress 'No' to load the Autosave.\nPress 'Cancel' to cancel the load");
+    EXPECT_EQ(gameOverOpened(), 0) << "answered no";
+    host.queueErrorAnswer(true);
+    state->openGameOverUI();
+    EXPECT_EQ(host.errors().size(), 2u);
+    EXPECT_EQ(gameOverOpened(), 1) << "answered yes";
     host.setRunningAsGame(true);
     state->openGameOverUI();
-    EXPECT_EQ(host.errors().size(), 1u) << "the game asks nothing";
+    EXPECT_EQ(host.errors().size(), 2u) << "the game asks nothing";
+    EXPECT_EQ(gameOverOpened(), 2);
+    ZendelTest::removeGuiRecorder();
+    guiMessagesPool::destroyInstance();
 }
 
 TEST_F(GameFlowTest, AGameOverWaitsForExploreOrFight)

@@ -530,15 +530,15 @@ TEST_F(CharacterEquipmentTest, WornItemsLaunchTheirEventEffectsNamingTheirSlot)
         }
     }
 
-    // The effect debug log names the item beside the launch.
-    pgmEffectDebugLog& log = pgmEffectManager::getInstanceDirect()->getDebugLog();
-    log.clear();
+    // The effect log a developer reads in the host's log names the item beside
+    // the launch.
+    host.clearLogRows();
     effects->setShowLog(true);
     pgmEffectContext struck(orc);
     struck.getTarget().attackResult.impactParameter = 1;
     effects->launchEventEffects(pliLibEEffectEventType_IMPACT_DONE, struck, -1);
-    ASSERT_GT(log.getCount(), 0);
-    EXPECT_STREQ(log.getLine(0), " [ Event IMPACT_DONE : sword [SWORD] @ WEA_MAIN  ]  GAINS EffectSet");
+    ASSERT_FALSE(host.logRows().empty());
+    EXPECT_EQ(host.logRows()[0], " [ Event IMPACT_DONE : sword [SWORD] @ WEA_MAIN  ]  GAINS EffectSet");
     effects->setShowLog(false);
     pgmEffectManager::destroyInstance();
 }

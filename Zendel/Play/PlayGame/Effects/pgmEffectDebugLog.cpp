@@ -1,5 +1,7 @@
 #include "Play/PlayGame/Effects/pgmEffectDebugLog.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+
 #include <cstring>
 
 namespace ZendelGame
@@ -13,6 +15,7 @@ void pgmEffectDebugLog::add(const char* line)
         ++m_count;
     std::strncpy(m_lines[slot], line ? line : "", kLineSize - 1);
     m_lines[slot][kLineSize - 1] = '\0';
+    CommonCore::logLine("%s", m_lines[slot]);
 }
 
 const char* pgmEffectDebugLog::getLine(int32_t index) const

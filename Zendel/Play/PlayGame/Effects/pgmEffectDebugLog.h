@@ -1,8 +1,9 @@
 #pragma once
-// pgmEffectDebugLog: the last event lines of the effects that report them
-// (" GAINS ", " STARTS ", " STOPS ", " LOOSES "), kept for the debug
-// display. A fixed ring of lines held by the effect manager: the oldest
-// line gives way, and a long line is cut.
+// pgmEffectDebugLog: the event lines of the effects that report them
+// (" GAINS ", " STARTS ", " STOPS ", " LOOSES "). Each line goes to the
+// host's log, where a developer who switched an effect controller's log on
+// reads it, and the last ones stay in a fixed ring held by the effect
+// manager: the oldest line gives way, and a long line is cut.
 
 #include "Common/CommonCore/zdTypes.h"
 

@@ -1496,8 +1496,8 @@ TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
     step(0.0f);
     effects->releaseAllEffects();
     EXPECT_EQ(host.logRows(), std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
-                                               ". STARTS Invisible : true", ". STOPS Invisible : true",
-                                               " LOOSES shield", ". LOOSES Invisible : true"}));
+                                                        ". STARTS Invisible : true", ". STOPS Invisible : true",
+                                                        " LOOSES shield", ". LOOSES Invisible : true"}));
 
     // An event launch names its event kind.
     auto* definition = m_builder.create<pliCharacter>();

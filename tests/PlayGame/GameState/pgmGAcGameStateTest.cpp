@@ -592,7 +592,8 @@ TEST_F(GameFlowTest, TheEditorIsAskedBeforeTheGameOverScreen)
     const auto gameOverOpened = []
     {
         constexpr int32_t kOpenState = 9, kGameOverScreen = 100;
-        return std::count_if(g_topMessages.begin(), g_topMessages.end(), [](const guiMessage& message)
+        return std::count_if(g_topMessages.begin(), g_topMessages.end(),
+                             [](const guiMessage& message)
                              { return message.kind == kOpenState && message.param1 == kGameOverScreen; });
     };
     host.setRunningAsGame(false);

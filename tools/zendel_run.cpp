@@ -553,7 +553,7 @@ struct SessionRun
             }
         return {};
     }
-    // The name of an enumeration property's value, or "?".
+    // A text property's value, or empty.
     std::string textOf(ZendelGame::gcoGameObject* object, const char* name)
     {
         Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
@@ -562,6 +562,7 @@ struct SessionRun
             return {};
         return text;
     }
+    // The name of an enumeration property's value, or "?".
     std::string enumName(ZendelGame::gcoGameObject* object, const char* name)
     {
         Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();

@@ -589,6 +589,14 @@ TEST_F(GameFlowTest, TheEditorIsAskedBeforeTheGameOverScreen)
     g_topMessages.clear();
     guiMessagesPool::setInstance(guiMessagesPool::create());
     ZendelTest::installGuiRecorder(&recordTopMessage, {});
+    struct Interface
+    {
+        ~Interface()
+        {
+            ZendelTest::removeGuiRecorder();
+            guiMessagesPool::destroyInstance();
+        }
+    } recorded;
     const auto gameOverOpened = []
     {
         constexpr int32_t kOpenState = 9, kGameOverScreen = 100;
@@ -616,8 +624,6 @@ TEST_F(GameFlowTest, TheEditorIsAskedBeforeTheGameOverScreen)
     state->openGameOverUI();
     EXPECT_EQ(host.errors().size(), 2u) << "the game asks nothing";
     EXPECT_EQ(gameOverOpened(), 2);
-    ZendelTest::removeGuiRecorder();
-    guiMessagesPool::destroyInstance();
 }
 
 TEST_F(GameFlowTest, AGameOverWaitsForExploreOrFight)

@@ -587,23 +587,16 @@ public:
     // True on the frame the run ends (the caller then reads the reason).
     bool observe(const std::string& running, const std::string& state, long frame)
     {
-        if (m_done || m_skill.empty())
+        if (m_skill.empty() || m_state == "IDLE" || state == m_state)
             return false;
-        if (!m_launched)
-        {
-            if (running != m_skill || state == "IDLE")
-                return false;
-            m_launched = true;
-        }
-        else if (state == m_state)
+        if (!launched() && (running != m_skill || state == "IDLE"))
             return false;
         m_trace += " " + state + "@" + std::to_string(frame);
         m_state = state;
-        m_done = state == "IDLE";
-        return m_done;
+        return state == "IDLE";
     }
     void setEnd(std::string reason) { m_end = std::move(reason); }
-    bool launched() const { return m_launched; }
+    bool launched() const { return !m_trace.empty(); }
     const std::string& trace() const { return m_trace; }
     // Why the run ended; empty while it runs.
     const std::string& end() const { return m_end; }
@@ -613,8 +606,6 @@ private:
     std::string m_state;
     std::string m_trace;
     std::string m_end;
-    bool m_launched = false;
-    bool m_done = false;
 };
 
 // The game camera's path over the play frames: where it started and ended,
